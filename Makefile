@@ -1,0 +1,44 @@
+# Kestrane: make run | make test | make bench
+SHELL := /bin/bash
+ROOT := $(CURDIR)
+BUILD := $(ROOT)/build
+# The service the client talks to; the local stand-in listens here in runs and tests.
+API_ORIGIN ?= http://127.0.0.1:8787
+JOBS ?= $(shell nproc)
+
+export API_ORIGIN
+
+.PHONY: setup web local-service shell shell-test run test bench clean
+
+setup:
+	@bash scripts/setup
+
+web: setup
+	cd web && VITE_API_ORIGIN=$(API_ORIGIN) npm run --silent build
+
+local-service: setup
+	cd local-service && npm run --silent build
+
+# The application build embeds web/dist.
+shell: web
+	cmake -S shell -B $(BUILD)/shell -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKESTRANE_WEB_DIST=$(ROOT)/web/dist -DKESTRANE_TEST_BUILD=OFF >/dev/null
+	cmake --build $(BUILD)/shell -j $(JOBS)
+
+# The test build also accepts --automation (WebDriver) and the failure-injection switch.
+shell-test: web
+	cmake -S shell -B $(BUILD)/shell-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKESTRANE_WEB_DIST=$(ROOT)/web/dist -DKESTRANE_TEST_BUILD=ON >/dev/null
+	cmake --build $(BUILD)/shell-test -j $(JOBS)
+
+run: shell local-service
+	@bash scripts/run-app
+
+test: shell-test local-service
+	@bash scripts/test-all
+
+bench: shell shell-test local-service
+	@bash scripts/bench
+
+clean:
+	rm -rf $(BUILD) web/dist web/dist-brands local-service/dist
