@@ -74,7 +74,7 @@ export default tseslint.config(
     },
   },
   {
-    files: ["src/vite-env.d.ts"],
+    files: ["src/vite-env.d.ts", "src/globals.d.ts"],
     rules: { "@typescript-eslint/consistent-type-definitions": "off" },
   },
   {
