@@ -1,11 +1,50 @@
+// Entry module. Importing the brand and translation modules first resolves the
+// active brand and sets up the translation library before anything else runs.
+import "./brands/brand";
+import "./foundation/i18n/i18n";
+import "./styles/app.css";
+
+import { RouterProvider } from "@tanstack/react-router";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { isTitleBarMode } from "./foundation/desktop/shellDetection";
+import { prepareTitleBarMount } from "./foundation/desktop/titleBarMount";
+import { setLanguage, startLanguage } from "./foundation/i18n/language";
+import { trackPageViews, currentRouteId } from "./foundation/routing/pageViews";
+import { createAppRouter } from "./foundation/routing/router";
+import { applyTillManifest } from "./foundation/routing/till";
+import { initImpersonation } from "./foundation/session/impersonation";
+import { startAnalytics, trackPageView } from "./foundation/shell/analytics";
+import { watchInstallPrompt } from "./foundation/shell/installPrompt";
+import { blurNumberInputsOnWheel } from "./foundation/ui/blurNumberInputsOnWheel";
 
-const container = document.getElementById("root");
-if (container) {
+async function boot(): Promise<void> {
+  blurNumberInputsOnWheel();
+  applyTillManifest();
+  watchInstallPrompt();
+  void setLanguage(startLanguage());
+
+  const router = createAppRouter();
+  trackPageViews(router, trackPageView);
+  if (startAnalytics()) {
+    trackPageView(currentRouteId(router));
+  }
+
+  try {
+    await initImpersonation();
+  } catch {
+    // A failed check leaves the session as it is; the page renders either way.
+  }
+  if (isTitleBarMode()) {
+    prepareTitleBarMount();
+  }
+  const container = document.getElementById("root");
+  if (!container) throw new Error('The host page has no element with id "root".');
   createRoot(container).render(
     <StrictMode>
-      <p>Kestrane</p>
+      <RouterProvider router={router} />
     </StrictMode>,
   );
 }
+
+void boot();

@@ -1,0 +1,14 @@
+import { QueryClient } from "@tanstack/react-query";
+
+/** The one server-state cache of the client, provided at the root of every page. */
+export const queryClient = new QueryClient({
+  defaultOptions: {
+    queries: {
+      staleTime: 30_000,
+      refetchOnWindowFocus: false,
+    },
+    mutations: {
+      retry: false,
+    },
+  },
+});

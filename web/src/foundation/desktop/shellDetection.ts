@@ -1,0 +1,18 @@
+/** True inside the desktop app, whose injected script sets the flag before the client runs. */
+export function isDesktopShell(
+  target: Window | undefined = typeof window === "undefined" ? undefined : window,
+): boolean {
+  return target?.__KESTRANE_SHELL__ === true;
+}
+
+/** User agents whose own window frame stays: macOS, iOS and Android. */
+export function hasNativeTitleBar(userAgent: string): boolean {
+  return /Mac OS X|Macintosh|iPhone|iPad|iPod|Android/i.test(userAgent);
+}
+
+/** The client draws its own title bar in the desktop app, except where the system frame stays. */
+export function isTitleBarMode(
+  target: Window | undefined = typeof window === "undefined" ? undefined : window,
+): boolean {
+  return isDesktopShell(target) && !hasNativeTitleBar(target?.navigator.userAgent ?? "");
+}

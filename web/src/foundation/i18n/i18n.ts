@@ -1,0 +1,29 @@
+import i18next from "i18next";
+import { initReactI18next } from "react-i18next";
+import { translationDefaults } from "../../brands/brand";
+
+export const namespaces = ["messages", "validators", "tooltip", "flash", "paragraph"] as const;
+export type Namespace = (typeof namespaces)[number];
+
+// English texts live in the code as defaults; bundles for every language,
+// English included, come from the service.
+void i18next.use(initReactI18next).init({
+  lng: "en",
+  fallbackLng: "en",
+  ns: [...namespaces],
+  defaultNS: "messages",
+  resources: {},
+  initAsync: false,
+  interpolation: {
+    escapeValue: false,
+    defaultVariables: { ...translationDefaults, tax: "Tax", term: "Tax" },
+  },
+  react: { useSuspense: false },
+});
+
+export { i18next };
+
+/** The text of `key` in the current language, else `defaultText`, with the variables filled in. */
+export function translate(key: string, defaultText: string, variables?: Record<string, unknown>): string {
+  return i18next.t(key, { ...variables, defaultValue: defaultText });
+}
