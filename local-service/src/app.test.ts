@@ -1,0 +1,135 @@
+import { createServer, type Server } from "node:http";
+import type { AddressInfo } from "node:net";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { createApp } from "./app.js";
+import { isAllowedOrigin } from "./http/cors.js";
+import { health } from "./routes/health.js";
+import { i18n } from "./routes/i18n.js";
+
+let server: Server;
+let base: string;
+let resets = 0;
+
+beforeAll(async () => {
+  const counter = { name: "counter", routes: [], reset: () => void resets++ };
+  server = createServer(createApp([health, i18n, counter]));
+  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+  base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
+});
+
+afterAll(async () => {
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+});
+
+beforeEach(async () => {
+  await fetch(`${base}/__test/reset`, { method: "POST" });
+});
+
+describe("isAllowedOrigin", () => {
+  it.each([
+    ["app://localhost", true],
+    ["http://127.0.0.1:4173", true],
+    ["http://localhost:5173", true],
+    ["https://localhost", true],
+    ["http://vellusk.localhost:4173", true],
+    ["http://[::1]:4173", true],
+    ["app://localhost.evil.example", false],
+    ["http://127.0.0.2:4173", false],
+    ["http://localhost.evil.example", false],
+    ["http://evil.example", false],
+    ["file://", false],
+    ["null", false],
+    ["http://127.0.0.1:4173/path", false],
+    ["", false],
+  ])("%j: %s", (origin, allowed) => {
+    expect(isAllowedOrigin(origin)).toBe(allowed);
+  });
+});
+
+describe("service", () => {
+  it("answers health", async () => {
+    const response = await fetch(`${base}/health`);
+    expect(response.status).toBe(200);
+    expect(await response.json()).toEqual({ status: "ok" });
+  });
+
+  it.each([
+    ["nl", "Opslaan"],
+    ["nl_BE", "Opslaan"],
+    ["en", "Save"],
+  ])("serves the %s bundle by namespace", async (code, save) => {
+    const response = await fetch(`${base}/api/v1/i18n/${code}`);
+    expect(response.status).toBe(200);
+    const bundle = await response.json();
+    expect(bundle.messages["label.save"]).toBe(save);
+    expect(Object.keys(bundle)).toEqual(expect.arrayContaining(["messages", "flash"]));
+  });
+
+  it.each([["xx"], ["__proto__"], ["constructor"]])(
+    "answers 404 for the unknown language %j",
+    async (code) => {
+      const response = await fetch(`${base}/api/v1/i18n/${code}`);
+      expect(response.status).toBe(404);
+      expect(await response.json()).toEqual({ message: "No translations for this language." });
+    },
+  );
+
+  it("answers 404 and 405 as JSON", async () => {
+    expect((await fetch(`${base}/api/v1/nothing`)).status).toBe(404);
+    const wrongMethod = await fetch(`${base}/health`, { method: "POST" });
+    expect(wrongMethod.status).toBe(405);
+    expect(wrongMethod.headers.get("allow")).toBe("GET");
+  });
+
+  it.each([
+    ["app://localhost", 204, "app://localhost"],
+    ["http://127.0.0.1:4173", 204, "http://127.0.0.1:4173"],
+    ["http://evil.example", 403, null],
+  ])("answers a preflight from %s with %i", async (origin, status, allowOrigin) => {
+    const response = await fetch(`${base}/api/v1/i18n/en`, {
+      method: "OPTIONS",
+      headers: {
+        Origin: origin,
+        "Access-Control-Request-Method": "GET",
+        "Access-Control-Request-Headers": "authorization, x-locale",
+      },
+    });
+    expect(response.status).toBe(status);
+    expect(response.headers.get("access-control-allow-origin")).toBe(allowOrigin);
+    if (status === 204) {
+      expect(response.headers.get("access-control-allow-headers")).toBe("authorization, x-locale");
+      expect(response.headers.get("access-control-allow-methods")).toContain("PATCH");
+    }
+  });
+
+  it("refuses a request from a foreign origin and serves requests without one", async () => {
+    const foreign = await fetch(`${base}/health`, { headers: { Origin: "http://evil.example" } });
+    expect(foreign.status).toBe(403);
+    expect(foreign.headers.get("access-control-allow-origin")).toBeNull();
+    const local = await fetch(`${base}/health`, { headers: { Origin: "app://localhost" } });
+    expect(local.headers.get("access-control-allow-origin")).toBe("app://localhost");
+    expect(local.headers.get("vary")).toBe("Origin");
+  });
+
+  it("logs requests outside the test controls, and reset clears the log and every area", async () => {
+    const before = resets;
+    await fetch(`${base}/api/v1/i18n/en?x=1`, {
+      headers: { "X-Locale": "en", "Accept-Language": "nl", Cookie: "a=b" },
+    });
+    await fetch(`${base}/__test/requests`);
+    const log = await (await fetch(`${base}/__test/requests`)).json();
+    expect(log).toEqual([
+      {
+        method: "GET",
+        path: "/api/v1/i18n/en",
+        query: "?x=1",
+        headers: { "x-locale": "en", "accept-language": "nl" },
+        time: expect.stringMatching(/^\d{4}-\d\d-\d\dT/),
+      },
+    ]);
+    await fetch(`${base}/__test/reset`, { method: "POST" });
+    expect(resets).toBe(before + 1);
+    expect(await (await fetch(`${base}/__test/requests`)).json()).toEqual([]);
+  });
+});

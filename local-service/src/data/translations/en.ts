@@ -1,0 +1,16 @@
+import type { TranslationBundle } from "./bundle.js";
+
+export const en: TranslationBundle = {
+  messages: {
+    "label.welcome_title": "Welcome to {{siteName}}",
+    "label.welcome_lead": "Your business, in one place.",
+    "label.save": "Save",
+    "label.cancel": "Cancel",
+  },
+  validators: {
+    "validators.required": "This field is required.",
+  },
+  flash: {
+    "flash.saved": "Saved.",
+  },
+};

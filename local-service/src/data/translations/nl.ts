@@ -1,0 +1,16 @@
+import type { TranslationBundle } from "./bundle.js";
+
+export const nl: TranslationBundle = {
+  messages: {
+    "label.welcome_title": "Welkom bij {{siteName}}",
+    "label.welcome_lead": "Je bedrijf, op één plek.",
+    "label.save": "Opslaan",
+    "label.cancel": "Annuleren",
+  },
+  validators: {
+    "validators.required": "Dit veld is verplicht.",
+  },
+  flash: {
+    "flash.saved": "Opgeslagen.",
+  },
+};

@@ -1,0 +1,13 @@
+import { sendJson } from "../http/respond.js";
+import type { RouteModule } from "../http/types.js";
+
+export const health: RouteModule = {
+  name: "health",
+  routes: [
+    {
+      method: "GET",
+      path: "/health",
+      handler: ({ response }) => sendJson(response, 200, { status: "ok" }),
+    },
+  ],
+};
