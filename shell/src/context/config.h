@@ -1,0 +1,106 @@
+// The compiled-in application context: who the program is, its one window,
+// where the client comes from, plugin settings, grants and the asset table.
+// Built once at start-up by build_app_context and never changed afterwards.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "context/assets.h"
+#include "context/capabilities.h"
+#include "platform/result.h"
+
+namespace kestrane::context {
+
+struct SemanticVersion {
+    std::uint64_t major = 0;
+    std::uint64_t minor = 0;
+    std::uint64_t patch = 0;
+};
+
+struct Url {
+    std::string scheme;
+    std::string host;
+    std::uint16_t port = 0;
+    std::string path;
+};
+
+struct WindowConfig {
+    std::string label;
+    bool create = true;
+    std::string url;  // application page, served by the asset protocol
+    std::string title;
+    int width = 800;
+    int height = 600;
+    std::optional<int> min_width;
+    std::optional<int> min_height;
+    std::optional<int> max_width;
+    std::optional<int> max_height;
+    bool center = false;
+    bool resizable = true;
+    bool maximizable = true;
+    bool minimizable = true;
+    bool closable = true;
+    bool decorations = true;
+    bool shadow = true;
+    bool visible = true;
+    bool focus = true;
+    bool fullscreen = false;
+    bool maximized = false;
+    bool always_on_top = false;
+    bool transparent = false;
+    bool incognito = false;
+    bool drag_drop = true;
+};
+
+struct UpdaterConfig {
+    std::vector<std::string> endpoints;
+    std::string pubkey;  // Base64 of the minisign public-key text
+    std::string windows_install_mode;
+};
+
+struct DeepLinkConfig {
+    std::vector<std::string> desktop_schemes;
+};
+
+struct Configuration {
+    std::string product_name;
+    std::string version;
+    std::string identifier;
+    std::vector<WindowConfig> windows;
+    Url dev_url;
+    std::string frontend_dist;  // web build folder, relative to the shell's folder
+    std::vector<std::string> bundle_icons;
+    DeepLinkConfig deep_link;
+    UpdaterConfig updater;
+    bool content_security_policy = false;
+};
+
+struct PackageInfo {
+    std::string name;
+    SemanticVersion version;
+};
+
+struct AppContext {
+    Configuration config;
+    PackageInfo package;
+    Capabilities capabilities;
+    AssetTable assets;
+};
+
+// The texts parsed while the context is built; the compiled-in values unless a
+// test build asks for others to show how a parse failure ends the start.
+struct ContextTexts {
+    std::string_view version = "1.4.0";
+    std::string_view dev_url = "http://localhost:5173/";
+};
+
+Result<SemanticVersion> parse_semantic_version(std::string_view text);
+Result<Url> parse_url(std::string_view text);
+
+Result<AppContext> build_app_context(AssetTable assets, const ContextTexts& texts = {});
+
+}  // namespace kestrane::context

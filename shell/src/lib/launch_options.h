@@ -1,0 +1,27 @@
+// Command-line switches of the test build. The application build knows none
+// of them and reads nothing from the environment of its own.
+#pragma once
+
+#include <string>
+
+#include "platform/shell.h"
+
+namespace kestrane {
+
+// Where a test build may make start-up fail on purpose, to show how each
+// failure ends the process.
+enum class InjectedFault { none, context_thread, context_build, shell, setup };
+
+struct LaunchOptions {
+    platform::ShellOptions shell;
+    InjectedFault fault = InjectedFault::none;
+    bool trace_startup = false;
+};
+
+LaunchOptions read_launch_options(int argc, char** argv);
+
+// The options of this process, read once by main_entry before any thread starts.
+const LaunchOptions& launch_options();
+void set_launch_options(LaunchOptions options);
+
+}  // namespace kestrane

@@ -1,0 +1,114 @@
+#include "lib/run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "context/web_client_assets.h"
+#include "lib/app_invoke_handler.h"
+#include "lib/launch_options.h"
+#include "lib/plugins.h"
+#include "lib/setup_app.h"
+#include "platform/shell.h"
+#include "platform/thread.h"
+
+namespace kestrane {
+namespace {
+
+constexpr int failure_status = 101;
+constexpr std::size_t context_stack_size = 8 * 1024 * 1024;
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    std::exit(failure_status);
+}
+
+std::string source_place(const std::source_location& where) {
+    std::string_view file = where.file_name();
+    if (const auto src = file.rfind("shell/src/"); src != std::string_view::npos) {
+        file.remove_prefix(src);
+    }
+    return std::string(file) + ":" + std::to_string(where.line());
+}
+
+context::AppContext build_context_on_its_thread() {
+    const bool thread_fault = launch_options().fault == InjectedFault::context_thread;
+    // An impossible stack size makes thread creation fail the way it really does.
+    const std::size_t stack_size = thread_fault ? (std::size_t{1} << 62U) : context_stack_size;
+
+    std::optional<Result<context::AppContext>> built;
+    const auto where = std::source_location::current();
+    const auto thread = platform::run_on_dedicated_thread(
+        "context-create", stack_size, [&built] { built.emplace(context_thread_body()); });
+
+    using Outcome = platform::DedicatedThreadRun::Outcome;
+    if (thread.outcome == Outcome::not_created) {
+        fail("unable to create thread with 8MiB stack (" + thread.detail + ") at " +
+             source_place(where));
+    }
+    if (thread.outcome == Outcome::failed || !built) {
+        fail("the generated application context failed during creation: " + thread.detail);
+    }
+    if (!built->ok()) {
+        fail("the generated application context failed during creation: " +
+             built->error().message);
+    }
+    return std::move(*built).value();
+}
+
+}  // namespace
+
+Result<context::AppContext> context_thread_body() {
+    context::ContextTexts texts;
+    if (launch_options().fault == InjectedFault::context_build) {
+        texts.version = "1.4";
+    }
+    return context::build_app_context(context::web_client_assets(), texts);
+}
+
+void run(int argc, char** argv) {
+    const auto& options = launch_options();
+    platform::Builder builder;
+    builder.options(options.shell);
+    builder.plugin(single_instance_plugin())
+        .invoke_handler(app_invoke_handler)
+        .plugin(opener_plugin())
+        .plugin(deep_link_plugin())
+        .plugin(http_plugin())
+        .setup(setup_app);
+
+    context::AppContext context = build_context_on_its_thread();
+    if (options.shell.trace) {
+        options.shell.trace("context built");
+    }
+    if (options.fault == InjectedFault::shell) {
+        fail("error while running the Kestrane application: the shell could not be built (injected fault)");
+    }
+
+    auto ran = std::move(builder).run(std::move(context), argc, argv);
+    if (!ran) {
+        fail("error while running the Kestrane application: " + ran.error().message);
+    }
+    if (ran.value().setup_failure) {
+        fail(*ran.value().setup_failure);
+    }
+    std::exit(ran.value().status);
+}
+
+int main_entry(int argc, char** argv) {
+    try {
+        set_launch_options(read_launch_options(argc, argv));
+        run(argc, argv);
+    } catch (const std::exception& error) {
+        fail(std::string("fatal error: ") + error.what());
+    } catch (...) {
+        fail("fatal error");
+    }
+}
+
+}  // namespace kestrane

@@ -1,0 +1,76 @@
+#include "platform/linux/asset_scheme.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "context/asset_protocol.h"
+#include "platform/runtime.h"
+
+namespace kestrane::platform::linux_shell {
+namespace {
+
+// The request is answered on the main thread, as WebKit requires; the answer
+// itself is made on the blocking pool so a large file never stalls the loop.
+void finish(WebKitURISchemeRequest* request, context::AssetAnswer answer) {
+    const gsize length = answer.body.size();
+    auto* body = new std::string(std::move(answer.body));
+    GBytes* bytes = g_bytes_new_with_free_func(
+        body->data(), length, [](gpointer data) { delete static_cast<std::string*>(data); }, body);
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+    g_bytes_unref(bytes);
+
+    WebKitURISchemeResponse* response =
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(length));
+    g_object_unref(stream);
+    webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status), nullptr);
+    webkit_uri_scheme_response_set_content_type(response, answer.content_type.c_str());
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", answer.content_type.c_str());
+    soup_message_headers_append(headers, "Access-Control-Allow-Origin",
+                                answer.access_control_allow_origin.c_str());
+    webkit_uri_scheme_response_set_http_headers(response, headers);
+    webkit_uri_scheme_request_finish_with_response(request, response);
+    g_object_unref(response);
+}
+
+std::string requesting_origin(WebKitURISchemeRequest* request) {
+    WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+    const char* page = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
+    return context::origin_of(page != nullptr ? page : webkit_uri_scheme_request_get_uri(request));
+}
+
+extern "C" void handle_asset_request(WebKitURISchemeRequest* request, gpointer data) {
+    try {
+        const auto* table = static_cast<const context::AssetTable*>(data);
+        std::string url = webkit_uri_scheme_request_get_uri(request);
+        std::string origin = requesting_origin(request);
+        g_object_ref(request);
+        spawn_blocking([table, request, url = std::move(url), origin = std::move(origin)] {
+            auto answer = std::make_shared<context::AssetAnswer>(
+                context::serve_asset(*table, url, context::app_origin, origin));
+            post_to_main_thread([request, answer] {
+                finish(request, std::move(*answer));
+                g_object_unref(request);
+            });
+        });
+    } catch (const std::exception& error) {
+        GError* failure =
+            g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, error.what());
+        webkit_uri_scheme_request_finish_error(request, failure);
+        g_error_free(failure);
+    }
+}
+
+}  // namespace
+
+void register_asset_scheme(WebKitWebContext* web_context, const context::AssetTable* table) {
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
+    webkit_security_manager_register_uri_scheme_as_secure(security, asset_scheme);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, asset_scheme);
+    webkit_web_context_register_uri_scheme(web_context, asset_scheme, handle_asset_request,
+                                           const_cast<context::AssetTable*>(table), nullptr);
+}
+
+}  // namespace kestrane::platform::linux_shell

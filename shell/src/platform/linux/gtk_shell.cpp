@@ -1,0 +1,293 @@
+// The shell on GTK 3 and WebKitGTK: one web context with a persistent profile
+// shared by every window, the asset scheme, plugins and the event loop.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "context/asset_protocol.h"
+#include "platform/linux/asset_scheme.h"
+#include "platform/shell.h"
+
+namespace kestrane::platform {
+namespace {
+
+template <typename Body>
+void guarded(const char* where, Body&& body) noexcept {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrane: %s failed: %s\n", where, error.what());
+    } catch (...) {
+        std::fprintf(stderr, "kestrane: %s failed\n", where);
+    }
+}
+
+std::string data_folder(const char* base, const std::string& identifier) {
+    char* path = g_build_filename(base, identifier.c_str(), nullptr);
+    std::string result = path;
+    g_free(path);
+    return result;
+}
+
+class LinuxApp final : public App {
+public:
+    LinuxApp(context::AppContext context, std::vector<Plugin> plugins, CommandHandler handler,
+             SetupHook setup, ShellOptions options)
+        : context_(std::move(context)),
+          pending_plugins_(std::move(plugins)),
+          handler_(std::move(handler)),
+          setup_(std::move(setup)),
+          options_(std::move(options)) {}
+
+    ~LinuxApp() override {
+        if (web_context_ != nullptr) {
+            g_object_unref(web_context_);
+        }
+    }
+
+    Result<void> register_plugin(Plugin plugin) override {
+        trace("init plugin " + plugin.name);
+        if (plugin.initialize) {
+            if (auto initialized = plugin.initialize(*this); !initialized) {
+                return initialized;
+            }
+        }
+        plugins_.push_back(std::move(plugin));
+        return success();
+    }
+
+    [[nodiscard]] const context::AppContext& context() const override { return context_; }
+
+    Result<ShellExit> run() {
+        create_web_context();
+        for (auto& plugin : pending_plugins_) {
+            if (auto registered = register_plugin(std::move(plugin)); !registered) {
+                return registered.error();
+            }
+        }
+        pending_plugins_.clear();
+
+        g_idle_add_full(G_PRIORITY_DEFAULT, on_loop_ready, this, nullptr);
+        gtk_main();
+
+        for (auto& plugin : plugins_) {
+            if (plugin.on_exit) {
+                guarded("plugin exit", plugin.on_exit);
+            }
+        }
+        if (setup_error_) {
+            return ShellExit{.status = 0,
+                             .setup_failure = "Failed to setup app: error encountered during setup hook: " +
+                                              setup_error_->message};
+        }
+        return ShellExit{.status = exit_status_, .setup_failure = std::nullopt};
+    }
+
+private:
+    void trace(std::string_view step) const {
+        if (options_.trace) {
+            options_.trace(step);
+        }
+    }
+
+    // One persistent profile for every window: local storage and IndexedDB
+    // live under the user's data folder, the HTTP cache under the cache folder.
+    void create_web_context() {
+        const std::string data = data_folder(g_get_user_data_dir(), context_.config.identifier);
+        const std::string cache = data_folder(g_get_user_cache_dir(), context_.config.identifier);
+        WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
+            "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+        web_context_ = webkit_web_context_new_with_website_data_manager(manager);
+        g_object_unref(manager);
+        linux_shell::register_asset_scheme(web_context_, &context_.assets);
+        if (options_.automation) {
+            webkit_web_context_set_automation_allowed(web_context_, TRUE);
+            g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started),
+                             this);
+        }
+    }
+
+    static gboolean on_loop_ready(gpointer data) {
+        auto* self = static_cast<LinuxApp*>(data);
+        guarded("start-up", [self] { self->create_windows_and_setup(); });
+        return G_SOURCE_REMOVE;
+    }
+
+    void create_windows_and_setup() {
+        for (const auto& window : context_.config.windows) {
+            if (window.create) {
+                create_window(window);
+            }
+        }
+        trace("run setup hook");
+        if (setup_) {
+            if (auto done = setup_(*this); !done) {
+                setup_error_ = done.error();
+                gtk_main_quit();
+            }
+        }
+    }
+
+    WebKitWebView* create_window(const context::WindowConfig& config) {
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+        gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
+        gtk_window_set_resizable(GTK_WINDOW(window), config.resizable ? TRUE : FALSE);
+        if (config.min_width || config.min_height) {
+            GdkGeometry hints{};
+            hints.min_width = config.min_width.value_or(0);
+            hints.min_height = config.min_height.value_or(0);
+            gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &hints, GDK_HINT_MIN_SIZE);
+        }
+        if (config.center) {
+            gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+        }
+        if (!config.decorations) {
+            make_frameless(GTK_WINDOW(window), config.shadow);
+        }
+        gtk_window_set_accept_focus(GTK_WINDOW(window), config.focus ? TRUE : FALSE);
+
+        auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
+                                                  "is-controlled-by-automation",
+                                                  options_.automation ? TRUE : FALSE, nullptr));
+        gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+        g_object_set_data_full(G_OBJECT(window), "kestrane-label", g_strdup(config.label.c_str()),
+                               g_free);
+        g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
+        g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
+        if (config.label == "main") {
+            main_view_ = view;
+            g_signal_connect(view, "load-changed", G_CALLBACK(on_main_load_changed), this);
+            g_signal_connect(view, "destroy", G_CALLBACK(on_main_view_destroyed), this);
+        }
+        ++open_windows_;
+
+        const std::string url = std::string(context::app_origin) + "/" + config.url;
+        webkit_web_view_load_uri(view, url.c_str());
+        if (config.visible) {
+            gtk_widget_show_all(window);
+            if (config.focus) {
+                gtk_window_present(GTK_WINDOW(window));
+            }
+        }
+        trace("window created " + config.label);
+        return view;
+    }
+
+    // GTK draws the shadow and the resize edges of a window itself when the
+    // window has a custom title bar (client-side decorations). An empty title
+    // bar that is never shown keeps those and drops the system title bar;
+    // plain gtk_window_set_decorated(FALSE) would drop the shadow too.
+    static void make_frameless(GtkWindow* window, bool shadow) {
+        if (!shadow) {
+            gtk_window_set_decorated(window, FALSE);
+            return;
+        }
+        GtkWidget* title_bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+        gtk_widget_set_no_show_all(title_bar, TRUE);
+        gtk_window_set_titlebar(window, title_bar);
+    }
+
+    static void on_window_destroyed(GtkWidget* /*window*/, gpointer data) {
+        auto* self = static_cast<LinuxApp*>(data);
+        // When the last window is gone the shell asks to exit; nothing vetoes it.
+        if (--self->open_windows_ == 0) {
+            self->exit_status_ = 0;
+            gtk_main_quit();
+        }
+    }
+
+    static void on_main_view_destroyed(GtkWidget* /*view*/, gpointer data) {
+        static_cast<LinuxApp*>(data)->main_view_ = nullptr;
+    }
+
+    static void on_view_close(WebKitWebView* /*view*/, gpointer window) {
+        gtk_widget_destroy(GTK_WIDGET(window));
+    }
+
+    static void on_main_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+        auto* self = static_cast<LinuxApp*>(data);
+        if (event != WEBKIT_LOAD_FINISHED) {
+            return;
+        }
+        guarded("page load", [self, view] {
+            if (self->options_.report_main_loaded) {
+                const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                std::printf("main loaded %lld\n", static_cast<long long>(now.count()));
+                std::fflush(stdout);
+                gtk_main_quit();
+            }
+            if (self->options_.close_main_after_load) {
+                gtk_window_close(GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))));
+            }
+        });
+    }
+
+    static void on_automation_started(WebKitWebContext* /*context*/,
+                                      WebKitAutomationSession* session, gpointer data) {
+        auto* self = static_cast<LinuxApp*>(data);
+        guarded("automation", [self, session] {
+            WebKitApplicationInfo* info = webkit_application_info_new();
+            webkit_application_info_set_name(info, self->context_.config.product_name.c_str());
+            const auto& version = self->context_.package.version;
+            webkit_application_info_set_version(info, version.major, version.minor, version.patch);
+            webkit_automation_session_set_application_info(session, info);
+            webkit_application_info_unref(info);
+            g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view),
+                             self);
+        });
+    }
+
+    // The driver's first browsing context is the main window; later ones are
+    // new windows like it.
+    static WebKitWebView* on_automation_create_view(WebKitAutomationSession* /*session*/,
+                                                    gpointer data) {
+        auto* self = static_cast<LinuxApp*>(data);
+        WebKitWebView* view = nullptr;
+        guarded("automation window", [self, &view] {
+            if (self->main_view_ != nullptr && !self->main_view_handed_out_) {
+                self->main_view_handed_out_ = true;
+                view = self->main_view_;
+                return;
+            }
+            context::WindowConfig config = self->context_.config.windows.front();
+            config.label = "automation";
+            view = self->create_window(config);
+        });
+        return view;
+    }
+
+    context::AppContext context_;
+    std::vector<Plugin> pending_plugins_;
+    std::vector<Plugin> plugins_;
+    CommandHandler handler_;
+    SetupHook setup_;
+    ShellOptions options_;
+    WebKitWebContext* web_context_ = nullptr;
+    WebKitWebView* main_view_ = nullptr;
+    bool main_view_handed_out_ = false;
+    int open_windows_ = 0;
+    int exit_status_ = 0;
+    std::optional<Error> setup_error_;
+};
+
+}  // namespace
+
+Result<ShellExit> Builder::run(context::AppContext context, int argc, char** argv) && {
+    if (gtk_init_check(&argc, &argv) == FALSE) {
+        return Error{"cannot open the display"};
+    }
+    LinuxApp app(std::move(context), std::move(plugins_), std::move(handler_), std::move(setup_),
+                 std::move(options_));
+    return app.run();
+}
+
+}  // namespace kestrane::platform

@@ -1,0 +1,89 @@
+// The desktop shell as the program drives it: a builder with plugins, one
+// command handler for the application's own commands, a setup hook run once
+// the configured windows exist, and an event loop that ends when the last
+// window has been destroyed. Each platform implements it under its own folder.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "context/config.h"
+#include "platform/result.h"
+
+namespace kestrane::platform {
+
+class App;
+
+// A named piece of the shell. Plugins are initialised in the order in which
+// they were registered; on_exit runs for each when the event loop has ended.
+struct Plugin {
+    std::string name;
+    std::function<Result<void>(App&)> initialize;
+    std::function<void()> on_exit;
+};
+
+// One command call from a page that is not addressed to a plugin.
+struct CommandCall {
+    std::string name;
+    std::string arguments_json;
+    std::string window_label;
+};
+
+// Returns true when the call now belongs to the handler.
+using CommandHandler = std::function<bool(CommandCall)>;
+using SetupHook = std::function<Result<void>(App&)>;
+
+// Switches that only the test build sets; all off in the application build.
+struct ShellOptions {
+    bool automation = false;             // let WebKitWebDriver drive the windows
+    bool report_main_loaded = false;     // print a time stamp and exit when `main` has loaded
+    bool close_main_after_load = false;  // close `main` as its close button would, once loaded
+    std::function<void(std::string_view)> trace;  // start-up steps, in the order they happen
+};
+
+// The running application, as plugins and the setup hook see it.
+class App {
+public:
+    App() = default;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    App(App&&) = delete;
+    App& operator=(App&&) = delete;
+    virtual ~App() = default;
+
+    virtual Result<void> register_plugin(Plugin plugin) = 0;
+    [[nodiscard]] virtual const context::AppContext& context() const = 0;
+};
+
+// How the event loop ended: an exit status, or the error the setup hook
+// returned, which stops the program ("Failed to setup app: ...").
+struct ShellExit {
+    int status = 0;
+    std::optional<std::string> setup_failure;
+};
+
+class Builder {
+public:
+    Builder& plugin(Plugin plugin);
+    Builder& invoke_handler(CommandHandler handler);
+    Builder& setup(SetupHook hook);
+    Builder& options(ShellOptions options);
+
+    // Builds the shell around the context and runs its event loop on this
+    // (the main) thread until it ends, or returns the error that stopped
+    // building or running it.
+    Result<ShellExit> run(context::AppContext context, int argc, char** argv) &&;
+
+private:
+    void trace(std::string_view step) const;
+
+    std::vector<Plugin> plugins_;
+    CommandHandler handler_;
+    SetupHook setup_;
+    ShellOptions options_;
+};
+
+}  // namespace kestrane::platform
