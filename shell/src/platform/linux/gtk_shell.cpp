@@ -181,12 +181,13 @@ private:
         return view;
     }
 
-    // GTK draws the shadow and the resize edges of a window itself when the
-    // window has a custom title bar (client-side decorations). An empty title
-    // bar that is never shown keeps those and drops the system title bar;
-    // plain gtk_window_set_decorated(FALSE) would drop the shadow too.
+    // GTK draws a frameless window's shadow (and its resize edges) itself,
+    // through client-side decorations, and only where a compositor can show
+    // it. There, an empty title bar that is never shown keeps the shadow and
+    // drops the system title bar; without a compositor GTK would draw a solid
+    // border instead, so the window is simply undecorated.
     static void make_frameless(GtkWindow* window, bool shadow) {
-        if (!shadow) {
+        if (!shadow || gdk_screen_is_composited(gtk_window_get_screen(window)) == FALSE) {
             gtk_window_set_decorated(window, FALSE);
             return;
         }
