@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Unit tests of the web client (Vitest in jsdom).
+set -euo pipefail
+cd "$ROOT/web"
+exec npx vitest run --reporter=default --reporter=junit --outputFile.junit="$RESULTS/web-unit.xml"

@@ -1,0 +1,63 @@
+import { expect, test } from "@playwright/test";
+
+const agents = {
+  Windows:
+    "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Safari/537.36",
+  macOS:
+    "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_4) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Safari/605.1.15",
+  Android:
+    "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Mobile Safari/537.36",
+};
+
+const cases = [
+  {
+    title: "in the desktop app on Windows the client adds its title bar",
+    agent: agents.Windows,
+    shell: true,
+    bar: true,
+  },
+  {
+    title: "in the desktop app on macOS the system frame stays",
+    agent: agents.macOS,
+    shell: true,
+    bar: false,
+  },
+  {
+    title: "in the desktop app on Android the system frame stays",
+    agent: agents.Android,
+    shell: true,
+    bar: false,
+  },
+  {
+    title: "in a browser on Windows there is no client title bar",
+    agent: agents.Windows,
+    shell: false,
+    bar: false,
+  },
+];
+
+for (const { title, agent, shell, bar } of cases) {
+  test(title, async ({ browser }) => {
+    const context = await browser.newContext({ userAgent: agent });
+    try {
+      const page = await context.newPage();
+      if (shell) {
+        await page.addInitScript(() => {
+          window.__KESTRANE_SHELL__ = true;
+        });
+      }
+      await page.goto("/");
+      await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
+      expect(await page.evaluate(() => document.documentElement.classList.contains("has-titlebar"))).toBe(
+        bar,
+      );
+      const first = await page.evaluate(() => {
+        const element = document.body.firstElementChild;
+        return element ? { id: element.id, empty: element.childNodes.length === 0 } : null;
+      });
+      expect(first).toEqual(bar ? { id: "app-titlebar", empty: true } : { id: "root", empty: false });
+    } finally {
+      await context.close();
+    }
+  });
+}
