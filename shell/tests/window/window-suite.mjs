@@ -1,0 +1,461 @@
+// The shell in a real WebKitGTK window, driven through WebKitWebDriver.
+// Started by scripts/suites/40-shell-window.sh inside Xvfb and a private D-Bus
+// session; every process it starts is stopped by its id, also on failure.
+//
+//   node window-suite.mjs <shell-binary> <junit-output> [<local-service-script>]
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync, existsSync, readFileSync, readdirSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import assert from "node:assert/strict";
+
+const [shell, junitPath, serviceScript] = process.argv.slice(2);
+const started = new Set();
+const results = [];
+let driver;
+
+function track(child) {
+  started.add(child);
+  child.on("exit", () => started.delete(child));
+  return child;
+}
+
+// The processes a process started (WebKitWebDriver starts the shell, the
+// shell its web and network processes), children first.
+function descendants(pid) {
+  let children = [];
+  try {
+    for (const task of readdirSync(`/proc/${pid}/task`)) {
+      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
+      if (text) children.push(...text.split(/\s+/).map(Number));
+    }
+  } catch {}
+  return children.flatMap((child) => [...descendants(child), child]);
+}
+
+function kill(pid) {
+  for (const id of [...descendants(pid), pid]) {
+    try {
+      process.kill(id, "SIGKILL");
+    } catch {}
+  }
+}
+
+function stopAll() {
+  for (const child of started) kill(child.pid);
+  started.clear();
+}
+let service;
+process.on("exit", () => {
+  stopAll();
+  if (service) kill(service.pid);
+});
+for (const signal of ["SIGINT", "SIGTERM"]) {
+  process.on(signal, () => process.exit(1));
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on("error", reject);
+  });
+}
+
+async function waitFor(what, check, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < deadline) {
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch (error) {
+      last = error;
+    }
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
+}
+
+// Runs the shell directly and collects its exit status and output.
+function runShell(args, { env = process.env, timeoutMs = 20000 } = {}) {
+  return new Promise((resolve, reject) => {
+    const child = track(spawn(shell, args, { env, stdio: ["ignore", "pipe", "pipe"] }));
+    let stdout = "";
+    let stderr = "";
+    child.stdout.on("data", (chunk) => (stdout += chunk));
+    child.stderr.on("data", (chunk) => (stderr += chunk));
+    const timer = setTimeout(() => {
+      process.kill(child.pid, "SIGKILL");
+      reject(new Error(`shell ${args.join(" ")} did not end within ${timeoutMs} ms`));
+    }, timeoutMs);
+    child.on("exit", (code) => {
+      clearTimeout(timer);
+      resolve({ code, stdout, stderr });
+    });
+  });
+}
+
+// Our own lines on the error stream; GLib and WebKit warnings are theirs.
+function shellErrorLines(stderr) {
+  return stderr.split("\n").filter((line) => line !== "" && !/^\(.*:\d+\): |^\*\* |^dbus-daemon/.test(line));
+}
+
+// A tiny WebDriver client over the HTTP JSON protocol.
+class Driver {
+  static async start(xdg) {
+    const port = await freePort();
+    const child = track(
+      spawn("WebKitWebDriver", [`--port=${port}`], {
+        env: { ...process.env, ...xdg },
+        stdio: ["ignore", "ignore", "inherit"],
+      }),
+    );
+    const driver = new Driver(child, `http://127.0.0.1:${port}`);
+    await waitFor("WebKitWebDriver", async () => (await fetch(`${driver.base}/status`)).ok);
+    return driver;
+  }
+
+  constructor(child, base) {
+    this.child = child;
+    this.base = base;
+  }
+
+  async request(method, path, body) {
+    const response = await fetch(`${this.base}${path}`, {
+      method,
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) {
+      throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
+    }
+    return answer.value;
+  }
+
+  async newSession(args = []) {
+    const value = await this.request("POST", "/session", {
+      capabilities: {
+        alwaysMatch: {
+          "webkitgtk:browserOptions": { binary: shell, args: ["--automation", ...args] },
+        },
+      },
+    });
+    this.session = `/session/${value.sessionId}`;
+    return value;
+  }
+
+  navigate(url) {
+    return this.request("POST", `${this.session}/url`, { url });
+  }
+  title() {
+    return this.request("GET", `${this.session}/title`);
+  }
+  refresh() {
+    return this.request("POST", `${this.session}/refresh`, {});
+  }
+  windowRect() {
+    return this.request("GET", `${this.session}/window/rect`);
+  }
+  setWindowRect(rect) {
+    return this.request("POST", `${this.session}/window/rect`, rect);
+  }
+  execute(script, args = []) {
+    return this.request("POST", `${this.session}/execute/sync`, { script, args });
+  }
+  executeAsync(script, args = []) {
+    return this.request("POST", `${this.session}/execute/async`, { script, args });
+  }
+  async endSession() {
+    if (this.session) {
+      await this.request("DELETE", this.session).catch(() => {});
+      this.session = undefined;
+    }
+  }
+  async stop() {
+    await this.endSession();
+    kill(this.child.pid);
+  }
+}
+
+async function bootedClient(driver) {
+  return waitFor("the client to render into #root", () =>
+    driver.execute(
+      "const root = document.getElementById('root');" +
+        "return root && root.childNodes.length > 0 ? {title: document.title, brand: window.__BRAND__, path: location.pathname, origin: location.origin} : null;",
+    ),
+  );
+}
+
+function nativeWindow(title) {
+  const tree = execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" });
+  const line = tree.split("\n").find((l) => l.includes(`"${title}": (`));
+  assert.ok(line, `no X window titled ${title}`);
+  const id = line.trim().split(/\s+/)[0];
+  const geometry = /(\d+)x(\d+)\+(-?\d+)\+(-?\d+)/.exec(line);
+  const props = execFileSync("xprop", ["-id", id, "WM_NORMAL_HINTS", "_NET_WM_NAME"], {
+    encoding: "utf8",
+  });
+  const min = /minimum size: (\d+) by (\d+)/.exec(props);
+  return {
+    id,
+    width: Number(geometry[1]),
+    height: Number(geometry[2]),
+    x: Number(geometry[3]),
+    y: Number(geometry[4]),
+    minWidth: min ? Number(min[1]) : 0,
+    minHeight: min ? Number(min[2]) : 0,
+    netName: /_NET_WM_NAME\(UTF8_STRING\) = "(.*)"/.exec(props)?.[1],
+  };
+}
+
+function screenSize() {
+  const info = execFileSync("xwininfo", ["-root"], { encoding: "utf8" });
+  return {
+    width: Number(/Width: (\d+)/.exec(info)[1]),
+    height: Number(/Height: (\d+)/.exec(info)[1]),
+  };
+}
+
+async function test(name, body) {
+  const startedAt = Date.now();
+  try {
+    await body();
+    results.push({ name, time: Date.now() - startedAt });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  } finally {
+    if (driver) await driver.stop();
+    driver = undefined;
+    stopAll();
+  }
+}
+
+function writeJunit() {
+  const escape = (text) =>
+    text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+  const failures = results.filter((r) => r.failure).length;
+  const cases = results
+    .map(
+      (r) =>
+        `  <testcase classname="shell-window" name="${escape(r.name)}" time="${r.time / 1000}">` +
+        (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
+        "</testcase>",
+    )
+    .join("\n");
+  writeFileSync(
+    junitPath,
+    `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-window" tests="${results.length}" failures="${failures}">\n${cases}\n</testsuite></testsuites>\n`,
+  );
+  return failures;
+}
+
+function freshXdg() {
+  const root = mkdtempSync(join(tmpdir(), "kestrane-window-"));
+  return {
+    root,
+    env: {
+      XDG_DATA_HOME: join(root, "data"),
+      XDG_CACHE_HOME: join(root, "cache"),
+      XDG_CONFIG_HOME: join(root, "config"),
+    },
+  };
+}
+
+// ---- exit statuses -------------------------------------------------------
+
+const failures = [
+  ["context-thread", /^unable to create thread with 8MiB stack \(.*\) at shell\/src\/lib\/run\.cpp:\d+$/],
+  ["context-build", /^the generated application context failed during creation: invalid version "1\.4"$/],
+  ["shell", /^error while running the Kestrane application: .*injected fault\)$/],
+  [
+    "setup",
+    /^Failed to setup app: error encountered during setup hook: updater: the update endpoint could not be set up \(injected fault\)$/,
+  ],
+];
+for (const [point, message] of failures) {
+  await test(`a ${point} failure ends the start with status 101 and one line`, async () => {
+    const xdg = freshXdg();
+    const result = await runShell([`--fail-at=${point}`, "--trace-startup"], {
+      env: { ...process.env, ...xdg.env },
+    });
+    rmSync(xdg.root, { recursive: true, force: true });
+    assert.equal(result.code, 101);
+    const lines = shellErrorLines(result.stderr);
+    assert.equal(lines.length, 1, `stderr: ${result.stderr}`);
+    assert.match(lines[0], message);
+    if (point === "setup") {
+      // The updater failed, so process control and the clipboard never came.
+      assert.match(result.stdout, /init plugin updater\n/);
+      assert.doesNotMatch(result.stdout, /init plugin process|init plugin clipboard/);
+    }
+  });
+}
+
+await test("without a display the shell cannot be built: status 101 and one line", async () => {
+  const env = { ...process.env };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  const result = await runShell([], { env });
+  assert.equal(result.code, 101);
+  const lines = shellErrorLines(result.stderr);
+  assert.deepEqual(lines, ["error while running the Kestrane application: cannot open the display"]);
+});
+
+await test("pieces start in order and closing the last window ends with status 0", async () => {
+  const xdg = freshXdg();
+  const result = await runShell(["--trace-startup", "--close-after-load"], {
+    env: { ...process.env, ...xdg.env },
+  });
+  rmSync(xdg.root, { recursive: true, force: true });
+  assert.equal(result.code, 0, result.stderr);
+  const steps = result.stdout
+    .split("\n")
+    .filter((line) => line.startsWith("startup: "))
+    .map((line) => line.slice("startup: ".length));
+  assert.deepEqual(steps, [
+    "register plugin single-instance",
+    "install command handler",
+    "register plugin opener",
+    "register plugin deep-link",
+    "register plugin http",
+    "install setup hook",
+    "context built",
+    "init plugin single-instance",
+    "init plugin opener",
+    "init plugin deep-link",
+    "init plugin http",
+    "window created main",
+    "run setup hook",
+    "init plugin updater",
+    "init plugin process",
+    "init plugin clipboard-manager",
+  ]);
+});
+
+// ---- the window through WebDriver ----------------------------------------
+
+if (serviceScript && existsSync(serviceScript)) {
+  service = spawn("node", [serviceScript, "--port", "8787"], { stdio: "ignore" });
+  await waitFor("the local service", async () => (await fetch("http://127.0.0.1:8787/health")).ok).catch(
+    () => (service = undefined),
+  );
+}
+const profile = freshXdg();
+async function session() {
+  driver = await Driver.start(profile.env);
+  await driver.newSession();
+  return driver;
+}
+
+await test("the client boots from the embedded table", async () => {
+  const d = await session();
+  const booted = await bootedClient(d);
+  assert.equal(booted.origin, "app://localhost");
+  assert.equal(booted.title, "Kestrane");
+  assert.equal(await d.title(), "Kestrane");
+  assert.notEqual(booted.brand, undefined, "window.__BRAND__ is not set");
+  // Module scripts with crossorigin came through the asset scheme.
+  const scripts = await d.execute(
+    "return [...document.querySelectorAll('script[type=module]')].map(s => s.src);",
+  );
+  assert.ok(scripts.length > 0 && scripts.every((src) => src.startsWith("app://localhost/")), scripts.join());
+});
+
+await test("a reload on a deep route boots the host page", async () => {
+  const d = await session();
+  await bootedClient(d);
+  await d.navigate("app://localhost/documents/invoice/edit/42");
+  await d.refresh();
+  const booted = await bootedClient(d);
+  assert.equal(booted.path, "/documents/invoice/edit/42");
+  assert.equal(booted.title, "Kestrane");
+});
+
+await test("pages may call the local service", async () => {
+  if (!service) {
+    throw new Error(`the local service did not start (${serviceScript ?? "no script given"})`);
+  }
+  const d = await session();
+  await bootedClient(d);
+  const answer = await d.executeAsync(
+    "const done = arguments[arguments.length - 1];" +
+      "fetch('http://127.0.0.1:8787/health').then(r => done({status: r.status})).catch(e => done({error: String(e)}));",
+  );
+  assert.deepEqual(answer, { status: 200 });
+});
+
+await test("the native window is titled Kestrane, 1280x800, centred, at least 900x600", async () => {
+  const d = await session();
+  await bootedClient(d);
+  const win = nativeWindow("Kestrane");
+  assert.equal(win.netName, "Kestrane");
+  assert.equal(win.width, 1280);
+  assert.equal(win.height, 800);
+  const screen = screenSize();
+  assert.equal(win.x, Math.floor((screen.width - 1280) / 2));
+  assert.equal(win.y, Math.floor((screen.height - 800) / 2));
+  assert.equal(win.minWidth, 900);
+  assert.equal(win.minHeight, 600);
+  const inner = await d.execute("return [window.innerWidth, window.innerHeight];");
+  assert.deepEqual(inner, [1280, 800]);
+
+  // Asking for less than the minimum leaves the window at the minimum.
+  await d.setWindowRect({ width: 500, height: 400 });
+  const rect = await waitFor("the resize", async () => {
+    const r = await d.windowRect();
+    return r.width !== 1280 ? r : null;
+  }, 5000);
+  assert.ok(rect.width >= 900 && rect.height >= 600, JSON.stringify(rect));
+  const shrunk = nativeWindow("Kestrane");
+  assert.ok(shrunk.width >= 900 && shrunk.height >= 600, JSON.stringify(shrunk));
+});
+
+await test("local storage and IndexedDB outlive a restart", async () => {
+  const token = `kept-${Date.now()}`;
+  let d = await session();
+  await bootedClient(d);
+  const written = await d.executeAsync(
+    "const [token, done] = arguments;" +
+      "localStorage.setItem('kestrane-window-test', token);" +
+      "const open = indexedDB.open('kestrane-window-test', 1);" +
+      "open.onupgradeneeded = () => open.result.createObjectStore('kept');" +
+      "open.onerror = () => done('open failed');" +
+      "open.onsuccess = () => { const tx = open.result.transaction('kept', 'readwrite');" +
+      "  tx.objectStore('kept').put(token, 'token');" +
+      "  tx.oncomplete = () => { open.result.close(); done('written'); };" +
+      "  tx.onerror = () => done('write failed'); };",
+    [token],
+  );
+  assert.equal(written, "written");
+  await d.stop();
+
+  d = await session();
+  await bootedClient(d);
+  const read = await d.executeAsync(
+    "const done = arguments[0];" +
+      "const stored = localStorage.getItem('kestrane-window-test');" +
+      "const open = indexedDB.open('kestrane-window-test', 1);" +
+      "open.onerror = () => done({stored, indexed: 'open failed'});" +
+      "open.onsuccess = () => { const db = open.result;" +
+      "  if (!db.objectStoreNames.contains('kept')) { done({stored, indexed: null}); return; }" +
+      "  const get = db.transaction('kept').objectStore('kept').get('token');" +
+      "  get.onsuccess = () => done({stored, indexed: get.result ?? null}); };",
+  );
+  assert.deepEqual(read, { stored: token, indexed: token });
+  assert.ok(existsSync(join(profile.env.XDG_DATA_HOME, "com.kestrane.app")), "no profile folder");
+});
+
+if (service) kill(service.pid);
+stopAll();
+rmSync(profile.root, { recursive: true, force: true });
+process.exit(writeJunit() === 0 ? 0 : 1);
