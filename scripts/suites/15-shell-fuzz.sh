@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Short, bounded libFuzzer runs of the shell's parsers of outside input.
+# Builds them with clang in build/shell-fuzz. Writes $RESULTS/shell-fuzz.xml.
+set -uo pipefail
+root=${ROOT:?}
+results=${RESULTS:?}
+build="$root/build/shell-fuzz"
+mkdir -p "$results"
+work=$(mktemp -d -t kestrane-fuzz-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+cases=()
+record() { # name status detail
+  local detail=${3//&/&amp;}; detail=${detail//</&lt;}; detail=${detail//>/&gt;}
+  if [ "$2" -eq 0 ]; then cases+=("<testcase classname=\"shell-fuzz\" name=\"$1\"/>")
+  else cases+=("<testcase classname=\"shell-fuzz\" name=\"$1\"><failure message=\"$1 failed\">$detail</failure></testcase>"); fi
+}
+write_xml() {
+  local failures=0 c
+  for c in "${cases[@]}"; do [[ $c == *"<failure"* ]] && failures=$((failures + 1)); done
+  { echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo "<testsuites><testsuite name=\"shell-fuzz\" tests=\"${#cases[@]}\" failures=\"$failures\">"
+    printf '%s\n' "${cases[@]}"
+    echo '</testsuite></testsuites>'; } >"$results/shell-fuzz.xml"
+  [ "$failures" -eq 0 ]
+}
+
+if ! { cmake -S "$root/shell" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_FUZZ=ON >"$work/build.log" 2>&1 &&
+      cmake --build "$build" >>"$work/build.log" 2>&1; }; then
+  tail -30 "$work/build.log"
+  record "build fuzz targets" 1 "$(tail -30 "$work/build.log")"
+  write_xml; exit 1
+fi
+record "build fuzz targets" 0 ""
+
+# Seeds: addresses as the web view sends them.
+seeds="$work/seeds-asset_protocol_fuzz"; mkdir -p "$seeds"
+printf 'app://localhost/' >"$seeds/root"
+printf 'app://localhost/assets/index%%2DAb1%%2Dx9.js?v=1#top' >"$seeds/script"
+printf 'app://localhost/settings/units/' >"$seeds/route"
+printf 'app://localhost/a/../b\\c/./%%FF%%zz' >"$seeds/odd"
+
+for target in "$build"/fuzz/*_fuzz "$build"/fuzz/*/*_fuzz; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus="$work/corpus-$name"; mkdir -p "$corpus"
+  seed_dir="$work/seeds-$name"; [ -d "$seed_dir" ] || mkdir -p "$seed_dir"
+  if "$target" -runs=20000 -max_total_time=20 -max_len=512 -artifact_prefix="$work/" \
+       "$corpus" "$seed_dir" >"$work/$name.log" 2>&1; then
+    record "$name" 0 ""
+    tail -1 "$work/$name.log"
+  else
+    tail -40 "$work/$name.log"
+    record "$name" 1 "$(tail -40 "$work/$name.log")"
+  fi
+done
+write_xml
