@@ -1,0 +1,215 @@
+// The document money arithmetic: rounding to cents, line amounts, the GST split
+// and document totals. Pure functions with no dependencies, shared by the
+// document editor, the till and the free tools.
+
+export type Amount = string | number | null | undefined;
+
+export type LineDiscountScope = "perUnit" | "perRow";
+
+export type LineOptions = {
+  lineDiscountScope: LineDiscountScope;
+};
+
+export const defaultLineOptions: LineOptions = { lineDiscountScope: "perUnit" };
+
+export type MoneyLine = {
+  lineType?: number;
+  quantity?: Amount;
+  priceUnit?: Amount;
+  discount?: Amount;
+  discountType?: string | null;
+  taxPercentage?: number;
+  taxReverse?: boolean;
+};
+
+export type LineAmount = {
+  net: number;
+  tax: number;
+  taxPercentage: number;
+};
+
+export type GstCategory = "CGST" | "SGST" | "IGST";
+
+export type GstComponent = {
+  category: GstCategory;
+  rate: number;
+  amount: number;
+};
+
+export type MoneyDocument = {
+  lines: MoneyLine[];
+  priceIncludesVat?: boolean;
+  globalDiscountType?: string | null;
+  globalDiscountValue?: number | null;
+  adjustmentAmount?: number;
+  amountShipping?: Amount;
+  amountDeposit?: Amount;
+  amountSecurityDeposit?: Amount;
+  amountAdvancePaymentTotal?: Amount;
+  documentSettings?: { showAdvancePayment?: unknown } | null;
+};
+
+export type DocumentTotals = {
+  subtotal: number;
+  discountAmount: number;
+  taxAmount: number;
+  total: number;
+  totalCharged: number;
+};
+
+const PRODUCT_LINE = 1;
+const leadingNumber = /^\s*[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?/;
+
+/**
+ * Reads an amount as a decimal number with a point: the longest leading part
+ * that forms a number ("12.5 kg" is 12.5, "1,5" is 1); anything else is 0.
+ */
+export function readAmount(value: Amount): number {
+  if (typeof value === "number") return Number.isFinite(value) ? value : 0;
+  if (value === null || value === undefined) return 0;
+  const match = leadingNumber.exec(String(value));
+  if (!match) return 0;
+  const parsed = Number(match[0]);
+  return Number.isFinite(parsed) ? parsed : 0;
+}
+
+/**
+ * Rounds to cents, halves away from zero. The product is first cut to 15
+ * significant digits, which removes binary representation error
+ * (1.005 × 100 is 100.49999999999999 and becomes 100.5).
+ */
+export function roundMoney(amount: number): number {
+  if (typeof amount !== "number" || Number.isNaN(amount)) return Number.NaN;
+  if (amount === 0) return amount;
+  const cents = Number((Math.abs(amount) * 100).toPrecision(15));
+  const rounded = Math.round(cents) / 100;
+  return amount < 0 ? -rounded : rounded;
+}
+
+/** Net and tax of one product line, each rounded to cents. */
+export function computeLineAmount(
+  line: MoneyLine,
+  pricesIncludeTax = false,
+  options: LineOptions = defaultLineOptions,
+): LineAmount {
+  const quantity = readAmount(line.quantity);
+  const price = readAmount(line.priceUnit);
+  const discount = readAmount(line.discount);
+  const rate = line.taxPercentage ?? 0;
+  const isPercentage = line.discountType === "percentage";
+
+  const unitDiscount =
+    options.lineDiscountScope === "perRow" && !isPercentage && quantity !== 0
+      ? discount / quantity
+      : discount;
+  const discounted = unitDiscount > 0;
+  // An amount discount brings a negative (credit) price towards zero, as it
+  // brings a positive price down.
+  const signedAmountDiscount = price < 0 ? -unitDiscount : unitDiscount;
+
+  if (!pricesIncludeTax) {
+    let net = roundMoney(quantity * price);
+    if (discounted && isPercentage) {
+      net = roundMoney(net - roundMoney((net * unitDiscount) / 100));
+    } else if (discounted) {
+      net = roundMoney((price - signedAmountDiscount) * quantity);
+    }
+    return { net, tax: roundMoney((net * rate) / 100), taxPercentage: rate };
+  }
+
+  let unitDiscountMoney = 0;
+  if (discounted) {
+    unitDiscountMoney = isPercentage
+      ? roundMoney((price * unitDiscount) / 100)
+      : roundMoney(signedAmountDiscount);
+  }
+  const unitNet = (price - unitDiscountMoney) / (1 + rate / 100);
+  return {
+    net: roundMoney(unitNet * quantity),
+    tax: roundMoney(((unitNet * rate) / 100) * quantity),
+    taxPercentage: rate,
+  };
+}
+
+/**
+ * The GST components of a tax amount: IGST for an inter-state supply, else
+ * CGST and SGST at half the rate each. SGST takes the rounded half and CGST the
+ * rest, so the two always add up to the tax.
+ */
+export function splitGst(tax: number, rate: number, intraState: boolean): GstComponent[] {
+  if (!intraState) return [{ category: "IGST", rate, amount: tax }];
+  const sgst = roundMoney(tax / 2);
+  return [
+    { category: "CGST", rate: rate / 2, amount: roundMoney(tax - sgst) },
+    { category: "SGST", rate: rate / 2, amount: sgst },
+  ];
+}
+
+/**
+ * The totals of a document. Only line nets are rounded; the results are plain
+ * sums for whoever shows or sends them to round.
+ *
+ * A negative subtotal (a credit note) is treated as the mirror image of a
+ * positive one: its tax is spread by rate share and a percentage global
+ * discount reduces its size, so a credit note's totals are the exact negation
+ * of the same invoice's.
+ */
+export function computeDocumentTotals(
+  document: MoneyDocument,
+  options: LineOptions = defaultLineOptions,
+): DocumentTotals {
+  let subtotal = 0;
+  const netByRate = new Map<number, number>();
+  const reverseNetByRate = new Map<number, number>();
+  for (const line of document.lines) {
+    if (line.lineType !== PRODUCT_LINE) continue;
+    const { net, taxPercentage } = computeLineAmount(line, document.priceIncludesVat === true, options);
+    subtotal += net;
+    netByRate.set(taxPercentage, (netByRate.get(taxPercentage) ?? 0) + net);
+    if (line.taxReverse === true) {
+      reverseNetByRate.set(taxPercentage, (reverseNetByRate.get(taxPercentage) ?? 0) + net);
+    }
+  }
+
+  const discountValue = document.globalDiscountValue ?? 0;
+  let discountAmount: number;
+  if (document.globalDiscountType === "percentage") {
+    discountAmount = discountValue > 0 ? (subtotal * discountValue) / 100 : 0;
+  } else {
+    discountAmount = discountValue > 0 ? discountValue : 0;
+  }
+
+  const net = subtotal - discountAmount;
+
+  let tax = 0;
+  let reverseTax = 0;
+  if (subtotal !== 0) {
+    for (const [rate, rateNet] of netByRate) tax += (net * (rateNet / subtotal) * rate) / 100;
+    for (const [rate, rateNet] of reverseNetByRate) reverseTax += (net * (rateNet / subtotal) * rate) / 100;
+  }
+
+  const adjustment = document.adjustmentAmount ?? 0;
+  const shipping = readAmount(document.amountShipping);
+  const deposit = readAmount(document.amountDeposit);
+  const securityDeposit = readAmount(document.amountSecurityDeposit);
+  const advance = readAmount(document.amountAdvancePaymentTotal);
+
+  let advancePart = 0;
+  if (document.documentSettings?.showAdvancePayment === true && advance > 0 && net > 0) {
+    advancePart =
+      document.priceIncludesVat === true && net + tax > 0 ? (net / (net + tax)) * advance : advance;
+    advancePart = Math.min(advancePart, net);
+    const factor = 1 - advancePart / net;
+    tax *= factor;
+    reverseTax *= factor;
+  }
+
+  const totalCharged = net - advancePart + tax - reverseTax + adjustment + shipping;
+  return {
+    subtotal,
+    discountAmount,
+    taxAmount: tax,
+    total: totalCharged - deposit + securityDeposit,
+    totalCharged,
+  };
+}
