@@ -121,16 +121,19 @@ TEST_F(PrinterLab, PrinterThatClosesAtOnceStopsTakingTheReceipt) {
 }
 
 // Runs apart from the others (the suite starts it in parallel): a printer that
-// stops reading makes the write give up after the 10 s write time-out.
+// stops reading makes a write give up after the 10 s write time-out. The first
+// write call returns after 10 s with the part that fitted into the buffers;
+// the next one blocks without progress and fails, so the send ends after one
+// or two time-outs.
 TEST_F(PrinterLab, StalledPrinterHitsTheWriteTimeOut) {
     const auto start = Clock::now();
-    const auto sent = send(kPrinter1, 9106, std::vector<std::uint8_t>(64 << 20, 0x42));
+    const auto sent = send(kPrinter1, 9106, std::vector<std::uint8_t>(16 << 20, 0x42));
     const auto elapsed = Clock::now() - start;
     ASSERT_FALSE(sent);
     EXPECT_EQ(sent.error().message, "The printer stopped taking the receipt: " +
                                         std::string(std::strerror(EAGAIN)));
     EXPECT_GE(elapsed, std::chrono::milliseconds(9500));
-    EXPECT_LT(elapsed, std::chrono::seconds(20));
+    EXPECT_LT(elapsed, std::chrono::seconds(25));
 }
 
 TEST_F(PrinterLab, SwitchedOffPrinterDoesNotAnswerWithinAboutThreeSeconds) {
