@@ -3,6 +3,8 @@ import type { AddressInfo } from "node:net";
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { createApp } from "./app.js";
 import { isAllowedOrigin } from "./http/cors.js";
+import { readJson, sendJson } from "./http/respond.js";
+import type { RouteModule } from "./http/types.js";
 import { health } from "./routes/health.js";
 import { i18n } from "./routes/i18n.js";
 
@@ -12,7 +14,18 @@ let resets = 0;
 
 beforeAll(async () => {
   const counter = { name: "counter", routes: [], reset: () => void resets++ };
-  server = createServer(createApp([health, i18n, counter]));
+  const echo: RouteModule = {
+    name: "echo",
+    routes: [
+      {
+        method: "POST",
+        path: "/api/v1/echo/:id",
+        handler: async ({ request, response, params }) =>
+          sendJson(response, 200, { id: params.id, body: await readJson(request, 64) }),
+      },
+    ],
+  };
+  server = createServer(createApp([health, i18n, counter, echo]));
   await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
   base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
 });
@@ -131,5 +144,21 @@ describe("service", () => {
     await fetch(`${base}/__test/reset`, { method: "POST" });
     expect(resets).toBe(before + 1);
     expect(await (await fetch(`${base}/__test/requests`)).json()).toEqual([]);
+  });
+
+  it.each([
+    ["a JSON body", '{"a":1}', 200, { id: "7 b", body: { a: 1 } }],
+    ["an empty body", "", 200, { id: "7 b", body: null }],
+    ["broken JSON", "{", 400, { message: "The request body is not valid JSON." }],
+    [
+      "a body over the limit",
+      JSON.stringify({ text: "x".repeat(100) }),
+      413,
+      { message: "The request body is too large." },
+    ],
+  ])("reads %s", async (_case, body, status, answer) => {
+    const response = await fetch(`${base}/api/v1/echo/7%20b`, { method: "POST", body });
+    expect(response.status).toBe(status);
+    expect(await response.json()).toEqual(answer);
   });
 });
