@@ -361,6 +361,8 @@ await test("the client boots from the embedded table", async () => {
   const d = await session();
   const booted = await bootedClient(d);
   assert.equal(booted.origin, "app://localhost");
+  // The host page opens at the origin's root, so the client starts on "/".
+  assert.equal(booted.path, "/");
   assert.equal(booted.title, "Kestrane");
   assert.equal(await d.title(), "Kestrane");
   assert.notEqual(booted.brand, undefined, "window.__BRAND__ is not set");

@@ -169,7 +169,11 @@ private:
         }
         ++open_windows_;
 
-        const std::string url = std::string(context::app_origin) + "/" + config.url;
+        // The host page is opened at the origin's root, which the asset protocol
+        // answers with that same page: the client's router then sees "/" (its
+        // start page) rather than a "/index.html" route it does not have.
+        const std::string page = config.url == "index.html" ? std::string() : config.url;
+        const std::string url = std::string(context::app_origin) + "/" + page;
         webkit_web_view_load_uri(view, url.c_str());
         if (config.visible) {
             gtk_widget_show_all(window);
