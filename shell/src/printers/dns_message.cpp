@@ -1,6 +1,7 @@
 #include "printers/dns_message.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kestrane::printers::dns {
 
@@ -197,7 +198,7 @@ std::string name_key(const DnsName& name) {
 std::optional<Message> parse_message(std::span<const std::uint8_t> packet) {
     Reader reader(packet);
     Message message;
-    std::uint16_t counts[4] = {};
+    std::array<std::uint16_t, 4> counts{};
     if (!reader.u16(message.id) || !reader.u16(message.flags)) {
         return std::nullopt;
     }
