@@ -1,4 +1,5 @@
 import { QueryClient } from "@tanstack/react-query";
+import { shouldRetryQuery } from "./shouldRetryQuery";
 
 /** The one server-state cache of the client, provided at the root of every page. */
 export const queryClient = new QueryClient({
@@ -6,6 +7,7 @@ export const queryClient = new QueryClient({
     queries: {
       staleTime: 30_000,
       refetchOnWindowFocus: false,
+      retry: shouldRetryQuery,
     },
     mutations: {
       retry: false,

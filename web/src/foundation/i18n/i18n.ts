@@ -23,6 +23,13 @@ void i18next.use(initReactI18next).init({
 
 export { i18next };
 
+/** Sets the company's tax word as the `tax` and `term` variables of every text. */
+export function setTaxTermVariables(term: string): void {
+  // The library reads the default variables from its options on every call.
+  const interpolation = i18next.options.interpolation;
+  if (interpolation) interpolation.defaultVariables = { ...interpolation.defaultVariables, tax: term, term };
+}
+
 /** The text of `key` in the current language, else `defaultText`, with the variables filled in. */
 export function translate(key: string, defaultText: string, variables?: Record<string, unknown>): string {
   return i18next.t(key, { ...variables, defaultValue: defaultText });

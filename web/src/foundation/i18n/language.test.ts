@@ -1,14 +1,20 @@
-import { afterEach, describe, expect, it, vi } from "vitest";
-import { i18next, translate } from "./i18n";
-import { loadTranslations, setLanguage } from "./language";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { i18next, setTaxTermVariables, translate } from "./i18n";
+import { isLanguageManual, loadTranslations, setLanguage, startLanguage } from "./language";
+import { getLanguageLabel } from "./languageLabel";
 
 function answer(body: unknown, status = 200) {
   return new Response(JSON.stringify(body), { status, headers: { "Content-Type": "application/json" } });
 }
 
 describe("translations", () => {
+  beforeEach(() => {
+    localStorage.clear();
+  });
+
   afterEach(async () => {
     await i18next.changeLanguage("en");
+    setTaxTermVariables("Tax");
   });
 
   it("falls back to the English default and fills the brand and tax variables", () => {
@@ -53,5 +59,69 @@ describe("translations", () => {
     await Promise.all([loadTranslations("fr"), loadTranslations("fr")]);
     await loadTranslations("");
     expect(fetchMock).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("choosing the language", () => {
+  beforeEach(() => {
+    localStorage.clear();
+  });
+
+  afterEach(async () => {
+    await i18next.changeLanguage("en");
+  });
+
+  it.each([
+    ["the stored language", "fr_CA", "nl-BE", "fr_CA"],
+    ["the browser's language", null, "nl-BE", "nl_BE"],
+    ["English without either", null, "", "en"],
+  ])("starts in %s", (_case, stored, browser, language) => {
+    if (stored) localStorage.setItem("qv_lang", stored);
+    vi.spyOn(navigator, "language", "get").mockReturnValue(browser);
+    expect(startLanguage()).toBe(language);
+  });
+
+  it("stores the language once its request settled, failed or not", async () => {
+    let answerWith: (response: Response) => void = () => undefined;
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(() => new Promise<Response>((resolve) => (answerWith = resolve))),
+    );
+    const switching = setLanguage("nl_BE");
+    await Promise.resolve();
+    expect(localStorage.getItem("qv_lang")).toBeNull();
+    answerWith(answer({}, 404));
+    await switching;
+    expect(localStorage.getItem("qv_lang")).toBe("nl_BE");
+    expect(i18next.language).toBe("nl_BE");
+    expect(isLanguageManual()).toBe(false);
+  });
+
+  it("remembers a choice by hand, and an empty code means English", async () => {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => answer({ messages: {} })),
+    );
+    await setLanguage("", true);
+    expect(localStorage.getItem("qv_lang")).toBe("en");
+    expect(isLanguageManual()).toBe(true);
+  });
+
+  it("fills the tax word into every text", () => {
+    setTaxTermVariables("GST");
+    expect(translate("label.tax_number", "{{tax}} number ({{term}})")).toBe("GST number (GST)");
+    setTaxTermVariables("Tax");
+  });
+});
+
+describe("getLanguageLabel", () => {
+  it.each([
+    ["de_DE", undefined, "Deutsch (Deutschland)"],
+    ["nl", "label.dutch", "Nederlands"],
+    ["nl", "Dutch (as the company writes it)", "Dutch (as the company writes it)"],
+    ["xx_QQ", undefined, "xx_QQ"],
+    ["not a code!", undefined, "not a code!"],
+  ])("%s with label %j is %j", (code, label, text) => {
+    expect(getLanguageLabel(code, label)).toBe(text);
   });
 });

@@ -1,14 +1,27 @@
 import { toApiUrl } from "../api/apiOrigin";
+import { readStored, writeStored } from "../session/browserStorage";
 import { i18next, namespaces } from "./i18n";
 
+export const LANGUAGE_KEY = "qv_lang";
+export const LANGUAGE_MANUAL_KEY = "qv_lang_manual";
+
+/** Languages whose bundle was asked for and did not fail. */
 const requested = new Set<string>();
 
-/** The language the client starts in. */
+/** The stored language, else the browser's (de-DE becomes de_DE), else English. */
 export function startLanguage(): string {
-  return "en";
+  const stored = readStored("local", LANGUAGE_KEY);
+  if (stored) return stored;
+  const browser = typeof navigator === "undefined" ? "" : (navigator.language ?? "");
+  return browser ? browser.replace("-", "_") : "en";
 }
 
-/** Loads one language's bundle from the service; never rejects. */
+/** True once the user chose the language by hand; the service's locale then no longer applies. */
+export function isLanguageManual(): boolean {
+  return readStored("local", LANGUAGE_MANUAL_KEY) === "1";
+}
+
+/** Loads one language's bundle from the service and merges it in; never rejects. */
 export async function loadTranslations(language: string): Promise<void> {
   if (language === "" || requested.has(language)) return;
   requested.add(language);
@@ -28,9 +41,11 @@ export async function loadTranslations(language: string): Promise<void> {
   }
 }
 
-/** Switches the interface language once its bundle has been asked for. */
-export async function setLanguage(code: string): Promise<void> {
+/** Switches the interface language once its bundle has been asked for, and stores the choice. */
+export async function setLanguage(code: string, manual = false): Promise<void> {
   const language = code === "" ? "en" : code;
   await loadTranslations(language);
   await i18next.changeLanguage(language);
+  writeStored("local", LANGUAGE_KEY, language);
+  if (manual) writeStored("local", LANGUAGE_MANUAL_KEY, "1");
 }

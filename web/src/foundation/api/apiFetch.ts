@@ -1,0 +1,26 @@
+import { getCompanyId } from "../session/tokenStorage";
+import { authFetch } from "./authFetch";
+import { clearCompanyReferenceCache, referenceCache } from "./referenceCache";
+import { isCachedReferencePath } from "./referencePaths";
+
+function isRead(init: RequestInit | undefined): boolean {
+  return init?.method === undefined || init.method.toUpperCase() === "GET";
+}
+
+/**
+ * The client's request to the service (paths under /api/). Reads of reference data come from
+ * the company's cache; a successful write to such a path empties that cache before the caller
+ * sees the answer. Error statuses are answers, not rejections: callers throw `readApiError`.
+ */
+export async function apiFetch(path: string, init?: RequestInit): Promise<Response> {
+  if (isRead(init)) {
+    if (!isCachedReferencePath(path)) return authFetch(path, init);
+    return referenceCache(path, { ownerId: getCompanyId(), fetcher: () => authFetch(path, init) });
+  }
+  const response = await authFetch(path, init);
+  const company = getCompanyId();
+  if (response.ok && company && isCachedReferencePath(path)) {
+    await clearCompanyReferenceCache(company);
+  }
+  return response;
+}

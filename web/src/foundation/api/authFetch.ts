@@ -1,0 +1,55 @@
+import { clearSession } from "../session/clearSession";
+import { withImpersonation } from "../session/impersonationParam";
+import { refreshToken } from "../session/tokenRefresh";
+import { toApiUrl } from "./apiOrigin";
+import { buildHeaders } from "./buildHeaders";
+import { observeClientBuild } from "./clientBuildGate";
+import { currentPath, loadPage } from "./pageNavigation";
+
+const EMAIL_CONFIRMATION_ERROR = "Email confirmation required.";
+const VERIFY_PATH = "/onboarding/verify";
+const LOGIN_PATH = "/auth/login";
+
+async function isEmailConfirmationRequired(response: Response): Promise<boolean> {
+  try {
+    const body: unknown = await response.clone().json();
+    return (
+      body !== null &&
+      typeof body === "object" &&
+      (body as Record<string, unknown>).error === EMAIL_CONFIRMATION_ERROR
+    );
+  } catch {
+    return false;
+  }
+}
+
+function sendToVerification(): void {
+  if (currentPath() !== VERIFY_PATH) loadPage(VERIFY_PATH);
+}
+
+/**
+ * A service request with the standard headers and the impersonation parameter. A 401 is
+ * cured by one token refresh and one repeat; when that fails the session ends.
+ */
+export async function authFetch(path: string, init: RequestInit = {}): Promise<Response> {
+  const url = toApiUrl(withImpersonation(path));
+  const first = await fetch(url, { ...init, headers: buildHeaders(init) });
+  observeClientBuild(first);
+  if (first.status !== 401) return first;
+
+  if (await isEmailConfirmationRequired(first)) {
+    sendToVerification();
+    return first;
+  }
+  if (await refreshToken()) {
+    const second = await fetch(url, { ...init, headers: buildHeaders(init) });
+    if (second.status !== 401) return second;
+    if (await isEmailConfirmationRequired(second)) {
+      sendToVerification();
+      return second;
+    }
+  }
+  clearSession();
+  loadPage(LOGIN_PATH);
+  throw new Error("Unauthorized");
+}

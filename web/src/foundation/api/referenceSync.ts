@@ -1,0 +1,55 @@
+import { z } from "zod";
+import { readStored, writeStored } from "../session/browserStorage";
+import { FORM_CONFIG_PATH, referenceEntryKey, referenceKindPaths } from "./referencePaths";
+import { deleteEntry, keysOfOwner } from "./referenceStore";
+
+export const SYNC_CURSOR_PREFIX = "qv_sync_cursor_";
+
+const syncAnswer = z.looseObject({
+  changed: z.array(z.string()).default([]),
+  cursor: z.string().nullish(),
+});
+
+type Fetch = (path: string, init?: RequestInit) => Promise<Response>;
+
+async function removeQuietly(remove: () => Promise<void>): Promise<void> {
+  try {
+    await remove();
+  } catch {
+    // A storage failure leaves the entry to age out.
+  }
+}
+
+async function removeFormConfigEntries(companyId: string): Promise<void> {
+  const prefix = referenceEntryKey(companyId, FORM_CONFIG_PATH);
+  const keys = await keysOfOwner(companyId);
+  await Promise.all(keys.filter((key) => key.startsWith(prefix)).map((key) => deleteEntry(key)));
+}
+
+/**
+ * Asks the service which kinds of reference data changed since the company's cursor and removes
+ * their entries. Never throws; a failed run leaves the cursor so the next run asks again.
+ */
+export async function syncReference(companyId: string | null, fetch: Fetch): Promise<string[]> {
+  if (!companyId) return [];
+  const cursor = readStored("local", SYNC_CURSOR_PREFIX + companyId);
+  const path = cursor
+    ? `/api/v1/sync/reference?since=${encodeURIComponent(cursor)}`
+    : "/api/v1/sync/reference";
+  let answer: z.infer<typeof syncAnswer>;
+  try {
+    const response = await fetch(path);
+    if (!response.ok) return [];
+    answer = syncAnswer.parse(await response.json());
+  } catch {
+    return [];
+  }
+  for (const kind of answer.changed) {
+    for (const kindPath of referenceKindPaths[kind] ?? []) {
+      await removeQuietly(() => deleteEntry(referenceEntryKey(companyId, kindPath)));
+    }
+  }
+  if (answer.changed.length > 0) await removeQuietly(() => removeFormConfigEntries(companyId));
+  if (answer.cursor) writeStored("local", SYNC_CURSOR_PREFIX + companyId, answer.cursor);
+  return answer.changed;
+}

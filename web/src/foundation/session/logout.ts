@@ -1,0 +1,18 @@
+import { toApiUrl } from "../api/apiOrigin";
+import { clearSession } from "./clearSession";
+import { sessionTimeoutSignal } from "./requestTimeout";
+
+/** Tells the service the session ends (its answer does not matter), then clears it here. */
+export async function logout(): Promise<void> {
+  try {
+    await fetch(toApiUrl("/api/security/logout"), {
+      method: "POST",
+      headers: { Accept: "application/json" },
+      credentials: "include",
+      signal: sessionTimeoutSignal(),
+    });
+  } catch {
+    // The session ends here whatever the service says.
+  }
+  clearSession();
+}

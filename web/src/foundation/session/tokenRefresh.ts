@@ -1,0 +1,76 @@
+import { z } from "zod";
+import { clientModeHeaders, isNativeMode, toApiUrl } from "../api/apiOrigin";
+import { sessionTimeoutSignal } from "./requestTimeout";
+import { storeToken } from "./storeToken";
+import { getRefreshToken, getToken, isRemembered, setRefreshToken } from "./tokenStorage";
+
+const refreshAnswer = z.looseObject({
+  token: z.string().min(1).optional(),
+  refresh_token: z.string().nullish(),
+});
+
+type RefreshAnswer = z.infer<typeof refreshAnswer>;
+
+/** One attempt's outcome: a parsed answer, "empty" for a blank body, or null for a failure. */
+async function attemptRemembered(refreshToken: string | null): Promise<RefreshAnswer | "empty" | null> {
+  const headers: Record<string, string> = { Accept: "application/json", ...clientModeHeaders() };
+  const init: RequestInit = {
+    method: "POST",
+    headers,
+    credentials: "include",
+    signal: sessionTimeoutSignal(),
+  };
+  if (isNativeMode) {
+    headers["Content-Type"] = "application/x-www-form-urlencoded";
+    init.body = new URLSearchParams({ refresh_token: refreshToken ?? "" }).toString();
+  }
+  const response = await fetch(toApiUrl("/api/token/refresh"), init);
+  if (!response.ok) return null;
+  const text = await response.text();
+  if (text.trim() === "") return "empty";
+  return refreshAnswer.parse(JSON.parse(text));
+}
+
+async function refreshRemembered(): Promise<boolean> {
+  const refreshToken = getRefreshToken();
+  if (isNativeMode && !refreshToken) return false;
+  for (let attempt = 0; attempt < 2; attempt++) {
+    const answer = await attemptRemembered(refreshToken);
+    if (answer === "empty") continue;
+    if (answer === null || !answer.token) return false;
+    setRefreshToken(answer.refresh_token);
+    storeToken(answer.token, true);
+    return true;
+  }
+  return false;
+}
+
+async function refreshSessionOnly(): Promise<boolean> {
+  const token = getToken();
+  if (!token) return false;
+  const response = await fetch(toApiUrl("/api/security/refresh"), {
+    method: "POST",
+    headers: { Authorization: `Bearer ${token}`, Accept: "application/json" },
+    signal: sessionTimeoutSignal(),
+  });
+  if (!response.ok) return false;
+  const answer = refreshAnswer.parse(await response.json());
+  if (!answer.token) return false;
+  storeToken(answer.token, false);
+  return true;
+}
+
+let running: Promise<boolean> | null = null;
+
+/**
+ * Renews the access token; concurrent callers share one request. A failure changes nothing
+ * in storage: the caller decides what a failed refresh means.
+ */
+export function refreshToken(): Promise<boolean> {
+  if (running) return running;
+  const attempt = (isRemembered() ? refreshRemembered() : refreshSessionOnly()).catch(() => false);
+  running = attempt.finally(() => {
+    running = null;
+  });
+  return running;
+}
