@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/config.h"
+#include "platform/answer.h"
 #include "platform/result.h"
 
 namespace kestrane::platform {
@@ -30,6 +31,8 @@ struct CommandCall {
     std::string name;
     std::string arguments_json;
     std::string window_label;
+    std::vector<std::uint8_t> bytes;  // the arguments when the page sent raw bytes
+    Respond respond;                  // answers the page once, from any thread
 };
 
 // Returns true when the call now belongs to the handler.

@@ -1,0 +1,31 @@
+// Any bytes a page may post: the frame either decodes into a message that
+// encodes back to the same message, or is refused; the arguments of a
+// decoded message read without crashing, whatever they hold.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "lib/command_args.h"
+#include "platform/bridge_message.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kestrane;
+    const auto decoded = platform::decode_bridge_message(std::span(data, size));
+    if (!decoded.ok()) {
+        return 0;
+    }
+    const auto& message = decoded.value();
+    const auto again = platform::decode_bridge_message(platform::encode_bridge_message(message));
+    if (!again.ok() || again.value().key != message.key || again.value().name != message.name ||
+        again.value().raw_body != message.raw_body || again.value().bytes != message.bytes ||
+        again.value().arguments_json != message.arguments_json) {
+        std::abort();
+    }
+    const CommandArgs args(message.name, message.arguments_json);
+    for (const char* key : {"host", "port", "data", "url"}) {
+        (void)args.text(key);
+        (void)args.port(key);
+        (void)args.bytes(key);
+    }
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include "platform/tasks.h"
+
+#include <gtest/gtest.h>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+namespace kestrane::platform {
+
+// The test's own "main thread": an event loop run by the test body.
+asio::io_context& test_main_loop() {
+    static asio::io_context loop;
+    return loop;
+}
+
+void post_to_main_thread(std::function<void()> work) { asio::post(test_main_loop(), std::move(work)); }
+
+namespace {
+
+TEST(Tasks, AwaitBlockingWorkAndMainThreadWork) {
+    auto& loop = test_main_loop();
+    loop.restart();
+    auto guard = asio::make_work_guard(loop);
+    const auto main_id = std::this_thread::get_id();
+    std::promise<std::tuple<int, bool, bool>> done;
+
+    spawn_task([&]() -> asio::awaitable<void> {
+        const auto task_thread = std::this_thread::get_id();
+        const int doubled = co_await run_blocking([] { return 21 * 2; });
+        const bool on_main = co_await on_main_thread([main_id] { return std::this_thread::get_id() == main_id; });
+        // The task resumes on its own pool, not on the thread that did the work.
+        const bool back_on_pool = std::this_thread::get_id() != main_id;
+        (void)task_thread;
+        done.set_value({doubled, on_main, back_on_pool});
+        guard.reset();
+    });
+    loop.run();
+    const auto [doubled, on_main, back_on_pool] = done.get_future().get();
+    EXPECT_EQ(doubled, 42);
+    EXPECT_TRUE(on_main);
+    EXPECT_TRUE(back_on_pool);
+}
+
+TEST(Tasks, BlockingFailuresReachTheAwaitingTask) {
+    std::promise<std::string> caught;
+    spawn_task([&]() -> asio::awaitable<void> {
+        try {
+            co_await run_blocking([]() -> int { throw std::runtime_error("socket closed"); });
+            caught.set_value("no error");
+        } catch (const std::exception& error) {
+            caught.set_value(error.what());
+        }
+    });
+    EXPECT_EQ(caught.get_future().get(), "socket closed");
+}
+
+}  // namespace
+}  // namespace kestrane::platform
