@@ -1,0 +1,58 @@
+import { describe, expect, it } from "vitest";
+import type { DataTableColumn } from "./columnTypes";
+import { columnVisibility, headerClassOf, orderColumns } from "./columns";
+
+const columns: DataTableColumn[] = [
+  { key: "select", label: "" },
+  { key: "name", label: "Name" },
+  { key: "city", label: "City", defaultHidden: true },
+  { key: "amount", label: "Amount", cellClassName: "text-end fw-bold" },
+  { key: "actions", label: "" },
+];
+
+const keys = (list: DataTableColumn[]) => list.map((column) => column.key);
+
+describe("orderColumns", () => {
+  it.each<[string, { key: string; visible: boolean }[], string[]]>([
+    ["no stored columns: the page's order", [], ["select", "name", "city", "amount", "actions"]],
+    [
+      "stored order, gone and repeated keys skipped, new ones after",
+      [
+        { key: "amount", visible: true },
+        { key: "gone", visible: true },
+        { key: "name", visible: false },
+        { key: "amount", visible: false },
+      ],
+      ["amount", "name", "select", "city", "actions"],
+    ],
+  ])("%s", (_case, stored, expected) => {
+    expect(keys(orderColumns(columns, stored))).toEqual(expected);
+  });
+});
+
+describe("columnVisibility", () => {
+  const stored = [
+    { key: "name", visible: false },
+    { key: "city", visible: true },
+  ];
+  it.each([
+    ["name", stored, false],
+    ["city", stored, true],
+    ["amount", stored, true],
+    ["city", [], false],
+  ] as const)("%s", (key, list, expected) => {
+    const column = columns.find((entry) => entry.key === key) as DataTableColumn;
+    expect(columnVisibility(column, [...list])).toBe(expected);
+  });
+});
+
+describe("headerClassOf", () => {
+  it.each([
+    [{ key: "a", label: "", cellClassName: "text-end small" }, "text-end"],
+    [{ key: "a", label: "", cellClassName: "text-center" }, "text-center"],
+    [{ key: "a", label: "", cellClassName: "text-end", headerClassName: "x" }, "x"],
+    [{ key: "a", label: "" }, undefined],
+  ])("%o", (column, expected) => {
+    expect(headerClassOf(column)).toBe(expected);
+  });
+});
