@@ -1,0 +1,46 @@
+#include "updater/update_offer.h"
+
+namespace kestrane::updater {
+
+Result<std::optional<UpdateOffer>> offer_from_manifest(const UpdateManifest& manifest,
+                                                       std::string_view running_version,
+                                                       std::string_view platform) {
+    auto running = parse_release_version(running_version);
+    if (!running) {
+        return Error{"the running version is not valid: " + running.error().message};
+    }
+    if (!is_newer(manifest.version, running.value())) {
+        return std::optional<UpdateOffer>{};
+    }
+    const auto package = manifest.platforms.find(std::string(platform));
+    if (package == manifest.platforms.end()) {
+        return Error{"the update manifest offers version " + manifest.version_text +
+                     " but no package for " + std::string(platform)};
+    }
+    return std::optional<UpdateOffer>{UpdateOffer{manifest.version_text,
+                                                  std::string(running_version), manifest.notes,
+                                                  manifest.pub_date, package->second}};
+}
+
+Result<void> check_update_package(const MinisignPublicKey& key, std::string_view signature_text,
+                                  std::string_view offered_version,
+                                  std::span<const std::uint8_t> package) {
+    auto signature = read_minisign_signature(signature_text);
+    if (!signature) {
+        return signature.error();
+    }
+    if (auto verified = verify_minisign(key, signature.value(), package); !verified) {
+        return verified;
+    }
+    auto version = signed_version(signature.value().trusted_comment);
+    if (!version) {
+        return version.error();
+    }
+    if (version.value() != offered_version) {
+        return Error{"the update package is signed as version " + version.value() +
+                     ", not as the offered version " + std::string(offered_version)};
+    }
+    return success();
+}
+
+}  // namespace kestrane::updater

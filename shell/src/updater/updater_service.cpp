@@ -1,0 +1,181 @@
+#include "updater/updater_service.h"
+
+#include "updater/https_fetch.h"
+
+namespace kestrane::updater {
+
+using nlohmann::json;
+
+UpdaterService::UpdaterService(UpdaterSettings settings, InstallPackage install)
+    : settings_(std::move(settings)), install_(std::move(install)) {}
+
+Result<json> UpdaterService::check() {
+    auto body = https_get(settings_.endpoint, "the update manifest",
+                          FetchOptions{max_manifest_size, settings_.extra_ca_file});
+    if (!body) {
+        return body.error();
+    }
+    const auto& bytes = body.value();
+    auto manifest = read_update_manifest(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!manifest) {
+        return manifest.error();
+    }
+    auto offer =
+        offer_from_manifest(manifest.value(), settings_.running_version, settings_.platform);
+    if (!offer) {
+        return offer.error();
+    }
+    if (!offer.value()) {
+        return json(nullptr);
+    }
+    UpdateOffer found = std::move(*offer.value());
+    json answer = {{"version", found.version},
+                   {"currentVersion", found.current_version},
+                   {"notes", found.notes ? json(*found.notes) : json(nullptr)}};
+    const std::lock_guard lock(mutex_);
+    const std::uint32_t handle = next_handle_++;
+    pending_.emplace(handle, Pending{std::move(found), std::nullopt});
+    answer["handle"] = handle;
+    return answer;
+}
+
+Result<UpdateOffer> UpdaterService::offer_of(std::uint32_t handle) {
+    const std::lock_guard lock(mutex_);
+    const auto found = pending_.find(handle);
+    if (found == pending_.end()) {
+        return Error{"no update is pending under handle " + std::to_string(handle)};
+    }
+    return found->second.offer;
+}
+
+Result<void> UpdaterService::download(std::uint32_t handle, const DownloadEvents& events) {
+    auto offer = offer_of(handle);
+    if (!offer) {
+        return offer.error();
+    }
+    auto key = read_configured_public_key(settings_.pubkey);
+    if (!key) {
+        return key.error();
+    }
+    FetchProgress progress;
+    progress.started = [&events](std::optional<std::uint64_t> length) {
+        json data = json::object();
+        if (length) {
+            data["contentLength"] = *length;
+        }
+        events({{"event", "Started"}, {"data", data}});
+    };
+    progress.chunk = [&events](std::span<const std::uint8_t> chunk) {
+        events({{"event", "Progress"}, {"data", {{"chunkLength", chunk.size()}}}});
+    };
+    auto package = https_get(offer.value().package.url, "the update package",
+                             FetchOptions{max_package_size, settings_.extra_ca_file}, progress);
+    if (!package) {
+        return package.error();
+    }
+    if (auto checked = check_update_package(key.value(), offer.value().package.signature,
+                                            offer.value().version, package.value());
+        !checked) {
+        return Error{"the update was refused: " + checked.error().message};
+    }
+    events({{"event", "Finished"}});
+    const std::lock_guard lock(mutex_);
+    const auto found = pending_.find(handle);
+    if (found == pending_.end()) {
+        return Error{"the update under handle " + std::to_string(handle) +
+                     " was released during its download"};
+    }
+    found->second.verified_package = std::move(package).value();
+    return success();
+}
+
+Result<void> UpdaterService::install(std::uint32_t handle) {
+    std::vector<std::uint8_t> package;
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = pending_.find(handle);
+        if (found == pending_.end()) {
+            return Error{"no update is pending under handle " + std::to_string(handle)};
+        }
+        if (!found->second.verified_package) {
+            return Error{"the update under handle " + std::to_string(handle) +
+                         " has not been downloaded"};
+        }
+        package = std::move(*found->second.verified_package);
+        found->second.verified_package.reset();
+    }
+    if (auto installed = install_(settings_.install_target, package); !installed) {
+        // Keep the verified package so that a second attempt needs no new download.
+        const std::lock_guard lock(mutex_);
+        if (const auto found = pending_.find(handle); found != pending_.end()) {
+            found->second.verified_package = std::move(package);
+        }
+        return Error{"the update could not be installed (the installed program is unchanged): " +
+                     installed.error().message};
+    }
+    return success();
+}
+
+Result<void> UpdaterService::download_and_install(std::uint32_t handle,
+                                                  const DownloadEvents& events) {
+    if (auto downloaded = download(handle, events); !downloaded) {
+        return downloaded;
+    }
+    return install(handle);
+}
+
+bool UpdaterService::release(std::uint32_t handle) {
+    const std::lock_guard lock(mutex_);
+    return pending_.erase(handle) > 0;
+}
+
+namespace {
+
+Result<std::uint32_t> handle_argument(const json& arguments) {
+    const auto found = arguments.find("handle");
+    if (found == arguments.end() || !found->is_number_unsigned() ||
+        found->get<std::uint64_t>() > UINT32_MAX) {
+        return Error{"invalid args `handle`: expected an update handle"};
+    }
+    return found->get<std::uint32_t>();
+}
+
+Result<json> done(Result<void> outcome) {
+    if (!outcome) {
+        return outcome.error();
+    }
+    return json(nullptr);
+}
+
+}  // namespace
+
+Result<json> call_updater(UpdaterService& service, std::string_view operation,
+                          const json& arguments, const DownloadEvents& events) {
+    if (operation == "check") {
+        return service.check();
+    }
+    if (!arguments.is_object()) {
+        return Error{"invalid args: expected an object"};
+    }
+    auto handle = handle_argument(arguments);
+    if (!handle) {
+        return handle.error();
+    }
+    if (operation == "download") {
+        return done(service.download(handle.value(), events));
+    }
+    if (operation == "install") {
+        return done(service.install(handle.value()));
+    }
+    if (operation == "download_and_install") {
+        return done(service.download_and_install(handle.value(), events));
+    }
+    if (operation == "release") {
+        service.release(handle.value());
+        return json(nullptr);
+    }
+    return Error{"unknown updater operation " + std::string(operation)};
+}
+
+}  // namespace kestrane::updater
