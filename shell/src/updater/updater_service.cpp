@@ -134,8 +134,8 @@ namespace {
 
 Result<std::uint32_t> handle_argument(const json& arguments) {
     const auto found = arguments.find("handle");
-    if (found == arguments.end() || !found->is_number_unsigned() ||
-        found->get<std::uint64_t>() > UINT32_MAX) {
+    if (found == arguments.end() || !found->is_number_integer() || found->get<std::int64_t>() < 0 ||
+        found->get<std::int64_t>() > UINT32_MAX) {
         return Error{"invalid args `handle`: expected an update handle"};
     }
     return found->get<std::uint32_t>();
