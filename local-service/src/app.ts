@@ -6,6 +6,7 @@ import { compileRoutes, matchRoute } from "./http/router.js";
 import type { RouteModule } from "./http/types.js";
 import { areas } from "./routes/index.js";
 import { testControls } from "./routes/testControls.js";
+import { answerForced, applyBuildHeaders } from "./testing/forcedAnswers.js";
 
 export const TEST_CONTROL_PREFIX = "/__test/";
 
@@ -28,6 +29,9 @@ export function createApp(modules: RouteModule[] = areas): RequestListener {
       sendError(response, 403, "This origin may not call the service.");
       return;
     }
+
+    applyBuildHeaders(url.pathname, response);
+    if (answerForced(method, url.pathname, response)) return;
 
     const match = matchRoute(routes, method, url.pathname);
     if (match === null) {

@@ -35,11 +35,11 @@ test("the start language loads from the service in the background", async ({ pag
   await page.goto("/");
   await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
   await expect
-    .poll(async () => (await serviceRequests(request)).filter((r) => r.path === "/api/v1/i18n/en"))
+    .poll(async () => (await serviceRequests(request)).filter((r) => r.path === "/api/v1/i18n/en_US"))
     .toEqual([
       expect.objectContaining({ method: "GET", headers: expect.objectContaining({ origin: webOrigin }) }),
     ]);
-  const translation = (await serviceRequests(request)).find((r) => r.path === "/api/v1/i18n/en");
+  const translation = (await serviceRequests(request)).find((r) => r.path === "/api/v1/i18n/en_US");
   expect(translation?.headers.authorization).toBeUndefined();
 });
 

@@ -1,6 +1,8 @@
-// Entry module. Importing the brand and translation modules first resolves the
-// active brand and sets up the translation library before anything else runs.
+// Entry module. Importing the brand, session and translation modules first resolves the
+// active brand, installs the token refresh watchers and sets up the translation library
+// before anything else runs.
 import "./brands/brand";
+import "./foundation/session/startTokenRefresh";
 import "./foundation/i18n/i18n";
 import "./styles/app.css";
 

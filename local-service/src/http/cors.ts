@@ -28,7 +28,12 @@ export function applyCors(request: IncomingMessage, response: ServerResponse): b
   if (origin === undefined) return true;
   if (!isAllowedOrigin(origin)) return false;
   response.setHeader("Access-Control-Allow-Origin", origin);
-  response.setHeader("Access-Control-Expose-Headers", "Content-Disposition");
+  // Refresh and sign-out carry the refresh cookie; the client reads the build headers.
+  response.setHeader("Access-Control-Allow-Credentials", "true");
+  response.setHeader(
+    "Access-Control-Expose-Headers",
+    "Content-Disposition, X-Client-Build-Minimum, X-Client-Upgrade",
+  );
   return true;
 }
 

@@ -1,0 +1,42 @@
+import { expect, test } from "@playwright/test";
+import { callsTo, forceAnswer } from "./support/clientHarness";
+import { resetService, serviceRequests } from "./support/service";
+
+test.beforeEach(async ({ page, request }) => {
+  await resetService(request);
+  await page.addInitScript(() => {
+    if (localStorage.getItem("qv_lang") === null) localStorage.setItem("qv_lang", "nl");
+  });
+});
+
+test("the stored language's bundle from the service changes the texts", async ({ page, request }) => {
+  await page.goto("/");
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welkom bij Kestrane");
+  await expect(page.getByText("Je bedrijf, op één plek.")).toBeVisible();
+  const asked = (await serviceRequests(request)).filter(
+    (entry) => entry.method === "GET" && entry.path.startsWith("/api/v1/i18n/"),
+  );
+  expect(asked.map((entry) => entry.path)).toEqual(["/api/v1/i18n/nl"]);
+});
+
+test("a key the bundle lacks shows its English default", async ({ page, request }) => {
+  await forceAnswer(request, {
+    path: "/api/v1/i18n/nl",
+    status: 200,
+    body: { messages: { "label.welcome_title": "Welkom bij {{siteName}}" } },
+  });
+  await page.goto("/");
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welkom bij Kestrane");
+  await expect(page.getByText("Your business, in one place.")).toBeVisible();
+});
+
+test("a bundle that cannot be loaded leaves the English texts and keeps the language", async ({
+  page,
+  request,
+}) => {
+  await forceAnswer(request, { path: "/api/v1/i18n/nl", status: 503, body: { message: "Busy." } });
+  await page.goto("/");
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welcome to Kestrane");
+  await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_lang"))).toBe("nl");
+  expect(await callsTo(request, "/api/v1/i18n/nl")).toHaveLength(1);
+});
