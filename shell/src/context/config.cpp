@@ -9,12 +9,24 @@ namespace {
 constexpr std::string_view product_name = "Kestrane";
 constexpr std::string_view identifier = "com.kestrane.app";
 
-// Release signing key (public half only; the secret key is kept by the release
-// signer, outside the repository). Base64 of the minisign public-key file.
-constexpr std::string_view updater_pubkey =
-    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNTA3QTE2MTQ1MDhFRTkzNgpSV1EyNlk1UUZCWjZVSE"
-    "xKblJaaFAxZGg2TElMUUFjMW55cEhmZVo1SWd5ckVkTGJERmE4MVY1cQo=";
-constexpr std::string_view updater_endpoint = "https://www.kestrane.com/download/latest.json";
+// Version, update endpoint and release signing key are build settings (CMake
+// cache variables KESTRANE_VERSION, KESTRANE_UPDATER_ENDPOINT and
+// KESTRANE_UPDATER_PUBKEY) whose defaults are the values below. The key is the
+// public half only (Base64 of the minisign public-key file); the secret key is
+// kept by the release signer, outside the repository.
+#ifndef KESTRANE_VERSION_TEXT
+#define KESTRANE_VERSION_TEXT "1.4.0"
+#endif
+#ifndef KESTRANE_UPDATER_PUBKEY
+#define KESTRANE_UPDATER_PUBKEY                                                                    \
+    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNTA3QTE2MTQ1MDhFRTkzNgpSV1EyNlk1UUZCWjZVSE" \
+    "xKblJaaFAxZGg2TElMUUFjMW55cEhmZVo1SWd5ckVkTGJERmE4MVY1cQo="
+#endif
+#ifndef KESTRANE_UPDATER_ENDPOINT
+#define KESTRANE_UPDATER_ENDPOINT "https://www.kestrane.com/download/latest.json"
+#endif
+constexpr std::string_view updater_pubkey = KESTRANE_UPDATER_PUBKEY;
+constexpr std::string_view updater_endpoint = KESTRANE_UPDATER_ENDPOINT;
 
 Result<std::uint64_t> parse_number(std::string_view text, std::string_view what) {
     std::uint64_t value = 0;
@@ -43,6 +55,8 @@ WindowConfig main_window() {
 }
 
 }  // namespace
+
+std::string_view configured_version() { return KESTRANE_VERSION_TEXT; }
 
 Result<SemanticVersion> parse_semantic_version(std::string_view text) {
     SemanticVersion version;

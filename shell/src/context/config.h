@@ -91,10 +91,14 @@ struct AppContext {
     AssetTable assets;
 };
 
+// The program's version text, a build setting ("1.4.0" unless the build
+// names another).
+std::string_view configured_version();
+
 // The texts parsed while the context is built; the compiled-in values unless a
 // test build asks for others to show how a parse failure ends the start.
 struct ContextTexts {
-    std::string_view version = "1.4.0";
+    std::string_view version = configured_version();
     std::string_view dev_url = "http://localhost:5173/";
 };
 

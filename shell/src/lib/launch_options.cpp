@@ -34,6 +34,14 @@ LaunchOptions read_launch_options([[maybe_unused]] int argc, [[maybe_unused]] ch
             options.fault = InjectedFault::shell;
         } else if (arg == "--fail-at=setup") {
             options.fault = InjectedFault::setup;
+        } else if (arg.starts_with("--updater-endpoint=")) {
+            options.updater.endpoint = std::string(arg.substr(arg.find('=') + 1));
+        } else if (arg.starts_with("--updater-pubkey=")) {
+            options.updater.pubkey = std::string(arg.substr(arg.find('=') + 1));
+        } else if (arg.starts_with("--updater-ca-file=")) {
+            options.updater.extra_ca_file = std::string(arg.substr(arg.find('=') + 1));
+        } else if (arg == "--update-at-start") {
+            options.updater.update_at_start = true;
         }
     }
     if (options.trace_startup) {

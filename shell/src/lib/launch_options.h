@@ -12,10 +12,20 @@ namespace kestrane {
 // failure ends the process.
 enum class InjectedFault { none, context_thread, context_build, shell, setup };
 
+// Where a test build points the updater instead of the built-in endpoint and
+// key, and whether it runs one update at start without a page asking.
+struct UpdaterOverrides {
+    std::string endpoint;
+    std::string pubkey;
+    std::string extra_ca_file;
+    bool update_at_start = false;
+};
+
 struct LaunchOptions {
     platform::ShellOptions shell;
     InjectedFault fault = InjectedFault::none;
     bool trace_startup = false;
+    UpdaterOverrides updater;
 };
 
 LaunchOptions read_launch_options(int argc, char** argv);

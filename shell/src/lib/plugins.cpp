@@ -16,16 +16,6 @@ platform::Plugin opener_plugin() { return named("opener"); }
 platform::Plugin deep_link_plugin() { return named("deep-link"); }
 platform::Plugin http_plugin() { return named("http"); }
 
-platform::Plugin updater_plugin() {
-    auto plugin = named("updater");
-    if (launch_options().fault == InjectedFault::setup) {
-        plugin.initialize = [](platform::App&) -> Result<void> {
-            return Error{"updater: the update endpoint could not be set up (injected fault)"};
-        };
-    }
-    return plugin;
-}
-
 platform::Plugin process_plugin() { return named("process"); }
 platform::Plugin clipboard_plugin() { return named("clipboard-manager"); }
 
