@@ -143,8 +143,8 @@ void run_updater_operation(std::string_view operation, std::string arguments_jso
         return;
     }
     platform::spawn_blocking([service, name = std::string(operation),
-                              arguments_json = std::move(arguments_json), events = std::move(events),
-                              respond = std::move(respond)] {
+                              arguments_json = std::move(arguments_json),
+                              events = std::move(events), respond = std::move(respond)] {
         json arguments = json::parse(arguments_json, nullptr, false);
         if (arguments.is_discarded()) {
             respond(platform::Answer::error("invalid args: expected an object"));
