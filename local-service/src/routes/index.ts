@@ -1,18 +1,29 @@
 import type { RouteModule } from "../http/types.js";
 import { health } from "./health.js";
 import { i18n } from "./i18n.js";
+import { accountSession } from "./accountSession.js";
 import { addressRegister } from "./addressRegister.js";
+import { companyAccess } from "./companyAccess.js";
 import { demoRecords } from "./demoRecords.js";
+import { handoffRoutes } from "./handoffs.js";
 import { listSettings } from "./listSettings.js";
 import { me } from "./me.js";
 import { reference } from "./reference.js";
+import { registration } from "./registration.js";
 import { security } from "./security.js";
 import { sessionTestControls } from "./sessionTestControls.js";
+import { userAccount } from "./userAccount.js";
 
 /** Every area of the service. A new area adds its module file and one line here. */
 export const areas: RouteModule[] = [
   health,
   i18n,
+  // Registered accounts: answered first, everyone else passes on to the areas below.
+  accountSession,
+  registration,
+  handoffRoutes,
+  userAccount,
+  companyAccess,
   security,
   me,
   reference,
