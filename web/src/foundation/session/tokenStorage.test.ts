@@ -46,7 +46,7 @@ describe("token storage", () => {
     expect(getRefreshToken()).toBeNull();
   });
 
-  it("clears the session and leaves language, impersonation and sync cursors", () => {
+  it("clears the session with its impersonation and leaves language and sync cursors", () => {
     storeToken("t1", true);
     sessionStorage.setItem("qv_jwt", "t0");
     setRefreshToken("r1");
@@ -59,14 +59,11 @@ describe("token storage", () => {
     ]) {
       localStorage.setItem(key as string, value as string);
     }
+    sessionStorage.setItem("qv_impersonate_failed", "eve@example.com");
     clearSession();
     expect(getToken()).toBeNull();
     expect(getCompanyId()).toBeNull();
-    expect(Object.keys(localStorage).sort()).toEqual([
-      "qv_impersonate",
-      "qv_lang",
-      "qv_lang_manual",
-      "qv_sync_cursor_7",
-    ]);
+    expect(sessionStorage.getItem("qv_impersonate_failed")).toBeNull();
+    expect(Object.keys(localStorage).sort()).toEqual(["qv_lang", "qv_lang_manual", "qv_sync_cursor_7"]);
   });
 });
