@@ -1,5 +1,6 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
+import { roundHalfAwayFromZero } from "../../foundation/format/rounding";
 import {
   computeDocumentTotals,
   computeLineAmount,
@@ -471,6 +472,16 @@ describe("computeDocumentTotals", () => {
           }
         },
       ),
+    );
+  });
+});
+
+describe("money rounding and the shown cent", () => {
+  it("agrees with the formatters' rounding at two decimals", () => {
+    fc.assert(
+      fc.property(fc.double({ min: -1e9, max: 1e9, noNaN: true }), (amount) => {
+        expect(roundHalfAwayFromZero(amount, 2) === roundMoney(amount)).toBe(true);
+      }),
     );
   });
 });

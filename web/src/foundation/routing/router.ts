@@ -1,4 +1,5 @@
 import { createRootRoute, createRoute, createRouter } from "@tanstack/react-router";
+import { DesignSystemPage } from "../pages/DesignSystemPage";
 import { WelcomePage } from "../pages/WelcomePage";
 import { RootLayout } from "../shell/RootLayout";
 
@@ -12,7 +13,13 @@ const startRoute = createRoute({
   component: WelcomePage,
 });
 
-export const routeTree = rootRoute.addChildren([startRoute]);
+const designSystemRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "/design-system/",
+  component: DesignSystemPage,
+});
+
+export const routeTree = rootRoute.addChildren([startRoute, designSystemRoute]);
 
 export function createAppRouter() {
   return createRouter({

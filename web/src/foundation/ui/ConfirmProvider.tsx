@@ -1,10 +1,77 @@
-import type { ReactNode } from "react";
+import { createContext, useCallback, useContext, useRef, useState, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+import { getUserSettings } from "../session/userSettings";
+import type { ButtonVariant } from "./Button";
+import { ConfirmDialog } from "./ConfirmDialog";
 
-export type ConfirmProviderProps = {
-  children: ReactNode;
+export type ConfirmOptions = {
+  title?: ReactNode;
+  body?: ReactNode;
+  confirmLabel?: ReactNode;
+  cancelLabel?: ReactNode;
+  tone?: ButtonVariant;
+  skippable?: boolean;
 };
 
-/** Hosts the confirmation dialog that pages ask for before destructive actions. */
+export type Confirm = (options: ConfirmOptions) => Promise<boolean>;
+
+const ConfirmContext = createContext<Confirm | null>(null);
+
+/** True when the user skips confirmations of undoable actions and this one is skippable. */
+export function isConfirmSkipped(options: ConfirmOptions): boolean {
+  return options.skippable === true && getUserSettings()?.areYouSureDisabled === true;
+}
+
+type Pending = { options: ConfirmOptions; answer: (confirmed: boolean) => void };
+
+export type ConfirmProviderProps = { children: ReactNode };
+
+/** Holds at most one pending confirmation and renders its dialog. */
 export function ConfirmProvider({ children }: ConfirmProviderProps) {
-  return <>{children}</>;
+  const { t } = useTranslation();
+  const [pending, setPending] = useState<Pending | null>(null);
+  const pendingRef = useRef<Pending | null>(null);
+
+  const settle = useCallback((confirmed: boolean) => {
+    const current = pendingRef.current;
+    pendingRef.current = null;
+    setPending(null);
+    current?.answer(confirmed);
+  }, []);
+
+  const confirm = useCallback<Confirm>((options) => {
+    if (isConfirmSkipped(options)) return Promise.resolve(true);
+    pendingRef.current?.answer(false);
+    return new Promise<boolean>((resolve) => {
+      const next = { options, answer: resolve };
+      pendingRef.current = next;
+      setPending(next);
+    });
+  }, []);
+
+  const options = pending?.options;
+  return (
+    <ConfirmContext.Provider value={confirm}>
+      {children}
+      {options && (
+        <ConfirmDialog
+          show
+          title={options.title}
+          variant={options.tone ?? "primary"}
+          confirmLabel={options.confirmLabel ?? t("label.confirm", { defaultValue: "Confirm" })}
+          cancelLabel={options.cancelLabel ?? t("label.cancel", { defaultValue: "Cancel" })}
+          onConfirm={() => settle(true)}
+          onCancel={() => settle(false)}
+        >
+          {options.body}
+        </ConfirmDialog>
+      )}
+    </ConfirmContext.Provider>
+  );
+}
+
+export function useConfirm(): Confirm {
+  const confirm = useContext(ConfirmContext);
+  if (!confirm) throw new Error("useConfirm must be used within a <ConfirmProvider>");
+  return confirm;
 }

@@ -1,0 +1,88 @@
+import { i18next } from "../i18n/i18n";
+import { roundHalfAwayFromZero } from "./rounding";
+import { getUserSettings } from "../session/userSettings";
+
+const leadingNumber = /^\s*[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?/;
+
+/** The given locale, else the interface language, else "en"; pt_BR becomes pt-BR. */
+export function resolveLocale(locale?: string | null): string {
+  const chosen = locale || i18next.language || "en";
+  return chosen.replace("_", "-");
+}
+
+/** A number, or a text read from its start ("12.5 kg" is 12.5); null when nothing numeric. */
+export function readNumber(value: unknown): number | null {
+  if (value === null || value === undefined || value === "") return null;
+  if (typeof value === "number") return Number.isFinite(value) ? value : null;
+  const match = leadingNumber.exec(String(value));
+  if (!match) return null;
+  const parsed = Number(match[0]);
+  return Number.isFinite(parsed) ? parsed : null;
+}
+
+function groupThousands(whole: string, separator: string): string {
+  if (separator === "") return whole;
+  return whole.replace(/\B(?=(\d{3})+(?!\d))/g, separator);
+}
+
+function writeNumber(value: number, decimals: number): string {
+  const settings = getUserSettings();
+  const decimalSeparator = settings?.separatorDecimal ?? ".";
+  const thousandSeparator = settings?.separatorThousand ?? ",";
+  const fixed = Math.abs(value).toFixed(decimals);
+  const [whole = "0", fraction = ""] = fixed.split(".");
+  // A value that shows as zero shows without a minus sign.
+  const sign = value < 0 && /[1-9]/.test(fixed) ? "-" : "";
+  const grouped = groupThousands(whole, thousandSeparator);
+  return decimals > 0 ? `${sign}${grouped}${decimalSeparator}${fraction}` : `${sign}${grouped}`;
+}
+
+/** A number in the user's separators with exactly `decimals` decimals; "" for nothing numeric. */
+export function formatNumber(value: unknown, decimals = 2): string {
+  const number = readNumber(value);
+  return number === null ? "" : writeNumber(number, decimals);
+}
+
+/**
+ * An amount in the user's separators and currency symbol. It is rounded with
+ * the documents' money rounding first, so the cent shown is the cent computed.
+ */
+export function formatMoney(value: unknown, decimals = 2): string {
+  const number = readNumber(value);
+  if (number === null) return "";
+  const text = writeNumber(roundHalfAwayFromZero(number, decimals), decimals);
+  const settings = getUserSettings();
+  const symbol = settings?.currencySymbol;
+  if (!symbol) return text;
+  const spacing = settings?.currencySpacing ?? " ";
+  return settings?.currencyPlacement === "symbol_after"
+    ? `${text}${spacing}${symbol}`
+    : `${symbol}${spacing}${text}`;
+}
+
+export function getCurrencySymbol(fallback = ""): string {
+  return getUserSettings()?.currencySymbol || fallback;
+}
+
+/** The symbol the platform prints for a currency code, else the code itself. */
+export function getCurrencySymbolFor(code?: string | null, fallback = ""): string {
+  if (!code) return getCurrencySymbol(fallback);
+  try {
+    const parts = new Intl.NumberFormat(undefined, { style: "currency", currency: code }).formatToParts(0);
+    return parts.find((part) => part.type === "currency")?.value ?? code;
+  } catch {
+    return code;
+  }
+}
+
+export function formatLocaleNumber(
+  value: number,
+  options?: Intl.NumberFormatOptions,
+  locale?: string,
+): string {
+  return new Intl.NumberFormat(resolveLocale(locale), options).format(value);
+}
+
+export function formatCurrency(value: number, currency = "EUR", locale?: string): string {
+  return new Intl.NumberFormat(resolveLocale(locale), { style: "currency", currency }).format(value);
+}

@@ -1,0 +1,61 @@
+import { useEffect, useState } from "react";
+import { i18next } from "../i18n/i18n";
+
+export type TaxTerm = {
+  term: string;
+  regime: string;
+  country: string | null;
+};
+
+export const defaultTaxTerm: TaxTerm = { term: "VAT", regime: "vat_eu", country: null };
+
+/** Puts the company's tax word in place of every whole word "VAT" (case-sensitive). */
+export function applyTaxTerm(text: string, term: string): string {
+  if (term === "VAT") return text;
+  return text.replace(/\bVAT\b/g, () => term);
+}
+
+/** Makes "{{tax}}" and "{{term}}" in every translated text read the company's tax word. */
+export function setTaxTermVariables(term: string): void {
+  const interpolation = i18next.options.interpolation ?? {};
+  interpolation.defaultVariables = { ...interpolation.defaultVariables, tax: term, term };
+  i18next.options.interpolation = interpolation;
+}
+
+export type TaxTermSource = () => Promise<{
+  taxTerm?: string | null;
+  taxRegime?: string | null;
+  countryCode?: string | null;
+} | null>;
+
+let currentUserSource: TaxTermSource = async () => null;
+
+/** Where `useTaxTerm` reads the signed-in user's tax term; the session sets it. */
+export function setTaxTermSource(source: TaxTermSource): void {
+  currentUserSource = source;
+}
+
+/** The company's tax word, regime and country: "VAT", `vat_eu` and none until the user is read. */
+export function useTaxTerm(): TaxTerm {
+  const [taxTerm, setTaxTerm] = useState<TaxTerm>(defaultTaxTerm);
+  useEffect(() => {
+    let active = true;
+    currentUserSource()
+      .then((user) => {
+        if (!active || !user?.taxTerm) return;
+        setTaxTerm({
+          term: user.taxTerm,
+          regime: user.taxRegime || "vat_eu",
+          country: user.countryCode || null,
+        });
+        setTaxTermVariables(user.taxTerm);
+      })
+      .catch(() => {
+        // Without the user the defaults stay.
+      });
+    return () => {
+      active = false;
+    };
+  }, []);
+  return taxTerm;
+}

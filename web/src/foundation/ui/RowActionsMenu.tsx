@@ -1,0 +1,226 @@
+import {
+  autoUpdate,
+  flip,
+  FloatingPortal,
+  offset,
+  shift,
+  useClick,
+  useDismiss,
+  useFloating,
+  useInteractions,
+  useRole,
+} from "@floating-ui/react";
+import { Link } from "@tanstack/react-router";
+import { Fragment, useState, type ReactNode } from "react";
+import { classNames } from "./Button";
+import { Tooltip } from "./Tooltip";
+
+export type RowAction = {
+  key: string;
+  label: ReactNode;
+  icon?: string;
+  onClick?: () => void;
+  to?: string;
+  params?: Record<string, string>;
+  search?: Record<string, unknown>;
+  href?: string;
+  target?: string;
+  hidden?: boolean;
+  disabled?: boolean;
+  danger?: boolean;
+  divider?: boolean;
+  inline?: boolean;
+  group?: string;
+};
+
+export type RowActionsTrigger = "row" | "toolbar" | "button" | "split" | "bulk";
+
+export type RowActionsMenuProps = {
+  actions: RowAction[];
+  label?: string;
+  trigger?: RowActionsTrigger;
+  triggerContent?: ReactNode;
+  disabled?: boolean;
+};
+
+/** "fab …" is a brand icon as given; every other icon gets the solid family. */
+export function rowActionIconClass(icon: string): string {
+  return icon.startsWith("fab ") ? icon : `fas ${icon}`;
+}
+
+function ActionIcon({ icon }: { icon?: string }) {
+  return (
+    <i
+      className={classNames(
+        "row-actions-icon fa-fw",
+        icon ? rowActionIconClass(icon) : "fas fa-circle invisible",
+      )}
+      aria-hidden="true"
+    />
+  );
+}
+
+function ActionTarget({
+  action,
+  className,
+  onChosen,
+  children,
+}: {
+  action: RowAction;
+  className: string;
+  onChosen?: () => void;
+  children: ReactNode;
+}) {
+  if (action.to !== undefined && !action.disabled) {
+    return (
+      <Link
+        to={action.to}
+        params={action.params as never}
+        search={action.search as never}
+        className={className}
+        onClick={onChosen}
+      >
+        {children}
+      </Link>
+    );
+  }
+  if (action.href !== undefined && !action.disabled) {
+    return (
+      <a
+        href={action.href}
+        target={action.target}
+        rel={action.target === "_blank" ? "noopener noreferrer" : undefined}
+        className={className}
+        onClick={onChosen}
+      >
+        {children}
+      </a>
+    );
+  }
+  return (
+    <button
+      type="button"
+      className={className}
+      disabled={action.disabled}
+      onClick={() => {
+        onChosen?.();
+        action.onClick?.();
+      }}
+    >
+      {children}
+    </button>
+  );
+}
+
+const triggerClasses: Record<RowActionsTrigger, string> = {
+  row: "btn row-actions-toggle row-actions-toggle-row",
+  toolbar: "btn btn-outline-secondary row-actions-toggle row-actions-toggle-toolbar",
+  button: "btn btn-soft qv-tb-btn dropdown-toggle",
+  split: "btn btn-success dropdown-toggle dropdown-toggle-split",
+  bulk: "btn btn-link row-actions-toggle row-actions-toggle-bulk",
+};
+
+/** The action menu of a row, toolbar or selection; inline icon actions sit beside a row trigger. */
+export function RowActionsMenu({
+  actions,
+  label = "Actions",
+  trigger = "row",
+  triggerContent,
+  disabled = false,
+}: RowActionsMenuProps) {
+  const [open, setOpen] = useState(false);
+  const {
+    refs: { setReference, setFloating },
+    floatingStyles,
+    context,
+  } = useFloating({
+    open,
+    onOpenChange: setOpen,
+    placement: "bottom-end",
+    middleware: [offset(4), flip({ padding: 8 }), shift({ padding: 8 })],
+    whileElementsMounted: autoUpdate,
+  });
+  const click = useClick(context, { enabled: !disabled });
+  const dismiss = useDismiss(context);
+  const role = useRole(context, { role: "menu" });
+  const { getReferenceProps, getFloatingProps } = useInteractions([click, dismiss, role]);
+
+  const visible = actions.filter((action) => !action.hidden);
+  if (visible.length === 0) return null;
+  const inline = trigger === "row" ? visible.filter((action) => action.inline && action.icon) : [];
+  const menu = visible.filter((action) => !inline.includes(action));
+
+  const inlineButtons = inline.map((action) => (
+    <Tooltip key={action.key} label={action.label}>
+      <ActionTarget
+        action={action}
+        className={classNames("btn row-actions-inline", action.danger && "text-danger")}
+      >
+        <ActionIcon icon={action.icon} />
+        <span className="visually-hidden">{action.label}</span>
+      </ActionTarget>
+    </Tooltip>
+  ));
+  if (menu.length === 0) return <span className="row-actions">{inlineButtons}</span>;
+
+  const triggerIcon =
+    trigger === "row" ? (
+      <i className="fas fa-ellipsis" aria-hidden="true" />
+    ) : trigger === "toolbar" || trigger === "bulk" ? (
+      <i className="fas fa-ellipsis-vertical" aria-hidden="true" />
+    ) : trigger === "split" ? (
+      <span className="visually-hidden">{label}</span>
+    ) : (
+      triggerContent
+    );
+
+  const close = () => setOpen(false);
+  return (
+    <span className={classNames("row-actions", trigger === "split" && "btn-group")}>
+      {inlineButtons}
+      <button
+        ref={setReference}
+        type="button"
+        className={classNames(triggerClasses[trigger], open && "is-open")}
+        aria-label={label}
+        title={label}
+        disabled={disabled}
+        {...getReferenceProps()}
+      >
+        {triggerIcon}
+      </button>
+      {open && (
+        <FloatingPortal>
+          <div ref={setFloating} className="row-actions-menu" style={floatingStyles} {...getFloatingProps()}>
+            {menu.map((action, index) => {
+              const previous = menu[index - 1];
+              const showGroup = action.group !== undefined && action.group !== previous?.group;
+              return (
+                <Fragment key={action.key}>
+                  {showGroup && (
+                    <div className={classNames("row-actions-group", index === 0 && "is-first")}>
+                      {action.group}
+                    </div>
+                  )}
+                  {action.divider && index > 0 && <div className="row-actions-divider" role="separator" />}
+                  <ActionTarget
+                    action={action}
+                    onChosen={close}
+                    className={classNames(
+                      "row-actions-item",
+                      action.danger && "is-danger",
+                      action.disabled && "is-disabled",
+                    )}
+                  >
+                    <ActionIcon icon={action.icon} />
+                    <span>{action.label}</span>
+                  </ActionTarget>
+                </Fragment>
+              );
+            })}
+          </div>
+        </FloatingPortal>
+      )}
+    </span>
+  );
+}

@@ -1,0 +1,126 @@
+import { render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { useState } from "react";
+import { describe, expect, it } from "vitest";
+import { avatarTone, initialsOf } from "./Avatar";
+import { BulkSelectionBar } from "./BulkSelectionBar";
+import { Button } from "./Button";
+import { iconClass } from "./EmptyState";
+import { tipToPlainText } from "./FieldHelp";
+import { FormField } from "./FormField";
+import { Input } from "./Input";
+import { RowActionsMenu } from "./RowActionsMenu";
+import { sortExtensions, type Extension } from "./useExtensions";
+
+describe("UI kit helpers", () => {
+  it.each([
+    ["   ", "?"],
+    ["Ada", "A"],
+    ["ada byron lovelace", "AL"],
+    ["  Émile   Zola ", "ÉZ"],
+    ["- & -", "?"],
+  ])("initials of %j are %s", (name, initials) => {
+    expect(initialsOf(name)).toBe(initials);
+  });
+
+  it("gives a name the same tone every time", () => {
+    expect(avatarTone("Ada Lovelace")).toBe(avatarTone("Ada Lovelace"));
+    expect(["primary", "info", "success", "warning"]).toContain(avatarTone("Grace Hopper"));
+  });
+
+  it.each([
+    ["fa-inbox", "fas fa-inbox"],
+    ["far fa-bell", "far fa-bell"],
+    ["fa-brands fa-github", "fa-brands fa-github"],
+  ])("icon class %s becomes %s", (icon, expected) => {
+    expect(iconClass(icon)).toBe(expected);
+  });
+
+  it("strips tags from help for a tooltip", () => {
+    expect(tipToPlainText("<p>Net  <b>price</b></p>\n<br>per unit ")).toBe("Net price per unit");
+  });
+
+  it("orders extensions active first, then module switches, else as given", () => {
+    const ext = (id: number, isActive: boolean, category: string) =>
+      ({ id, label: String(id), integrationType: "x", category, isActive }) as Extension;
+    const sorted = sortExtensions([
+      ext(1, false, "other"),
+      ext(2, false, "app"),
+      ext(3, true, "other"),
+      ext(4, true, "app"),
+    ]);
+    expect(sorted.map((extension) => extension.id)).toEqual([3, 4, 2, 1]);
+  });
+});
+
+describe("Button and FormField", () => {
+  it("stays enabled while loading when disabled is explicitly false", () => {
+    render(
+      <Button loading disabled={false}>
+        Save
+      </Button>,
+    );
+    expect(screen.getByRole("button", { name: "Save" })).toBeEnabled();
+    expect(screen.getByRole("status")).toBeInTheDocument();
+  });
+
+  it("wires the control to its label and error", () => {
+    render(
+      <FormField label="Amount" error="Required." htmlFor="amount">
+        <Input aria-describedby="own-hint" />
+      </FormField>,
+    );
+    const input = screen.getByLabelText("Amount");
+    expect(input).toHaveAttribute("id", "amount");
+    expect(input).toHaveClass("is-invalid");
+    expect(input).toHaveAttribute("aria-invalid", "true");
+    expect(input).toHaveAttribute("aria-describedby", "own-hint amount-msg");
+    expect(screen.getByRole("alert")).toHaveAttribute("id", "amount-msg");
+  });
+});
+
+describe("RowActionsMenu and BulkSelectionBar", () => {
+  it("renders nothing when every action is hidden", () => {
+    const { container } = render(<RowActionsMenu actions={[{ key: "a", label: "A", hidden: true }]} />);
+    expect(container).toBeEmptyDOMElement();
+  });
+
+  it("renders only icon buttons when every visible action is inline", () => {
+    render(<RowActionsMenu actions={[{ key: "edit", label: "Edit", icon: "fa-pen", inline: true }]} />);
+    expect(screen.queryByRole("button", { name: "Actions" })).toBeNull();
+    expect(screen.getByRole("button", { name: "Edit" })).toBeInTheDocument();
+  });
+
+  it("drops a divider asked for on the first entry", async () => {
+    render(
+      <RowActionsMenu
+        actions={[
+          { key: "a", label: "Alpha", divider: true },
+          { key: "b", label: "Beta", divider: true },
+        ]}
+      />,
+    );
+    await userEvent.click(screen.getByRole("button", { name: "Actions" }));
+    expect(document.querySelectorAll(".row-actions-divider")).toHaveLength(1);
+  });
+
+  function Bar() {
+    const [selected, setSelected] = useState<number[]>([1, 2, 7]);
+    return (
+      <>
+        <BulkSelectionBar pageIds={[1, 2]} selectedIds={selected} onChange={setSelected} />
+        <output>{selected.join(",")}</output>
+      </>
+    );
+  }
+
+  it("unselects only the page when the whole page was selected", async () => {
+    render(<Bar />);
+    const checkbox = screen.getByRole("checkbox", { name: "Select all" });
+    expect(checkbox).toBeChecked();
+    await userEvent.click(checkbox);
+    expect(screen.getByRole("status")).toHaveTextContent("7");
+    expect(checkbox).not.toBeChecked();
+    expect((checkbox as HTMLInputElement).indeterminate).toBe(true);
+  });
+});

@@ -1,0 +1,51 @@
+import { useQuery } from "@tanstack/react-query";
+import { readServiceError, serviceGet } from "./serviceRequest";
+
+export type Extension = {
+  id: number | string;
+  label: string;
+  integrationType: string;
+  category: string;
+  isActive: boolean;
+  hasSettingsButton?: boolean;
+  settingUrl?: string | null;
+};
+
+export const extensionsQueryKey = ["extensions"] as const;
+
+/** A sorted copy: active extensions first, then module switches (`app`), else the service's order. */
+export function sortExtensions(extensions: readonly Extension[]): Extension[] {
+  const rank = (extension: Extension) => (extension.isActive ? 0 : extension.category === "app" ? 1 : 2);
+  return extensions
+    .map((extension, index) => ({ extension, index }))
+    .sort((a, b) => rank(a.extension) - rank(b.extension) || a.index - b.index)
+    .map(({ extension }) => extension);
+}
+
+export async function fetchExtensions(): Promise<Extension[]> {
+  const response = await serviceGet("/api/v1/extensions");
+  if (!response.ok) throw await readServiceError(response, "The extensions could not be loaded.");
+  const body = (await response.json()) as { integrations?: Extension[] };
+  return sortExtensions(body.integrations ?? []);
+}
+
+export type UseExtensionsOptions<T> = {
+  enabled?: boolean;
+  staleTime?: number;
+  select?: (extensions: Extension[]) => T;
+};
+
+/** The installed extensions, cached under ["extensions"]. */
+export function useExtensions<T = Extension[]>({
+  enabled = true,
+  staleTime,
+  select,
+}: UseExtensionsOptions<T> = {}) {
+  return useQuery({
+    queryKey: extensionsQueryKey,
+    queryFn: fetchExtensions,
+    enabled,
+    staleTime,
+    select,
+  });
+}
