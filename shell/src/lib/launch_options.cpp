@@ -11,6 +11,13 @@ LaunchOptions& stored_options() {
     return options;
 }
 
+#ifdef KESTRANE_TEST_BUILD
+bool is_test_switch(std::string_view arg) {
+    return arg == "--automation" || arg == "--trace-startup" || arg == "--exit-when-loaded" ||
+           arg == "--close-after-load" || arg.starts_with("--fail-at=");
+}
+#endif
+
 }  // namespace
 
 LaunchOptions read_launch_options([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
@@ -52,6 +59,19 @@ LaunchOptions read_launch_options([[maybe_unused]] int argc, [[maybe_unused]] ch
     }
 #endif
     return options;
+}
+
+std::vector<std::string> program_arguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+#ifdef KESTRANE_TEST_BUILD
+        if (i > 0 && is_test_switch(argv[i])) {
+            continue;
+        }
+#endif
+        arguments.emplace_back(argv[i]);
+    }
+    return arguments;
 }
 
 const LaunchOptions& launch_options() { return stored_options(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/shell.h"
 
@@ -29,6 +30,10 @@ struct LaunchOptions {
 };
 
 LaunchOptions read_launch_options(int argc, char** argv);
+
+// The process arguments as the program's pieces see them, the program path
+// first. The test build leaves out its own switches.
+std::vector<std::string> program_arguments(int argc, char** argv);
 
 // The options of this process, read once by main_entry before any thread starts.
 const LaunchOptions& launch_options();

@@ -3,16 +3,34 @@
 // with the features that use them.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lib/deep_links.h"
 #include "platform/shell.h"
+#include "platform/single_instance.h"
 
 namespace kestrane {
 
-platform::Plugin single_instance_plugin();
+// The guard: a later start hands its arguments to `on_second_start` of the
+// running instance and ends with status 0. Released at exit.
+platform::Plugin single_instance_plugin(std::vector<std::string> arguments,
+                                        platform::SecondStartCallback on_second_start);
 platform::Plugin opener_plugin();
-platform::Plugin deep_link_plugin();
+// Reads the schemes from the configuration and hands this start's own
+// arguments to `links` once, before any window exists.
+platform::Plugin deep_link_plugin(std::vector<std::string> arguments,
+                                  std::shared_ptr<DeepLinks> links);
 platform::Plugin http_plugin();
 platform::Plugin updater_plugin();
 platform::Plugin process_plugin();
 platform::Plugin clipboard_plugin();
+
+// What the running instance does with a later start: hands the arguments to
+// the deep links once that plugin runs, and nothing else (no window is shown
+// or focused).
+void on_second_instance(DeepLinks& links, const std::vector<std::string>& arguments,
+                        const std::string& working_directory);
 
 }  // namespace kestrane

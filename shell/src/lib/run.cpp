@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "context/web_client_assets.h"
 #include "lib/app_invoke_handler.h"
@@ -73,12 +75,19 @@ Result<context::AppContext> context_thread_body() {
 
 void run(int argc, char** argv) {
     const auto& options = launch_options();
+    const std::vector<std::string> arguments = program_arguments(argc, argv);
+    auto deep_links = std::make_shared<DeepLinks>();
     platform::Builder builder;
     builder.options(options.shell);
-    builder.plugin(single_instance_plugin())
+    builder
+        .plugin(single_instance_plugin(arguments,
+                                       [deep_links](SecondStart start) {
+                                           on_second_instance(*deep_links, start.arguments,
+                                                              start.working_directory);
+                                       }))
         .invoke_handler(app_invoke_handler)
         .plugin(opener_plugin())
-        .plugin(deep_link_plugin())
+        .plugin(deep_link_plugin(arguments, deep_links))
         .plugin(http_plugin())
         .setup(setup_app);
 

@@ -59,6 +59,9 @@ public:
 
     virtual Result<void> register_plugin(Plugin plugin) = 0;
     [[nodiscard]] virtual const context::AppContext& context() const = 0;
+    // Sends an event to every page of every window; pages that listen for it
+    // receive the payload (JSON text). Main thread.
+    virtual void emit(std::string_view event, const std::string& payload_json) = 0;
 };
 
 // How the event loop ended: an exit status, or the error the setup hook

@@ -65,6 +65,8 @@ public:
 
     [[nodiscard]] const context::AppContext& context() const override { return context_; }
 
+    void emit(std::string_view /*event*/, const std::string& /*payload_json*/) override {}
+
     Result<ShellExit> run() {
         create_web_context();
         for (auto& plugin : pending_plugins_) {

@@ -45,8 +45,8 @@ const creditNoteTypes: Readonly<Partial<Record<string, DocumentType>>> = {
   purchase: "purchaseCreditNote",
 };
 
-export function isDocumentType(value: string): value is DocumentType {
-  return (documentTypes as readonly string[]).includes(value);
+export function isDocumentType(value: unknown): value is DocumentType {
+  return typeof value === "string" && (documentTypes as readonly string[]).includes(value);
 }
 
 /** `orderConfirmation` → "order-confirmation". The result is not checked. */

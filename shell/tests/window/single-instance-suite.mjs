@@ -1,0 +1,342 @@
+// One Kestrane per user: later starts hand their arguments to the running
+// instance, which turns a single kestrane: link into "deep-link://new-url".
+// Real shells under Xvfb with a private runtime directory; started by
+// scripts/suites/45-shell-single-instance.sh. Every process started here is
+// stopped by its id, also on failure.
+//
+//   node single-instance-suite.mjs <shell-binary> <junit-output>
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync, existsSync, readFileSync, readdirSync, chmodSync } from "node:fs";
+import { connect } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import assert from "node:assert/strict";
+
+const [shell, junitPath] = process.argv.slice(2);
+const identifier = "com.kestrane.app";
+const runtimeDir = process.env.XDG_RUNTIME_DIR;
+const lockPath = join(runtimeDir, `${identifier}-sim`);
+const socketPath = join(runtimeDir, `${identifier}-siw`);
+const started = new Set();
+const results = [];
+
+function descendants(pid) {
+  let children = [];
+  try {
+    for (const task of readdirSync(`/proc/${pid}/task`)) {
+      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
+      if (text) children.push(...text.split(/\s+/).map(Number));
+    }
+  } catch {}
+  return children.flatMap((child) => [...descendants(child), child]);
+}
+
+function kill(pid) {
+  for (const id of [...descendants(pid), pid]) {
+    try {
+      process.kill(id, "SIGKILL");
+    } catch {}
+  }
+}
+
+// Stops what a test started and waits until each is gone, so the next test
+// never meets a dying instance.
+async function stopAll() {
+  const children = [...started];
+  started.clear();
+  for (const child of children) kill(child.pid);
+  await Promise.all(children.map((child) => (child.exitCode !== null || child.signalCode !== null ? null : child.exited)));
+}
+process.on("exit", () => {
+  for (const child of started) kill(child.pid);
+});
+for (const signal of ["SIGINT", "SIGTERM"]) {
+  process.on(signal, () => process.exit(1));
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitFor(what, check, timeoutMs = 20000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    const value = await check();
+    if (value) return value;
+    await sleep(50);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+function freshXdg() {
+  const root = mkdtempSync(join(tmpdir(), "kestrane-single-"));
+  return {
+    root,
+    env: {
+      ...process.env,
+      XDG_DATA_HOME: join(root, "data"),
+      XDG_CACHE_HOME: join(root, "cache"),
+      XDG_CONFIG_HOME: join(root, "config"),
+    },
+  };
+}
+let xdg;
+
+// A shell in the background; its trace lines are collected as they come.
+function startShell(args, { env = xdg.env, cwd } = {}) {
+  const child = spawn(shell, args, { env, cwd, stdio: ["ignore", "pipe", "pipe"] });
+  started.add(child);
+  child.out = "";
+  child.err = "";
+  child.stdout.on("data", (chunk) => (child.out += chunk));
+  child.stderr.on("data", (chunk) => (child.err += chunk));
+  child.exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
+  child.traces = () =>
+    child.out
+      .split("\n")
+      .filter((line) => line.startsWith("startup: "))
+      .map((line) => line.slice("startup: ".length));
+  return child;
+}
+
+// Runs a start to its end and gives its status; it must end by itself.
+async function runToEnd(args, options = {}, timeoutMs = 20000) {
+  const child = startShell(args, options);
+  const code = await Promise.race([child.exited, sleep(timeoutMs).then(() => "still running")]);
+  assert.notEqual(code, "still running", `${args.join(" ")} did not end: ${child.out}${child.err}`);
+  return { code, out: child.out, err: child.err, traces: child.traces() };
+}
+
+async function firstInstance(args = []) {
+  const child = startShell(["--trace-startup", ...args]);
+  await waitFor("the first instance's window", () => child.traces().includes("window created main") || child.exitCode !== null);
+  assert.equal(child.exitCode, null, `the first instance ended: ${child.out}${child.err}`);
+  assert.ok(existsSync(socketPath), "the first instance does not listen");
+  return child;
+}
+
+const events = (child) => child.traces().filter((line) => line.startsWith("event deep-link://new-url "));
+const secondStarts = (child) =>
+  child
+    .traces()
+    .filter((line) => line.startsWith("second start {"))
+    .map((line) => JSON.parse(line.slice("second start ".length)));
+
+// Our own lines on the error stream; GLib and WebKit warnings are theirs.
+function shellErrorLines(stderr) {
+  return stderr.split("\n").filter((line) => line !== "" && !/^\(.*:\d+\): |^\*\* |^dbus-daemon/.test(line));
+}
+
+function kestraneWindows() {
+  const tree = execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" });
+  return tree.split("\n").filter((line) => line.includes('"Kestrane": (')).length;
+}
+
+// One frame as a second start sends it, straight to the guard's socket.
+function sendFrame(tag, payload) {
+  return new Promise((resolve, reject) => {
+    const socket = connect(socketPath);
+    const header = Buffer.alloc(8);
+    header.writeUInt32LE(tag, 0);
+    header.writeUInt32LE(payload.length, 4);
+    let answer = Buffer.alloc(0);
+    socket.on("connect", () => socket.write(Buffer.concat([header, payload])));
+    socket.on("data", (chunk) => (answer = Buffer.concat([answer, chunk])));
+    socket.on("close", () => resolve(answer));
+    socket.on("error", reject);
+    socket.setTimeout(10000, () => socket.destroy(new Error("no answer")));
+  });
+}
+
+async function test(name, body) {
+  const startedAt = Date.now();
+  xdg = freshXdg();
+  try {
+    await body();
+    results.push({ name, time: Date.now() - startedAt });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  } finally {
+    await stopAll();
+    rmSync(xdg.root, { recursive: true, force: true });
+  }
+}
+
+function writeJunit() {
+  const escape = (text) =>
+    text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+  const failures = results.filter((r) => r.failure).length;
+  const cases = results
+    .map(
+      (r) =>
+        `  <testcase classname="shell-single-instance" name="${escape(r.name)}" time="${r.time / 1000}">` +
+        (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
+        "</testcase>",
+    )
+    .join("\n");
+  writeFileSync(
+    junitPath,
+    `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-single-instance" tests="${results.length}" failures="${failures}">\n${cases}\n</testsuite></testsuites>\n`,
+  );
+  return failures;
+}
+
+const handoff = "kestrane://auth/handoff?id=h-123";
+
+// ---- second starts ---------------------------------------------------------
+
+await test("a second start without arguments ends with status 0 and changes nothing", async () => {
+  const first = await firstInstance();
+  assert.equal(kestraneWindows(), 1);
+  const cwd = mkdtempSync(join(xdg.root, "cwd-"));
+  const second = await runToEnd([], { cwd });
+  assert.equal(second.code, 0);
+  assert.deepEqual(shellErrorLines(second.err), []);
+  assert.equal(second.out, "");
+  // The running instance got the working directory and the program path, and did nothing with them.
+  await waitFor("the hand-off", () => secondStarts(first).length === 1);
+  assert.deepEqual(secondStarts(first), [{ cwd, args: [shell] }]);
+  assert.deepEqual(events(first), []);
+  assert.equal(kestraneWindows(), 1);
+  assert.equal(first.exitCode, null);
+});
+
+await test("a second start with one kestrane: link gives exactly one event with that link", async () => {
+  const first = await firstInstance();
+  const second = await runToEnd([handoff]);
+  assert.equal(second.code, 0);
+  // The second start waits until the running instance has handled it.
+  assert.deepEqual(events(first), [`event deep-link://new-url ${JSON.stringify([handoff])}`]);
+  assert.equal(kestraneWindows(), 1);
+});
+
+await test("a link in capitals is accepted; the parser lowers its scheme", async () => {
+  const first = await firstInstance();
+  assert.equal((await runToEnd(["KESTRANE://auth/handoff?id=CAPS"])).code, 0);
+  assert.deepEqual(events(first), [`event deep-link://new-url ${JSON.stringify(["kestrane://auth/handoff?id=CAPS"])}`]);
+});
+
+const ignored = [
+  ["the link followed by another argument", [handoff, "--extra"]],
+  ["two arguments before the link", ["--extra", handoff]],
+  ["a link of another scheme", ["https://example.com/auth/handoff?id=1"]],
+  ["text that is not a URL", ["auth/handoff?id=1"]],
+  ["a link holding a bar, which arrives as two arguments", ["kestrane://auth/handoff?id=a|b"]],
+];
+await test("second starts that carry no single kestrane: link give no event", async () => {
+  const first = await firstInstance();
+  for (const [what, args] of ignored) {
+    const second = await runToEnd(args);
+    assert.equal(second.code, 0, what);
+  }
+  assert.equal(secondStarts(first).length, ignored.length);
+  assert.deepEqual(secondStarts(first).at(-1).args, [shell, "kestrane://auth/handoff?id=a", "b"]);
+  assert.deepEqual(events(first), []);
+  assert.equal(kestraneWindows(), 1);
+});
+
+await test("a link given to the first start is taken before any window exists", async () => {
+  const first = await firstInstance([handoff]);
+  const traces = first.traces();
+  const event = traces.indexOf(`event deep-link://new-url ${JSON.stringify([handoff])}`);
+  assert.ok(event > traces.indexOf("init plugin deep-link"), traces.join("\n"));
+  assert.ok(event < traces.indexOf("window created main"), traces.join("\n"));
+});
+
+// ---- the guard's socket ----------------------------------------------------
+
+await test("a frame with another tag is answered and ignored", async () => {
+  const first = await firstInstance();
+  const answer = await sendFrame(7, Buffer.from(`/w|${shell}|${handoff}\0`));
+  assert.deepEqual([...answer], [1, 0, 0, 0]);
+  await sleep(300);
+  assert.deepEqual(secondStarts(first), []);
+  assert.deepEqual(events(first), []);
+});
+
+await test("the running instance repairs invalid UTF-8 and splits at every bar", async () => {
+  const first = await firstInstance();
+  const payload = Buffer.concat([Buffer.from("/w"), Buffer.from([0xff]), Buffer.from(`|${shell}|a|b`), Buffer.from([0xc3, 0x28, 0])]);
+  const answer = await sendFrame(1542, payload);
+  assert.deepEqual([...answer], [1, 0, 0, 0]);
+  assert.deepEqual(secondStarts(first), [{ cwd: "/w\ufffd", args: [shell, "a", "b\ufffd("] }]);
+  assert.deepEqual(events(first), []);
+});
+
+await test("a frame that never completes is dropped without harm", async () => {
+  const first = await firstInstance();
+  const socket = connect(socketPath);
+  await new Promise((resolve) => socket.on("connect", resolve));
+  socket.write(Buffer.from([0x06, 0x06, 0, 0, 100, 0, 0, 0, 1, 2]));
+  const closed = await Promise.race([new Promise((resolve) => socket.on("close", () => resolve(true))), sleep(8000)]);
+  assert.equal(closed, true, "the half frame was kept open");
+  // The instance still serves later starts.
+  assert.equal((await runToEnd([handoff])).code, 0);
+  assert.equal(events(first).length, 1);
+});
+
+// ---- lifetime ----------------------------------------------------------------
+
+await test("closing the program releases the guard; the next start is the first instance", async () => {
+  const ended = await runToEnd(["--trace-startup", "--close-after-load"]);
+  assert.equal(ended.code, 0);
+  assert.ok(!existsSync(socketPath), "the socket outlived the instance");
+  const next = await firstInstance();
+  assert.equal((await runToEnd([handoff])).code, 0);
+  assert.equal(events(next).length, 1);
+});
+
+await test("after an instance is killed, the next start is the first instance", async () => {
+  const first = await firstInstance();
+  await stopAll();
+  assert.equal(first.signalCode, "SIGKILL");
+  assert.ok(existsSync(socketPath), "expected the killed instance's socket to remain");
+  const next = await firstInstance();
+  assert.equal((await runToEnd([handoff])).code, 0);
+  assert.equal(events(next).length, 1);
+});
+
+await test("two starts at the same moment leave exactly one running", async () => {
+  const a = startShell(["--trace-startup"]);
+  const b = startShell(["--trace-startup"]);
+  const ended = await Promise.race([a.exited.then(() => a), b.exited.then(() => b), sleep(20000).then(() => null)]);
+  assert.ok(ended, "neither start ended");
+  const survivor = ended === a ? b : a;
+  assert.equal(ended.exitCode, 0, ended.err);
+  assert.deepEqual(ended.traces().slice(-2), ["init plugin single-instance", "second start handed over"]);
+  await waitFor("the survivor's window", () => survivor.traces().includes("window created main"));
+  assert.equal(survivor.exitCode, null);
+  assert.equal(secondStarts(survivor).length, 1);
+  await sleep(500);
+  assert.equal(kestraneWindows(), 1);
+});
+
+await test("when the lock is held and nobody answers, the start goes on unguarded", async () => {
+  writeFileSync(lockPath, "");
+  const holder = spawn("flock", ["--exclusive", lockPath, "sleep", "60"], { stdio: "ignore" });
+  started.add(holder);
+  holder.exited = new Promise((resolve) => holder.on("exit", resolve));
+  await sleep(300);
+  const start = await runToEnd(["--trace-startup", "--close-after-load"]);
+  assert.equal(start.code, 0, start.err);
+  assert.ok(start.traces.includes("window created main"), start.out);
+  assert.ok(!start.traces.includes("second start handed over"));
+});
+
+await test("without a private runtime directory the guard uses one of its own", async () => {
+  const shared = join(xdg.root, "shared-runtime");
+  mkdirSync(shared);
+  chmodSync(shared, 0o777);
+  const tmp = join(xdg.root, "tmp");
+  mkdirSync(tmp);
+  const env = { ...xdg.env, XDG_RUNTIME_DIR: shared, TMPDIR: tmp };
+  const first = startShell(["--trace-startup"], { env });
+  await waitFor("the first instance's window", () => first.traces().includes("window created main"));
+  const own = join(tmp, `${identifier}-${process.getuid()}`);
+  assert.ok(existsSync(join(own, `${identifier}-siw`)), "no socket in the guard's own directory");
+  assert.ok(!existsSync(join(shared, `${identifier}-siw`)), "the socket went into a shared directory");
+  assert.equal((await runToEnd([handoff], { env })).code, 0);
+  assert.equal(events(first).length, 1);
+});
+
+process.exit(writeJunit() === 0 ? 0 : 1);
