@@ -202,7 +202,7 @@ bool matches(const UrlPattern& pattern, const Address& address) {
 Result<Address> admit(const UrlScope& scope, std::string_view text) {
     auto address = parse_address(text);
     if (!address) {
-        return address.error();
+        return Error{"\"" + std::string(text) + "\" is outside the allowed addresses"};
     }
     const auto matching = [&address](const std::string& written) {
         auto pattern = parse_url_pattern(written);

@@ -73,6 +73,41 @@ std::vector<std::uint8_t> encode_bridge_message(const BridgeMessage& message) {
     return frame;
 }
 
+Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto lead = static_cast<std::uint8_t>(utf8[i]);
+        if (lead < 0x80) {
+            bytes.push_back(lead);
+            continue;
+        }
+        // Two-byte forms of U+0080 to U+00FF only.
+        if ((lead != 0xC2 && lead != 0xC3) || i + 1 >= utf8.size() ||
+            (static_cast<std::uint8_t>(utf8[i + 1]) & 0xC0U) != 0x80U) {
+            return malformed("a character outside the byte range");
+        }
+        bytes.push_back(static_cast<std::uint8_t>(((lead & 0x03U) << 6U) |
+                                                  (static_cast<std::uint8_t>(utf8[i + 1]) & 0x3FU)));
+        ++i;
+    }
+    return bytes;
+}
+
+std::string byte_text_from_bytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 4);
+    for (const std::uint8_t byte : bytes) {
+        if (byte < 0x80) {
+            text.push_back(static_cast<char>(byte));
+        } else {
+            text.push_back(static_cast<char>(0xC0U | (byte >> 6U)));
+            text.push_back(static_cast<char>(0x80U | (byte & 0x3FU)));
+        }
+    }
+    return text;
+}
+
 bool same_key(std::string_view expected, std::string_view given) {
     unsigned char difference = expected.size() == given.size() ? 0 : 1;
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -34,11 +34,18 @@ inline constexpr std::size_t max_header_size = 64 * 1024;
 Result<BridgeMessage> decode_bridge_message(std::span<const std::uint8_t> frame);
 std::vector<std::uint8_t> encode_bridge_message(const BridgeMessage& message);
 
+// The page's script engine hands strings across, not byte arrays, so a frame
+// travels as a text whose every character is one byte (U+0000 to U+00FF),
+// which arrives here as UTF-8. Any character above U+00FF refuses the text.
+Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8);
+std::string byte_text_from_bytes(std::span<const std::uint8_t> bytes);
+
 // The key comparison takes the same time wherever the texts differ.
 bool same_key(std::string_view expected, std::string_view given);
 
 // The JSON envelope of an answer: {"ok":true,"value":...}, {"ok":false,
-// "error":"..."}, or {"ok":true,"bytes":true} when the bytes travel beside it.
+// "error":"..."}, or {"ok":true,"bytes":true} when the bytes travel beside it
+// (as byte text, in "data").
 std::string answer_envelope(const Answer& answer);
 
 }  // namespace kestrane::platform

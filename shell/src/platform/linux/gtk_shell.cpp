@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,7 @@
 
 #include "context/asset_protocol.h"
 #include "platform/linux/asset_scheme.h"
+#include "platform/linux/bridge.h"
 #include "platform/shell.h"
 
 namespace kestrane::platform {
@@ -84,6 +86,9 @@ public:
                 guarded("plugin exit", plugin.on_exit);
             }
         }
+        if (restart_requested_) {
+            bridge_->restart_program();
+        }
         if (setup_error_) {
             return ShellExit{.status = 0,
                              .setup_failure = "Failed to setup app: error encountered during setup hook: " +
@@ -109,6 +114,19 @@ private:
         web_context_ = webkit_web_context_new_with_website_data_manager(manager);
         g_object_unref(manager);
         linux_shell::register_asset_scheme(web_context_, &context_.assets);
+        bridge_ = std::make_unique<linux_shell::Bridge>(
+            context_, linux_shell::BridgeHooks{
+                          .app_handler = handler_,
+                          .plugin_registered =
+                              [this](std::string_view name) {
+                                  return std::any_of(plugins_.begin(), plugins_.end(),
+                                                     [name](const Plugin& plugin) { return plugin.name == name; });
+                              },
+                          .request_restart =
+                              [this] {
+                                  restart_requested_ = true;
+                                  gtk_main_quit();
+                              }});
         if (options_.automation) {
             webkit_web_context_set_automation_allowed(web_context_, TRUE);
             g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started),
@@ -156,9 +174,13 @@ private:
         }
         gtk_window_set_accept_focus(GTK_WINDOW(window), config.focus ? TRUE : FALSE);
 
+        WebKitUserContentManager* content = bridge_->content_manager_for(config.label);
         auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
+                                                  "user-content-manager", content,
                                                   "is-controlled-by-automation",
                                                   options_.automation ? TRUE : FALSE, nullptr));
+        bridge_->attach(content, view, GTK_WINDOW(window));
+        g_object_unref(content);
         gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
         g_object_set_data_full(G_OBJECT(window), "kestrane-label", g_strdup(config.label.c_str()),
                                g_free);
@@ -279,6 +301,8 @@ private:
     SetupHook setup_;
     ShellOptions options_;
     WebKitWebContext* web_context_ = nullptr;
+    std::unique_ptr<linux_shell::Bridge> bridge_;
+    bool restart_requested_ = false;
     WebKitWebView* main_view_ = nullptr;
     bool main_view_handed_out_ = false;
     int open_windows_ = 0;

@@ -29,6 +29,15 @@ describe("title bar mode", () => {
     expect(isTitleBarMode(fakeWindow(flag, agents[agent]))).toBe(expected);
   });
 
+  it("detects the shell by its internals object alone", () => {
+    const target = {
+      __KESTRANE_INTERNALS__: {},
+      navigator: { userAgent: agents.linux },
+    } as unknown as Window;
+    expect(isDesktopShell(target)).toBe(true);
+    expect(isDesktopShell(fakeWindow(undefined, agents.linux))).toBe(false);
+  });
+
   it("is off with no window at all", () => {
     expect(isDesktopShell(undefined)).toBe(false);
     expect(isTitleBarMode(undefined)).toBe(false);

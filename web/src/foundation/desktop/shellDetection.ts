@@ -1,8 +1,11 @@
-/** True inside the desktop app, whose injected script sets the flag before the client runs. */
+/** True inside the desktop app, whose injected script adds its internals object and flag before the client runs. */
 export function isDesktopShell(
   target: Window | undefined = typeof window === "undefined" ? undefined : window,
 ): boolean {
-  return target?.__KESTRANE_SHELL__ === true;
+  return (
+    target !== undefined &&
+    (target.__KESTRANE_INTERNALS__ !== undefined || target.__KESTRANE_SHELL__ === true)
+  );
 }
 
 /** User agents whose own window frame stays: macOS, iOS and Android. */

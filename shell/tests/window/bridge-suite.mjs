@@ -1,0 +1,435 @@
+// The command bridge in the real window: the per-run key, names, grants,
+// scopes and the operations the client calls. Started by
+// scripts/suites/45-shell-bridge.sh inside Xvfb with a window manager; every
+// process it starts is stopped by its id, also on failure.
+//
+//   node bridge-suite.mjs <shell-binary> <junit-output>
+import { spawn, execFileSync } from "node:child_process";
+import { createServer as createHttpServer } from "node:http";
+import { createServer } from "node:net";
+import { readFileSync, readdirSync, writeFileSync } from "node:fs";
+import assert from "node:assert/strict";
+
+const [shell, junitPath] = process.argv.slice(2);
+const opened = process.env.KESTRANE_OPENED;
+const started = new Set();
+const results = [];
+const servers = [];
+let driver;
+
+function track(child) {
+  started.add(child);
+  child.on("exit", () => started.delete(child));
+  return child;
+}
+
+function descendants(pid) {
+  const children = [];
+  try {
+    for (const task of readdirSync(`/proc/${pid}/task`)) {
+      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
+      if (text) children.push(...text.split(/\s+/).map(Number));
+    }
+  } catch {}
+  return children.flatMap((child) => [...descendants(child), child]);
+}
+
+function kill(pid) {
+  for (const id of [...descendants(pid), pid]) {
+    try {
+      process.kill(id, "SIGKILL");
+    } catch {}
+  }
+}
+
+function stopAll() {
+  for (const child of started) kill(child.pid);
+  started.clear();
+}
+process.on("exit", () => {
+  stopAll();
+  for (const server of servers) server.close();
+});
+for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on("error", reject);
+  });
+}
+
+async function waitFor(what, check, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < deadline) {
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch (error) {
+      last = error;
+    }
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
+}
+
+class Driver {
+  static async start() {
+    const port = await freePort();
+    const child = track(spawn("WebKitWebDriver", [`--port=${port}`], { stdio: ["ignore", "ignore", "inherit"] }));
+    const d = new Driver(child, `http://127.0.0.1:${port}`);
+    await waitFor("WebKitWebDriver", async () => (await fetch(`${d.base}/status`)).ok);
+    const value = await d.request("POST", "/session", {
+      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation"] } } },
+    });
+    d.session = `/session/${value.sessionId}`;
+    return d;
+  }
+  constructor(child, base) {
+    this.child = child;
+    this.base = base;
+  }
+  async request(method, path, body) {
+    const response = await fetch(`${this.base}${path}`, {
+      method,
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
+    return answer.value;
+  }
+  navigate(url) {
+    return this.request("POST", `${this.session}/url`, { url });
+  }
+  execute(script, args = []) {
+    return this.request("POST", `${this.session}/execute/sync`, { script, args });
+  }
+  executeAsync(script, args = []) {
+    return this.request("POST", `${this.session}/execute/async`, { script, args });
+  }
+  async stop() {
+    await this.request("DELETE", this.session).catch(() => {});
+    kill(this.child.pid);
+  }
+}
+
+// Calls invoke in the page; answers {value} or {error} (the rejection as given).
+function invoke(d, name, args) {
+  return d.executeAsync(
+    "const [name, args, done] = arguments;" +
+      "window.__KESTRANE_INTERNALS__.invoke(name, args === null ? undefined : args)" +
+      "  .then(value => done({value: value instanceof Uint8Array ? {bytes: Array.from(value)} : value === undefined ? null : value}))" +
+      "  .catch(error => done({error}));",
+    [name, args ?? null],
+  );
+}
+
+async function ready(d) {
+  await waitFor("the bridge in the page", () => d.execute("return !!window.__KESTRANE_INTERNALS__ && document.readyState === 'complete';"));
+}
+
+async function test(name, body) {
+  const startedAt = Date.now();
+  try {
+    await body();
+    results.push({ name, time: Date.now() - startedAt });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  } finally {
+    if (driver) await driver.stop();
+    driver = undefined;
+    stopAll();
+  }
+}
+
+async function session() {
+  driver = await Driver.start();
+  await ready(driver);
+  return driver;
+}
+
+function listen(host, port, handler) {
+  return new Promise((resolve, reject) => {
+    const server = createHttpServer(handler);
+    server.on("error", reject);
+    server.listen(port, host, () => {
+      servers.push(server);
+      resolve(server);
+    });
+  });
+}
+
+// ---- servers -------------------------------------------------------------
+
+const elsewhereHits = [];
+await listen("127.0.0.2", 9001, (request, response) => {
+  elsewhereHits.push(request.url);
+  response.end("elsewhere");
+});
+await listen("127.0.0.1", 9000, (request, response) => {
+  if (request.url === "/away") {
+    response.writeHead(302, { Location: "http://127.0.0.2:9001/secret" });
+    response.end();
+  } else if (request.url === "/hop") {
+    response.writeHead(307, { Location: "/echo" });
+    response.end();
+  } else if (request.url === "/page") {
+    response.writeHead(200, { "Content-Type": "text/html" });
+    response.end("<!doctype html><title>outside</title><p>outside</p>");
+  } else {
+    let body = "";
+    request.on("data", (chunk) => (body += chunk));
+    request.on("end", () => {
+      response.writeHead(200, { "Content-Type": "text/plain", "X-Seen": request.headers["x-test"] ?? "" });
+      response.end(`${request.method} ${request.url} ${body}`);
+    });
+  }
+});
+
+// ---- the key and the names ---------------------------------------------
+
+await test("a call with a wrong key gets no answer by the deadline", async () => {
+  const d = await session();
+  const outcome = await d.executeAsync(
+    "const done = arguments[0];" +
+      "const header = new TextEncoder().encode(JSON.stringify({key: '0'.repeat(64), cmd: 'app.version', body: 'json'}));" +
+      "const body = new TextEncoder().encode('{}');" +
+      "const frame = new Uint8Array(4 + header.length + body.length);" +
+      "new DataView(frame.buffer).setUint32(0, header.length, true); frame.set(header, 4); frame.set(body, 4 + header.length);" +
+      "const wrong = window.webkit.messageHandlers.kestrane.postMessage(frame).then(v => 'answered ' + JSON.stringify(v), e => 'rejected ' + e);" +
+      "const garbage = window.webkit.messageHandlers.kestrane.postMessage('not a frame').then(v => 'answered', e => 'rejected ' + e);" +
+      "const deadline = new Promise(r => setTimeout(() => r('no answer'), 1500));" +
+      "Promise.all([Promise.race([wrong, deadline]), Promise.race([garbage, deadline])]).then(done);",
+  );
+  assert.deepEqual(outcome, ["no answer", "no answer"]);
+  // The same page, with the key, is answered.
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
+});
+
+await test("unknown names are rejected with the exact text", async () => {
+  const d = await session();
+  for (const name of ["pos_printer_sendx", "POS_PRINTER_SEND", "pos_printer_sen", "pos_printer_identifz"]) {
+    assert.deepEqual(await invoke(d, name, {}), { error: `Command ${name} not found` });
+  }
+  assert.deepEqual(await invoke(d, "pos_printer_send", { host: "192.168.1.9", port: 70000, data: [] }), {
+    error: "invalid args `port` for command `pos_printer_send`: expected an integer from 0 to 65535, found 70000",
+  });
+  assert.deepEqual(await invoke(d, "pos_open_till_window", {}), {
+    error: "The till window is not available in this version yet.",
+  });
+});
+
+await test("the page sees the shell's flag and internals, and app information answers", async () => {
+  const d = await session();
+  const seen = await d.execute(
+    "return {flag: window.__KESTRANE_SHELL__, label: window.__KESTRANE_INTERNALS__.windowLabel, frozen: Object.isFrozen(window.__KESTRANE_INTERNALS__), key: JSON.stringify(Object.keys(window.__KESTRANE_INTERNALS__))};",
+  );
+  assert.equal(seen.flag, true);
+  assert.equal(seen.label, "main");
+  assert.equal(seen.frozen, true);
+  assert.doesNotMatch(seen.key, /[0-9a-f]{64}/);
+  assert.deepEqual(await invoke(d, "app.name"), { value: "Kestrane" });
+  assert.deepEqual(await invoke(d, "app.identifier"), { value: "com.kestrane.app" });
+  assert.match((await invoke(d, "updater.check")).error, /^The operation `updater.check` is not available/);
+});
+
+// ---- grants --------------------------------------------------------------
+
+await test("a window labelled other than main or till gets no plugin operation", async () => {
+  const d = await session();
+  const created = await d.request("POST", `${d.session}/window/new`, { type: "window" });
+  await d.request("POST", `${d.session}/window`, { handle: created.handle });
+  await ready(d);
+  assert.equal(await d.execute("return window.__KESTRANE_INTERNALS__.windowLabel;"), "automation");
+  assert.deepEqual(await invoke(d, "app.version"), {
+    error: "The operation `app.version` is not allowed in the window `automation`.",
+  });
+  assert.deepEqual(await invoke(d, "window.minimize"), {
+    error: "The operation `window.minimize` is not allowed in the window `automation`.",
+  });
+});
+
+await test("a page from http://127.0.0.1 gets no operation and no command", async () => {
+  const d = await session();
+  await d.navigate("http://127.0.0.1:9000/page");
+  await ready(d);
+  assert.equal(await d.execute("return location.origin;"), "http://127.0.0.1:9000");
+  assert.deepEqual(await invoke(d, "app.version"), {
+    error: "The operation `app.version` is not allowed from this page.",
+  });
+  assert.deepEqual(await invoke(d, "pos_printer_discover"), {
+    error: "The command `pos_printer_discover` is not allowed from this page.",
+  });
+});
+
+await test("clipboard writes and window resizes are refused; clipboard reads what xclip put there", async () => {
+  const d = await session();
+  assert.deepEqual(await invoke(d, "clipboard.write_text", { text: "x" }), {
+    error: "The operation `clipboard.write_text` is not allowed.",
+  });
+  for (const operation of ["set_size", "set_position", "set_title", "set_fullscreen"]) {
+    assert.deepEqual(await invoke(d, `window.${operation}`, {}), {
+      error: `The operation \`window.${operation}\` is not allowed.`,
+    });
+  }
+  const text = `pasted ${Date.now()} ünï`;
+  const xclip = track(spawn("xclip", ["-selection", "clipboard", "-i"], { stdio: ["pipe", "ignore", "ignore"] }));
+  xclip.stdin.end(text);
+  await waitFor("the clipboard", async () => (await invoke(d, "clipboard.read_text")).value === text, 5000);
+});
+
+// ---- the link opener -----------------------------------------------------
+
+await test("open_url hands web, mail and telephone addresses to the desktop's handler; file: is refused", async () => {
+  writeFileSync(opened, "");
+  const d = await session();
+  const addresses = ["https://www.kestrane.com/help", "mailto:office@example.com", "tel:+491701234567"];
+  for (const url of addresses) assert.deepEqual(await invoke(d, "opener.open_url", { url }), { value: null });
+  assert.match((await invoke(d, "opener.open_url", { url: "file:///etc/passwd" })).error, /outside the allowed addresses/);
+  assert.match((await invoke(d, "opener.open_url", { url: "javascript:alert(1)" })).error, /outside the allowed addresses/);
+  const lines = await waitFor("the recorded links", () => {
+    const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
+    return got.length >= 3 ? got : null;
+  }, 10000);
+  assert.deepEqual([...lines].sort(), [...addresses].sort());
+});
+
+await test("a Ctrl-click on a link goes to the handler, a plain click stays in the web view", async () => {
+  writeFileSync(opened, "");
+  const d = await session();
+  const outcome = await d.execute(
+    "const a = document.createElement('a'); a.href = 'https://example.com/ctrl'; a.textContent = 'x'; document.body.append(a);" +
+      "const ctrl = new MouseEvent('click', {bubbles: true, cancelable: true, button: 0, ctrlKey: true}); a.dispatchEvent(ctrl);" +
+      "const b = document.createElement('a'); b.href = 'javascript:void 0'; b.target = '_blank'; document.body.append(b);" +
+      "const js = new MouseEvent('click', {bubbles: true, cancelable: true, button: 0}); b.dispatchEvent(js);" +
+      "return [ctrl.defaultPrevented, js.defaultPrevented];",
+  );
+  assert.deepEqual(outcome, [true, false]);
+  await waitFor("the recorded link", () => readFileSync(opened, "utf8").includes("https://example.com/ctrl"), 10000);
+});
+
+// ---- the HTTP client -----------------------------------------------------
+
+const fetchThrough =
+  "const [url, options, done] = arguments; const bridge = window.__KESTRANE_INTERNALS__;" +
+  "(async () => { const rid = await bridge.invoke('http.fetch', {url, ...options});" +
+  "  const head = await bridge.invoke('http.fetch_send', {rid}); const chunks = [];" +
+  "  for (;;) { const chunk = await bridge.invoke('http.fetch_read_body', {rid: head.rid}); if (!chunk.length) break; chunks.push(...chunk); }" +
+  "  return {status: head.status, url: head.url, seen: Object.fromEntries(head.headers)['X-Seen'], body: new TextDecoder().decode(new Uint8Array(chunks))}; })()" +
+  ".then(done, error => done({error}));";
+
+await test("the HTTP client reaches 127.0.0.1:9000 and localhost, and nothing else", async () => {
+  const d = await session();
+  const plain = await d.executeAsync(fetchThrough, ["http://127.0.0.1:9000/hello", { method: "POST", headers: [["X-Test", "yes"]], body: [104, 105] }]);
+  assert.deepEqual(plain, { status: 200, url: "http://127.0.0.1:9000/hello", seen: "yes", body: "POST /hello hi" });
+  const named = await d.executeAsync(fetchThrough, ["http://localhost:9000/named", {}]);
+  assert.equal(named.body, "GET /named ");
+  const hopped = await d.executeAsync(fetchThrough, ["http://127.0.0.1:9000/hop", {}]);
+  assert.deepEqual([hopped.status, hopped.url, hopped.body], [200, "http://127.0.0.1:9000/echo", "GET /echo "]);
+
+  for (const url of ["http://127.0.0.2:9001/", "https://127.0.0.1:9000/", "http://localhost:9000@127.0.0.2:9001/"]) {
+    const refused = await d.executeAsync(fetchThrough, [url, {}]);
+    assert.match(refused.error, /outside the allowed addresses/, url);
+  }
+  const redirected = await d.executeAsync(fetchThrough, ["http://127.0.0.1:9000/away", {}]);
+  assert.match(redirected.error, /^Redirected to a refused address/);
+  assert.deepEqual(elsewhereHits, []);
+});
+
+await test("two concurrent calls are both answered", async () => {
+  const d = await session();
+  const both = await d.executeAsync(
+    "const done = arguments[0]; const bridge = window.__KESTRANE_INTERNALS__;" +
+      "Promise.allSettled([bridge.invoke('pos_printer_discover'), bridge.invoke('app.version'), bridge.invoke('pos_printer_discover'), bridge.invoke('window.is_maximized')])" +
+      ".then(r => done(r.map(x => x.status === 'fulfilled' ? x.value : x.reason)));",
+  );
+  assert.deepEqual(both, [
+    "Network printers are not available in this version yet.",
+    "1.4.0",
+    "Network printers are not available in this version yet.",
+    false,
+  ]);
+});
+
+// ---- events and the real window -----------------------------------------
+
+// GTK also names its hidden client-leader window; the managed one has WM_STATE.
+function windowId() {
+  const ids = execFileSync("xdotool", ["search", "--name", "^Kestrane$"], { encoding: "utf8" }).trim().split("\n");
+  const id = ids.find((candidate) => /window state:/.test(netState(candidate)));
+  assert.ok(id, `no managed window among ${ids.join(", ")}`);
+  return id;
+}
+function netState(id) {
+  return execFileSync("xprop", ["-id", id, "_NET_WM_STATE", "WM_STATE"], { encoding: "utf8" });
+}
+
+await test("events reach listening pages, and a resize is announced", async () => {
+  const d = await session();
+  const heard = await d.executeAsync(
+    "const done = arguments[0]; const bridge = window.__KESTRANE_INTERNALS__; const got = [];" +
+      "(async () => { const stop = await bridge.listen('note', e => got.push(e.payload));" +
+      "  await bridge.listen('window://resized', e => got.push('resized'));" +
+      "  await bridge.emit('note', {n: 1}); await new Promise(r => setTimeout(r, 200));" +
+      "  await stop(); await bridge.emit('note', {n: 2});" +
+      "  await bridge.invoke('window.toggle_maximize'); await new Promise(r => setTimeout(r, 1000));" +
+      "  return got; })().then(done, e => done({error: String(e)}));",
+  );
+  assert.deepEqual(heard[0], { n: 1 });
+  assert.ok(!heard.some((entry) => entry?.n === 2), JSON.stringify(heard));
+  assert.ok(heard.includes("resized"), JSON.stringify(heard));
+});
+
+await test("minimize, maximize and close change the real window", async () => {
+  const d = await session();
+  const id = await waitFor("the managed window", () => windowId(), 5000);
+  assert.deepEqual(await invoke(d, "window.toggle_maximize"), { value: null });
+  await waitFor("the maximized state", () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+  assert.deepEqual(await invoke(d, "window.is_maximized"), { value: true });
+  assert.deepEqual(await invoke(d, "window.toggle_maximize"), { value: null });
+  await waitFor("the restored state", () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+
+  assert.deepEqual(await invoke(d, "window.minimize"), { value: null });
+  await waitFor("the minimized state", () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id)), 5000);
+  assert.deepEqual(await invoke(d, "window.unminimize"), { value: null });
+  await waitFor("the window back", () => /Normal/.test(netState(id)), 5000);
+
+  await d.executeAsync("const done = arguments[0]; window.__KESTRANE_INTERNALS__.invoke('window.close'); setTimeout(done, 100);").catch(() => {});
+  await waitFor("the window gone", () => {
+    try {
+      execFileSync("xprop", ["-id", id, "WM_STATE"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+      return false;
+    } catch {
+      return true;
+    }
+  }, 5000);
+});
+
+stopAll();
+for (const server of servers) server.close();
+const failures = results.filter((r) => r.failure).length;
+const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+writeFileSync(
+  junitPath,
+  `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-bridge" tests="${results.length}" failures="${failures}">\n` +
+    results
+      .map(
+        (r) =>
+          `  <testcase classname="shell-bridge" name="${escape(r.name)}" time="${r.time / 1000}">` +
+          (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
+          "</testcase>",
+      )
+      .join("\n") +
+    "\n</testsuite></testsuites>\n",
+);
+process.exit(failures === 0 ? 0 : 1);
