@@ -70,6 +70,21 @@ TEST(BridgeMessage, RoundTrips) {
     EXPECT_EQ(decoded.value().arguments_json, message.arguments_json);
 }
 
+TEST(BridgeMessage, BytesCrossAsTextOfOneCharacterPerByte) {
+    std::vector<std::uint8_t> all(256);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<std::uint8_t>(i);
+    }
+    const auto back = bytes_from_byte_text(byte_text_from_bytes(all));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value(), all);
+    EXPECT_EQ(byte_text_from_bytes(std::vector<std::uint8_t>{0x00, 0x41, 0xFF}), std::string("\0A\xC3\xBF", 4));
+    // Characters above U+00FF, broken sequences and overlong forms are refused.
+    for (const std::string text : {"\xE2\x82\xAC", "\xC3", "\xC3(", "\xC1\x81", "\xF0\x9F\x98\x80"}) {
+        EXPECT_FALSE(bytes_from_byte_text(text).ok()) << text;
+    }
+}
+
 TEST(BridgeMessage, ComparesKeysWhole) {
     EXPECT_TRUE(same_key("abcdef", "abcdef"));
     EXPECT_FALSE(same_key("abcdef", "abcdeF"));
