@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 
 #include "lib/command_args.h"
 #include "platform/bridge_message.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrane;
+    // The same input as the text the page posts (one character per byte).
+    const auto text = platform::bytes_from_byte_text(
+        std::string_view(reinterpret_cast<const char*>(data), size));
+    if (text.ok() && platform::byte_text_from_bytes(text.value()) !=
+                         std::string_view(reinterpret_cast<const char*>(data), size)) {
+        std::abort();
+    }
     const auto decoded = platform::decode_bridge_message(std::span(data, size));
     if (!decoded.ok()) {
         return 0;
