@@ -56,6 +56,13 @@ const categories = ["Retail", "Wholesale", "Services", "Manufacturing"];
 
 export const demoRecordCount = 320;
 
+// Notes that exports must carry safely: quotes, commas and line breaks, and text a spreadsheet would run.
+const trickyNotes: Record<number, string> = {
+  2: 'Said "hello", then\nleft',
+  3: "=1+1",
+  4: "@SUM(A1:A2)",
+};
+
 export function seedDemoRecords(): DemoRecord[] {
   const records: DemoRecord[] = [];
   for (let index = 0; index < demoRecordCount; index += 1) {
@@ -76,7 +83,7 @@ export function seedDemoRecords(): DemoRecord[] {
       reference: `REF-${String(id).padStart(4, "0")}`,
       balance: Math.round(((index * 7919) % 200_000) - 50_000) / 100,
       createdOn: day.toISOString().slice(0, 10),
-      note: index % 5 === 0 ? null : `Note ${id}`,
+      note: index % 5 === 0 ? null : (trickyNotes[id] ?? `Note ${id}`),
     });
   }
   return records;

@@ -1,0 +1,347 @@
+import { TextAlign } from "@tiptap/extension-text-align";
+import { Color, TextStyle } from "@tiptap/extension-text-style";
+import { EditorContent, useEditor, type Editor } from "@tiptap/react";
+import { BubbleMenu } from "@tiptap/react/menus";
+import StarterKit from "@tiptap/starter-kit";
+import { useEffect, useRef, useState, type MouseEvent, type ReactNode } from "react";
+import { useTranslation } from "react-i18next";
+import { checkLinkAddress, normaliseLinkAddress } from "./linkAddress";
+import { PromptDialog } from "./PromptDialog";
+import { allowedLinkProtocols, isSafeLinkAddress, richTextValue, sanitizeRichText } from "./richText";
+import { Tooltip } from "./Tooltip";
+import "./richTextEditor.css";
+
+export type PlaceholderItem = { label: string; value: string };
+export type PlaceholderGroup = { label: string; items: PlaceholderItem[] };
+
+export type RichTextEditorProps = {
+  value: string | null;
+  onChange: (html: string | null) => void;
+  placeholder?: string;
+  rows?: number;
+  placeholders?: PlaceholderGroup[];
+};
+
+type ToolButtonProps = {
+  title: string;
+  icon: string;
+  active?: boolean;
+  onPress: () => void;
+  children?: ReactNode;
+};
+
+function ToolButton({ title, icon, active = false, onPress, children }: ToolButtonProps) {
+  return (
+    <Tooltip label={title}>
+      <button
+        type="button"
+        className={`qv-rte__btn${active ? " is-active" : ""}`}
+        aria-label={title}
+        aria-pressed={active}
+        // Acting on mouse-down keeps the focus and the selection in the text.
+        onMouseDown={(event: MouseEvent) => {
+          event.preventDefault();
+          onPress();
+        }}
+      >
+        <i className={icon} aria-hidden="true" />
+        {children}
+      </button>
+    </Tooltip>
+  );
+}
+
+/** The HTML of the editor as the caller gets it: sanitised, or null when empty. */
+function valueOf(editor: Editor): string | null {
+  return richTextValue(editor.getHTML(), editor.isEmpty);
+}
+
+/** Rich text of notes, e-mail bodies and document texts, with an optional insert-field menu. */
+export function RichTextEditor({
+  value,
+  onChange,
+  placeholder,
+  rows = 4,
+  placeholders,
+}: RichTextEditorProps) {
+  const { t } = useTranslation();
+  const onChangeRef = useRef(onChange);
+  useEffect(() => {
+    onChangeRef.current = onChange;
+  });
+  const [focused, setFocused] = useState(false);
+  const [menuOpen, setMenuOpen] = useState(false);
+  const [linkDialog, setLinkDialog] = useState<{
+    existing: boolean;
+    href: string;
+    from: number;
+    to: number;
+  } | null>(null);
+  const menuWrap = useRef<HTMLDivElement>(null);
+
+  const editor = useEditor({
+    immediatelyRender: false,
+    extensions: [
+      StarterKit.configure({
+        heading: false,
+        codeBlock: false,
+        link: {
+          openOnClick: false,
+          autolink: false,
+          protocols: allowedLinkProtocols,
+          isAllowedUri: (url) => isSafeLinkAddress(url),
+        },
+      }),
+      TextStyle,
+      Color,
+      TextAlign.configure({ types: ["paragraph"] }),
+    ],
+    content: sanitizeRichText(value ?? ""),
+    editorProps: {
+      // Pasted markup is cleaned before the editor reads it.
+      transformPastedHTML: (html) => sanitizeRichText(html),
+    },
+    onUpdate: ({ editor: current }) => onChangeRef.current(valueOf(current)),
+    onFocus: () => setFocused(true),
+    onBlur: () => setFocused(false),
+  });
+
+  // Toolbar states follow every transaction of the editor.
+  const [, setRevision] = useState(0);
+  useEffect(() => {
+    if (!editor) return undefined;
+    const bump = () => setRevision((revision) => revision + 1);
+    editor.on("transaction", bump);
+    return () => {
+      editor.off("transaction", bump);
+    };
+  }, [editor]);
+
+  // The caller's value replaces the content when it differs, without reporting a change.
+  useEffect(() => {
+    if (!editor) return;
+    const wanted = sanitizeRichText(value ?? "");
+    const own = valueOf(editor) ?? "";
+    if (wanted !== own && !(wanted === "" && editor.isEmpty)) {
+      editor.commands.setContent(wanted, { emitUpdate: false });
+    }
+  }, [editor, value]);
+
+  useEffect(() => {
+    if (!menuOpen) return undefined;
+    const close = (event: globalThis.MouseEvent) => {
+      if (!menuWrap.current?.contains(event.target as Node)) setMenuOpen(false);
+    };
+    document.addEventListener("mousedown", close);
+    return () => document.removeEventListener("mousedown", close);
+  }, [menuOpen]);
+
+  if (!editor) return null;
+  const state = {
+    bold: editor.isActive("bold"),
+    italic: editor.isActive("italic"),
+    underline: editor.isActive("underline"),
+    bulletList: editor.isActive("bulletList"),
+    orderedList: editor.isActive("orderedList"),
+    left: editor.isActive({ textAlign: "left" }),
+    center: editor.isActive({ textAlign: "center" }),
+    right: editor.isActive({ textAlign: "right" }),
+    link: editor.isActive("link"),
+    color: (editor.getAttributes("textStyle").color as string | undefined) ?? "#000000",
+    empty: editor.isEmpty,
+  };
+
+  const chain = () => editor.chain().focus();
+  const openLink = () => {
+    const href = (editor.getAttributes("link").href as string | undefined) ?? "";
+    // The dialog takes the focus; the selection it acts on is kept here.
+    const { from, to } = editor.state.selection;
+    setLinkDialog({ existing: editor.isActive("link"), href, from, to });
+  };
+  const groups = (placeholders ?? []).filter((group) => group.items.length > 0);
+
+  const linkProblem = (text: string): string | null => {
+    const problem = checkLinkAddress(text);
+    if (problem === "has-spaces") return t("label.link_has_spaces", "A web address cannot contain spaces.");
+    if (problem === "forbidden-scheme" || (text !== "" && !isSafeLinkAddress(normaliseLinkAddress(text)))) {
+      return t("label.link_scheme_not_allowed", "That kind of link is not allowed here.");
+    }
+    return null;
+  };
+
+  return (
+    <div className={`qv-rte fs-13${focused ? " is-focused" : ""}`}>
+      <div className="qv-rte__toolbar">
+        <ToolButton
+          title={t("label.bold", "Bold")}
+          icon="fas fa-bold"
+          active={state.bold}
+          onPress={() => chain().toggleBold().run()}
+        />
+        <ToolButton
+          title={t("label.italic", "Italic")}
+          icon="fas fa-italic"
+          active={state.italic}
+          onPress={() => chain().toggleItalic().run()}
+        />
+        <ToolButton
+          title={t("label.underline", "Underline")}
+          icon="fas fa-underline"
+          active={state.underline}
+          onPress={() => chain().toggleUnderline().run()}
+        />
+        <span className="qv-rte__sep" />
+        <ToolButton
+          title={t("label.bullet_list", "Bullet list")}
+          icon="fas fa-list-ul"
+          active={state.bulletList}
+          onPress={() => chain().toggleBulletList().run()}
+        />
+        <ToolButton
+          title={t("label.ordered_list", "Ordered list")}
+          icon="fas fa-list-ol"
+          active={state.orderedList}
+          onPress={() => chain().toggleOrderedList().run()}
+        />
+        <span className="qv-rte__sep" />
+        <ToolButton
+          title={t("label.align_left", "Align left")}
+          icon="fas fa-align-left"
+          active={state.left}
+          onPress={() => chain().setTextAlign("left").run()}
+        />
+        <ToolButton
+          title={t("label.align_center", "Align center")}
+          icon="fas fa-align-center"
+          active={state.center}
+          onPress={() => chain().setTextAlign("center").run()}
+        />
+        <ToolButton
+          title={t("label.align_right", "Align right")}
+          icon="fas fa-align-right"
+          active={state.right}
+          onPress={() => chain().setTextAlign("right").run()}
+        />
+        <span className="qv-rte__sep" />
+        <ToolButton
+          title={t("label.link", "Link")}
+          icon="fas fa-link"
+          active={state.link}
+          onPress={openLink}
+        />
+        <Tooltip label={t("label.text_color", "Text color")}>
+          <input
+            type="color"
+            className="qv-rte__color"
+            aria-label={t("label.text_color", "Text color")}
+            value={/^#[0-9a-f]{6}$/i.test(state.color) ? state.color : "#000000"}
+            onChange={(event) => chain().setColor(event.target.value).run()}
+          />
+        </Tooltip>
+        <ToolButton
+          title={t("label.clear_formatting", "Clear formatting")}
+          icon="fas fa-text-slash"
+          onPress={() => chain().unsetAllMarks().clearNodes().run()}
+        />
+        {groups.length > 0 && (
+          <>
+            <span className="qv-rte__sep" />
+            <div className="qv-rte__menu-wrap" ref={menuWrap}>
+              <ToolButton
+                title={t("label.insert_field", "Insert field")}
+                icon="fas fa-code"
+                active={menuOpen}
+                onPress={() => setMenuOpen((open) => !open)}
+              >
+                <i className="fas fa-caret-down ms-1" aria-hidden="true" />
+              </ToolButton>
+              {menuOpen && (
+                <div className="qv-rte__menu" role="menu">
+                  {groups.map((group) => (
+                    <div key={group.label}>
+                      <div className="qv-rte__menu-group">{group.label}</div>
+                      {group.items.map((item) => (
+                        <button
+                          key={item.value}
+                          type="button"
+                          role="menuitem"
+                          className="qv-rte__menu-item"
+                          onMouseDown={(event) => {
+                            event.preventDefault();
+                            chain().insertContent(item.value).run();
+                            setMenuOpen(false);
+                          }}
+                        >
+                          <span>{item.label}</span>
+                          <code>{item.value}</code>
+                        </button>
+                      ))}
+                    </div>
+                  ))}
+                </div>
+              )}
+            </div>
+          </>
+        )}
+      </div>
+      <div className="qv-rte__content" style={{ minHeight: rows * 24 }}>
+        {state.empty && placeholder && <div className="qv-rte__ph">{placeholder}</div>}
+        <BubbleMenu editor={editor} className="qv-rte__bubble">
+          <ToolButton
+            title={t("label.bold", "Bold")}
+            icon="fas fa-bold"
+            active={state.bold}
+            onPress={() => chain().toggleBold().run()}
+          />
+          <ToolButton
+            title={t("label.italic", "Italic")}
+            icon="fas fa-italic"
+            active={state.italic}
+            onPress={() => chain().toggleItalic().run()}
+          />
+          <ToolButton
+            title={t("label.underline", "Underline")}
+            icon="fas fa-underline"
+            active={state.underline}
+            onPress={() => chain().toggleUnderline().run()}
+          />
+          <ToolButton
+            title={t("label.link", "Link")}
+            icon="fas fa-link"
+            active={state.link}
+            onPress={openLink}
+          />
+        </BubbleMenu>
+        <EditorContent editor={editor} />
+      </div>
+      {linkDialog && (
+        <PromptDialog
+          title={linkDialog.existing ? t("label.edit_link", "Edit link") : t("label.add_link", "Add link")}
+          label={t("label.web_address", "Web address")}
+          initialValue={linkDialog.href}
+          placeholder="https://www.example.com"
+          help={
+            linkDialog.existing
+              ? t("label.link_help_clear", "Clear the field to remove the link.")
+              : t("label.link_help", "Without https:// we add it for you.")
+          }
+          // A url field would let the browser refuse bare addresses before "https://" is added.
+          inputType="text"
+          confirmLabel={t("label.save", "Save")}
+          validate={linkProblem}
+          normalise={normaliseLinkAddress}
+          onCancel={() => setLinkDialog(null)}
+          onSubmit={(address) => {
+            const range = { from: linkDialog.from, to: linkDialog.to };
+            setLinkDialog(null);
+            if (address === "") {
+              chain().setTextSelection(range).extendMarkRange("link").unsetLink().run();
+            } else if (isSafeLinkAddress(address)) {
+              chain().setTextSelection(range).extendMarkRange("link").setLink({ href: address }).run();
+            }
+          }}
+        />
+      )}
+    </div>
+  );
+}
