@@ -1,0 +1,251 @@
+// Time to render one page of 100 rows with 12 visible columns in the list table, in
+// Chromium: from the press on a sortable header to the new rows painted, with the
+// list answers served from memory so that only the client's work is measured. A
+// plain DOM table of the same size, written with innerHTML in the same page, is the
+// reference. Prints medians; never fails.
+import { spawn } from "node:child_process";
+import { existsSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = fileURLToPath(new URL("../../", import.meta.url));
+const web = join(root, "web");
+const dist = join(web, "dist");
+const serviceEntry = join(root, "local-service", "dist", "server.js");
+if (!existsSync(join(dist, "index.html")) || !existsSync(serviceEntry)) {
+  console.log(
+    "web-table: build the client and the local service first (make web local-service)",
+  );
+  process.exit(0);
+}
+const { chromium } = createRequire(join(web, "package.json"))(
+  "playwright-core",
+);
+const { createDistServer } = await import(
+  join(web, "scripts", "serve-dist.mjs")
+);
+
+const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
+const runs = Number(process.env.WEB_TABLE_RUNS ?? 15);
+
+function startService() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(
+      process.execPath,
+      [
+        serviceEntry,
+        "--port",
+        apiOrigin.port || "80",
+        "--host",
+        apiOrigin.hostname,
+      ],
+      {
+        stdio: ["ignore", "pipe", "pipe"],
+      },
+    );
+    let output = "";
+    const timer = setTimeout(() => {
+      child.kill("SIGTERM");
+      reject(new Error(`the local service did not start: ${output}`));
+    }, 15_000);
+    child.stdout.on("data", (chunk) => {
+      output += chunk;
+      if (output.includes("listening on")) {
+        clearTimeout(timer);
+        resolve(child);
+      }
+    });
+    child.stderr.on("data", (chunk) => {
+      output += chunk;
+    });
+    child.once("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error(`the local service exited (${code}): ${output}`));
+    });
+  });
+}
+
+function stop(child) {
+  if (child && child.exitCode === null && child.signalCode === null)
+    process.kill(child.pid, "SIGTERM");
+}
+
+function rowsAnswer(offset) {
+  const rows = [];
+  for (let index = 0; index < 100; index += 1) {
+    const id = offset + index + 1;
+    rows.push({
+      id,
+      name: `Record ${id}`,
+      email: `info${id}@example.test`,
+      phone: `+1 555 ${String(id).padStart(4, "0")}`,
+      city: ["Amsterdam", "Austin", "Mumbai", "Dubai"][id % 4],
+      country: ["NL", "US", "IN", "AE"][id % 4],
+      status: ["active", "prospect", "inactive"][id % 3],
+      category: ["Retail", "Services"][id % 2],
+      reference: `REF-${String(id).padStart(5, "0")}`,
+      balance: (id * 37.5) % 9000,
+      createdOn: `2024-0${(id % 9) + 1}-1${id % 10}`,
+      note: `Note ${id}`,
+    });
+  }
+  return rows;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2
+    ? sorted[middle]
+    : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+let service;
+const server = createDistServer(dist);
+let browser;
+try {
+  service = await startService();
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const signIn = await fetch(
+    `${apiOrigin.origin}/api/security/authentication_token`,
+    {
+      method: "POST",
+      headers: {
+        "Content-Type": "application/json",
+        "X-Client-Mode": "native",
+      },
+      body: JSON.stringify({
+        email: "demo@kestrane.test",
+        password: process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password",
+        remember: true,
+      }),
+    },
+  );
+  const { token } = await signIn.json();
+
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+    ],
+  });
+  const page = await browser.newPage({
+    viewport: { width: 1600, height: 1000 },
+  });
+  await page.addInitScript((jwt) => {
+    window.localStorage.setItem("qv_jwt", jwt);
+    window.localStorage.setItem("qv_company", "1");
+    window.localStorage.setItem("dt_pagesize_demo-records", "100");
+  }, token);
+  let answer = 0;
+  await page.route(`${apiOrigin.origin}/api/v1/demo-records?*`, (route) => {
+    answer += 1;
+    const rows = rowsAnswer((answer % 2) * 100);
+    route.fulfill({
+      status: 200,
+      contentType: "application/json",
+      headers: { "Access-Control-Allow-Origin": origin },
+      body: JSON.stringify({
+        rows,
+        pagination: { page: 1, pageSize: 100, total: 5000 },
+      }),
+    });
+  });
+  await page.goto(`${origin}/design-system/lists?pageSize=100`);
+  await page.waitForFunction(
+    () => document.querySelectorAll(".qv-table tbody tr").length === 100,
+    null,
+    {
+      timeout: 30_000,
+    },
+  );
+  const columns = await page.locator(".qv-table thead th").count();
+
+  const tableTimes = [];
+  const referenceTimes = [];
+  for (let run = 0; run < runs; run += 1) {
+    tableTimes.push(
+      await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const firstCell = () =>
+              document.querySelector(".qv-table tbody tr td")?.textContent;
+            const before = firstCell();
+            const target = document.querySelector(".qv-data-table");
+            const start = performance.now();
+            const observer = new MutationObserver(() => {
+              if (
+                firstCell() === before ||
+                document.querySelectorAll(".qv-table tbody tr").length !== 100
+              )
+                return;
+              if (document.querySelector(".qv-table-body.is-loading")) return;
+              observer.disconnect();
+              requestAnimationFrame(() =>
+                setTimeout(() => resolve(performance.now() - start), 0),
+              );
+            });
+            observer.observe(target, {
+              subtree: true,
+              childList: true,
+              characterData: true,
+              attributes: true,
+            });
+            const sortButton = [
+              ...document.querySelectorAll(".qv-table__sort"),
+            ].find((button) => button.textContent?.includes("Balance"));
+            sortButton.click();
+          }),
+      ),
+    );
+    referenceTimes.push(
+      await page.evaluate(
+        ({ cells }) =>
+          new Promise((resolve) => {
+            const holder = document.createElement("div");
+            document.body.appendChild(holder);
+            const start = performance.now();
+            let html = "<table class='table'><tbody>";
+            for (let row = 0; row < 100; row += 1) {
+              html += "<tr>";
+              for (let cell = 0; cell < cells; cell += 1)
+                html += `<td>Cell ${row}.${cell}</td>`;
+              html += "</tr>";
+            }
+            holder.innerHTML = `${html}</tbody></table>`;
+            requestAnimationFrame(() =>
+              setTimeout(() => {
+                const elapsed = performance.now() - start;
+                holder.remove();
+                resolve(elapsed);
+              }, 0),
+            );
+          }),
+        { cells: columns },
+      ),
+    );
+  }
+  const table = median(tableTimes);
+  const reference = median(referenceTimes);
+  console.log(`web-table: page of 100 rows x ${columns} columns, ${runs} runs`);
+  console.log(
+    `  DataTable re-render after sort: median ${table.toFixed(1)} ms (min ${Math.min(...tableTimes).toFixed(1)}, max ${Math.max(...tableTimes).toFixed(1)})`,
+  );
+  console.log(
+    `  plain innerHTML table (reference): median ${reference.toFixed(1)} ms`,
+  );
+  console.log(`  ratio: ${(table / reference).toFixed(1)}x`);
+} catch (error) {
+  console.log(`web-table: could not measure: ${error.message}`);
+} finally {
+  await browser?.close();
+  server.close();
+  server.closeAllConnections?.();
+  stop(service);
+}
