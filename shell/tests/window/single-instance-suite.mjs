@@ -7,7 +7,7 @@
 //   node single-instance-suite.mjs <shell-binary> <junit-output>
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync, existsSync, readFileSync, readdirSync, chmodSync } from "node:fs";
-import { connect } from "node:net";
+import { connect, createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import assert from "node:assert/strict";
@@ -337,6 +337,83 @@ await test("without a private runtime directory the guard uses one of its own", 
   assert.ok(!existsSync(join(shared, `${identifier}-siw`)), "the socket went into a shared directory");
   assert.equal((await runToEnd([handoff], { env })).code, 0);
   assert.equal(events(first).length, 1);
+});
+
+// ---- pages listening through the bridge (WebKitWebDriver) -------------------
+
+async function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on("error", reject);
+  });
+}
+
+// Starts WebKitWebDriver and a session whose browser is the shell; the shell
+// is the driver's child, so stopping the driver's tree stops it.
+async function pageSession(args = []) {
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: xdg.env, stdio: ["ignore", "ignore", "inherit"] });
+  started.add(driver);
+  driver.exited = new Promise((resolve) => driver.on("exit", resolve));
+  const base = `http://127.0.0.1:${port}`;
+  await waitFor("WebKitWebDriver", async () => (await fetch(`${base}/status`).catch(() => null))?.ok);
+  const request = async (method, path, body) => {
+    const response = await fetch(`${base}${path}`, {
+      method,
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
+    return answer.value;
+  };
+  const { sessionId } = await request("POST", "/session", {
+    capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation", ...args] } } },
+  });
+  const session = `/session/${sessionId}`;
+  const execute = (script, scriptArgs = []) => request("POST", `${session}/execute/sync`, { script, args: scriptArgs });
+  const executeAsync = (script, scriptArgs = []) => request("POST", `${session}/execute/async`, { script, args: scriptArgs });
+  await waitFor("the page's bridge", () =>
+    execute("return document.readyState === 'complete' && !!window.__KESTRANE_INTERNALS__;").catch(() => false),
+  );
+  // The page listens as the client's deep-link listener does and records each payload.
+  const listening = await executeAsync(
+    "const done = arguments[arguments.length - 1];" +
+      "window.__deepLinks = [];" +
+      "window.__KESTRANE_INTERNALS__.listen('deep-link://new-url', (e) => window.__deepLinks.push(e.payload))" +
+      "  .then(() => done(true), (error) => done(String(error)));",
+  );
+  assert.equal(listening, true);
+  return { received: () => execute("return window.__deepLinks;") };
+}
+
+await test("a page listening through the bridge receives one event per forwarded link", async () => {
+  const page = await pageSession();
+  assert.equal((await runToEnd([handoff])).code, 0);
+  await waitFor("the event in the page", async () => (await page.received()).length > 0);
+  for (const [, args] of ignored) {
+    assert.equal((await runToEnd(args)).code, 0);
+  }
+  await sleep(500);
+  assert.deepEqual(await page.received(), [[handoff]]);
+  assert.equal((await runToEnd(["KESTRANE://auth/handoff?id=CAPS"])).code, 0);
+  await waitFor("the second event in the page", async () => (await page.received()).length > 1);
+  await sleep(300);
+  assert.deepEqual(await page.received(), [[handoff], ["kestrane://auth/handoff?id=CAPS"]]);
+});
+
+await test("a link given to the first start reaches no page", async () => {
+  const page = await pageSession([handoff]);
+  await sleep(1000);
+  assert.deepEqual(await page.received(), []);
+  // The page does listen: a forwarded link still arrives.
+  assert.equal((await runToEnd([handoff])).code, 0);
+  await waitFor("the forwarded event", async () => (await page.received()).length > 0);
+  assert.deepEqual(await page.received(), [[handoff]]);
 });
 
 process.exit(writeJunit() === 0 ? 0 : 1);

@@ -67,7 +67,9 @@ public:
 
     [[nodiscard]] const context::AppContext& context() const override { return context_; }
 
-    void emit(std::string_view /*event*/, const std::string& /*payload_json*/) override {}
+    void emit(std::string_view event, const std::string& payload_json) override {
+        bridge_->emit(event, payload_json);
+    }
 
     Result<ShellExit> run() {
         create_web_context();
