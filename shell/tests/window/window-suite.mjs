@@ -185,13 +185,26 @@ class Driver {
   }
 }
 
+// The client has booted once #root has content and the address has stopped
+// changing (a signed-out visitor is sent on to sign-in, possibly by a reload).
 async function bootedClient(driver) {
-  return waitFor("the client to render into #root", () =>
+  let previous = null;
+  return waitFor("the client to render into #root and settle", async () => {
+    const now = await renderedClient(driver);
+    const settled = now && previous && now.path === previous.path && now.loaded === previous.loaded;
+    previous = now;
+    if (!settled) await new Promise((resolve) => setTimeout(resolve, 400));
+    return settled ? now : null;
+  });
+}
+
+async function renderedClient(driver) {
+  return (
     driver.execute(
       "const root = document.getElementById('root');" +
-        "return root && root.childNodes.length > 0 ? {title: document.title, brand: window.__BRAND__, path: location.pathname, origin: location.origin} : null;",
-    ),
-  );
+        "return root && root.childNodes.length > 0 && document.readyState === 'complete' ? {title: document.title, brand: window.__BRAND__, path: location.pathname, origin: location.origin, loaded: new URL(performance.getEntriesByType('navigation')[0].name).pathname} : null;",
+    )
+  ).catch(() => null);
 }
 
 function nativeWindow(title) {
@@ -361,8 +374,9 @@ await test("the client boots from the embedded table", async () => {
   const d = await session();
   const booted = await bootedClient(d);
   assert.equal(booted.origin, "app://localhost");
-  // The host page opens at the origin's root, so the client starts on "/".
-  assert.equal(booted.path, "/");
+  // The host page opens at the origin's root, so the client starts on "/"
+  // (its guard may then move a signed-out visitor on to sign-in).
+  assert.equal(booted.loaded, "/");
   assert.equal(booted.title, "Kestrane");
   assert.equal(await d.title(), "Kestrane");
   assert.notEqual(booted.brand, undefined, "window.__BRAND__ is not set");
@@ -379,7 +393,8 @@ await test("a reload on a deep route boots the host page", async () => {
   await d.navigate("app://localhost/documents/invoice/edit/42");
   await d.refresh();
   const booted = await bootedClient(d);
-  assert.equal(booted.path, "/documents/invoice/edit/42");
+  // The reload itself loaded the deep address; the booted client handled it.
+  assert.equal(booted.loaded, "/documents/invoice/edit/42");
   assert.equal(booted.title, "Kestrane");
 });
 
