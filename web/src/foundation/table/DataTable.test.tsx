@@ -1,0 +1,198 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import type { ReactNode } from "react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { DataTableColumn, ListParams, TableRow } from "./columnTypes";
+import { DataTable, type DataTableProps } from "./DataTable";
+
+const apiFetch = vi.hoisted(() => vi.fn<(path: string, init?: RequestInit) => Promise<Response>>());
+vi.mock("../api/apiFetch", () => ({ apiFetch }));
+
+type Row = TableRow & { name: string; amount: number; city: string };
+
+const columns: DataTableColumn<Row>[] = [
+  { key: "name", label: "Name", sortable: true },
+  { key: "amount", label: "Amount", sortable: true, cellClassName: "text-end" },
+  { key: "city", label: "City", defaultHidden: true },
+  { key: "actions", label: "" },
+];
+const rows: Row[] = [
+  { id: 1, name: "Alder", amount: 5, city: "Oslo" },
+  { id: 2, name: "Birch", amount: 7, city: "Rome" },
+];
+
+function renderTable(props: Partial<DataTableProps<Row>> = {}) {
+  const onParamsChange = vi.fn<(params: ListParams) => void>();
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  const wrap = (node: ReactNode) => <QueryClientProvider client={client}>{node}</QueryClientProvider>;
+  const all: DataTableProps<Row> = {
+    columns,
+    rows,
+    pagination: { page: 2, pageSize: 25, total: 1234 },
+    sortState: { sort: "name", direction: "asc" },
+    search: "",
+    onParamsChange,
+    ...props,
+  };
+  const view = render(wrap(<DataTable<Row> {...all} />));
+  return {
+    onParamsChange,
+    view,
+    rerender: (next: Partial<DataTableProps<Row>>) =>
+      view.rerender(wrap(<DataTable<Row> {...all} {...next} />)),
+  };
+}
+
+const headers = () => screen.getAllByRole("columnheader").map((header) => header.textContent);
+let keyCounter = 0;
+
+beforeEach(() => {
+  apiFetch.mockImplementation(async () => new Response(JSON.stringify({ settings: {} }), { status: 200 }));
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  apiFetch.mockReset();
+  window.localStorage.clear();
+});
+
+describe("DataTable", () => {
+  it("without a list key shows every column in order, no chooser or totals, and stores no page size", () => {
+    const { onParamsChange } = renderTable({ renderTotals: () => null });
+    expect(headers()).toEqual(["Name", "Amount", "City", ""]);
+    expect(screen.queryByRole("button", { name: /Columns/ })).toBeNull();
+    expect(screen.queryByRole("button", { name: /Totals/ })).toBeNull();
+    fireEvent.change(screen.getByRole("combobox", { name: "Rows per page" }), { target: { value: "50" } });
+    expect(onParamsChange).toHaveBeenLastCalledWith({
+      page: 1,
+      pageSize: 50,
+      sort: "name",
+      direction: "asc",
+      search: "",
+    });
+    expect(Object.keys(window.localStorage)).toEqual([]);
+  });
+
+  it("applies stored columns: order, visibility and the default-hidden ones", () => {
+    keyCounter += 1;
+    const key = `table-${keyCounter}`;
+    window.localStorage.setItem(
+      `list_settings_${key}`,
+      JSON.stringify({
+        columns: [
+          { key: "amount", visible: true },
+          { key: "gone", visible: true },
+          { key: "name", visible: false },
+        ],
+      }),
+    );
+    renderTable({ pageKey: key });
+    expect(headers()).toEqual(["Amount", ""]);
+    expect(screen.getByRole("button", { name: /Columns/ })).toBeInTheDocument();
+  });
+
+  it.each<[string, { sort: string; direction: "asc" | "desc" }, string, Partial<ListParams>]>([
+    [
+      "the sort column in asc turns desc",
+      { sort: "name", direction: "asc" },
+      "Name",
+      { sort: "name", direction: "desc" },
+    ],
+    [
+      "the sort column in desc turns asc",
+      { sort: "name", direction: "desc" },
+      "Name",
+      { sort: "name", direction: "asc" },
+    ],
+    [
+      "another column sorts asc",
+      { sort: "name", direction: "desc" },
+      "Amount",
+      { sort: "amount", direction: "asc" },
+    ],
+  ])("header sort: %s", (_case, sortState, header, expected) => {
+    const { onParamsChange } = renderTable({ sortState });
+    fireEvent.click(screen.getByRole("button", { name: header }));
+    expect(onParamsChange).toHaveBeenLastCalledWith(expect.objectContaining({ ...expected, page: 1 }));
+  });
+
+  it("reports the search 300 ms after the last keystroke, and at once on Enter", () => {
+    vi.useFakeTimers();
+    const { onParamsChange } = renderTable({ filters: "" });
+    const box = screen.getByRole("searchbox");
+    fireEvent.change(box, { target: { value: "al" } });
+    act(() => vi.advanceTimersByTime(200));
+    fireEvent.change(box, { target: { value: "ald" } });
+    act(() => vi.advanceTimersByTime(299));
+    expect(onParamsChange).not.toHaveBeenCalled();
+    act(() => vi.advanceTimersByTime(1));
+    expect(onParamsChange).toHaveBeenCalledTimes(1);
+    expect(onParamsChange).toHaveBeenLastCalledWith({
+      page: 1,
+      pageSize: 25,
+      sort: "name",
+      direction: "asc",
+      search: "ald",
+      filters: "",
+    });
+    fireEvent.change(box, { target: { value: "birch" } });
+    fireEvent.keyDown(box, { key: "Enter" });
+    expect(onParamsChange).toHaveBeenLastCalledWith(expect.objectContaining({ search: "birch", page: 1 }));
+    act(() => vi.advanceTimersByTime(1000));
+    expect(onParamsChange).toHaveBeenCalledTimes(2);
+  });
+
+  it.each<[number, string, string]>([
+    [1234, "1,234 records", "Showing 1–25 of 1,234"],
+    [1, "1 record", "Showing 1–1 of 1"],
+    [0, "0 records", "No records"],
+  ])("%i rows: count and range", (total, count, range) => {
+    renderTable({ pagination: { page: 1, pageSize: 25, total } });
+    expect(screen.getByTestId("record-count")).toHaveTextContent(count);
+    expect(
+      screen.getByText(
+        (_text, element) => element?.className === "qv-table-footer__range" && element.textContent === range,
+      ),
+    ).toBeInTheDocument();
+  });
+
+  it("reports the stored page size once per list key after the first load", () => {
+    keyCounter += 1;
+    const key = `table-${keyCounter}`;
+    window.localStorage.setItem(`dt_pagesize_${key}`, "50");
+    const first = renderTable({ pageKey: key, isLoading: true });
+    expect(first.onParamsChange).not.toHaveBeenCalled();
+    first.rerender({ isLoading: false });
+    expect(first.onParamsChange).toHaveBeenCalledTimes(1);
+    expect(first.onParamsChange).toHaveBeenLastCalledWith(expect.objectContaining({ page: 2, pageSize: 50 }));
+    first.view.unmount();
+    const second = renderTable({ pageKey: key });
+    expect(second.onParamsChange).not.toHaveBeenCalled();
+  });
+
+  it("shows the empty state only without search and filters", () => {
+    const emptyState = { title: "No customers yet" };
+    const { rerender } = renderTable({
+      rows: [],
+      pagination: { page: 1, pageSize: 25, total: 0 },
+      emptyState,
+      filters: "",
+    });
+    expect(screen.getByText("No customers yet")).toBeInTheDocument();
+    rerender({ rows: [], pagination: { page: 1, pageSize: 25, total: 0 }, emptyState, search: "x" });
+    expect(screen.getByText("No records found.")).toBeInTheDocument();
+  });
+
+  it("pages with previous and next, disabled at the ends", () => {
+    const { onParamsChange } = renderTable({ pagination: { page: 1, pageSize: 25, total: 60 } });
+    const nav = screen.getByRole("navigation", { name: "Pagination" });
+    expect(within(nav).getByRole("button", { name: "Previous page" })).toBeDisabled();
+    fireEvent.click(within(nav).getByRole("button", { name: "Next page" }));
+    expect(onParamsChange).toHaveBeenLastCalledWith(expect.objectContaining({ page: 2 }));
+    expect(
+      within(nav)
+        .getAllByRole("button")
+        .map((button) => button.textContent),
+    ).toEqual(["", "1", "2", "3", ""]);
+  });
+});
