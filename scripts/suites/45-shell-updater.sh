@@ -6,8 +6,9 @@
 # copied to a folder of its own and started with --update-at-start against a
 # manifest offering a 1.5.0 build of the same program; it must report the
 # download's events in order, install, restart, and the restarted program must
-# report 1.5.0. A tampered package must leave the copy unchanged.
-# Writes $RESULTS/shell-updater-peers.xml and $RESULTS/shell-updater-flow.xml.
+# report 1.5.0. A tampered package must leave the copy unchanged. Last, the
+# same through a page in the real window, driven by WebKitWebDriver.
+# Writes $RESULTS/shell-updater-peers.xml, shell-updater-flow.xml and shell-updater-window.xml.
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
@@ -72,7 +73,9 @@ cp "$next_build/kestrane" "$www/kestrane-1.5.0"
 tools minisign -S -s "$work/release.key" -m "$www/kestrane-1.5.0" -x "$work/good.minisig" \
   -t "timestamp:$(date +%s)	version:1.5.0"
 cp "$www/kestrane-1.5.0" "$www/kestrane-1.5.0-tampered"
-printf '\x00' | dd of="$www/kestrane-1.5.0-tampered" bs=1 seek=4096 conv=notrunc status=none
+# One byte inverted, so that it differs whatever the byte was.
+node -e 'const fs = require("fs"); const bytes = fs.readFileSync(process.argv[1]); bytes[4096] ^= 0xff;
+  fs.writeFileSync(process.argv[1], bytes);' "$www/kestrane-1.5.0-tampered"
 
 node "$root/shell/tests/updater/update-server.mjs" --root="$www" --cert="$work/server.pem" \
   --key="$work/server.key" >"$work/server.out" 2>"$work/server.err" &
@@ -150,4 +153,12 @@ if [ "$code" -eq 3 ] && grep -q '^update-error .*does not match its signature' "
 else
   record "tampered package refused, program unchanged" 1 "exit $code; output: $(cat "$work/tampered.out")"
 fi
+
+# Last, the same update as the client runs it, from a page in the real
+# window through the command bridge (writes $RESULTS/shell-updater-window.xml).
+env DISPLAY=":$display" NO_AT_BRIDGE=1 XDG_RUNTIME_DIR="$work/runtime" \
+  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
+  KESTRANE_SHELL="$build/kestrane" UPDATE_WORK="$work" UPDATE_BASE="https://127.0.0.1:$port" \
+  UPDATE_PUBKEY="$pubkey" UPDATE_CA_FILE="$work/ca.pem" UPDATE_PACKAGE="$www/kestrane-1.5.0" \
+  timeout 600 node "$root/shell/tests/updater/update-window-suite.mjs" "$results/shell-updater-window.xml" || status=1
 finish

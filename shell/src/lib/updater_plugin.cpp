@@ -132,6 +132,15 @@ platform::Plugin updater_plugin() {
 #endif
         return success();
     };
+    plugin.operations.run = [](platform::PluginCall call) {
+        auto channel = std::move(call.channel);
+        run_updater_operation(
+            call.operation, std::move(call.arguments_json),
+            [channel](const json& event) { channel(event.dump()); }, std::move(call.respond));
+    };
+    plugin.operations.release = [](std::uint64_t handle) {
+        run_updater_operation("release", json{{"handle", handle}}.dump(), {}, [](platform::Answer) {});
+    };
     return plugin;
 }
 

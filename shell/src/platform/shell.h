@@ -4,6 +4,7 @@
 // window has been destroyed. Each platform implements it under its own folder.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,12 +19,31 @@ namespace kestrane::platform {
 
 class App;
 
+// One call of a plugin's own operation from a page, after the grants allowed it.
+struct PluginCall {
+    std::string operation;
+    std::string arguments_json;  // a `handle` in it is already the plugin's own
+    // Sends one event (JSON text) on the channel the page passed as `onEvent`;
+    // does nothing when it passed none. Callable from any thread.
+    std::function<void(std::string payload_json)> channel;
+    // Answers once, from any thread. An object answer with a `handle` gives the
+    // page a resource id in its place, which `resources.close` releases.
+    Respond respond;
+};
+
+// The operations a plugin runs itself, rather than the shell's built-in ones.
+struct PluginOperations {
+    std::function<void(PluginCall)> run;
+    std::function<void(std::uint64_t handle)> release;  // the page closed the handle
+};
+
 // A named piece of the shell. Plugins are initialised in the order in which
 // they were registered; on_exit runs for each when the event loop has ended.
 struct Plugin {
     std::string name;
     std::function<Result<void>(App&)> initialize;
     std::function<void()> on_exit;
+    PluginOperations operations = {};
 };
 
 // One command call from a page that is not addressed to a plugin.

@@ -240,7 +240,13 @@ await test("the page sees the shell's flag and internals, and app information an
   assert.doesNotMatch(seen.key, /[0-9a-f]{64}/);
   assert.deepEqual(await invoke(d, "app.name"), { value: "Kestrane" });
   assert.deepEqual(await invoke(d, "app.identifier"), { value: "com.kestrane.app" });
-  assert.match((await invoke(d, "updater.check")).error, /^The operation `updater.check` is not available/);
+  // The updater answers (its network work is tested against a local server in the updater suite).
+  assert.deepEqual(await invoke(d, "updater.download_and_install", { handle: 99, onEvent: 1 }), {
+    error: "The resource 99 does not exist.",
+  });
+  assert.deepEqual(await invoke(d, "updater.release", { handle: 1 }), {
+    error: "The operation `updater.release` is not allowed.",
+  });
 });
 
 // ---- grants --------------------------------------------------------------

@@ -381,7 +381,17 @@ void Bridge::run_operation(BridgeView& view, std::string_view plugin, std::strin
             respond(Answer::error(id.error().message));
             return;
         }
-        resources_.erase(id.value());
+        if (const auto held = plugin_handles_.find(id.value()); held != plugin_handles_.end()) {
+            const PluginHandle released = held->second;
+            plugin_handles_.erase(held);
+            const auto* operations =
+                hooks_.plugin_operations ? hooks_.plugin_operations(released.plugin) : nullptr;
+            if (operations != nullptr && operations->release) {
+                operations->release(released.handle);
+            }
+        } else {
+            resources_.erase(id.value());
+        }
         respond(Answer::null());
         return;
     }
@@ -441,7 +451,66 @@ void Bridge::run_operation(BridgeView& view, std::string_view plugin, std::strin
         }
         return;
     }
+    if (const auto* operations = hooks_.plugin_operations ? hooks_.plugin_operations(plugin) : nullptr;
+        operations != nullptr && operations->run) {
+        plugin_operation(view, plugin, *operations, operation, arguments_json, std::move(respond));
+        return;
+    }
     respond(Answer::error(not_available(plugin, operation)));
+}
+
+// A plugin's own operation. The page names a handle by its resource id and
+// may pass `onEvent`, a channel id it listens on as the event
+// "<plugin>://channel/<id>"; the events go to the calling window only.
+void Bridge::plugin_operation(BridgeView& view, std::string_view plugin, const PluginOperations& operations,
+                              std::string_view operation, const std::string& arguments_json, Respond respond) {
+    const std::string command = std::string(plugin) + "." + std::string(operation);
+    json arguments = parse_object(arguments_json);
+    if (arguments.contains("handle")) {
+        auto id = read_id(command, arguments, "handle");
+        if (!id) {
+            respond(Answer::error(id.error().message));
+            return;
+        }
+        const auto held = plugin_handles_.find(id.value());
+        if (held == plugin_handles_.end() || held->second.plugin != plugin) {
+            respond(Answer::error("The resource " + std::to_string(id.value()) + " does not exist."));
+            return;
+        }
+        arguments["handle"] = held->second.handle;
+    }
+    std::function<void(std::string)> channel = [](const std::string&) {};
+    if (arguments.contains("onEvent") && !arguments["onEvent"].is_null()) {
+        auto id = read_id(command, arguments, "onEvent");
+        if (!id) {
+            respond(Answer::error(id.error().message));
+            return;
+        }
+        arguments.erase("onEvent");
+        channel = [this, label = view.label,
+                   event = std::string(plugin) + "://channel/" + std::to_string(id.value())](std::string payload) {
+            post_to_main_thread([this, label, event, payload = std::move(payload)] { emit(event, payload, &label); });
+        };
+    }
+    // A handle in the answer becomes a resource id of this bridge, on the main thread.
+    Respond answer = [this, owner = std::string(plugin), respond = std::move(respond)](Answer given) {
+        post_to_main_thread([this, owner, respond, given = std::move(given)]() mutable {
+            if (given.kind == Answer::Kind::value) {
+                json value = json::parse(given.text, nullptr, false);
+                if (value.is_object() && value.contains("handle") && value["handle"].is_number_unsigned()) {
+                    const std::uint64_t id = next_resource_++;
+                    plugin_handles_[id] = PluginHandle{owner, value["handle"].get<std::uint64_t>()};
+                    value["handle"] = id;
+                    given = Answer::json(value.dump(-1, ' ', false, json::error_handler_t::replace));
+                }
+            }
+            respond(std::move(given));
+        });
+    };
+    operations.run(PluginCall{.operation = std::string(operation),
+                              .arguments_json = arguments.dump(),
+                              .channel = std::move(channel),
+                              .respond = std::move(answer)});
 }
 
 void Bridge::window_operation(BridgeView& view, std::string_view operation, Respond respond) {

@@ -26,6 +26,8 @@ struct BridgeHooks {
     CommandHandler app_handler;
     std::function<bool(std::string_view)> plugin_registered;  // by plugin name
     std::function<void()> request_restart;                    // end the loop, then restart
+    // The operations a registered plugin runs itself, or null.
+    std::function<const PluginOperations*(std::string_view)> plugin_operations;
 };
 
 struct BridgeView;
@@ -66,6 +68,14 @@ private:
                          const std::string& arguments_json, Respond respond);
     void http_operation(std::string_view operation, const std::string& arguments_json,
                         const void* scope, Respond respond);
+    void plugin_operation(BridgeView& view, std::string_view plugin, const PluginOperations& operations,
+                          std::string_view operation, const std::string& arguments_json, Respond respond);
+
+    // A handle a plugin gave out, as the page holds it: a resource id.
+    struct PluginHandle {
+        std::string plugin;
+        std::uint64_t handle = 0;
+    };
 
     const context::AppContext& context_;
     BridgeHooks hooks_;
@@ -74,6 +84,7 @@ private:
     std::vector<std::string> arguments_;
     std::vector<BridgeView*> views_;
     std::map<std::uint64_t, std::shared_ptr<HttpResource>> resources_;
+    std::map<std::uint64_t, PluginHandle> plugin_handles_;  // by resource id
     std::uint64_t next_resource_ = 1;
 };
 

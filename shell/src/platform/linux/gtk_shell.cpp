@@ -128,7 +128,13 @@ private:
                               [this] {
                                   restart_requested_ = true;
                                   gtk_main_quit();
-                              }});
+                              },
+                          .plugin_operations = [this](std::string_view name) -> const PluginOperations* {
+                              const auto found =
+                                  std::find_if(plugins_.begin(), plugins_.end(),
+                                               [name](const Plugin& plugin) { return plugin.name == name; });
+                              return found == plugins_.end() ? nullptr : &found->operations;
+                          }});
         if (options_.automation) {
             webkit_web_context_set_automation_allowed(web_context_, TRUE);
             g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started),

@@ -10,7 +10,7 @@ export function isDesktopShell(
 
 /** User agents whose own window frame stays: macOS, iOS and Android. */
 export function hasNativeTitleBar(userAgent: string): boolean {
-  return /Mac OS X|Macintosh|iPhone|iPad|iPod|Android/i.test(userAgent);
+  return /Macintosh|iPhone|iPad|Android/i.test(userAgent);
 }
 
 /** The client draws its own title bar in the desktop app, except where the system frame stays. */
@@ -19,3 +19,6 @@ export function isTitleBarMode(
 ): boolean {
   return isDesktopShell(target) && !hasNativeTitleBar(target?.navigator.userAgent ?? "");
 }
+
+/** Whether this page draws its own title bar; fixed when the client loads. */
+export const titleBarMode: boolean = isTitleBarMode();

@@ -1,0 +1,307 @@
+// The update as the client runs it, through the command bridge of the real
+// window: a page checks, downloads and installs with a progress channel, and
+// asks for a restart; the restarted program must answer as the new version.
+// Started by scripts/suites/45-shell-updater.sh, which makes the keys, the
+// CA, the packages and the manifests and serves them over HTTPS on
+// 127.0.0.1; this script runs inside its Xvfb. The shell is started here
+// with its inspector server on a free loopback port, and WebKitWebDriver
+// connects to it there, so that a new driver can connect again after the
+// program has replaced itself. Every process started here is stopped by its
+// id, also on failure.
+//
+//   node update-window-suite.mjs <junit-output>
+//   environment: KESTRANE_SHELL (the 1.4.0 test build), UPDATE_WORK (a folder
+//   to copy programs into), UPDATE_BASE (https://127.0.0.1:<port>),
+//   UPDATE_PUBKEY, UPDATE_CA_FILE, UPDATE_PACKAGE (the good 1.5.0 package)
+import { spawn } from "node:child_process";
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, readlinkSync, statSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { join } from "node:path";
+import assert from "node:assert/strict";
+
+const [junitPath] = process.argv.slice(2);
+const env = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set`);
+  return value;
+};
+const shell = env("KESTRANE_SHELL");
+const work = env("UPDATE_WORK");
+const base = env("UPDATE_BASE");
+const pubkey = env("UPDATE_PUBKEY");
+const caFile = env("UPDATE_CA_FILE");
+const goodPackage = env("UPDATE_PACKAGE");
+
+const started = new Set();
+const results = [];
+
+function track(child) {
+  started.add(child);
+  child.on("exit", () => started.delete(child));
+  return child;
+}
+
+function descendants(pid) {
+  const children = [];
+  try {
+    for (const task of readdirSync(`/proc/${pid}/task`)) {
+      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
+      if (text) children.push(...text.split(/\s+/).map(Number));
+    }
+  } catch {}
+  return children.flatMap((child) => [...descendants(child), child]);
+}
+
+function kill(pid) {
+  for (const id of [...descendants(pid), pid]) {
+    try {
+      process.kill(id, "SIGKILL");
+    } catch {}
+  }
+}
+
+function stopAll() {
+  for (const child of started) kill(child.pid);
+  started.clear();
+}
+process.on("exit", stopAll);
+for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on("error", reject);
+  });
+}
+
+async function waitFor(what, check, timeoutMs = 20000) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < deadline) {
+    try {
+      const value = await check();
+      if (value) return value;
+    } catch (error) {
+      last = error;
+    }
+    await sleep(150);
+  }
+  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
+}
+
+// A copy of the 1.4.0 program in a folder of its own, started with its
+// inspector server on `inspector` and the updater pointed at `manifest`.
+function startProgram(folder, manifest, inspector) {
+  mkdirSync(folder, { recursive: true });
+  const program = join(folder, "kestrane");
+  copyFileSync(shell, program);
+  const child = track(
+    spawn(
+      program,
+      [
+        "--automation",
+        `--updater-endpoint=${base}/${manifest}`,
+        `--updater-pubkey=${pubkey}`,
+        `--updater-ca-file=${caFile}`,
+      ],
+      { env: { ...process.env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` }, stdio: ["ignore", "ignore", "inherit"] },
+    ),
+  );
+  return { child, program };
+}
+
+// WebKitWebDriver attached to the program listening on `inspector`.
+class Driver {
+  static async attach(inspector) {
+    const port = await freePort();
+    const child = track(
+      spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${inspector}`], {
+        stdio: ["ignore", "ignore", "ignore"],
+      }),
+    );
+    const d = new Driver(child, `http://127.0.0.1:${port}`);
+    await waitFor("WebKitWebDriver", async () => (await fetch(`${d.base}/status`)).ok);
+    const value = await waitFor("a session with the program", () =>
+      d.request("POST", "/session", { capabilities: { alwaysMatch: {} } }),
+    );
+    d.session = `/session/${value.sessionId}`;
+    await d.request("POST", `${d.session}/timeouts`, { script: 180000 });
+    await waitFor("the bridge in the page", () =>
+      d.execute("return !!window.__KESTRANE_INTERNALS__ && document.readyState === 'complete';"),
+    );
+    return d;
+  }
+  constructor(child, base) {
+    this.child = child;
+    this.base = base;
+  }
+  async request(method, path, body) {
+    const response = await fetch(`${this.base}${path}`, {
+      method,
+      headers: { "Content-Type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
+    return answer.value;
+  }
+  execute(script, args = []) {
+    return this.request("POST", `${this.session}/execute/sync`, { script, args });
+  }
+  executeAsync(script, args = []) {
+    return this.request("POST", `${this.session}/execute/async`, { script, args });
+  }
+  async stop() {
+    if (this.session) await this.request("DELETE", this.session).catch(() => {});
+    kill(this.child.pid);
+  }
+}
+
+// Calls invoke in the page; answers {value} or {error} (the rejection as given).
+function invoke(d, name, args) {
+  return d.executeAsync(
+    "const [name, args, done] = arguments;" +
+      "window.__KESTRANE_INTERNALS__.invoke(name, args === null ? undefined : args)" +
+      "  .then(value => done({value: value === undefined ? null : value}))" +
+      "  .catch(error => done({error}));",
+    [name, args ?? null],
+  );
+}
+
+// What the client's install does: listen on a channel of its own, download
+// and install with that channel, then stop listening. Answers the events, how
+// many had arrived when the install resolved, and the outcome.
+const installThroughChannel =
+  "const [handle, channel, done] = arguments; const bridge = window.__KESTRANE_INTERNALS__; const events = [];" +
+  "(async () => {" +
+  "  const stop = await bridge.listen('updater://channel/' + channel, (e) => events.push(e.payload));" +
+  "  let outcome;" +
+  "  try { await bridge.invoke('updater.download_and_install', {handle, onEvent: channel});" +
+  "    outcome = {installed: true, seenAtAnswer: events.length}; }" +
+  "  catch (error) { outcome = {error}; }" +
+  "  await new Promise((r) => setTimeout(r, 300)); await stop();" +
+  "  return {...outcome, events}; })().then(done, (e) => done({error: 'script: ' + String(e)}));";
+
+async function test(name, body) {
+  const startedAt = Date.now();
+  const drivers = [];
+  try {
+    await body(drivers);
+    results.push({ name, time: Date.now() - startedAt });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  } finally {
+    for (const d of drivers) await d.stop();
+    stopAll();
+  }
+}
+
+const goodBytes = readFileSync(goodPackage);
+const originalBytes = readFileSync(shell);
+
+await test("a page checks, installs with progress on its channel, restarts, and the new version answers", async (drivers) => {
+  const inspector = await freePort();
+  const { child, program } = startProgram(join(work, "window-good"), "latest.json", inspector);
+  const d = await Driver.attach(inspector);
+  drivers.push(d);
+
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
+  const offer = await invoke(d, "updater.check");
+  assert.ok(Number.isSafeInteger(offer.value?.handle) && offer.value.handle > 0, JSON.stringify(offer));
+  assert.deepEqual({ ...offer.value, handle: 0 }, {
+    handle: 0,
+    version: "1.5.0",
+    currentVersion: "1.4.0",
+    notes: "Faster start.",
+  });
+
+  const run = await d.executeAsync(installThroughChannel, [offer.value.handle, 7]);
+  assert.equal(run.installed, true, JSON.stringify({ ...run, events: run.events?.slice(0, 3) }));
+  const { events } = run;
+  assert.equal(run.seenAtAnswer, events.length, "every event arrives before the install resolves");
+  assert.deepEqual(events[0], { event: "Started", data: { contentLength: goodBytes.length } });
+  assert.deepEqual(events.at(-1), { event: "Finished" });
+  const progress = events.slice(1, -1);
+  assert.ok(progress.length > 1, `only ${progress.length} progress events`);
+  assert.ok(progress.every((e) => e.event === "Progress" && e.data.chunkLength > 0), "only Progress in between");
+  assert.equal(progress.reduce((sum, e) => sum + e.data.chunkLength, 0), goodBytes.length);
+  assert.ok(readFileSync(program).equals(goodBytes), "the new program is installed");
+  assert.equal(statSync(program).mode, statSync(shell).mode);
+  assert.deepEqual(readdirSync(join(work, "window-good")), ["kestrane"]);
+
+  // The restart ends the loop and starts the installed file in this process's place.
+  await d.executeAsync(
+    "const done = arguments[0]; window.__KESTRANE_INTERNALS__.invoke('process.restart').catch(() => {}); setTimeout(done, 100);",
+  ).catch(() => {});
+  await d.stop();
+  drivers.pop();
+  await waitFor("the installed program in this process", () => readlinkSync(`/proc/${child.pid}/exe`) === program);
+
+  const again = await Driver.attach(inspector);
+  drivers.push(again);
+  assert.deepEqual(await invoke(again, "app.version"), { value: "1.5.0" });
+  assert.deepEqual(await invoke(again, "updater.check"), { value: null });
+  assert.equal(child.exitCode, null, "the program runs on after its restart");
+});
+
+await test("a refused package through the window: the clear error, the program unchanged", async (drivers) => {
+  const inspector = await freePort();
+  const folder = join(work, "window-refused");
+  const { program } = startProgram(folder, "tampered.json", inspector);
+  const d = await Driver.attach(inspector);
+  drivers.push(d);
+
+  const offer = await invoke(d, "updater.check");
+  assert.equal(offer.value?.version, "1.5.0", JSON.stringify(offer));
+  const run = await d.executeAsync(installThroughChannel, [offer.value.handle, 8]);
+  assert.match(String(run.error), /^the update was refused: .*does not match its signature/, JSON.stringify({ ...run, events: run.events?.length }));
+  assert.ok(!run.events.some((e) => e.event === "Finished"), "no Finished for a refused package");
+  assert.ok(readFileSync(program).equals(originalBytes), "the installed program is unchanged");
+  assert.deepEqual(readdirSync(folder), ["kestrane"]);
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
+
+  // Dismissing the offer releases its handle; it names nothing afterwards.
+  assert.deepEqual(await invoke(d, "resources.close", { rid: offer.value.handle }), { value: null });
+  assert.deepEqual(await invoke(d, "updater.install", { handle: offer.value.handle }), {
+    error: `The resource ${offer.value.handle} does not exist.`,
+  });
+});
+
+await test("a handle from the page must be one the updater gave out", async (drivers) => {
+  const inspector = await freePort();
+  startProgram(join(work, "window-handles"), "latest.json", inspector);
+  const d = await Driver.attach(inspector);
+  drivers.push(d);
+
+  assert.deepEqual(await invoke(d, "updater.download", { handle: 4096 }), { error: "The resource 4096 does not exist." });
+  assert.match((await invoke(d, "updater.install", { handle: "1" })).error, /^invalid args `handle`/);
+  assert.match((await invoke(d, "updater.download", { onEvent: -1 })).error, /^invalid args `onEvent`/);
+  const offer = await invoke(d, "updater.check");
+  assert.match((await invoke(d, "updater.install", { handle: offer.value.handle })).error, /has not been downloaded$/);
+});
+
+stopAll();
+const failures = results.filter((r) => r.failure).length;
+const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+writeFileSync(
+  junitPath,
+  `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-updater-window" tests="${results.length}" failures="${failures}">\n` +
+    results
+      .map(
+        (r) =>
+          `  <testcase classname="shell-updater-window" name="${escape(r.name)}" time="${r.time / 1000}">` +
+          (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
+          "</testcase>",
+      )
+      .join("\n") +
+    "\n</testsuite></testsuites>\n",
+);
+process.exit(failures === 0 ? 0 : 1);
