@@ -1,7 +1,13 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { getListPageSize, storeListPageSize } from "./pageSize";
 
-afterEach(() => window.localStorage.clear());
+const session = vi.hoisted(() => ({ settings: null as { rowsPerTable?: unknown } | null }));
+vi.mock("../session/userSettings", () => ({ getUserSettings: () => session.settings }));
+
+afterEach(() => {
+  window.localStorage.clear();
+  session.settings = null;
+});
 
 describe("getListPageSize", () => {
   it.each<[string, string | null, unknown, number]>([
@@ -19,6 +25,13 @@ describe("getListPageSize", () => {
   it("a list's own default applies; no key reads no storage", () => {
     window.localStorage.setItem("dt_pagesize_", "10");
     expect(getListPageSize(undefined, 50)).toBe(50);
+  });
+
+  it("reads the signed-in user's rows-per-table setting when none is passed", () => {
+    session.settings = { rowsPerTable: "50" };
+    expect(getListPageSize("accounts")).toBe(50);
+    window.localStorage.setItem("dt_pagesize_accounts", "10");
+    expect(getListPageSize("accounts")).toBe(10);
   });
 
   it("stores the size per list key", () => {

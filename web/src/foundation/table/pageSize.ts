@@ -1,3 +1,5 @@
+import { getUserSettings } from "../session/userSettings";
+
 export const pageSizeOptions = [10, 25, 50, 100] as const;
 
 export const pageSizeStoragePrefix = "dt_pagesize_";
@@ -16,7 +18,11 @@ function readNumber(value: unknown): number | null {
  * The page size of a list: the stored one when it is one of the sizes, else the user's
  * rows-per-table setting when it is one, else the default.
  */
-export function getListPageSize(key: string | undefined, fallback = 25, rowsPerTable?: unknown): number {
+export function getListPageSize(
+  key: string | undefined,
+  fallback = 25,
+  rowsPerTable: unknown = getUserSettings()?.rowsPerTable,
+): number {
   if (key) {
     let stored: string | null = null;
     try {
