@@ -1,3 +1,4 @@
+import "./titleBar.css";
 import { useEffect, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { siteName } from "../../brands/brand";

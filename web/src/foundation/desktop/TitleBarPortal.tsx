@@ -1,8 +1,12 @@
+import { lazy, Suspense } from "react";
 import { createPortal } from "react-dom";
-import { DesktopTitleBar } from "./DesktopTitleBar";
 import { titleBarMode } from "./shellDetection";
 import { TITLE_BAR_ID } from "./titleBarMount";
-import "./titleBar.css";
+
+// Only the desktop app draws the title bar, so a browser never loads its code.
+const DesktopTitleBar = lazy(() =>
+  import("./DesktopTitleBar").then((module) => ({ default: module.DesktopTitleBar })),
+);
 
 export type TitleBarPortalProps = {
   /** True when a user is signed in and the page shows the application chrome. */
@@ -14,5 +18,10 @@ export function TitleBarPortal({ signedIn }: TitleBarPortalProps) {
   if (!titleBarMode) return null;
   const mount = document.getElementById(TITLE_BAR_ID);
   if (!mount) return null;
-  return createPortal(<DesktopTitleBar appMenus={signedIn ? [] : null} />, mount);
+  return createPortal(
+    <Suspense fallback={null}>
+      <DesktopTitleBar appMenus={signedIn ? [] : null} />
+    </Suspense>,
+    mount,
+  );
 }
