@@ -36,25 +36,28 @@ auto hop(void (*post)(std::function<void()>), Work work)
     using Slot = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
     auto slot = std::make_shared<Slot>();
     auto shared_work = std::make_shared<Work>(std::move(work));
-    co_await asio::async_initiate<decltype(asio::use_awaitable), void(std::exception_ptr)>(
-        [post, slot, shared_work](auto handler) {
-            auto resume = std::make_shared<decltype(handler)>(std::move(handler));
-            post([slot, shared_work, resume] {
-                std::exception_ptr error;
-                try {
-                    if constexpr (std::is_void_v<T>) {
-                        (*shared_work)();
-                    } else {
-                        slot->emplace((*shared_work)());
-                    }
-                } catch (...) {
-                    error = std::current_exception();
+    // The initiation is a named object, not a temporary of the co_await
+    // expression: g++ 12 destroys such a temporary twice, which releases the
+    // shared slot early and reads the result from freed memory.
+    auto initiation = [post, slot, shared_work](auto handler) {
+        auto resume = std::make_shared<decltype(handler)>(std::move(handler));
+        post([slot, shared_work, resume] {
+            std::exception_ptr error;
+            try {
+                if constexpr (std::is_void_v<T>) {
+                    (*shared_work)();
+                } else {
+                    slot->emplace((*shared_work)());
                 }
-                auto executor = asio::get_associated_executor(*resume);
-                asio::post(executor, [resume, error] { std::move(*resume)(error); });
-            });
-        },
-        asio::use_awaitable);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            auto executor = asio::get_associated_executor(*resume);
+            asio::post(executor, [resume, error] { std::move(*resume)(error); });
+        });
+    };
+    co_await asio::async_initiate<decltype(asio::use_awaitable), void(std::exception_ptr)>(
+        initiation, asio::use_awaitable);
     if constexpr (!std::is_void_v<T>) {
         co_return std::move(**slot);
     }

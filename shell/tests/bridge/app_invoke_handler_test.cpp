@@ -7,8 +7,18 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <asio/io_context.hpp>
+
+#include "platform/windows.h"
 
 namespace kestrane {
+namespace platform {
+asio::io_context& test_main_loop();  // the test's "main thread" (tasks_test.cpp)
+}  // namespace platform
+
 namespace {
 
 struct NameCase {
@@ -93,7 +103,9 @@ TEST_P(Calls, AreAnsweredByTheirTask) {
     EXPECT_EQ(answer.text, GetParam().message);
 }
 
-const std::string printers_later = "Network printers are not available in this version yet.";
+// Calls that the address rules refuse before any socket is opened: none of
+// them touches a network.
+const std::string not_a_printer_port = "Port 9110 is not a printer port (9100\u20139109).";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Calls,
@@ -106,21 +118,96 @@ INSTANTIATE_TEST_SUITE_P(
                  "255 at index 1, found 256"},
         CallCase{"pos_printer_identify", R"({"port":9100})",
                  "invalid args `host` for command `pos_printer_identify`: missing key `host`"},
-        CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":9100,"data":[]})", printers_later},
-        CallCase{"pos_printer_identify", R"({"host":"192.168.1.50","port":9100})", printers_later},
-        CallCase{"pos_printer_discover", "{}", printers_later},
-        CallCase{"pos_open_till_window", "{}",
-                 "The till window is not available in this version yet."}));
+        CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":9110,"data":[]})", not_a_printer_port},
+        CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":9099,"data":[1]})",
+                 "Port 9099 is not a printer port (9100\u20139109)."},
+        CallCase{"pos_printer_send", R"({"host":" printer.local ","port":9100,"data":[]})",
+                 "\" printer.local \" is not a printer address on this network."},
+        CallCase{"pos_printer_send", R"({"host":"8.8.4.4","port":9100,"data":[27,64]})",
+                 "8.8.4.4 is not on the shop's own network."},
+        CallCase{"pos_printer_identify", R"({"host":"192.168.1.50","port":9110})", not_a_printer_port},
+        CallCase{"pos_printer_identify", R"({"host":"192.168.01.50","port":9100})",
+                 "\"192.168.01.50\" is not a printer address on this network."},
+        CallCase{"pos_printer_identify", R"({"host":"127.0.0.1","port":9100})",
+                 "127.0.0.1 is not on the shop's own network."}));
 
 TEST(AppInvokeHandler, RunsCallsAsIndependentTasks) {
     std::vector<Outcome> outcomes;
     for (int i = 0; i < 32; ++i) {
-        outcomes.push_back(invoke("pos_printer_discover", "{}"));
+        outcomes.push_back(invoke("pos_printer_send", R"({"host":"192.168.1.50","port":9110,"data":[]})"));
     }
     for (auto& outcome : outcomes) {
         ASSERT_TRUE(outcome.handled);
-        EXPECT_EQ(wait(outcome).text, printers_later);
+        EXPECT_EQ(wait(outcome).text, not_a_printer_port);
     }
+}
+
+// A window host that counts what it is asked; it runs on the test's own
+// main loop, as the shell's would on the main thread.
+class CountingHost final : public platform::WindowHost {
+public:
+    int built = 0;
+    int focused = 0;
+    bool fail_build = false;
+
+    [[nodiscard]] bool has_window(std::string_view label) const override { return built > 0 && label == "till"; }
+    Result<void> unminimize_window(std::string_view /*label*/) override { return success(); }
+    Result<void> focus_window(std::string_view /*label*/) override {
+        ++focused;
+        return success();
+    }
+    Result<void> build_window(const context::WindowConfig& /*config*/) override {
+        if (fail_build) {
+            return Error{"no display"};
+        }
+        ++built;
+        return success();
+    }
+};
+
+// Runs the test's main loop until every outcome has its answer.
+std::vector<platform::Answer> answers_on_main_loop(std::vector<Outcome>& outcomes) {
+    auto& loop = platform::test_main_loop();
+    loop.restart();
+    std::vector<platform::Answer> answers;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (auto& outcome : outcomes) {
+        while (outcome.answer.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < deadline) {
+            loop.poll();
+        }
+        answers.push_back(wait(outcome));
+    }
+    return answers;
+}
+
+TEST(AppInvokeHandler, RacingTillWindowCallsBuildOneWindowAndFocusItForTheRest) {
+    CountingHost host;
+    platform::set_window_host(&host);
+    std::vector<Outcome> outcomes;
+    for (int i = 0; i < 8; ++i) {
+        outcomes.push_back(invoke("pos_open_till_window", "{}"));
+    }
+    const auto answers = answers_on_main_loop(outcomes);
+    platform::set_window_host(nullptr);
+    for (const auto& answer : answers) {
+        EXPECT_EQ(answer.kind, platform::Answer::Kind::value);
+        EXPECT_EQ(answer.text, "null");
+    }
+    EXPECT_EQ(host.built, 1);
+    EXPECT_EQ(host.focused, 7);
+}
+
+TEST(AppInvokeHandler, TillWindowThatCannotBeBuiltAnswersWhy) {
+    CountingHost host;
+    host.fail_build = true;
+    platform::set_window_host(&host);
+    std::vector<Outcome> outcomes;
+    outcomes.push_back(invoke("pos_open_till_window", "{}"));
+    const auto answers = answers_on_main_loop(outcomes);
+    platform::set_window_host(nullptr);
+    EXPECT_EQ(answers.front().kind, platform::Answer::Kind::error);
+    EXPECT_EQ(answers.front().text, "The till window did not open: no display");
 }
 
 }  // namespace

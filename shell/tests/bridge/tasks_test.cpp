@@ -6,7 +6,9 @@
 #include <asio/io_context.hpp>
 #include <future>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace kestrane::platform {
 
@@ -42,6 +44,17 @@ TEST(Tasks, AwaitBlockingWorkAndMainThreadWork) {
     EXPECT_EQ(doubled, 42);
     EXPECT_TRUE(on_main);
     EXPECT_TRUE(back_on_pool);
+}
+
+TEST(Tasks, ResultsThatOwnMemoryArriveWhole) {
+    const std::string long_text(200, 'r');
+    std::promise<std::string> got;
+    spawn_task([&]() -> asio::awaitable<void> {
+        auto job = [&long_text] { return std::vector<std::string>{long_text, long_text}; };
+        const auto texts = co_await run_blocking(std::move(job));
+        got.set_value(texts.at(0) + texts.at(1));
+    });
+    EXPECT_EQ(got.get_future().get(), long_text + long_text);
 }
 
 TEST(Tasks, BlockingFailuresReachTheAwaitingTask) {

@@ -224,8 +224,8 @@ await test("unknown names are rejected with the exact text", async () => {
   assert.deepEqual(await invoke(d, "pos_printer_send", { host: "192.168.1.9", port: 70000, data: [] }), {
     error: "invalid args `port` for command `pos_printer_send`: expected an integer from 0 to 65535, found 70000",
   });
-  assert.deepEqual(await invoke(d, "pos_open_till_window", {}), {
-    error: "The till window is not available in this version yet.",
+  assert.deepEqual(await invoke(d, "pos_printer_send", { host: "printer.local", port: 9100, data: [] }), {
+    error: '"printer.local" is not a printer address on this network.',
   });
 });
 
@@ -356,13 +356,13 @@ await test("two concurrent calls are both answered", async () => {
   const d = await session();
   const both = await d.executeAsync(
     "const done = arguments[0]; const bridge = window.__KESTRANE_INTERNALS__;" +
-      "Promise.allSettled([bridge.invoke('pos_printer_discover'), bridge.invoke('app.version'), bridge.invoke('pos_printer_discover'), bridge.invoke('window.is_maximized')])" +
+      "Promise.allSettled([bridge.invoke('pos_printer_send', {host: '192.168.1.9', port: 9110, data: []}), bridge.invoke('app.version'), bridge.invoke('pos_printer_identify', {host: '8.8.4.4', port: 9100}), bridge.invoke('window.is_maximized')])" +
       ".then(r => done(r.map(x => x.status === 'fulfilled' ? x.value : x.reason)));",
   );
   assert.deepEqual(both, [
-    "Network printers are not available in this version yet.",
+    "Port 9110 is not a printer port (9100\u20139109).",
     "1.4.0",
-    "Network printers are not available in this version yet.",
+    "8.8.4.4 is not on the shop's own network.",
     false,
   ]);
 });

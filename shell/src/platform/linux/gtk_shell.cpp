@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "context/asset_protocol.h"
 #include "platform/linux/asset_scheme.h"
 #include "platform/linux/bridge.h"
 #include "platform/shell.h"
+#include "platform/windows.h"
 
 namespace kestrane::platform {
 namespace {
@@ -38,7 +40,7 @@ std::string data_folder(const char* base, const std::string& identifier) {
     return result;
 }
 
-class LinuxApp final : public App {
+class LinuxApp final : public App, public WindowHost {
 public:
     LinuxApp(context::AppContext context, std::vector<Plugin> plugins, CommandHandler handler,
              SetupHook setup, ShellOptions options)
@@ -81,7 +83,9 @@ public:
         pending_plugins_.clear();
 
         g_idle_add_full(G_PRIORITY_DEFAULT, on_loop_ready, this, nullptr);
+        set_window_host(this);
         gtk_main();
+        set_window_host(nullptr);
 
         for (auto& plugin : plugins_) {
             if (plugin.on_exit) {
@@ -99,7 +103,54 @@ public:
         return ShellExit{.status = exit_status_, .setup_failure = std::nullopt};
     }
 
+    [[nodiscard]] bool has_window(std::string_view label) const override {
+        return find_window(label) != nullptr;
+    }
+
+    Result<void> unminimize_window(std::string_view label) override {
+        GtkWindow* window = find_window(label);
+        if (window == nullptr) {
+            return Error{"The window is gone."};
+        }
+        gtk_window_deiconify(window);
+        return success();
+    }
+
+    // A hidden window stays hidden: presenting it would show it.
+    Result<void> focus_window(std::string_view label) override {
+        GtkWindow* window = find_window(label);
+        if (window == nullptr) {
+            return Error{"The window is gone."};
+        }
+        if (gtk_widget_get_visible(GTK_WIDGET(window)) != FALSE) {
+            gtk_window_present(window);
+        }
+        return success();
+    }
+
+    Result<void> build_window(const context::WindowConfig& config) override {
+        if (web_context_ == nullptr || !bridge_) {
+            return Error{"the shell has no web context"};
+        }
+        try {
+            create_window(config);
+        } catch (const std::exception& error) {
+            return Error{error.what()};
+        }
+        return success();
+    }
+
 private:
+    [[nodiscard]] GtkWindow* find_window(std::string_view label) const {
+        for (GtkWindow* window : windows_) {
+            const auto* name = static_cast<const char*>(g_object_get_data(G_OBJECT(window), "kestrane-label"));
+            if (name != nullptr && label == name) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+
     void trace(std::string_view step) const {
         if (options_.trace) {
             options_.trace(step);
@@ -193,6 +244,7 @@ private:
         g_object_set_data_full(G_OBJECT(window), "kestrane-label", g_strdup(config.label.c_str()),
                                g_free);
         g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
+        windows_.push_back(GTK_WINDOW(window));
         g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
         if (config.label == "main") {
             main_view_ = view;
@@ -232,8 +284,9 @@ private:
         gtk_window_set_titlebar(window, title_bar);
     }
 
-    static void on_window_destroyed(GtkWidget* /*window*/, gpointer data) {
+    static void on_window_destroyed(GtkWidget* window, gpointer data) {
         auto* self = static_cast<LinuxApp*>(data);
+        std::erase(self->windows_, GTK_WINDOW(window));
         // When the last window is gone the shell asks to exit; nothing vetoes it.
         if (--self->open_windows_ == 0) {
             self->exit_status_ = 0;
@@ -313,6 +366,7 @@ private:
     bool restart_requested_ = false;
     WebKitWebView* main_view_ = nullptr;
     bool main_view_handed_out_ = false;
+    std::vector<GtkWindow*> windows_;  // every open window, in the order built
     int open_windows_ = 0;
     int exit_status_ = 0;
     std::optional<Error> setup_error_;

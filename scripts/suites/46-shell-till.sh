@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The till window and the printer commands in a real WebKitGTK window under
+# Xvfb (with a window manager, so minimise and focus act), driven by
+# WebKitWebDriver. The whole run happens inside a network namespace of its own
+# that holds only loopback and one link to a stand-in printer's namespace, so
+# a send, an identity query or a discovery sweep reaches nothing else. Needs
+# root; otherwise every case is reported as skipped. Writes $RESULTS/shell-till.xml.
+#
+#   10.78.0.10   the shell's namespace (a default route that leads nowhere gives
+#                the sweep its outbound address)
+#   10.78.0.21   the stand-in printer on port 9100
+#   10.78.0.99   nobody: a printer that is switched off
+set -uo pipefail
+root=${ROOT:?}
+results=${RESULTS:?}
+build=${KESTRANE_SHELL_TEST_BUILD:-$root/build/shell-test}
+shell="$build/kestrane"
+self=$(readlink -f "${BASH_SOURCE[0]}")
+
+if [ "${1:-}" = "--inside" ]; then
+  # Runs inside the shell's namespace: the display, the window manager, a
+  # private session bus and the suite.
+  work=$2
+  set -e
+  pids=()
+  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+  display=""
+  for n in $(seq 261 320); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+  done
+  [ -n "$display" ] || { echo "no free X display"; exit 1; }
+  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+  export DISPLAY=":$display" NO_AT_BRIDGE=1
+  export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
+    XDG_CONFIG_HOME="$work/config"
+  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"; chmod 700 "$XDG_RUNTIME_DIR"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+
+  cat >"$work/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  KESTRANE_TILL_PRINTER=10.78.0.21 KESTRANE_TILL_SWITCHED_OFF=10.78.0.99 KESTRANE_TILL_RECEIVED="$work/received" \
+    dbus-run-session --config-file="$work/session.conf" -- \
+    node "$root/shell/tests/window/till-suite.mjs" "$shell" "$results/shell-till.xml"
+  exit $?
+fi
+
+cases=("printer commands called by a page answer the address rules' exact messages"
+  "a receipt sent from the page reaches the printer unchanged, and the printer says who it is"
+  "a printer that is switched off does not answer, within the connect time"
+  "discovery from the page lists the printer on the namespace's own /24"
+  "the till window opens once for racing calls and is brought back rather than duplicated"
+  "the till window keeps running after main closes, and the program ends with the last window"
+  "main keeps running after the till window closes, and a later call opens a new one")
+
+skip_all() {
+  echo "shell-till: SKIPPED: $1"
+  {
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo "<testsuites><testsuite name=\"shell-till\" tests=\"${#cases[@]}\" skipped=\"${#cases[@]}\">"
+    for c in "${cases[@]}"; do
+      echo "<testcase classname=\"shell-till\" name=\"$c\"><skipped message=\"$1\"/></testcase>"
+    done
+    echo '</testsuite></testsuites>'
+  } >"$results/shell-till.xml"
+  exit 0
+}
+
+mkdir -p "$results"
+[ -x "$shell" ] || { echo "no test build at $shell (make shell-test)"; exit 1; }
+[ "$(id -u)" -eq 0 ] || skip_all "needs root to create network namespaces"
+for tool in ip Xvfb openbox xdotool xprop WebKitWebDriver dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup)"; exit 1; }
+done
+fake="$build/tests/printers/fake_escpos_printer"
+if [ ! -x "$fake" ]; then
+  cmake --build "$build" --target fake_escpos_printer || exit 1
+fi
+
+ns="kst$$-till"
+printer_ns="kst$$-tillp"
+work=$(mktemp -d -t kestrane-till-XXXXXX)
+chmod 755 "$work"
+pids=()
+cleanup() {
+  local pid n
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  for n in "$ns" "$printer_ns"; do
+    ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null
+    ip netns delete "$n" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+mkdir -p "$work/received"
+for n in "$ns" "$printer_ns"; do
+  ip netns add "$n" || exit 1
+  # The link carries IPv4 only; loopback keeps ::1, where WebKitWebDriver listens too.
+  ip netns exec "$n" sysctl -qw net.ipv6.conf.default.disable_ipv6=1
+  ip -n "$n" link set lo up
+done
+ip link add eth0 netns "$ns" type veth peer name eth0 netns "$printer_ns" || exit 1
+ip -n "$ns" addr add 10.78.0.10/24 dev eth0
+ip -n "$ns" link set eth0 up
+ip -n "$ns" route add default via 10.78.0.1 dev eth0
+ip -n "$printer_ns" addr add 10.78.0.21/24 dev eth0
+ip -n "$printer_ns" link set eth0 up
+
+# Nothing but loopback and the printer link, before anything runs in there.
+links=$(ip -n "$ns" -o link show | awk -F': ' '{print $2}' | cut -d@ -f1 | sort | tr '\n' ' ')
+addresses=$(ip -n "$ns" -o addr show | awk '{print $2, $4}' | sort | tr '\n' ' ')
+if [ "$links" != "eth0 lo " ] || [ "$addresses" != "eth0 10.78.0.10/24 lo 127.0.0.1/8 lo ::1/128 " ]; then
+  echo "shell-till: the namespace is not isolated: links [$links] addresses [$addresses]"
+  exit 1
+fi
+
+ip netns exec "$printer_ns" "$fake" 10.78.0.21 "$work/received" 9100=normal >"$work/printer.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -e "$work/received/ready-10.78.0.21" ] && break; sleep 0.05; done
+[ -e "$work/received/ready-10.78.0.21" ] || { echo "shell-till: the stand-in printer did not start"; cat "$work/printer.log"; exit 1; }
+
+ip netns exec "$ns" env ROOT="$root" RESULTS="$results" KESTRANE_SHELL_TEST_BUILD="$build" \
+  bash "$self" --inside "$work"

@@ -1,0 +1,234 @@
+// The till window and the printer commands in the real window. Started by
+// scripts/suites/46-shell-till.sh inside a network namespace of its own (only
+// loopback and one link to a stand-in printer's namespace), under Xvfb with a
+// window manager; every process it starts is stopped by its id, also on failure.
+//
+//   node till-suite.mjs <shell-binary> <junit-output>
+// Environment: KESTRANE_TILL_PRINTER (the stand-in printer's address, port 9100),
+// KESTRANE_TILL_RECEIVED (where it writes what it received),
+// KESTRANE_TILL_SWITCHED_OFF (an address on the link that nobody holds).
+import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import assert from "node:assert/strict";
+
+import { Driver, alive, invoke, ready, sleep, stopAll, waitFor, writeJunit } from "./webdriver.mjs";
+
+const [shell, junitPath] = process.argv.slice(2);
+const printer = process.env.KESTRANE_TILL_PRINTER;
+const received = process.env.KESTRANE_TILL_RECEIVED;
+const switchedOff = process.env.KESTRANE_TILL_SWITCHED_OFF;
+const results = [];
+let driver;
+
+process.on("exit", stopAll);
+for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
+
+async function test(name, body) {
+  const startedAt = Date.now();
+  try {
+    await body();
+    results.push({ name, time: Date.now() - startedAt });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  } finally {
+    if (driver) await driver.stop();
+    driver = undefined;
+    stopAll();
+  }
+}
+
+async function session() {
+  driver = await Driver.start(shell);
+  await ready(driver);
+  return driver;
+}
+
+// ---- the real windows ------------------------------------------------------
+
+// GTK also names its hidden client-leader window; the managed one has WM_STATE.
+function managedWindows(title) {
+  let ids = [];
+  try {
+    ids = execFileSync("xdotool", ["search", "--name", `^${title}$`], { encoding: "utf8" }).trim().split("\n");
+  } catch {
+    return [];
+  }
+  return ids.filter((id) => {
+    try {
+      return /window state:/.test(xprop(id, "WM_STATE"));
+    } catch {
+      return false;
+    }
+  });
+}
+function xprop(id, ...properties) {
+  return execFileSync("xprop", ["-id", id, ...properties], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+}
+const tillWindows = () => managedWindows("POS");
+const mainWindows = () => managedWindows("Kestrane");
+const activeWindow = () => execFileSync("xdotool", ["getactivewindow"], { encoding: "utf8" }).trim();
+
+async function handleOtherThan(d, known) {
+  return waitFor("the till window's browsing context", async () => {
+    const handles = await d.windowHandles();
+    return handles.length === 2 ? handles.find((handle) => handle !== known) : null;
+  });
+}
+
+function closeCurrentWindow(d) {
+  return d
+    .executeAsync("const done = arguments[0]; window.__KESTRANE_INTERNALS__.invoke('window.close'); setTimeout(done, 100);")
+    .catch(() => {});
+}
+
+// ---- the printer commands --------------------------------------------------
+
+const receivedFiles = () => new Set(readdirSync(received).filter((name) => name.endsWith(".bin")));
+async function newlyReceived(before, port) {
+  const name = await waitFor("the bytes at the stand-in printer", () =>
+    [...receivedFiles()].find((file) => !before.has(file) && file.startsWith(`${port}-`)),
+  );
+  return [...readFileSync(join(received, name))];
+}
+
+await test("printer commands called by a page answer the address rules' exact messages", async () => {
+  const d = await session();
+  const cases = [
+    ["pos_printer_send", { host: "192.168.1.40", port: 9110, data: [27, 64] }, "Port 9110 is not a printer port (9100\u20139109)."],
+    ["pos_printer_send", { host: "printer.local", port: 9100, data: [] }, '"printer.local" is not a printer address on this network.'],
+    ["pos_printer_send", { host: " 8.8.4.4 ", port: 9100, data: [] }, "8.8.4.4 is not on the shop's own network."],
+    ["pos_printer_identify", { host: "192.168.1.40", port: 9099 }, "Port 9099 is not a printer port (9100\u20139109)."],
+    ["pos_printer_identify", { host: "10.78.0.021", port: 9100 }, '"10.78.0.021" is not a printer address on this network.'],
+    ["pos_printer_identify", { host: "127.0.0.1", port: 9100 }, "127.0.0.1 is not on the shop's own network."],
+  ];
+  for (const [name, args, message] of cases) {
+    assert.deepEqual(await invoke(d, name, args), { error: message }, `${name} ${JSON.stringify(args)}`);
+  }
+  assert.match(
+    (await invoke(d, "pos_printer_send", { host: printer, port: 70000, data: [] })).error,
+    /^invalid args `port` for command `pos_printer_send`/,
+  );
+  assert.match(
+    (await invoke(d, "pos_printer_send", { host: printer, port: 9100, data: [27, 256] })).error,
+    /^invalid args `data` for command `pos_printer_send`/,
+  );
+});
+
+await test("a receipt sent from the page reaches the printer unchanged, and the printer says who it is", async () => {
+  const d = await session();
+  const receipt = [27, 64, ...Buffer.from("Table 4\n2 x Espresso   5.00\n"), 0, 255, 128, 10, 29, 86, 0];
+  let before = receivedFiles();
+  assert.deepEqual(await invoke(d, "pos_printer_send", { host: ` ${printer} `, port: 9100, data: receipt }), { value: null });
+  assert.deepEqual(await newlyReceived(before, 9100), receipt);
+
+  before = receivedFiles();
+  assert.deepEqual(await invoke(d, "pos_printer_send", { host: printer, port: 9100, data: [] }), { value: null });
+  assert.deepEqual(await newlyReceived(before, 9100), []);
+
+  assert.deepEqual(await invoke(d, "pos_printer_identify", { host: printer, port: 9100 }), {
+    value: { maker: "Kestrel Print", model: "KP-80 II" },
+  });
+});
+
+await test("a printer that is switched off does not answer, within the connect time", async () => {
+  const d = await session();
+  const startedAt = Date.now();
+  const answer = await invoke(d, "pos_printer_send", { host: switchedOff, port: 9100, data: [1, 2, 3] });
+  assert.match(answer.error ?? "", new RegExp(`^The printer at ${switchedOff.replace(/\./g, "\\.")} did not answer: .+`));
+  assert.ok(Date.now() - startedAt < 6000, `took ${Date.now() - startedAt} ms`);
+});
+
+await test("discovery from the page lists the printer on the namespace's own /24", async () => {
+  const d = await session();
+  assert.deepEqual(await invoke(d, "pos_printer_discover"), {
+    value: [{ host: printer, port: 9100, name: null, source: "sweep" }],
+  });
+});
+
+// ---- the till window -------------------------------------------------------
+
+await test("the till window opens once for racing calls and is brought back rather than duplicated", async () => {
+  const d = await session();
+  const main = await d.currentWindow();
+  const both = await d.executeAsync(
+    "const done = arguments[0]; const bridge = window.__KESTRANE_INTERNALS__;" +
+      "Promise.all([bridge.invoke('pos_open_till_window'), bridge.invoke('pos_open_till_window', {})]).then(done, e => done('error ' + e));",
+  );
+  assert.deepEqual(both, [null, null]);
+  const till = await handleOtherThan(d, main);
+  const [id] = await waitFor("the till window on the screen", () => (tillWindows().length ? tillWindows() : null));
+  await sleep(300);
+  assert.equal(tillWindows().length, 1);
+  assert.match(execFileSync("xdotool", ["getwindowgeometry", id], { encoding: "utf8" }), /Geometry: 1280x800/);
+  assert.match(xprop(id, "WM_NORMAL_HINTS"), /program specified minimum size: 800 by 600/);
+
+  await d.switchTo(till);
+  await ready(d);
+  const page = await d.execute(
+    "return {label: window.__KESTRANE_INTERNALS__.windowLabel, first: performance.getEntriesByType('navigation')[0].name, shell: window.__KESTRANE_SHELL__};",
+  );
+  assert.deepEqual(page, { label: "till", first: "app://localhost/pos/till", shell: true });
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
+  assert.deepEqual(await invoke(d, "pos_printer_send", { host: printer, port: 9110, data: [] }), {
+    error: "Port 9110 is not a printer port (9100\u20139109).",
+  });
+
+  execFileSync("xdotool", ["windowminimize", id]);
+  await waitFor("the minimised till window", () => /Iconic/.test(xprop(id, "WM_STATE")), 5000);
+  await d.switchTo(main);
+  assert.deepEqual(await invoke(d, "pos_open_till_window"), { value: null });
+  await waitFor("the till window back", () => /Normal/.test(xprop(id, "WM_STATE")), 5000);
+  await waitFor("the till window focused", () => activeWindow() === id, 5000);
+  assert.deepEqual(tillWindows(), [id]);
+  assert.equal((await d.windowHandles()).length, 2);
+});
+
+await test("the till window keeps running after main closes, and the program ends with the last window", async () => {
+  const d = await session();
+  const pid = d.shellPid(shell);
+  assert.ok(pid, "the shell's process");
+  const main = await d.currentWindow();
+  assert.deepEqual(await invoke(d, "pos_open_till_window"), { value: null });
+  const till = await handleOtherThan(d, main);
+  await waitFor("the till window on the screen", () => tillWindows().length === 1);
+
+  await closeCurrentWindow(d);
+  await waitFor("main gone", () => mainWindows().length === 0, 5000);
+  await d.switchTo(till);
+  await ready(d);
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
+  assert.deepEqual(await invoke(d, "pos_open_till_window"), { value: null });
+  assert.equal(tillWindows().length, 1);
+  assert.ok(alive(pid), "the program runs on with the till window alone");
+
+  await closeCurrentWindow(d);
+  await waitFor("the program's end", () => !alive(pid), 10000);
+});
+
+await test("main keeps running after the till window closes, and a later call opens a new one", async () => {
+  const d = await session();
+  const main = await d.currentWindow();
+  assert.deepEqual(await invoke(d, "pos_open_till_window"), { value: null });
+  const till = await handleOtherThan(d, main);
+  const [first] = await waitFor("the till window on the screen", () => (tillWindows().length ? tillWindows() : null));
+
+  await d.switchTo(till);
+  await ready(d);
+  await closeCurrentWindow(d);
+  await waitFor("the till window gone", () => tillWindows().length === 0, 5000);
+  await d.switchTo(main);
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
+  assert.equal(mainWindows().length, 1);
+
+  assert.deepEqual(await invoke(d, "pos_open_till_window"), { value: null });
+  await handleOtherThan(d, main);
+  const [second] = await waitFor("a new till window", () => (tillWindows().length ? tillWindows() : null));
+  assert.notEqual(second, first);
+});
+
+stopAll();
+const failures = writeJunit(junitPath, "shell-till", results);
+process.exit(failures === 0 ? 0 : 1);
