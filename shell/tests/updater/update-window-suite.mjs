@@ -275,6 +275,19 @@ await test("a refused package through the window: the clear error, the program u
   });
 });
 
+await test("a missing manifest: the check rejects with the clear error and nothing changes", async (drivers) => {
+  const inspector = await freePort();
+  const folder = join(work, "window-missing");
+  const { program } = startProgram(folder, "missing/latest.json", inspector);
+  const d = await Driver.attach(inspector);
+  drivers.push(d);
+
+  const checked = await invoke(d, "updater.check");
+  assert.match(String(checked.error), /answered HTTP 404/, JSON.stringify(checked));
+  assert.ok(readFileSync(program).equals(originalBytes), "the installed program is unchanged");
+  assert.deepEqual(readdirSync(folder), ["kestrane"]);
+});
+
 await test("a handle from the page must be one the updater gave out", async (drivers) => {
   const inspector = await freePort();
   startProgram(join(work, "window-handles"), "latest.json", inspector);
