@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { siteName } from "../../brands/brand";
+import { marketingUrl, siteName } from "../../brands/brand";
 import { DesktopTitleBar } from "./DesktopTitleBar";
 import { installFakeShell, type FakeShell } from "./fakeShell";
 import type { TitleBarMenu } from "./titleBarMenu";
@@ -197,6 +197,39 @@ describe("DesktopTitleBar", () => {
     expect(dialog).toHaveTextContent(/Build \d{8}T\d{4}Z\.[0-9a-f]{9}/);
     expect(within(dialog).getByRole("button", { name: "Close" })).toHaveFocus();
     await user.keyboard("{Escape}");
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+});
+
+describe("AboutDialog", () => {
+  it("opens the maker's site outside, and checks for updates after closing", async () => {
+    const user = userEvent.setup();
+    const requests: unknown[] = [];
+    const stop = onUpdateRequest((request) => requests.push(request));
+    renderBar();
+    shell.handle("opener.open_url", () => null);
+    await user.click(screen.getByRole("menuitem", { name: "Help" }));
+    await user.click(screen.getByRole("menuitem", { name: `About ${siteName}` }));
+    const dialog = screen.getByRole("dialog");
+    const site = within(dialog).getByRole("button", { name: marketingUrl.replace(/^https?:\/\//, "") });
+    await user.click(site);
+    await waitFor(() =>
+      expect(shell.calls).toContainEqual({ name: "opener.open_url", args: { url: marketingUrl } }),
+    );
+    await user.click(within(dialog).getByRole("button", { name: "Check for Updates…" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(requests).toEqual([{ confirmed: undefined }]);
+    stop();
+  });
+
+  it("closes on a press on the backdrop but not inside the card", async () => {
+    renderBar();
+    const user = userEvent.setup();
+    await user.click(screen.getByRole("menuitem", { name: "Help" }));
+    await user.click(screen.getByRole("menuitem", { name: `About ${siteName}` }));
+    fireEvent.mouseDown(screen.getByRole("dialog"));
+    expect(screen.getByRole("dialog")).toBeInTheDocument();
+    fireEvent.mouseDown(screen.getByRole("dialog").parentElement as HTMLElement);
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 });
