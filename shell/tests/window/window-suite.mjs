@@ -377,8 +377,9 @@ await test("the client boots from the embedded table", async () => {
   // The host page opens at the origin's root, so the client starts on "/"
   // (its guard may then move a signed-out visitor on to sign-in).
   assert.equal(booted.loaded, "/");
-  assert.equal(booted.title, "Kestrane");
-  assert.equal(await d.title(), "Kestrane");
+  // Pages put their own name before the brand's ("Login · Kestrane").
+  assert.match(booted.title, /Kestrane$/);
+  assert.match(await d.title(), /Kestrane$/);
   assert.notEqual(booted.brand, undefined, "window.__BRAND__ is not set");
   // Module scripts with crossorigin came through the asset scheme.
   const scripts = await d.execute(
@@ -395,7 +396,7 @@ await test("a reload on a deep route boots the host page", async () => {
   const booted = await bootedClient(d);
   // The reload itself loaded the deep address; the booted client handled it.
   assert.equal(booted.loaded, "/documents/invoice/edit/42");
-  assert.equal(booted.title, "Kestrane");
+  assert.match(booted.title, /Kestrane$/);
 });
 
 await test("pages may call the local service", async () => {
