@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # invoke round trip through the command bridge in the real window: median per
 # call with a 1 KB and a 1 MB argument (pos_printer_send's byte array, read
-# and checked by the argument reader), and with 1 KB and 1 MB of raw bytes
+# and checked by the argument reader; port 9110 is refused before any
+# connection, so no printer is reached), and with 1 KB and 1 MB of raw bytes
 # (an operation the grants refuse, so only the transport is measured). The
 # page's clock is coarse, so each sample times a batch of calls.
 set -uo pipefail
@@ -43,7 +44,7 @@ const measure = async (label, size, runs, raw, batch = size > 65536 ? 1 : 25) =>
       "const data = Array.from({length: size}, (_, i) => i & 255); const bytes = new Uint8Array(data);" +
       "(async () => { const times = [];" +
       "  for (let i = 0; i < runs; i++) { const t = performance.now();" +
-      "    for (let j = 0; j < batch; j++) await (raw ? bridge.invoke('bench.raw', bytes) : bridge.invoke('pos_printer_send', {host: '192.168.1.9', port: 9100, data})).catch(() => {});" +
+      "    for (let j = 0; j < batch; j++) await (raw ? bridge.invoke('bench.raw', bytes) : bridge.invoke('pos_printer_send', {host: '192.168.1.9', port: 9110, data})).catch(() => {});" +
       "    times.push((performance.now() - t) / batch); }" +
       "  times.sort((a, b) => a - b); return times[Math.floor(times.length / 2)]; })().then(done);",
     args: [size, runs, raw, batch],

@@ -56,7 +56,7 @@ if [ "${1:-}" = "--inside" ]; then
 CONF
   KESTRANE_TILL_PRINTER=10.78.0.21 KESTRANE_TILL_SWITCHED_OFF=10.78.0.99 KESTRANE_TILL_RECEIVED="$work/received" \
     dbus-run-session --config-file="$work/session.conf" -- \
-    node "$root/shell/tests/window/till-suite.mjs" "$shell" "$results/shell-till.xml"
+    timeout 300 node "$root/shell/tests/window/till-suite.mjs" "$shell" "$results/shell-till.xml"
   exit $?
 fi
 
