@@ -51,11 +51,17 @@ for (const { title, agent, shell, bar } of cases) {
       expect(await page.evaluate(() => document.documentElement.classList.contains("has-titlebar"))).toBe(
         bar,
       );
-      const first = await page.evaluate(() => {
-        const element = document.body.firstElementChild;
-        return element ? { id: element.id, empty: element.childNodes.length === 0 } : null;
-      });
-      expect(first).toEqual(bar ? { id: "app-titlebar", empty: true } : { id: "root", empty: false });
+      // The mount is first in the body; the client renders its title bar into it.
+      await expect
+        .poll(() =>
+          page.evaluate(() => {
+            const element = document.body.firstElementChild;
+            return element
+              ? { id: element.id, titleBar: element.querySelector(".qv-titlebar") !== null }
+              : null;
+          }),
+        )
+        .toEqual(bar ? { id: "app-titlebar", titleBar: true } : { id: "root", titleBar: false });
     } finally {
       await context.close();
     }

@@ -1,6 +1,9 @@
 import { QueryClientProvider } from "@tanstack/react-query";
 import { Outlet } from "@tanstack/react-router";
 import { queryClient } from "../api/queryClient";
+import { ClientBuildBanner } from "../desktop/ClientBuildBanner";
+import { DesktopUpdateOverlay } from "../desktop/DesktopUpdateOverlay";
+import { TitleBarPortal } from "../desktop/TitleBarPortal";
 import { PageTitleProvider } from "../navigation/PageTitleProvider";
 import { ConfirmProvider } from "../ui/ConfirmProvider";
 import { ToastProvider } from "../ui/ToastProvider";
@@ -12,6 +15,9 @@ export function RootLayout() {
       <ToastProvider>
         <ConfirmProvider>
           <PageTitleProvider>
+            <ClientBuildBanner />
+            <DesktopUpdateOverlay />
+            <TitleBarPortal signedIn={false} />
             <Outlet />
           </PageTitleProvider>
         </ConfirmProvider>

@@ -1,0 +1,89 @@
+import { expect, test, type Page } from "@playwright/test";
+import { resetService } from "./support/service";
+import { signInWithSettings } from "./support/signedIn";
+
+const windowsAgent =
+  "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Safari/537.36";
+
+/** The script names the client's pages ask for. */
+function recordScripts(page: Page): string[] {
+  const scripts: string[] = [];
+  page.on("request", (request) => {
+    const path = new URL(request.url()).pathname;
+    if (path.endsWith(".js")) scripts.push(path);
+  });
+  return scripts;
+}
+
+/** A stand-in for the desktop app's injected interface, answering what the title bar asks. */
+async function pretendDesktopShell(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    const calls: string[] = [];
+    const answers: Record<string, unknown> = {
+      "window.is_maximized": false,
+      "app.version": "3.1.4",
+      "updater.check": null,
+    };
+    Object.defineProperty(window, "__KESTRANE_SHELL__", { value: true });
+    Object.defineProperty(window, "__KESTRANE_INTERNALS__", {
+      value: Object.freeze({
+        windowLabel: "main",
+        invoke: async (name: string) => {
+          calls.push(name);
+          if (name in answers) return answers[name];
+          throw `${name} is not available`;
+        },
+        listen: async () => async () => {},
+        unlisten: async () => {},
+        emit: async () => {},
+        emitTo: async () => {},
+      }),
+    });
+    Object.defineProperty(window, "__shellCalls", { value: calls });
+  });
+}
+
+test.beforeEach(async ({ request }) => {
+  await resetService(request);
+});
+
+test("a plain browser shows no title bar and never loads the shell's interface or the title bar", async ({
+  page,
+}) => {
+  const scripts = recordScripts(page);
+  await page.goto("/");
+  await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
+  await signInWithSettings(page);
+  await page.goto("/dashboard");
+  await page.waitForLoadState("networkidle");
+  await expect(page.locator(".qv-titlebar")).toHaveCount(0);
+  await expect(page.locator("#app-titlebar")).toHaveCount(0);
+  expect(scripts.length).toBeGreaterThan(0);
+  expect(scripts.filter((path) => /shellBridge|DesktopTitleBar/.test(path))).toEqual([]);
+});
+
+test("inside the desktop app the title bar loads the shell's interface and asks for the window state", async ({
+  browser,
+}) => {
+  const context = await browser.newContext({ userAgent: windowsAgent });
+  try {
+    const page = await context.newPage();
+    const scripts = recordScripts(page);
+    await pretendDesktopShell(page);
+    await page.goto("/");
+    const bar = page.locator("#app-titlebar .qv-titlebar");
+    await expect(bar).toBeVisible();
+    await expect(bar.getByRole("button", { name: "Maximise" })).toBeVisible();
+    await expect(bar.locator(".qv-titlebar-title")).toHaveText(/Kestrane/);
+    expect(scripts.some((path) => /shellBridge/.test(path))).toBe(true);
+    await expect
+      .poll(() => page.evaluate(() => (window as unknown as { __shellCalls: string[] }).__shellCalls))
+      .toContain("window.is_maximized");
+
+    await bar.getByRole("menuitem", { name: "Help" }).click();
+    await page.getByRole("menuitem", { name: "About Kestrane" }).click();
+    await expect(page.getByRole("dialog", { name: "Kestrane" })).toContainText("Version 3.1.4");
+  } finally {
+    await context.close();
+  }
+});
