@@ -6,135 +6,22 @@
 //   node bridge-suite.mjs <shell-binary> <junit-output>
 import { spawn, execFileSync } from "node:child_process";
 import { createServer as createHttpServer } from "node:http";
-import { createServer } from "node:net";
-import { readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import assert from "node:assert/strict";
+
+import { Driver, invoke, ready, stopAll, track, waitFor, writeJunit } from "./webdriver.mjs";
 
 const [shell, junitPath] = process.argv.slice(2);
 const opened = process.env.KESTRANE_OPENED;
-const started = new Set();
 const results = [];
 const servers = [];
 let driver;
 
-function track(child) {
-  started.add(child);
-  child.on("exit", () => started.delete(child));
-  return child;
-}
-
-function descendants(pid) {
-  const children = [];
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
-      if (text) children.push(...text.split(/\s+/).map(Number));
-    }
-  } catch {}
-  return children.flatMap((child) => [...descendants(child), child]);
-}
-
-function kill(pid) {
-  for (const id of [...descendants(pid), pid]) {
-    try {
-      process.kill(id, "SIGKILL");
-    } catch {}
-  }
-}
-
-function stopAll() {
-  for (const child of started) kill(child.pid);
-  started.clear();
-}
 process.on("exit", () => {
   stopAll();
   for (const server of servers) server.close();
 });
 for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-    server.on("error", reject);
-  });
-}
-
-async function waitFor(what, check, timeoutMs = 15000) {
-  const deadline = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      const value = await check();
-      if (value) return value;
-    } catch (error) {
-      last = error;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
-}
-
-class Driver {
-  static async start() {
-    const port = await freePort();
-    const child = track(spawn("WebKitWebDriver", [`--port=${port}`], { stdio: ["ignore", "ignore", "inherit"] }));
-    const d = new Driver(child, `http://127.0.0.1:${port}`);
-    await waitFor("WebKitWebDriver", async () => (await fetch(`${d.base}/status`)).ok);
-    const value = await d.request("POST", "/session", {
-      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation"] } } },
-    });
-    d.session = `/session/${value.sessionId}`;
-    return d;
-  }
-  constructor(child, base) {
-    this.child = child;
-    this.base = base;
-  }
-  async request(method, path, body) {
-    const response = await fetch(`${this.base}${path}`, {
-      method,
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const answer = await response.json();
-    if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
-    return answer.value;
-  }
-  navigate(url) {
-    return this.request("POST", `${this.session}/url`, { url });
-  }
-  execute(script, args = []) {
-    return this.request("POST", `${this.session}/execute/sync`, { script, args });
-  }
-  executeAsync(script, args = []) {
-    return this.request("POST", `${this.session}/execute/async`, { script, args });
-  }
-  async stop() {
-    await this.request("DELETE", this.session).catch(() => {});
-    kill(this.child.pid);
-  }
-}
-
-// Calls invoke in the page; answers {value} or {error} (the rejection as given).
-function invoke(d, name, args) {
-  return d.executeAsync(
-    "const [name, args, done] = arguments;" +
-      "window.__KESTRANE_INTERNALS__.invoke(name, args === null ? undefined : args)" +
-      "  .then(value => done({value: value instanceof Uint8Array ? {bytes: Array.from(value)} : value === undefined ? null : value}))" +
-      "  .catch(error => done({error}));",
-    [name, args ?? null],
-  );
-}
-
-async function ready(d) {
-  await waitFor("the bridge in the page", () => d.execute("return !!window.__KESTRANE_INTERNALS__ && document.readyState === 'complete';"));
-}
 
 async function test(name, body) {
   const startedAt = Date.now();
@@ -153,7 +40,7 @@ async function test(name, body) {
 }
 
 async function session() {
-  driver = await Driver.start();
+  driver = await Driver.start(shell);
   await ready(driver);
   return driver;
 }
@@ -423,19 +310,5 @@ await test("minimize, maximize and close change the real window", async () => {
 
 stopAll();
 for (const server of servers) server.close();
-const failures = results.filter((r) => r.failure).length;
-const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-writeFileSync(
-  junitPath,
-  `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-bridge" tests="${results.length}" failures="${failures}">\n` +
-    results
-      .map(
-        (r) =>
-          `  <testcase classname="shell-bridge" name="${escape(r.name)}" time="${r.time / 1000}">` +
-          (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
-          "</testcase>",
-      )
-      .join("\n") +
-    "\n</testsuite></testsuites>\n",
-);
+const failures = writeJunit(junitPath, "shell-bridge", results);
 process.exit(failures === 0 ? 0 : 1);
