@@ -153,6 +153,8 @@ await test("discovery from the page lists the printer on the namespace's own /24
 await test("the till window opens once for racing calls and is brought back rather than duplicated", async () => {
   const d = await session();
   const main = await d.currentWindow();
+  const mark = `till ${Date.now()}`;
+  await d.execute("localStorage.setItem('kestrane-test-mark', arguments[0]);", [mark]);
   const both = await d.executeAsync(
     "const done = arguments[0]; const bridge = window.__KESTRANE_INTERNALS__;" +
       "Promise.all([bridge.invoke('pos_open_till_window'), bridge.invoke('pos_open_till_window', {})]).then(done, e => done('error ' + e));",
@@ -171,6 +173,8 @@ await test("the till window opens once for racing calls and is brought back rath
     "return {label: window.__KESTRANE_INTERNALS__.windowLabel, first: performance.getEntriesByType('navigation')[0].name, shell: window.__KESTRANE_SHELL__};",
   );
   assert.deepEqual(page, { label: "till", first: "app://localhost/pos/till", shell: true });
+  // The same profile and origin as main: what main stored is there.
+  assert.equal(await d.execute("return localStorage.getItem('kestrane-test-mark');"), mark);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
   assert.deepEqual(await invoke(d, "pos_printer_send", { host: printer, port: 9110, data: [] }), {
     error: "Port 9110 is not a printer port (9100\u20139109).",
