@@ -1,0 +1,163 @@
+// The client's desktop integration in the real window: the title bar the client
+// draws (window buttons, drag, menus), paste from the system clipboard and links
+// opened with the system's handler. Started by scripts/suites/46-desktop-client.sh
+// inside Xvfb with a window manager; every process it starts is stopped by its
+// id, also on failure.
+//
+//   node desktop-client-suite.mjs <shell-binary> <junit-output>
+import { execFileSync, spawn } from "node:child_process";
+import { readFileSync, writeFileSync } from "node:fs";
+import assert from "node:assert/strict";
+
+import { Driver, invoke, ready, sleep, stopAll, track, waitFor, writeJunit } from "./webdriver.mjs";
+
+const [shell, junitPath] = process.argv.slice(2);
+const opened = process.env.KESTRANE_OPENED;
+const results = [];
+let driver;
+
+process.on("exit", () => stopAll());
+for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
+
+async function test(name, body) {
+  const startedAt = Date.now();
+  try {
+    await body();
+    results.push({ name, time: Date.now() - startedAt });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  } finally {
+    if (driver) await driver.stop();
+    driver = undefined;
+    stopAll();
+  }
+}
+
+// A session on the client's first page, once its title bar is drawn.
+async function session() {
+  driver = await Driver.start(shell);
+  await ready(driver);
+  await waitFor("the title bar", () => driver.execute("return !!document.querySelector('#app-titlebar .qv-titlebar');"));
+  return driver;
+}
+
+async function find(d, using, value) {
+  const found = await d.request("POST", `${d.session}/element`, { using, value });
+  return Object.values(found)[0];
+}
+
+// Clicks through WebDriver, as a user's pointer would.
+async function click(d, using, value) {
+  const element = await waitFor(value, () => find(d, using, value).catch(() => null), 5000);
+  await d.request("POST", `${d.session}/element/${element}/click`, {});
+}
+
+const byLabel = (label) => ["css selector", `.qv-titlebar button[aria-label="${label}"]`];
+const menuNamed = (name) => ["xpath", `//*[@role='menubar']//button[@role='menuitem' and normalize-space()='${name}']`];
+const entryNamed = (name) => ["xpath", `//*[@role='menu']//button[@role='menuitem'][span[1][normalize-space()='${name}']]`];
+
+function netState(id) {
+  return execFileSync("xprop", ["-id", id, "_NET_WM_STATE", "WM_STATE"], {
+    encoding: "utf8",
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+}
+
+function windowId() {
+  const ids = execFileSync("xdotool", ["search", "--name", "Kestrane"], { encoding: "utf8" }).trim().split("\n");
+  const id = ids.find((candidate) => /window state:/.test(netState(candidate)));
+  assert.ok(id, `no managed window among ${ids.join(", ")}`);
+  return id;
+}
+
+function position(id) {
+  const text = execFileSync("xdotool", ["getwindowgeometry", "--shell", id], { encoding: "utf8" });
+  return { x: Number(/X=(-?\d+)/.exec(text)[1]), y: Number(/Y=(-?\d+)/.exec(text)[1]) };
+}
+
+await test("the title bar's buttons maximise, restore and minimise the real window, and close it", async () => {
+  const d = await session();
+  const id = await waitFor("the managed window", () => windowId(), 5000);
+  await click(d, ...byLabel("Maximise"));
+  await waitFor("the maximised state", () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+  await waitFor("the restore glyph", () => d.execute("return !!document.querySelector('.qv-titlebar button[aria-label=\"Restore\"]');"));
+  await click(d, ...byLabel("Restore"));
+  await waitFor("the restored state", () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+  await waitFor("the maximise glyph", () => d.execute("return !!document.querySelector('.qv-titlebar button[aria-label=\"Maximise\"]');"));
+
+  await click(d, ...byLabel("Minimise"));
+  await waitFor("the minimised state", () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id)), 5000);
+  assert.deepEqual(await invoke(d, "window.unminimize"), { value: null });
+  await waitFor("the window back", () => /Normal/.test(netState(id)), 5000);
+
+  await click(d, ...byLabel("Close")).catch(() => {});
+  await waitFor("the window gone", () => {
+    try {
+      netState(id);
+      return false;
+    } catch {
+      return true;
+    }
+  }, 5000);
+});
+
+await test("pressing on the title bar's free area and moving the pointer drags the window", async () => {
+  const d = await session();
+  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const before = position(id);
+  const area = await d.execute(
+    "const box = document.querySelector('.qv-titlebar-drag').getBoundingClientRect();" +
+      "return {x: Math.round(box.left + 12), y: Math.round(box.top + box.height / 2)};",
+  );
+  const start = { x: before.x + area.x, y: before.y + area.y };
+  execFileSync("xdotool", ["mousemove", String(start.x), String(start.y), "mousedown", "1"]);
+  for (let step = 1; step <= 10; step += 1) {
+    execFileSync("xdotool", ["mousemove", String(start.x + step * 12), String(start.y + step * 8)]);
+    await sleep(30);
+  }
+  execFileSync("xdotool", ["mouseup", "1"]);
+  const after = await waitFor("the moved window", () => {
+    const now = position(id);
+    return now.x !== before.x || now.y !== before.y ? now : null;
+  }, 5000);
+  assert.ok(Math.abs(after.x - before.x - 120) <= 12, `moved ${after.x - before.x} px across`);
+  assert.ok(Math.abs(after.y - before.y - 80) <= 12, `moved ${after.y - before.y} px down`);
+});
+
+await test("Edit › Paste inserts the text that xclip put on the clipboard into the focused field", async () => {
+  const d = await session();
+  const text = `pasted ${Date.now()}@example.com`;
+  const xclip = track(spawn("xclip", ["-selection", "clipboard", "-i"], { stdio: ["pipe", "ignore", "ignore"] }));
+  xclip.stdin.end(text);
+  await waitFor("the clipboard", async () => (await invoke(d, "clipboard.read_text")).value === text, 5000);
+  await d.execute(
+    "const field = document.createElement('input'); field.id = 'paste-target'; field.style.cssText = 'position:fixed;top:60px;left:20px;z-index:3000';" +
+      "document.body.append(field); field.focus();",
+  );
+  await click(d, ...menuNamed("Edit"));
+  await click(d, ...entryNamed("Paste"));
+  await waitFor("the pasted text", () => d.execute("return document.getElementById('paste-target').value;"), 5000).then(
+    (value) => assert.equal(value, text),
+  );
+  assert.equal(await d.execute("return document.activeElement && document.activeElement.id;"), "paste-target");
+});
+
+await test("Help › User Guide opens the guide with the system's handler", async () => {
+  writeFileSync(opened, "");
+  const d = await session();
+  const marketing = await d.execute("return window.__BRAND__.marketingUrl;");
+  await click(d, ...menuNamed("Help"));
+  await click(d, ...entryNamed("User Guide"));
+  const lines = await waitFor("the recorded link", () => {
+    const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
+    return got.length > 0 ? got : null;
+  }, 10000);
+  assert.deepEqual(lines, [`${marketing}/guide/`]);
+  assert.equal(await d.execute("return document.querySelectorAll('[role=menu]').length;"), 0);
+});
+
+stopAll();
+const failures = writeJunit(junitPath, "desktop-client", results);
+process.exit(failures === 0 ? 0 : 1);
