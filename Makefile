@@ -5,6 +5,9 @@ BUILD := $(ROOT)/build
 # The service the client talks to; the local stand-in listens here in runs and tests.
 API_ORIGIN ?= http://127.0.0.1:8787
 JOBS ?= $(shell nproc)
+# The page-view analytics tag script the client loads after consent; the local
+# service serves a stand-in, so no test or local run reaches the provider.
+ANALYTICS_SCRIPT_URL ?= $(API_ORIGIN)/analytics/gtag.js
 
 export API_ORIGIN
 
@@ -14,7 +17,7 @@ setup:
 	@bash scripts/setup
 
 web: setup
-	cd web && VITE_API_ORIGIN=$(API_ORIGIN) npm run --silent build
+	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) npm run --silent build
 
 local-service: setup
 	cd local-service && npm run --silent build

@@ -10,7 +10,7 @@ test.beforeEach(async ({ request }) => {
 
 test("the host page carries the default brand and renders the first screen", async ({ page }) => {
   await page.goto("/");
-  await expect(page).toHaveTitle("Kestrane");
+  await expect(page).toHaveTitle(/Kestrane$/);
   await expect(page.locator('meta[name="theme-color"]')).toHaveAttribute("content", "#23486b");
   await expect(page.locator('meta[name="apple-mobile-web-app-title"]')).toHaveAttribute(
     "content",
@@ -27,7 +27,7 @@ test("another brand's host page changes the names the client shows", async ({ pa
     route.fulfill({ status: 200, contentType: "text/html; charset=utf-8", body: velluskPage }),
   );
   await page.goto("/");
-  await expect(page).toHaveTitle("Vellusk");
+  await expect(page).toHaveTitle(/Vellusk$/);
   await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welcome to Vellusk");
 });
 
@@ -54,7 +54,7 @@ test("a deep route loads the same client with its scripts, styles and fonts", as
   });
   await page.goto("/documents/invoice/edit/42?then=print");
   await expect(page.locator("#root")).not.toBeEmpty();
-  await expect(page).toHaveTitle("Kestrane");
+  await expect(page).toHaveTitle(/Kestrane$/);
   expect(failed).toEqual([]);
   expect(loaded).toEqual(expect.arrayContaining(["script", "stylesheet", "font"]));
 });
@@ -63,7 +63,9 @@ test("the icons the host page names are served", async ({ page, request }) => {
   await page.goto("/");
   const icons = await page
     .locator('link[rel="icon"], link[rel="apple-touch-icon"]')
-    .evaluateAll((links) => links.map((link) => (link as HTMLLinkElement).href));
+    .evaluateAll((links) =>
+      links.map((link) => new URL(link.getAttribute("href") ?? "", location.origin).href),
+    );
   expect(icons).toHaveLength(3);
   for (const href of icons) {
     const response = await request.get(href);

@@ -19,7 +19,7 @@ async function openWithModes(page: Page, theme: string, density: string, privacy
   );
   await signInWithSettings(page);
   await page.goto("/design-system/");
-  await expect(page.getByRole("heading", { level: 1, name: "Design system" })).toBeVisible();
+  await expect(page.getByRole("heading", { level: 1, name: "Design system", exact: true })).toBeVisible();
   await page.evaluate(() => document.fonts.ready);
 }
 
@@ -78,7 +78,7 @@ test("privacy mode blurs amounts until they are focused", async ({ page }) => {
   await openWithModes(page, "light", "normal", "on");
   const amount = page.locator(".qv-sensitive").filter({ has: page.getByTestId("sensitive-amount") });
   await expect(amount).toHaveCSS("filter", "blur(6px)");
-  await expect(page.getByRole("heading", { name: "Design system" })).toHaveCSS("filter", "none");
+  await expect(page.getByRole("heading", { name: "Design system", exact: true })).toHaveCSS("filter", "none");
   await amount.focus();
   await expect(amount).toHaveCSS("filter", "none");
   await page.screenshot({ path: join(shots, "privacy-on.png") });

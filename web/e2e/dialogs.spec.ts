@@ -5,7 +5,7 @@ import { signInWithSettings } from "./support/signedIn";
 async function openDesignSystem(page: Page, values: Record<string, unknown> = {}): Promise<void> {
   await signInWithSettings(page, values);
   await page.goto("/design-system/");
-  await expect(page.getByRole("heading", { level: 1, name: "Design system" })).toBeVisible();
+  await expect(page.getByRole("heading", { level: 1, name: "Design system", exact: true })).toBeVisible();
 }
 
 test("toasts stack newest at the bottom and leave after their time", async ({ page }) => {

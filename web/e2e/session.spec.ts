@@ -9,6 +9,9 @@ import {
 } from "./support/clientHarness";
 import { resetService } from "./support/service";
 
+// A public page of the client that makes no service calls of its own.
+const quietPage = "/auth/register-complete";
+
 test.beforeEach(async ({ request }) => {
   await resetService(request);
 });
@@ -19,7 +22,7 @@ test("a remembered session survives a reload and reaches a second tab", async ({
   request,
 }) => {
   const tokens = await signInThroughService(request);
-  await page.goto("/");
+  await page.goto(quietPage);
   await loadHarness(page);
   await storeSession(page, tokens, true);
 
@@ -30,7 +33,7 @@ test("a remembered session survives a reload and reaches a second tab", async ({
   });
 
   const second = await context.newPage();
-  await second.goto("/");
+  await second.goto(quietPage);
   await loadHarness(second);
   expect(await second.evaluate(() => window.kestraneHarness.fetchMe())).toMatchObject({
     email: "demo@kestrane.test",
@@ -46,7 +49,7 @@ test("a session not remembered survives a reload but not into a second tab", asy
   request,
 }) => {
   const tokens = await signInThroughService(request);
-  await page.goto("/");
+  await page.goto(quietPage);
   await loadHarness(page);
   await storeSession(page, tokens, false);
   expect(await page.evaluate(() => localStorage.getItem("qv_jwt"))).toBeNull();
@@ -58,7 +61,7 @@ test("a session not remembered survives a reload but not into a second tab", asy
   });
 
   const second = await context.newPage();
-  await second.goto("/");
+  await second.goto(quietPage);
   await loadHarness(second);
   expect(await second.evaluate(() => window.kestraneHarness.fetchMe())).toBeNull();
   expect(await callsTo(request, "/api/v1/me")).toHaveLength(1);
@@ -77,7 +80,7 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
     },
     { token: tokens.token, refresh: tokens.refresh_token },
   );
-  await page.goto("/");
+  await page.goto(quietPage);
   await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
   const refreshes = () => callsTo(request, "/api/token/refresh");
 
@@ -96,7 +99,7 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
 
 test("a failed refresh clears the session and opens sign-in", async ({ page, request }) => {
   const tokens = await signInThroughService(request);
-  await page.goto("/");
+  await page.goto(quietPage);
   await loadHarness(page);
   await storeSession(page, tokens, true);
   await page.evaluate(() => localStorage.setItem("qv_company", "1"));

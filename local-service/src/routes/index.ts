@@ -4,6 +4,7 @@ import { i18n } from "./i18n.js";
 import { accountSession } from "./accountSession.js";
 import { addressRegister } from "./addressRegister.js";
 import { companyAccess } from "./companyAccess.js";
+import { companyDirectory } from "./companyDirectory.js";
 import { demoRecords } from "./demoRecords.js";
 import { handoffRoutes } from "./handoffs.js";
 import { listSettings } from "./listSettings.js";
@@ -25,6 +26,8 @@ export const areas: RouteModule[] = [
   userAccount,
   companyAccess,
   security,
+  // Answers the directory's users first and hands the others on to `me`.
+  companyDirectory,
   me,
   reference,
   sessionTestControls,

@@ -15,6 +15,19 @@ export async function signInWithSettings(
     const payload = btoa(JSON.stringify(claims)).replace(/=+$/, "");
     window.localStorage.setItem("qv_jwt", `e30.${payload}.unsigned`);
   });
+  // The root guard reads the user before every page: a confirmed user with a company.
+  await page.route(`${apiOrigin}/api/v1/me`, (route) =>
+    route.fulfill({
+      status: 200,
+      json: {
+        email: "ann@example.com",
+        registerConfirmed: true,
+        hasCompany: true,
+        companies: [],
+        permissions: [],
+      },
+    }),
+  );
   await page.route(`${apiOrigin}/api/v1/me/settings`, (route) =>
     route.fulfill({ status: 200, json: { values, formatting } }),
   );

@@ -1,5 +1,13 @@
-import { afterEach, describe, expect, it } from "vitest";
-import { applyTillManifest, isTillHost } from "./till";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import {
+  applyTillManifest,
+  isTillHost,
+  isTillPath,
+  parsePairingFragment,
+  tillBaseFor,
+  tillPairingLink,
+  tillRedirectUrl,
+} from "./till";
 
 describe("isTillHost", () => {
   it.each([
@@ -32,5 +40,72 @@ describe("applyTillManifest", () => {
   it("does nothing on a page without a manifest link", () => {
     applyTillManifest(document, "till.kestrane.com");
     expect(document.head.innerHTML).toBe("");
+  });
+});
+
+describe("till addresses", () => {
+  const base = "https://till.kestrane.com";
+
+  it.each([
+    ["app.kestrane.com", "/pos/till", "?x=1", base, "https://till.kestrane.com/pos/till?x=1"],
+    ["app.kestrane.com", "/pos/display", "", base, "https://till.kestrane.com/pos/display"],
+    ["app.kestrane.com", "/pos/till/", "", base, "https://till.kestrane.com/pos/till/"],
+    ["app.kestrane.com", "/pos/till", "?x=1", "", null],
+    ["till.kestrane.com", "/pos/till", "", base, null],
+    ["app.kestrane.com", "/pos/registers", "", base, null],
+  ])("%s%s%s with base %j: %j", (host, path, search, tillBase, expected) => {
+    expect(tillRedirectUrl(host, path, search, tillBase)).toBe(expected);
+  });
+
+  it.each([
+    ["/pos/till", true],
+    ["/pos/display//", true],
+    ["/pos", false],
+    ["", false],
+    ["/pos/till/x", false],
+  ])("isTillPath(%j) is %s", (path, expected) => {
+    expect(isTillPath(path)).toBe(expected);
+  });
+
+  it("the desktop app keeps till pages in place; a browser uses the brand's till host", () => {
+    expect(tillBaseFor(true, "https://till.kestrane.com/")).toBe("");
+    expect(tillBaseFor(false, "https://till.kestrane.com//")).toBe("https://till.kestrane.com");
+  });
+
+  it("builds the pairing link with the code encoded", () => {
+    expect(tillPairingLink(base, "AB 12")).toBe("https://till.kestrane.com/pos/till#pair=AB%2012");
+  });
+});
+
+describe("pairing code", () => {
+  it.each([
+    ["#pair=ab12-cd", "AB12-CD"],
+    ["#x=1&pair=ZZZZ", "ZZZZ"],
+    ["#pair=abc", null],
+    ["#pair=" + "a".repeat(21), null],
+    ["#pair=ab_12", null],
+    ["#other=1", null],
+    ["", null],
+  ])("fragment %j gives %j", (hash, expected) => {
+    expect(parsePairingFragment(hash)).toBe(expected);
+  });
+
+  it("takes the code once, removes the fragment and remembers the result", async () => {
+    vi.resetModules();
+    window.history.replaceState({ kept: 1 }, "", "/pos/till?x=1#pair=ab12-cd");
+    const { takePairingCode } = await import("./till");
+    expect(takePairingCode()).toBe("AB12-CD");
+    expect(window.location.pathname + window.location.search + window.location.hash).toBe("/pos/till?x=1");
+    expect(window.history.state).toEqual({ kept: 1 });
+    window.history.replaceState(null, "", "/pos/till#pair=OTHER1");
+    expect(takePairingCode()).toBe("AB12-CD");
+  });
+
+  it("leaves a malformed fragment in the address", async () => {
+    vi.resetModules();
+    window.history.replaceState(null, "", "/pos/till#pair=ab");
+    const { takePairingCode } = await import("./till");
+    expect(takePairingCode()).toBeNull();
+    expect(window.location.hash).toBe("#pair=ab");
   });
 });

@@ -1,6 +1,7 @@
 import { Link } from "@tanstack/react-router";
 import { Fragment, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+import { useOwnBreadcrumbs } from "../navigation/PageTitleContext";
 import { classNames } from "./Button";
 
 export type Crumb = { label: ReactNode; to?: string };
@@ -45,6 +46,8 @@ export type PageHeaderProps = {
 
 /** The title row of a page with its breadcrumbs, subtitle and actions. */
 export function PageHeader({ title, subtitle, crumbs, actions, eyebrow, className }: PageHeaderProps) {
+  // A header that shows the breadcrumbs itself takes them over from the global header.
+  useOwnBreadcrumbs(crumbs !== undefined && crumbs.length > 0);
   return (
     <header className={classNames("app-page-header", className)}>
       <div className="app-page-header-row">

@@ -1,0 +1,138 @@
+import { expect, test, type Page } from "@playwright/test";
+import { resetService, serviceRequests } from "./support/service";
+import { storeSession, tokenFor, users } from "./support/directoryUsers";
+
+test.beforeEach(async ({ request }) => {
+  await resetService(request);
+});
+
+async function openPanel(page: Page, section: string) {
+  await page.locator(".app-topbar-section", { hasText: section }).click();
+  return page.locator(".app-mega-panel");
+}
+
+test("Ctrl+K opens the palette, which finds an account, a product and a document by name", async ({
+  page,
+  request,
+}) => {
+  await storeSession(page, await tokenFor(request, users.admin), 11);
+  await page.goto("/dashboard");
+  await expect(page.locator(".app-topbar")).toBeVisible();
+
+  await page.keyboard.press("Control+k");
+  const palette = page.getByRole("dialog", { name: "Command palette" });
+  await expect(palette).toBeVisible();
+  await expect(palette.getByRole("combobox")).toBeFocused();
+  await expect(palette.getByText("Quick actions")).toBeVisible();
+  await expect(palette.getByRole("option").first()).toHaveText(/New Invoice/);
+
+  const input = palette.getByRole("combobox");
+  await input.fill("Sundaram");
+  await expect(palette.getByRole("option", { name: /Sundaram Textiles.*Account · C-1001/ })).toBeVisible();
+  await input.fill("Cotton");
+  await expect(palette.getByRole("option", { name: /Cotton Saree.*Product · SAR-01/ })).toBeVisible();
+  await input.fill("saree");
+  await expect(palette.getByRole("option", { name: /Saree Collection/ })).toHaveCount(0);
+  await input.fill("INV-2024");
+  const invoice = palette.getByRole("option", { name: /Invoice INV-2024-0042.*Sundaram Textiles/ });
+  await expect(invoice).toBeVisible();
+  await input.press("Enter");
+  await expect(palette).toBeHidden();
+  await expect(page).toHaveURL(/\/documents\/invoice\/edit\/301$/);
+
+  await page.keyboard.press("Control+k");
+  await expect(palette.getByRole("combobox")).toHaveValue("");
+  await page.keyboard.press("Control+k");
+  await expect(palette).toBeHidden();
+  await page.evaluate(() => window.dispatchEvent(new Event("qv:open-command-palette")));
+  await expect(palette).toBeVisible();
+  await page.evaluate(() => window.dispatchEvent(new Event("qv:open-command-palette")));
+  await expect(palette).toBeVisible();
+  await page.keyboard.press("Escape");
+  await expect(palette).toBeHidden();
+
+  const searches = (await serviceRequests(request)).filter((entry) => entry.path.endsWith("/search"));
+  expect(searches.every((entry) => (new URLSearchParams(entry.query).get("q") ?? "").length >= 2)).toBe(true);
+});
+
+test("menus follow the company's regime, modules and the user's permissions", async ({ page, request }) => {
+  await storeSession(page, await tokenFor(request, users.admin), 11);
+  await page.goto("/dashboard");
+  const finance = await openPanel(page, "Finance");
+  await expect(finance.getByRole("link", { name: "GSTR-1", exact: true })).toBeVisible();
+  await expect(finance.getByRole("link", { name: "Tally" })).toBeVisible();
+  await expect(finance.getByRole("link", { name: "Bank Feeds" })).toHaveCount(0);
+  await page.locator(".app-topbar-section", { hasText: "Finance" }).click();
+  await expect(finance).toBeHidden();
+  await page.getByRole("button", { name: "Settings" }).click();
+  await expect(page.locator(".app-settings-panel")).toBeVisible();
+
+  await storeSession(page, await tokenFor(request, users.clerk), 12);
+  await page.goto("/dashboard");
+  const usFinance = await openPanel(page, "Finance");
+  await expect(usFinance.getByRole("link", { name: "Bank Feeds" })).toBeVisible();
+  await expect(usFinance.getByRole("link", { name: "1099 report" })).toBeVisible();
+  await expect(usFinance.getByRole("link", { name: "GSTR-1", exact: true })).toHaveCount(0);
+  await expect(page.locator(".app-topbar-section", { hasText: "Reports" })).toHaveCount(0);
+
+  await page.locator(".app-user-trigger").click();
+  await expect(page.locator(".app-user-panel")).toContainText("Harbor Goods Inc");
+  await expect(page.locator(".app-user-panel").getByRole("link", { name: "Users" })).toHaveCount(0);
+  await page.keyboard.press("Escape");
+  await page.goto("/settings/company-information");
+  const sidebar = page.locator(".settings-sidebar");
+  await expect(sidebar.getByRole("link", { name: "Company Info" })).toBeVisible();
+  await expect(sidebar.getByRole("link", { name: "Users" })).toHaveCount(0);
+  await expect(sidebar.getByRole("link", { name: "API Keys" })).toHaveCount(0);
+});
+
+test("display modes and the language persist across a reload", async ({ page, request }) => {
+  await storeSession(page, await tokenFor(request, users.admin), 11);
+  await page.goto("/product");
+  await page.locator(".app-user-trigger").click();
+  await page.getByRole("button", { name: "Display" }).click();
+  const display = page.locator(".app-display-section");
+  await display.getByRole("button", { name: "Dark" }).click();
+  await display.getByRole("group", { name: "Privacy mode" }).getByRole("button", { name: "On" }).click();
+  await display.getByRole("button", { name: "Compact" }).click();
+  const root = page.locator("html");
+  await expect(root).toHaveAttribute("data-bs-theme", "dark");
+  await expect(root).toHaveAttribute("data-privacy", "on");
+  await expect(root).toHaveAttribute("data-density", "compact");
+
+  await page.keyboard.press("Escape");
+  await page.locator(".lang-trigger").click();
+  await page.getByRole("option", { name: /Nederlands/ }).click();
+  await expect(page.locator(".lang-trigger")).toContainText("NL");
+
+  await page.reload();
+  await expect(page.locator(".app-topbar")).toBeVisible();
+  await expect(root).toHaveAttribute("data-bs-theme", "dark");
+  await expect(root).toHaveAttribute("data-privacy", "on");
+  await expect(root).toHaveAttribute("data-density", "compact");
+  await expect(page.locator(".lang-trigger")).toContainText("NL");
+  expect(
+    await page.evaluate(() => [localStorage.getItem("qv_lang"), localStorage.getItem("qv_lang_manual")]),
+  ).toEqual(["nl", "1"]);
+});
+
+test("the page remounts only when the language really changes", async ({ page, request }) => {
+  await storeSession(page, await tokenFor(request, users.admin), 11);
+  await page.evaluate(() => localStorage.setItem("qv_lang", "en"));
+  await page.goto("/product");
+  const marked = page.getByTestId("not-built-page");
+  await expect(marked).toBeVisible();
+  await marked.evaluate((element) => element.setAttribute("data-mark", "first-render"));
+  // The English bundle arrives after the first render; the page must stay as it is.
+  await expect
+    .poll(async () => (await serviceRequests(request)).some((entry) => entry.path === "/api/v1/i18n/en"))
+    .toBe(true);
+  await page.waitForTimeout(300);
+  await expect(page.locator('[data-mark="first-render"]')).toHaveCount(1);
+
+  await page.locator(".lang-trigger").click();
+  await page.getByRole("option", { name: /Nederlands/ }).click();
+  await expect(page.locator(".lang-trigger")).toContainText("NL");
+  await expect(marked).toBeVisible();
+  await expect(page.locator('[data-mark="first-render"]')).toHaveCount(0);
+});

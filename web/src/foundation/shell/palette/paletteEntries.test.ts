@@ -1,0 +1,113 @@
+import { describe, expect, it } from "vitest";
+import {
+  accountEntries,
+  buildPaletteEntries,
+  documentEntries,
+  productEntries,
+  rankPaletteEntries,
+  type PaletteEntry,
+} from "./paletteEntries";
+
+const allOn = () => true;
+const entries = buildPaletteEntries(allOn, allOn, "vat_eu");
+const labelsOf = (list: PaletteEntry[]) => list.map((entry) => entry.label);
+
+describe("palette entries", () => {
+  it("start with the section, then its pages with their create entries right after them", () => {
+    expect(entries.slice(0, 5).map((entry) => [entry.id, entry.label, entry.hint])).toEqual([
+      ["sec:sales", "Sales", "Section"],
+      ['nav:Invoices:/documents/$type:{"type":"invoice"}:{}', "Invoices", "Sales"],
+      ['create:/documents/$type/create:{"type":"invoice"}:{}', "New Invoice", "Create"],
+      ['nav:Credit Notes:/documents/$type:{"type":"creditNote"}:{}', "Credit Notes", "Sales"],
+      ['create:/documents/$type/create:{"type":"creditNote"}:{}', "New Credit Note", "Create"],
+    ]);
+  });
+
+  it("add each entry once", () => {
+    const ids = entries.map((entry) => entry.id);
+    expect(new Set(ids).size).toBe(ids.length);
+  });
+
+  it("make create entries only for entries with a create target", () => {
+    expect(labelsOf(entries)).toContain("New Category");
+    expect(labelsOf(entries)).toContain("New Price List");
+    expect(labelsOf(entries)).not.toContain("New Payroll component");
+    expect(labelsOf(entries)).toContain("Payroll components");
+  });
+
+  it("follow the regime, the modules and the company settings", () => {
+    expect(labelsOf(buildPaletteEntries(allOn, allOn, "gst_in"))).toContain("GSTR-1");
+    expect(labelsOf(entries)).not.toContain("GSTR-1");
+    const withoutPos = labelsOf(buildPaletteEntries((module) => module !== "pos", allOn, "vat_eu"));
+    expect(withoutPos).not.toContain("POS sales report");
+    expect(withoutPos).not.toContain("Registers");
+    expect(labelsOf(buildPaletteEntries(allOn, () => false, "vat_eu"))).not.toContain("Reports");
+  });
+});
+
+describe("palette ranking", () => {
+  it("with nothing typed offers six create entries, then six sections and pages", () => {
+    const ranked = rankPaletteEntries(entries, "  ");
+    expect(ranked.map((entry) => entry.kind)).toEqual([...Array(6).fill("create"), ...Array(6).fill("nav")]);
+    expect(labelsOf(ranked).slice(0, 2)).toEqual(["New Invoice", "New Credit Note"]);
+    expect(labelsOf(ranked).slice(6, 8)).toEqual(["Sales", "Invoices"]);
+  });
+
+  const fixture = [
+    "Invoice report",
+    "Inventory",
+    "Invoices",
+    "New Invoice",
+    "invoices",
+    "Proforma Invoices",
+  ].map((label, index): PaletteEntry => ({ id: String(index), label, icon: "fa-x", kind: "nav" }));
+
+  it.each([
+    ["invoices", ["Invoices", "invoices", "Proforma Invoices"]],
+    ["inv", ["Invoices", "invoices", "Inventory", "Invoice report", "New Invoice", "Proforma Invoices"]],
+    ["  INVOICE report ", ["Invoice report"]],
+    ["xyz", []],
+  ])("typing %j ranks %j", (typed, expected) => {
+    expect(labelsOf(rankPaletteEntries(fixture, typed))).toEqual(expected);
+  });
+
+  it("keeps at most eight", () => {
+    expect(rankPaletteEntries(entries, "e").length).toBe(8);
+  });
+});
+
+describe("search results", () => {
+  it("label accounts, products and documents", () => {
+    expect(
+      accountEntries([
+        { id: 7, name: "Acme", accountNumber: "C-7" },
+        { id: 8, name: "Bolt" },
+      ]),
+    ).toEqual([
+      expect.objectContaining({
+        id: "account:7",
+        hint: "Account · C-7",
+        to: "/account/view/$id",
+        params: { id: "7" },
+      }),
+      expect.objectContaining({ id: "account:8", hint: "Account" }),
+    ]);
+    expect(
+      productEntries([
+        { id: 1, name: "Chair", articleCode: "CH-1" },
+        { id: 2, name: "Furniture", isGroup: true },
+      ]).map((entry) => [entry.label, entry.hint]),
+    ).toEqual([["Chair", "Product · CH-1"]]);
+    expect(
+      documentEntries([
+        { id: 3, documentType: "creditNote", documentNumber: "CN-3", accountName: "Acme" },
+        { id: 4, documentType: "invoice", documentNumber: null },
+        { id: 5, documentType: "packingNote", documentNumber: "P-5" },
+      ]).map((entry) => [entry.id, entry.label, entry.hint]),
+    ).toEqual([
+      ["document:creditNote:3", "Credit note CN-3", "Acme"],
+      ["document:invoice:4", "Invoice", undefined],
+      ["document:packingNote:5", "Document P-5", undefined],
+    ]);
+  });
+});

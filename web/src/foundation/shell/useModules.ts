@@ -1,0 +1,18 @@
+import { useCallback } from "react";
+import { useExtensions, type Extension } from "../ui/useExtensions";
+
+/** The module keys switched on: active extensions of category `app`. */
+export function enabledModules(extensions: readonly Extension[]): Set<string> {
+  return new Set(
+    extensions
+      .filter((extension) => extension.category === "app" && extension.isActive)
+      .map((e) => e.integrationType),
+  );
+}
+
+/** Whether a module is on; until the extensions are known (or when they fail) every module counts as on. */
+export function useModules() {
+  const { data } = useExtensions({ staleTime: 300_000, select: enabledModules });
+  const isEnabled = useCallback((module: string) => (data ? data.has(module) : true), [data]);
+  return { isEnabled };
+}
