@@ -87,3 +87,33 @@ test("inside the desktop app the title bar loads the shell's interface and asks 
     await context.close();
   }
 });
+
+test("inside the desktop app F5 refetches the page's data without reloading, and Ctrl+F5 reloads", async ({
+  browser,
+}) => {
+  const context = await browser.newContext({ userAgent: windowsAgent });
+  try {
+    const page = await context.newPage();
+    await pretendDesktopShell(page);
+    await signInWithSettings(page);
+    let serviceCalls = 0;
+    page.on("request", (request) => {
+      if (new URL(request.url()).pathname.startsWith("/api/")) serviceCalls += 1;
+    });
+    await page.goto("/dashboard");
+    await expect(page.locator(".app-topbar")).toBeVisible();
+    await page.waitForLoadState("networkidle");
+    await page.evaluate(() => Object.assign(window, { __sameDocument: true }));
+    const before = serviceCalls;
+
+    await page.keyboard.press("F5");
+    await expect.poll(() => serviceCalls).toBeGreaterThan(before);
+    await page.keyboard.press("Control+r");
+    expect(await page.evaluate(() => "__sameDocument" in window)).toBe(true);
+
+    await Promise.all([page.waitForEvent("load"), page.keyboard.press("Control+F5")]);
+    expect(await page.evaluate(() => "__sameDocument" in window)).toBe(false);
+  } finally {
+    await context.close();
+  }
+});

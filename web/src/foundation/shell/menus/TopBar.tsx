@@ -2,7 +2,9 @@ import { Link } from "@tanstack/react-router";
 import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
 import { useTranslation } from "react-i18next";
 import { siteName } from "../../../brands/brand";
+import { useDataRefresh } from "../../desktop/dataRefresh";
 import { isDesktopShell, isTitleBarMode } from "../../desktop/shellDetection";
+import { useRefreshKeys } from "../../desktop/useRefreshKeys";
 import { useTaxTerm } from "../../format/taxTerm";
 import type { MenuSection } from "../../navigation/menuTypes";
 import { translateNavLabel } from "../../navigation/navLabels";
@@ -32,6 +34,8 @@ export function TopBar() {
   const { term, regime } = useTaxTerm();
   const { can, inDemo } = usePermissions();
   const titleBar = isTitleBarMode();
+  const { refresh, refreshing } = useDataRefresh();
+  useRefreshKeys();
   const sections = topMenus.filter((section) => isMenuSectionVisible(section, isEnabled, isSettingOn));
   const access: SettingsAccess = { isAdmin: can(adminPermission), inDemo, isModuleEnabled: isEnabled };
 
@@ -148,6 +152,17 @@ export function TopBar() {
             <i className="fa-solid fa-magnifying-glass" aria-hidden="true" />
             <span>{t("nav.search_placeholder", { defaultValue: "Search…" })}</span>
             <kbd>{isApplePlatform() ? "⌘ K" : "Ctrl K"}</kbd>
+          </button>
+        )}
+        {isDesktopShell() && !titleBar && (
+          <button
+            type="button"
+            className="app-topbar-btn app-topbar-icon app-topbar-refresh"
+            aria-label={t("nav.refresh", { defaultValue: "Refresh (F5)" })}
+            title={t("nav.refresh", { defaultValue: "Refresh (F5)" })}
+            onClick={() => void refresh()}
+          >
+            <i className={`fa-solid fa-arrows-rotate${refreshing ? " fa-spin" : ""}`} aria-hidden="true" />
           </button>
         )}
         {!titleBar && (
