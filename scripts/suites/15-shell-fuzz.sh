@@ -34,20 +34,22 @@ if ! { cmake -S "$root/shell" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ 
 fi
 record "build fuzz targets" 0 ""
 
-# Seeds: addresses as the web view sends them.
-seeds="$work/seeds-asset_protocol_fuzz"; mkdir -p "$seeds"
-printf 'app://localhost/' >"$seeds/root"
-printf 'app://localhost/assets/index%%2DAb1%%2Dx9.js?v=1#top' >"$seeds/script"
-printf 'app://localhost/settings/units/' >"$seeds/route"
-printf 'app://localhost/a/../b\\c/./%%FF%%zz' >"$seeds/odd"
+# Each target starts from its committed seeds (shell/fuzz/<folder>/corpus/<target>)
+# and writes what it finds to a scratch corpus, never to the committed one.
+targets=()
+for target in "$build"/fuzz/*/*_fuzz; do [ -x "$target" ] && targets+=("$target"); done
+if [ "${#targets[@]}" -eq 0 ]; then
+  record "fuzz targets present" 1 "no *_fuzz executable under $build/fuzz"
+  write_xml; exit 1
+fi
 
-for target in "$build"/fuzz/*_fuzz "$build"/fuzz/*/*_fuzz; do
-  [ -x "$target" ] || continue
+for target in "${targets[@]}"; do
   name=$(basename "$target")
   corpus="$work/corpus-$name"; mkdir -p "$corpus"
-  seed_dir="$work/seeds-$name"; [ -d "$seed_dir" ] || mkdir -p "$seed_dir"
-  if "$target" -runs=20000 -max_total_time=20 -max_len=512 -artifact_prefix="$work/" \
-       "$corpus" "$seed_dir" >"$work/$name.log" 2>&1; then
+  seeds=("$root"/shell/fuzz/*/corpus/"$name")
+  [ -d "${seeds[0]}" ] || seeds=()
+  if timeout 120 "$target" -runs=20000 -max_total_time=20 -max_len=512 -artifact_prefix="$work/$name-" \
+       "$corpus" "${seeds[@]}" >"$work/$name.log" 2>&1; then
     record "$name" 0 ""
     tail -1 "$work/$name.log"
   else

@@ -37,7 +37,7 @@ bool ensure_sodium() {
 
 // Decodes standard Base64 (with padding) into exactly `expected` bytes.
 bool decode_exact(std::string_view text, std::size_t expected, std::vector<std::uint8_t>& out) {
-    if (text.size() > max_line || !ensure_sodium()) {
+    if (text.empty() || text.size() > max_line || !ensure_sodium()) {
         return false;
     }
     out.assign(text.size(), 0);
@@ -80,8 +80,9 @@ Result<MinisignPublicKey> read_minisign_public_key(std::string_view text) {
 }
 
 Result<MinisignPublicKey> read_configured_public_key(std::string_view base64_text) {
-    // The key text is two short lines; anything much longer is not a key.
-    if (base64_text.size() > 1024 || !ensure_sodium()) {
+    // The key text is two short lines; anything much longer (or empty, which
+    // libsodium may not be handed as a null buffer) is not a key.
+    if (base64_text.empty() || base64_text.size() > 1024 || !ensure_sodium()) {
         return Error{"the update key is not valid Base64"};
     }
     std::vector<std::uint8_t> text(base64_text.size());
