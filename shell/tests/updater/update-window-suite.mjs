@@ -301,6 +301,58 @@ await test("a handle from the page must be one the updater gave out", async (dri
   assert.match((await invoke(d, "updater.install", { handle: offer.value.handle })).error, /has not been downloaded$/);
 });
 
+// Clicks an element through WebDriver, as a user's pointer would.
+async function clickElement(d, xpath) {
+  const element = await waitFor(xpath, async () => {
+    const found = await d.request("POST", `${d.session}/element`, { using: "xpath", value: xpath }).catch(() => null);
+    return found && Object.values(found)[0];
+  });
+  await d.request("POST", `${d.session}/element/${element}/click`, {});
+}
+
+// Presses "Update and restart" and answers what the update overlay showed when it appeared.
+const confirmAndWatchOverlay =
+  "const done = arguments[0];" +
+  "const seen = () => { const layer = document.querySelector('.client-update-block[role=alertdialog]');" +
+  "  return layer && {heading: layer.querySelector('h2').textContent, busy: layer.getAttribute('aria-busy')}; };" +
+  "new MutationObserver((_, observer) => { const layer = seen(); if (layer) { observer.disconnect(); done(layer); } })" +
+  "  .observe(document.body, {childList: true, subtree: true});" +
+  "[...document.querySelectorAll('[role=dialog] button')].find((b) => b.textContent.trim() === 'Update and restart').click();";
+
+await test("the client's Check for Updates offers the new version, installs behind its overlay and comes back as it", async (drivers) => {
+  const inspector = await freePort();
+  const { child, program } = startProgram(join(work, "window-client"), "latest.json", inspector);
+  const d = await Driver.attach(inspector);
+  drivers.push(d);
+  await waitFor("the client's title bar", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar');"));
+
+  await clickElement(d, "//*[@role='menubar']//button[@role='menuitem' and normalize-space()='Help']");
+  await clickElement(d, "//*[@role='menu']//button[@role='menuitem'][span[1][normalize-space()='Check for Updates…']]");
+  const question = await waitFor("the update question", () =>
+    d.execute("const dialog = document.querySelector('[role=dialog]'); return dialog && dialog.textContent;"),
+  );
+  assert.match(question, /Kestrane 1\.5\.0 is available/);
+  assert.match(question, /You have version 1\.4\.0\./);
+  assert.match(question, /Faster start\./);
+
+  const overlay = await d.executeAsync(confirmAndWatchOverlay);
+  assert.deepEqual(overlay, { heading: "Updating Kestrane…", busy: "true" });
+
+  await d.stop();
+  drivers.pop();
+  await waitFor("the new program installed", () => readFileSync(program).equals(goodBytes), 60000);
+  // The client asks for the restart itself once the install has resolved.
+  const again = await waitFor("the restarted program", async () => {
+    const attached = await Driver.attach(inspector);
+    if ((await invoke(attached, "app.version")).value === "1.5.0") return attached;
+    await attached.stop();
+    return null;
+  }, 60000);
+  drivers.push(again);
+  assert.equal(readlinkSync(`/proc/${child.pid}/exe`), program);
+  assert.equal(child.exitCode, null, "the program runs on after its restart");
+});
+
 stopAll();
 const failures = results.filter((r) => r.failure).length;
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
