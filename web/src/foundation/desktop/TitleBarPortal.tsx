@@ -7,6 +7,10 @@ import { TITLE_BAR_ID } from "./titleBarMount";
 const DesktopTitleBar = lazy(() =>
   import("./DesktopTitleBar").then((module) => ({ default: module.DesktopTitleBar })),
 );
+// A signed-in user's title bar adds the application menus and display tools of the app shell.
+const SignedInTitleBar = lazy(() =>
+  import("../shell/titleBar/SignedInTitleBar").then((module) => ({ default: module.SignedInTitleBar })),
+);
 
 export type TitleBarPortalProps = {
   /** True when a user is signed in and the page shows the application chrome. */
@@ -20,7 +24,7 @@ export function TitleBarPortal({ signedIn }: TitleBarPortalProps) {
   if (!mount) return null;
   return createPortal(
     <Suspense fallback={null}>
-      <DesktopTitleBar appMenus={signedIn ? [] : null} />
+      {signedIn ? <SignedInTitleBar /> : <DesktopTitleBar appMenus={null} />}
     </Suspense>,
     mount,
   );
