@@ -37,7 +37,10 @@ TEST(Tasks, AwaitBlockingWorkAndMainThreadWork) {
         const bool back_on_pool = std::this_thread::get_id() != main_id;
         (void)task_thread;
         done.set_value({doubled, on_main, back_on_pool});
-        guard.reset();
+        // The guard lives on the test's stack: release it on the loop's own
+        // thread. Released here, the loop could stop and the test return while
+        // reset() still writes to it.
+        asio::post(loop, [&guard] { guard.reset(); });
     });
     loop.run();
     const auto [doubled, on_main, back_on_pool] = done.get_future().get();
