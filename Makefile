@@ -8,6 +8,8 @@ JOBS ?= $(shell nproc)
 # The page-view analytics tag script the client loads after consent; the local
 # service serves a stand-in, so no test or local run reaches the provider.
 ANALYTICS_SCRIPT_URL ?= $(API_ORIGIN)/analytics/gtag.js
+# The captcha provider's script; the local service serves a stand-in for runs and tests.
+CAPTCHA_SCRIPT_URL ?= $(API_ORIGIN)/captcha/api.js
 
 export API_ORIGIN
 
@@ -17,7 +19,7 @@ setup:
 	@bash scripts/setup
 
 web: setup
-	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) npm run --silent build
+	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) npm run --silent build
 
 local-service: setup
 	cd local-service && npm run --silent build

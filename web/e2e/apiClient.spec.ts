@@ -13,6 +13,8 @@ test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   const tokens = await signInThroughService(request);
   await page.goto("/");
+  // The sign-in page has settled, so the session stored next is the harness's alone.
+  await page.getByRole("heading", { name: "Sign in" }).waitFor();
   await loadHarness(page);
   await storeSession(page, tokens, true);
 });

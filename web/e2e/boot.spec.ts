@@ -17,7 +17,7 @@ test("the host page carries the default brand and renders the first screen", asy
     "Kestrane",
   );
   expect(await page.evaluate(() => window.__BRAND__?.key)).toBe("kestrane");
-  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welcome to Kestrane");
+  await expect(page.getByText("Sign in to continue to Kestrane.")).toBeVisible();
   await expect(page.locator('link[rel="manifest"]')).toHaveCount(0);
 });
 
@@ -28,7 +28,7 @@ test("another brand's host page changes the names the client shows", async ({ pa
   );
   await page.goto("/");
   await expect(page).toHaveTitle(/Vellusk$/);
-  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welcome to Vellusk");
+  await expect(page.getByText("Sign in to continue to Vellusk.")).toBeVisible();
 });
 
 test("the start language loads from the service in the background", async ({ page, request }) => {
@@ -63,9 +63,7 @@ test("the icons the host page names are served", async ({ page, request }) => {
   await page.goto("/");
   const icons = await page
     .locator('link[rel="icon"], link[rel="apple-touch-icon"]')
-    .evaluateAll((links) =>
-      links.map((link) => new URL(link.getAttribute("href") ?? "", location.origin).href),
-    );
+    .evaluateAll((links) => links.map((link) => new URL(link.getAttribute("href") ?? "", location.origin).href));
   expect(icons).toHaveLength(3);
   for (const href of icons) {
     const response = await request.get(href);

@@ -6,6 +6,8 @@ test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   const tokens = await signInThroughService(request);
   await page.goto("/");
+  // The sign-in page has settled, so the session stored next is the harness's alone.
+  await page.getByRole("heading", { name: "Sign in" }).waitFor();
   await loadHarness(page);
   await storeSession(page, tokens, true);
   await page.evaluate(() => localStorage.setItem("qv_company", "1"));

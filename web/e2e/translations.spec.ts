@@ -11,8 +11,8 @@ test.beforeEach(async ({ page, request }) => {
 
 test("the stored language's bundle from the service changes the texts", async ({ page, request }) => {
   await page.goto("/");
-  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welkom bij Kestrane");
-  await expect(page.getByText("Je bedrijf, op één plek.")).toBeVisible();
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Inloggen");
+  await expect(page.getByText("Log in om verder te gaan naar Kestrane.")).toBeVisible();
   const asked = (await serviceRequests(request)).filter(
     (entry) => entry.method === "GET" && entry.path.startsWith("/api/v1/i18n/"),
   );
@@ -23,11 +23,11 @@ test("a key the bundle lacks shows its English default", async ({ page, request 
   await forceAnswer(request, {
     path: "/api/v1/i18n/nl",
     status: 200,
-    body: { messages: { "label.welcome_title": "Welkom bij {{siteName}}" } },
+    body: { messages: { "login.title": "Inloggen" } },
   });
   await page.goto("/");
-  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welkom bij Kestrane");
-  await expect(page.getByText("Your business, in one place.")).toBeVisible();
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Inloggen");
+  await expect(page.getByText("Sign in to continue to Kestrane.")).toBeVisible();
 });
 
 test("a bundle that cannot be loaded leaves the English texts and keeps the language", async ({
@@ -36,7 +36,7 @@ test("a bundle that cannot be loaded leaves the English texts and keeps the lang
 }) => {
   await forceAnswer(request, { path: "/api/v1/i18n/nl", status: 503, body: { message: "Busy." } });
   await page.goto("/");
-  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Welcome to Kestrane");
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Sign in");
   await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_lang"))).toBe("nl");
   expect(await callsTo(request, "/api/v1/i18n/nl")).toHaveLength(1);
 });

@@ -11,9 +11,43 @@ const notBuilt: PageLoader = {
 
 /** Pages that exist, by route id; each loads on demand as its own chunk. */
 const builtPages: Record<string, PageLoader> = {
-  // The first screen stands in for the sign-in form until that page exists.
-  "/auth/login": { load: () => import("../pages/WelcomePage"), exportName: "WelcomePage" },
+  "/auth/login": { load: () => import("../session/SignInPage"), exportName: "SignInPage" },
+  "/auth/register": { load: () => import("../session/RegisterEntryPage"), exportName: "RegisterEntryPage" },
+  "/auth/register-complete": {
+    load: () => import("../session/RegisterCompletePage"),
+    exportName: "RegisterCompletePage",
+  },
+  "/auth/verify": { load: () => import("../session/VerifyEmailPage"), exportName: "VerifyEmailPage" },
+  "/auth/confirm-sender": {
+    load: () => import("../session/ConfirmSenderPage"),
+    exportName: "ConfirmSenderPage",
+  },
+  "/auth/accept-invite": {
+    load: () => import("../session/AcceptInvitePage"),
+    exportName: "AcceptInvitePage",
+  },
+  "/auth/hop": { load: () => import("../session/BrandHopPage"), exportName: "BrandHopPage" },
+  "/onboarding/company": {
+    load: () => import("../session/CompanyOnboardingPage"),
+    exportName: "CompanyOnboardingPage",
+  },
+  "/onboarding/verify": {
+    load: () => import("../session/VerifyPendingPage"),
+    exportName: "VerifyPendingPage",
+  },
+  "/security/password-reset/": {
+    load: () => import("../pages/PasswordResetRequestPage"),
+    exportName: "PasswordResetRequestPage",
+  },
+  "/security/password-reset/$token": {
+    load: () => import("../pages/PasswordResetConfirmPage"),
+    exportName: "PasswordResetConfirmPage",
+  },
   "/design-system/": { load: () => import("../pages/DesignSystemPage"), exportName: "DesignSystemPage" },
+  "/design-system/lists": {
+    load: () => import("../table/DataTableDemoPage"),
+    exportName: "DataTableDemoPage",
+  },
   "/settings": { load: () => import("./pages/SettingsFrame"), exportName: "SettingsFrame" },
 };
 

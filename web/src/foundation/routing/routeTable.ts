@@ -41,6 +41,7 @@ const table: Array<[string, RouteArea, PageRouteKind]> = [
   ["/auth/verify", "foundation", "search"],
   ["/contact", "foundation", "frame"],
   ["/design-system/", "foundation", "page"],
+  ["/design-system/lists", "foundation", "search"],
   ["/documents", "foundation", "frame"],
   ["/helpdesk", "foundation", "frame"],
   ["/mailbox", "foundation", "frame"],

@@ -28,10 +28,10 @@ describe("route tree shape", () => {
 describe("the route tree", () => {
   const router = createAppRouter();
 
-  it("holds 326 routes below the root: 303 pages and frames, 23 redirects", () => {
+  it("holds 327 routes below the root: 303 pages and frames, the sample list, 23 redirects", () => {
     expect(allRouteSpecs.filter((spec) => spec.kind === "redirect")).toHaveLength(23);
-    expect(allRouteSpecs).toHaveLength(326);
-    expect(Object.keys(router.routesById)).toHaveLength(327);
+    expect(allRouteSpecs).toHaveLength(327);
+    expect(Object.keys(router.routesById)).toHaveLength(328);
   });
 
   it.each([

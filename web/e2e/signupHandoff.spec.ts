@@ -1,0 +1,113 @@
+import { expect, test, type Browser, type Page } from "@playwright/test";
+import { pretendDesktopShell } from "./support/accounts";
+import { apiOrigin } from "./support/environment";
+import { resetService } from "./support/service";
+
+test.beforeEach(async ({ request }) => {
+  await resetService(request);
+});
+
+/** The app window starts a sign-up; the address it handed to the system browser. */
+async function startSignupInApp(page: Page): Promise<string> {
+  await pretendDesktopShell(page);
+  await page.goto("/auth/login");
+  await page.getByRole("button", { name: "Register" }).click();
+  await expect(
+    page.getByText("Finish signing up in your browser — this app will log you in automatically."),
+  ).toBeVisible();
+  const calls =
+    (await page.evaluate(
+      () => (window as unknown as { __shellCalls: Array<[string, { url?: string }]> }).__shellCalls,
+    )) ?? [];
+  const opened = calls.find(([name]) => name === "opener.open_url");
+  expect(opened?.[1].url).toMatch(/\/auth\/register\?handoff=/);
+  return opened?.[1].url ?? "";
+}
+
+/** "The system browser": registers with the hand-off and follows the confirmation link. */
+async function registerInBrowser(browser: Browser, url: string): Promise<void> {
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    // The system browser opens the web application's own origin, here the test server.
+    const address = new URL(url);
+    await page.goto(`${address.pathname}${address.search}`);
+    await page.getByLabel("First name").fill("Hal");
+    await page.getByLabel("Last name").fill("Off");
+    await page.getByLabel("Email").fill("hal@example.test");
+    await page.getByLabel("Password", { exact: true }).fill("secret1");
+    await page.getByLabel("Confirm").fill("secret1");
+    await page.getByLabel("I agree to the").check();
+    await page.getByRole("button", { name: "Create account" }).click();
+    await expect(page.getByText("You started this from the app.")).toBeVisible();
+    await page.getByRole("link", { name: "Click here to verify your email" }).click();
+    await expect(page.getByRole("heading", { name: "Email verified" })).toBeVisible();
+    const appLink = await page.getByRole("link", { name: "Open the app now" }).getAttribute("href");
+    expect(appLink).toMatch(/^kestrane:\/\/auth\/handoff\?id=/);
+  } finally {
+    await context.close();
+  }
+}
+
+test("a sign-up finished in the browser is picked up by the app's poll", async ({
+  page,
+  browser,
+  request,
+}) => {
+  const url = await startSignupInApp(page);
+  const pending = await page.evaluate(() =>
+    JSON.parse(sessionStorage.getItem("qv_signup_handoff") ?? "null"),
+  );
+  await registerInBrowser(browser, url);
+
+  await page.waitForURL("**/onboarding/company", { timeout: 15_000 });
+  const stored = await page.evaluate(() => ({
+    token: localStorage.getItem("qv_jwt"),
+    refresh: localStorage.getItem("qv_refresh"),
+    pending: sessionStorage.getItem("qv_signup_handoff"),
+  }));
+  expect(stored.token).toBeTruthy();
+  expect(stored.refresh).toBeTruthy();
+  expect(stored.pending).toBeNull();
+  const calls = await page.evaluate(() =>
+    (window as unknown as { __shellCalls: Array<[string]> }).__shellCalls.map(([name]) => name),
+  );
+  expect(calls).toContain("window.set_focus");
+
+  const again = await request.post(`${apiOrigin}/api/v1/auth/handoff/exchange`, { data: pending });
+  expect(again.status()).toBe(409);
+});
+
+test("a deep link wakes the app at once, and a wrong verifier is refused", async ({
+  page,
+  browser,
+  request,
+}) => {
+  await page.clock.install();
+  const url = await startSignupInApp(page);
+  const pending = await page.evaluate(() =>
+    JSON.parse(sessionStorage.getItem("qv_signup_handoff") ?? "null"),
+  );
+  await registerInBrowser(browser, url);
+
+  const wrong = await request.post(`${apiOrigin}/api/v1/auth/handoff/exchange`, {
+    data: { handoffId: pending.handoffId, verifier: `${pending.verifier}x` },
+  });
+  expect(wrong.status()).toBe(403);
+
+  await page.evaluate(() =>
+    (window as unknown as { __deepLink: (link: string) => void }).__deepLink(
+      "kestrane://auth/handoff?id=someone-else",
+    ),
+  );
+  await page.waitForTimeout(500);
+  await expect(page).toHaveURL(/\/auth\/login/);
+  await page.evaluate(
+    (id) =>
+      (window as unknown as { __deepLink: (link: string) => void }).__deepLink(
+        `kestrane://auth/handoff?id=${encodeURIComponent(id)}`,
+      ),
+    pending.handoffId,
+  );
+  await page.waitForURL("**/onboarding/company");
+});

@@ -1,0 +1,64 @@
+import { Link, useSearch } from "@tanstack/react-router";
+import { useEffect, useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { AuthLayout } from "./AuthLayout";
+import { postPlain } from "./registerOptions";
+
+type SenderState = "confirming" | "success" | "error";
+
+/** `/auth/confirm-sender`: confirms a company's sending address from its e-mailed link. */
+export function ConfirmSenderPage() {
+  const { t } = useTranslation();
+  const { token = "" } = useSearch({ strict: false }) as { token?: string };
+  const [state, setState] = useState<SenderState>(token ? "confirming" : "error");
+  const [sender, setSender] = useState("");
+  const sent = useRef(false);
+
+  useEffect(() => {
+    if (!token || sent.current) return;
+    sent.current = true;
+    postPlain("/api/v1/email-senders/confirm", { token })
+      .then(async (response) => {
+        if (!response.ok) throw new Error("refused");
+        const answer = (await response.json()) as { senderFrom?: unknown };
+        setSender(typeof answer.senderFrom === "string" ? answer.senderFrom : "");
+        setState("success");
+      })
+      .catch(() => setState("error"));
+  }, [token]);
+
+  const openApp = <Link to="/">{t("confirm_sender.open_app", { defaultValue: "Open the app" })}</Link>;
+  return (
+    <AuthLayout>
+      {state === "confirming" && (
+        <p>{t("confirm_sender.confirming", { defaultValue: "Confirming the sender address…" })}</p>
+      )}
+      {state === "success" && (
+        <>
+          <h1 className="h4">
+            {t("confirm_sender.success_title", { defaultValue: "Sender address confirmed" })}
+          </h1>
+          <p>
+            {t("confirm_sender.success_body", {
+              defaultValue: "{{email}} can now be used to send email. You can close this tab.",
+              email: sender,
+            })}
+          </p>
+          {openApp}
+        </>
+      )}
+      {state === "error" && (
+        <>
+          <h1 className="h4">{t("confirm_sender.error_title", { defaultValue: "Confirmation failed" })}</h1>
+          <p>
+            {t("confirm_sender.error_body", {
+              defaultValue:
+                "This link is invalid or has been replaced by a newer one. Open the most recent confirmation email, or resend it from Settings → Email senders.",
+            })}
+          </p>
+          {openApp}
+        </>
+      )}
+    </AuthLayout>
+  );
+}
