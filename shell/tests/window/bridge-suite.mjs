@@ -9,38 +9,21 @@ import { createServer as createHttpServer } from "node:http";
 import { readFileSync, writeFileSync } from "node:fs";
 import assert from "node:assert/strict";
 
-import { Driver, invoke, ready, stopAll, track, waitFor, writeJunit } from "./webdriver.mjs";
+import { Driver, invoke, ready, runCase, stopAll, stopAllOnExit, track, waitFor, writeJunit } from "./webdriver.mjs";
 
 const [shell, junitPath] = process.argv.slice(2);
 const opened = process.env.KESTRANE_OPENED;
 const results = [];
 const servers = [];
-let driver;
 
-process.on("exit", () => {
-  stopAll();
+stopAllOnExit(() => {
   for (const server of servers) server.close();
 });
-for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
 
-async function test(name, body) {
-  const startedAt = Date.now();
-  try {
-    await body();
-    results.push({ name, time: Date.now() - startedAt });
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
-    console.log(`FAIL ${name}\n${error.stack ?? error}`);
-  } finally {
-    if (driver) await driver.stop();
-    driver = undefined;
-    stopAll();
-  }
-}
+const test = (name, body) => runCase(results, name, body);
 
 async function session() {
-  driver = await Driver.start(shell);
+  const driver = await Driver.start(shell);
   await ready(driver);
   return driver;
 }

@@ -9,35 +9,30 @@ import { execFileSync, spawn } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import assert from "node:assert/strict";
 
-import { Driver, invoke, ready, sleep, stopAll, track, waitFor, writeJunit } from "./webdriver.mjs";
+import {
+  Driver,
+  invoke,
+  ready,
+  runCase,
+  sleep,
+  stopAll,
+  stopAllOnExit,
+  track,
+  waitFor,
+  writeJunit,
+} from "./webdriver.mjs";
 
 const [shell, junitPath] = process.argv.slice(2);
 const opened = process.env.KESTRANE_OPENED;
 const results = [];
-let driver;
 
-process.on("exit", () => stopAll());
-for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
+stopAllOnExit();
 
-async function test(name, body) {
-  const startedAt = Date.now();
-  try {
-    await body();
-    results.push({ name, time: Date.now() - startedAt });
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
-    console.log(`FAIL ${name}\n${error.stack ?? error}`);
-  } finally {
-    if (driver) await driver.stop();
-    driver = undefined;
-    stopAll();
-  }
-}
+const test = (name, body) => runCase(results, name, body);
 
 // A session on the client's first page, once its title bar is drawn.
 async function session() {
-  driver = await Driver.start(shell);
+  const driver = await Driver.start(shell);
   await ready(driver);
   await waitFor("the title bar", () => driver.execute("return !!document.querySelector('#app-titlebar .qv-titlebar');"));
   return driver;

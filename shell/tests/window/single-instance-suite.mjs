@@ -6,89 +6,48 @@
 //
 //   node single-instance-suite.mjs <shell-binary> <junit-output>
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync, writeFileSync, existsSync, readFileSync, readdirSync, chmodSync } from "node:fs";
-import { connect, createServer } from "node:net";
-import { tmpdir } from "node:os";
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync, existsSync, chmodSync } from "node:fs";
+import { connect } from "node:net";
 import { join } from "node:path";
 import assert from "node:assert/strict";
+
+import {
+  Driver,
+  freshProfile,
+  runCase,
+  shellErrorLines,
+  sleep,
+  stopAll,
+  stopAllOnExit,
+  track,
+  waitFor as waitUntil,
+  writeJunit,
+} from "./webdriver.mjs";
 
 const [shell, junitPath] = process.argv.slice(2);
 const identifier = "com.kestrane.app";
 const runtimeDir = process.env.XDG_RUNTIME_DIR;
 const lockPath = join(runtimeDir, `${identifier}-sim`);
 const socketPath = join(runtimeDir, `${identifier}-siw`);
-const started = new Set();
 const results = [];
+stopAllOnExit();
 
-function descendants(pid) {
-  let children = [];
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
-      if (text) children.push(...text.split(/\s+/).map(Number));
-    }
-  } catch {}
-  return children.flatMap((child) => [...descendants(child), child]);
-}
-
-function kill(pid) {
-  for (const id of [...descendants(pid), pid]) {
-    try {
-      process.kill(id, "SIGKILL");
-    } catch {}
-  }
-}
-
-// Stops what a test started and waits until each is gone, so the next test
-// never meets a dying instance.
-async function stopAll() {
-  const children = [...started];
-  started.clear();
-  for (const child of children) kill(child.pid);
-  await Promise.all(children.map((child) => (child.exitCode !== null || child.signalCode !== null ? null : child.exited)));
-}
-process.on("exit", () => {
-  for (const child of started) kill(child.pid);
-});
-for (const signal of ["SIGINT", "SIGTERM"]) {
-  process.on(signal, () => process.exit(1));
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function waitFor(what, check, timeoutMs = 20000) {
-  const deadline = Date.now() + timeoutMs;
-  while (Date.now() < deadline) {
-    const value = await check();
-    if (value) return value;
-    await sleep(50);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+// Waits longer than the other suites: a start here may wait on another.
+const waitFor = (what, check, timeoutMs = 20000) => waitUntil(what, check, timeoutMs);
 
 function freshXdg() {
-  const root = mkdtempSync(join(tmpdir(), "kestrane-single-"));
-  return {
-    root,
-    env: {
-      ...process.env,
-      XDG_DATA_HOME: join(root, "data"),
-      XDG_CACHE_HOME: join(root, "cache"),
-      XDG_CONFIG_HOME: join(root, "config"),
-    },
-  };
+  const profile = freshProfile("kestrane-single-");
+  return { root: profile.root, env: { ...process.env, ...profile.env } };
 }
 let xdg;
 
 // A shell in the background; its trace lines are collected as they come.
 function startShell(args, { env = xdg.env, cwd } = {}) {
-  const child = spawn(shell, args, { env, cwd, stdio: ["ignore", "pipe", "pipe"] });
-  started.add(child);
+  const child = track(spawn(shell, args, { env, cwd, stdio: ["ignore", "pipe", "pipe"] }));
   child.out = "";
   child.err = "";
   child.stdout.on("data", (chunk) => (child.out += chunk));
   child.stderr.on("data", (chunk) => (child.err += chunk));
-  child.exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
   child.traces = () =>
     child.out
       .split("\n")
@@ -120,11 +79,6 @@ const secondStarts = (child) =>
     .filter((line) => line.startsWith("second start {"))
     .map((line) => JSON.parse(line.slice("second start ".length)));
 
-// Our own lines on the error stream; GLib and WebKit warnings are theirs.
-function shellErrorLines(stderr) {
-  return stderr.split("\n").filter((line) => line !== "" && !/^\(.*:\d+\): |^\*\* |^dbus-daemon/.test(line));
-}
-
 function kestraneWindows() {
   const tree = execFileSync("xwininfo", ["-root", "-tree"], { encoding: "utf8" });
   return tree.split("\n").filter((line) => line.includes('"Kestrane": (')).length;
@@ -146,39 +100,12 @@ function sendFrame(tag, payload) {
   });
 }
 
-async function test(name, body) {
-  const startedAt = Date.now();
+function test(name, body) {
   xdg = freshXdg();
-  try {
-    await body();
-    results.push({ name, time: Date.now() - startedAt });
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
-    console.log(`FAIL ${name}\n${error.stack ?? error}`);
-  } finally {
+  return runCase(results, name, body, async () => {
     await stopAll();
     rmSync(xdg.root, { recursive: true, force: true });
-  }
-}
-
-function writeJunit() {
-  const escape = (text) =>
-    text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-  const failures = results.filter((r) => r.failure).length;
-  const cases = results
-    .map(
-      (r) =>
-        `  <testcase classname="shell-single-instance" name="${escape(r.name)}" time="${r.time / 1000}">` +
-        (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
-        "</testcase>",
-    )
-    .join("\n");
-  writeFileSync(
-    junitPath,
-    `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-single-instance" tests="${results.length}" failures="${failures}">\n${cases}\n</testsuite></testsuites>\n`,
-  );
-  return failures;
+  });
 }
 
 const handoff = "kestrane://auth/handoff?id=h-123";
@@ -313,8 +240,7 @@ await test("two starts at the same moment leave exactly one running", async () =
 
 await test("when the lock is held and nobody answers, the start goes on unguarded", async () => {
   writeFileSync(lockPath, "");
-  const holder = spawn("flock", ["--exclusive", lockPath, "sleep", "60"], { stdio: "ignore" });
-  started.add(holder);
+  const holder = track(spawn("flock", ["--exclusive", lockPath, "sleep", "60"], { stdio: "ignore" }));
   holder.exited = new Promise((resolve) => holder.on("exit", resolve));
   await sleep(300);
   const start = await runToEnd(["--trace-startup", "--close-after-load"]);
@@ -341,54 +267,22 @@ await test("without a private runtime directory the guard uses one of its own", 
 
 // ---- pages listening through the bridge (WebKitWebDriver) -------------------
 
-async function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-    server.on("error", reject);
-  });
-}
-
 // Starts WebKitWebDriver and a session whose browser is the shell; the shell
 // is the driver's child, so stopping the driver's tree stops it.
 async function pageSession(args = []) {
-  const port = await freePort();
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: xdg.env, stdio: ["ignore", "ignore", "inherit"] });
-  started.add(driver);
-  driver.exited = new Promise((resolve) => driver.on("exit", resolve));
-  const base = `http://127.0.0.1:${port}`;
-  await waitFor("WebKitWebDriver", async () => (await fetch(`${base}/status`).catch(() => null))?.ok);
-  const request = async (method, path, body) => {
-    const response = await fetch(`${base}${path}`, {
-      method,
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const answer = await response.json();
-    if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
-    return answer.value;
-  };
-  const { sessionId } = await request("POST", "/session", {
-    capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation", ...args] } } },
-  });
-  const session = `/session/${sessionId}`;
-  const execute = (script, scriptArgs = []) => request("POST", `${session}/execute/sync`, { script, args: scriptArgs });
-  const executeAsync = (script, scriptArgs = []) => request("POST", `${session}/execute/async`, { script, args: scriptArgs });
+  const driver = await Driver.start(shell, { args, env: xdg.env });
   await waitFor("the page's bridge", () =>
-    execute("return document.readyState === 'complete' && !!window.__KESTRANE_INTERNALS__;").catch(() => false),
+    driver.execute("return document.readyState === 'complete' && !!window.__KESTRANE_INTERNALS__;").catch(() => false),
   );
   // The page listens as the client's deep-link listener does and records each payload.
-  const listening = await executeAsync(
+  const listening = await driver.executeAsync(
     "const done = arguments[arguments.length - 1];" +
       "window.__deepLinks = [];" +
       "window.__KESTRANE_INTERNALS__.listen('deep-link://new-url', (e) => window.__deepLinks.push(e.payload))" +
       "  .then(() => done(true), (error) => done(String(error)));",
   );
   assert.equal(listening, true);
-  return { received: () => execute("return window.__deepLinks;") };
+  return { received: () => driver.execute("return window.__deepLinks;") };
 }
 
 await test("a page listening through the bridge receives one event per forwarded link", async () => {
@@ -416,4 +310,4 @@ await test("a link given to the first start reaches no page", async () => {
   assert.deepEqual(await page.received(), [[handoff]]);
 });
 
-process.exit(writeJunit() === 0 ? 0 : 1);
+process.exit(writeJunit(junitPath, "shell-single-instance", results) === 0 ? 0 : 1);

@@ -12,36 +12,31 @@ import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
 
-import { Driver, alive, invoke, ready, sleep, stopAll, waitFor, writeJunit } from "./webdriver.mjs";
+import {
+  Driver,
+  alive,
+  invoke,
+  ready,
+  runCase,
+  sleep,
+  stopAll,
+  stopAllOnExit,
+  waitFor,
+  writeJunit,
+} from "./webdriver.mjs";
 
 const [shell, junitPath] = process.argv.slice(2);
 const printer = process.env.KESTRANE_TILL_PRINTER;
 const received = process.env.KESTRANE_TILL_RECEIVED;
 const switchedOff = process.env.KESTRANE_TILL_SWITCHED_OFF;
 const results = [];
-let driver;
 
-process.on("exit", stopAll);
-for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
+stopAllOnExit();
 
-async function test(name, body) {
-  const startedAt = Date.now();
-  try {
-    await body();
-    results.push({ name, time: Date.now() - startedAt });
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
-    console.log(`FAIL ${name}\n${error.stack ?? error}`);
-  } finally {
-    if (driver) await driver.stop();
-    driver = undefined;
-    stopAll();
-  }
-}
+const test = (name, body) => runCase(results, name, body);
 
 async function session() {
-  driver = await Driver.start(shell);
+  const driver = await Driver.start(shell);
   await ready(driver);
   return driver;
 }

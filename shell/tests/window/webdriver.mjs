@@ -1,19 +1,25 @@
 // What the window suites share: the processes a suite starts (each stopped by
 // its id, with everything it started in turn), waiting for a condition, a
 // small WebDriver client for WebKitWebDriver, page calls through the command
-// bridge, and the JUnit report.
+// bridge, a fresh profile, the test runner and the JUnit report.
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
-import { readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 
 const started = new Set();
 
+// `child.exited` resolves with the exit code once the process has ended.
 export function track(child) {
   started.add(child);
+  child.exited = new Promise((resolve) => child.on("exit", (code) => resolve(code)));
   child.on("exit", () => started.delete(child));
   return child;
 }
 
+// The processes a process started (WebKitWebDriver starts the shell, the
+// shell its web and network processes), children first.
 export function descendants(pid) {
   const children = [];
   try {
@@ -33,9 +39,23 @@ export function kill(pid) {
   }
 }
 
+// Kills every tracked process; the promise resolves once all have ended, so a
+// next test never meets a dying one.
 export function stopAll() {
-  for (const child of started) kill(child.pid);
+  const children = [...started];
   started.clear();
+  for (const child of children) kill(child.pid);
+  return Promise.all(children.map((child) => (child.exitCode !== null || child.signalCode !== null ? null : child.exited)));
+}
+
+// Stops every tracked process when the suite ends, however it ends; `also`
+// releases what else the suite holds.
+export function stopAllOnExit(also = () => {}) {
+  process.on("exit", () => {
+    stopAll();
+    also();
+  });
+  for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
 }
 
 export function alive(pid) {
@@ -74,13 +94,48 @@ export async function waitFor(what, check, timeoutMs = 15000) {
   throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
 }
 
+// A profile of its own: XDG data, cache and config folders under a new
+// temporary folder (`root`, for the caller to remove).
+export function freshProfile(prefix) {
+  const root = mkdtempSync(join(tmpdir(), prefix));
+  return {
+    root,
+    env: {
+      XDG_DATA_HOME: join(root, "data"),
+      XDG_CACHE_HOME: join(root, "cache"),
+      XDG_CONFIG_HOME: join(root, "config"),
+    },
+  };
+}
+
+// Our own lines on the error stream; GLib and WebKit warnings are theirs.
+export function shellErrorLines(stderr) {
+  return stderr.split("\n").filter((line) => line !== "" && !/^\(.*:\d+\): |^\*\* |^dbus-daemon/.test(line));
+}
+
+const drivers = new Set();
+
+// Ends every open WebDriver session (so each browser closes its profile
+// cleanly), then stops every tracked process and waits until all have ended.
+export async function stopSessionsAndProcesses() {
+  for (const driver of [...drivers]) await driver.stop();
+  await stopAll();
+}
+
 export class Driver {
-  // Starts WebKitWebDriver and a session that starts the shell binary with
-  // the automation switch (and any further arguments).
-  static async start(shell, { args = [] } = {}) {
+  // Starts WebKitWebDriver (with `env` added to this process's environment)
+  // and a session that starts the shell binary with the automation switch
+  // (and any further arguments).
+  static async start(shell, { args = [], env = {} } = {}) {
     const port = await freePort();
-    const child = track(spawn("WebKitWebDriver", [`--port=${port}`], { stdio: ["ignore", "ignore", "inherit"] }));
+    const child = track(
+      spawn("WebKitWebDriver", [`--port=${port}`], {
+        env: { ...process.env, ...env },
+        stdio: ["ignore", "ignore", "inherit"],
+      }),
+    );
     const d = new Driver(child, `http://127.0.0.1:${port}`);
+    drivers.add(d);
     await waitFor("WebKitWebDriver", async () => (await fetch(`${d.base}/status`)).ok);
     const value = await d.request("POST", "/session", {
       capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation", ...args] } } },
@@ -115,6 +170,18 @@ export class Driver {
   navigate(url) {
     return this.request("POST", `${this.session}/url`, { url });
   }
+  title() {
+    return this.request("GET", `${this.session}/title`);
+  }
+  refresh() {
+    return this.request("POST", `${this.session}/refresh`, {});
+  }
+  windowRect() {
+    return this.request("GET", `${this.session}/window/rect`);
+  }
+  setWindowRect(rect) {
+    return this.request("POST", `${this.session}/window/rect`, rect);
+  }
   execute(script, args = []) {
     return this.request("POST", `${this.session}/execute/sync`, { script, args });
   }
@@ -131,7 +198,8 @@ export class Driver {
     return this.request("POST", `${this.session}/window`, { handle });
   }
   async stop() {
-    await this.request("DELETE", this.session).catch(() => {});
+    drivers.delete(this);
+    if (this.session) await this.request("DELETE", this.session).catch(() => {});
     kill(this.child.pid);
   }
 }
@@ -151,6 +219,23 @@ export async function ready(d) {
   await waitFor("the bridge in the page", () =>
     d.execute("return !!window.__KESTRANE_INTERNALS__ && document.readyState === 'complete';"),
   );
+}
+
+// Runs one test case: records it in `results` ({name, time, failure?}),
+// prints it, and always awaits `cleanUp` afterwards (by default: every
+// session and process the case started is stopped).
+export async function runCase(results, name, body, cleanUp = stopSessionsAndProcesses) {
+  const startedAt = Date.now();
+  try {
+    await body();
+    results.push({ name, time: Date.now() - startedAt });
+    console.log(`ok   ${name}`);
+  } catch (error) {
+    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
+    console.log(`FAIL ${name}\n${error.stack ?? error}`);
+  } finally {
+    await cleanUp();
+  }
 }
 
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");

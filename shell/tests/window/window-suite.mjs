@@ -4,84 +4,29 @@
 //
 //   node window-suite.mjs <shell-binary> <junit-output> [<local-service-script>]
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync, existsSync, readFileSync, readdirSync } from "node:fs";
-import { createServer } from "node:net";
-import { tmpdir } from "node:os";
+import { rmSync, existsSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
 
+import {
+  Driver,
+  freshProfile,
+  kill,
+  runCase,
+  shellErrorLines,
+  stopAll,
+  stopAllOnExit,
+  track,
+  waitFor,
+  writeJunit,
+} from "./webdriver.mjs";
+
 const [shell, junitPath, serviceScript] = process.argv.slice(2);
-const started = new Set();
 const results = [];
-let driver;
-
-function track(child) {
-  started.add(child);
-  child.on("exit", () => started.delete(child));
-  return child;
-}
-
-// The processes a process started (WebKitWebDriver starts the shell, the
-// shell its web and network processes), children first.
-function descendants(pid) {
-  let children = [];
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
-      if (text) children.push(...text.split(/\s+/).map(Number));
-    }
-  } catch {}
-  return children.flatMap((child) => [...descendants(child), child]);
-}
-
-function kill(pid) {
-  for (const id of [...descendants(pid), pid]) {
-    try {
-      process.kill(id, "SIGKILL");
-    } catch {}
-  }
-}
-
-function stopAll() {
-  for (const child of started) kill(child.pid);
-  started.clear();
-}
 let service;
-process.on("exit", () => {
-  stopAll();
+stopAllOnExit(() => {
   if (service) kill(service.pid);
 });
-for (const signal of ["SIGINT", "SIGTERM"]) {
-  process.on(signal, () => process.exit(1));
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-    server.on("error", reject);
-  });
-}
-
-async function waitFor(what, check, timeoutMs = 15000) {
-  const deadline = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      const value = await check();
-      if (value) return value;
-    } catch (error) {
-      last = error;
-    }
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
-}
 
 // Runs the shell directly and collects its exit status and output.
 function runShell(args, { env = process.env, timeoutMs = 20000 } = {}) {
@@ -100,89 +45,6 @@ function runShell(args, { env = process.env, timeoutMs = 20000 } = {}) {
       resolve({ code, stdout, stderr });
     });
   });
-}
-
-// Our own lines on the error stream; GLib and WebKit warnings are theirs.
-function shellErrorLines(stderr) {
-  return stderr.split("\n").filter((line) => line !== "" && !/^\(.*:\d+\): |^\*\* |^dbus-daemon/.test(line));
-}
-
-// A tiny WebDriver client over the HTTP JSON protocol.
-class Driver {
-  static async start(xdg) {
-    const port = await freePort();
-    const child = track(
-      spawn("WebKitWebDriver", [`--port=${port}`], {
-        env: { ...process.env, ...xdg },
-        stdio: ["ignore", "ignore", "inherit"],
-      }),
-    );
-    const driver = new Driver(child, `http://127.0.0.1:${port}`);
-    await waitFor("WebKitWebDriver", async () => (await fetch(`${driver.base}/status`)).ok);
-    return driver;
-  }
-
-  constructor(child, base) {
-    this.child = child;
-    this.base = base;
-  }
-
-  async request(method, path, body) {
-    const response = await fetch(`${this.base}${path}`, {
-      method,
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const answer = await response.json();
-    if (!response.ok) {
-      throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
-    }
-    return answer.value;
-  }
-
-  async newSession(args = []) {
-    const value = await this.request("POST", "/session", {
-      capabilities: {
-        alwaysMatch: {
-          "webkitgtk:browserOptions": { binary: shell, args: ["--automation", ...args] },
-        },
-      },
-    });
-    this.session = `/session/${value.sessionId}`;
-    return value;
-  }
-
-  navigate(url) {
-    return this.request("POST", `${this.session}/url`, { url });
-  }
-  title() {
-    return this.request("GET", `${this.session}/title`);
-  }
-  refresh() {
-    return this.request("POST", `${this.session}/refresh`, {});
-  }
-  windowRect() {
-    return this.request("GET", `${this.session}/window/rect`);
-  }
-  setWindowRect(rect) {
-    return this.request("POST", `${this.session}/window/rect`, rect);
-  }
-  execute(script, args = []) {
-    return this.request("POST", `${this.session}/execute/sync`, { script, args });
-  }
-  executeAsync(script, args = []) {
-    return this.request("POST", `${this.session}/execute/async`, { script, args });
-  }
-  async endSession() {
-    if (this.session) {
-      await this.request("DELETE", this.session).catch(() => {});
-      this.session = undefined;
-    }
-  }
-  async stop() {
-    await this.endSession();
-    kill(this.child.pid);
-  }
 }
 
 // The client has booted once #root has content and the address has stopped
@@ -237,52 +99,7 @@ function screenSize() {
   };
 }
 
-async function test(name, body) {
-  const startedAt = Date.now();
-  try {
-    await body();
-    results.push({ name, time: Date.now() - startedAt });
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
-    console.log(`FAIL ${name}\n${error.stack ?? error}`);
-  } finally {
-    if (driver) await driver.stop();
-    driver = undefined;
-    stopAll();
-  }
-}
-
-function writeJunit() {
-  const escape = (text) =>
-    text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-  const failures = results.filter((r) => r.failure).length;
-  const cases = results
-    .map(
-      (r) =>
-        `  <testcase classname="shell-window" name="${escape(r.name)}" time="${r.time / 1000}">` +
-        (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
-        "</testcase>",
-    )
-    .join("\n");
-  writeFileSync(
-    junitPath,
-    `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-window" tests="${results.length}" failures="${failures}">\n${cases}\n</testsuite></testsuites>\n`,
-  );
-  return failures;
-}
-
-function freshXdg() {
-  const root = mkdtempSync(join(tmpdir(), "kestrane-window-"));
-  return {
-    root,
-    env: {
-      XDG_DATA_HOME: join(root, "data"),
-      XDG_CACHE_HOME: join(root, "cache"),
-      XDG_CONFIG_HOME: join(root, "config"),
-    },
-  };
-}
+const test = (name, body) => runCase(results, name, body);
 
 // ---- exit statuses -------------------------------------------------------
 
@@ -297,7 +114,7 @@ const failures = [
 ];
 for (const [point, message] of failures) {
   await test(`a ${point} failure ends the start with status 101 and one line`, async () => {
-    const xdg = freshXdg();
+    const xdg = freshProfile("kestrane-window-");
     const result = await runShell([`--fail-at=${point}`, "--trace-startup"], {
       env: { ...process.env, ...xdg.env },
     });
@@ -325,7 +142,7 @@ await test("without a display the shell cannot be built: status 101 and one line
 });
 
 await test("pieces start in order and closing the last window ends with status 0", async () => {
-  const xdg = freshXdg();
+  const xdg = freshProfile("kestrane-window-");
   const result = await runShell(["--trace-startup", "--close-after-load"], {
     env: { ...process.env, ...xdg.env },
   });
@@ -363,10 +180,9 @@ if (serviceScript && existsSync(serviceScript)) {
     () => (service = undefined),
   );
 }
-const profile = freshXdg();
+const profile = freshProfile("kestrane-window-");
 async function session() {
-  driver = await Driver.start(profile.env);
-  await driver.newSession();
+  const driver = await Driver.start(shell, { env: profile.env });
   return driver;
 }
 
@@ -476,4 +292,4 @@ await test("local storage and IndexedDB outlive a restart", async () => {
 if (service) kill(service.pid);
 stopAll();
 rmSync(profile.root, { recursive: true, force: true });
-process.exit(writeJunit() === 0 ? 0 : 1);
+process.exit(writeJunit(junitPath, "shell-window", results) === 0 ? 0 : 1);
