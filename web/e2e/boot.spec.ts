@@ -63,7 +63,9 @@ test("the icons the host page names are served", async ({ page, request }) => {
   await page.goto("/");
   const icons = await page
     .locator('link[rel="icon"], link[rel="apple-touch-icon"]')
-    .evaluateAll((links) => links.map((link) => new URL(link.getAttribute("href") ?? "", location.origin).href));
+    .evaluateAll((links) =>
+      links.map((link) => new URL(link.getAttribute("href") ?? "", location.origin).href),
+    );
   expect(icons).toHaveLength(3);
   for (const href of icons) {
     const response = await request.get(href);

@@ -19,7 +19,13 @@ export async function signInWithSettings(
   await page.route(`${apiOrigin}/api/v1/me`, (route) =>
     route.fulfill({
       status: 200,
-      json: { email: "ann@example.com", registerConfirmed: true, hasCompany: true, companies: [], permissions: [] },
+      json: {
+        email: "ann@example.com",
+        registerConfirmed: true,
+        hasCompany: true,
+        companies: [],
+        permissions: [],
+      },
     }),
   );
   await page.route(`${apiOrigin}/api/v1/me/settings`, (route) =>

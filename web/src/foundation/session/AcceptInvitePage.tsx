@@ -45,7 +45,7 @@ export function AcceptInvitePage() {
         }
         setState("success");
         removeStored("session", PENDING_INVITE_KEY);
-        switchCompany(String(answer.companyId));
+        void switchCompany(String(answer.companyId));
       } catch {
         setState("error");
       }

@@ -43,7 +43,7 @@ export function BrandHopPage() {
         }
         clearSession();
         storeToken(answer.token, true);
-        if (company) switchCompany(company);
+        if (company) void switchCompany(company);
         else loadPage("/");
       } catch {
         setFailed(true);

@@ -45,7 +45,7 @@ export function PendingInvitationsMenu() {
       if (response.ok) {
         const answer = (await response.json()) as { companyId?: number | string };
         if (answer.companyId !== undefined && answer.companyId !== null && answer.companyId !== "") {
-          switchCompany(answer.companyId);
+          await switchCompany(answer.companyId);
           return;
         }
       }

@@ -6,17 +6,26 @@ import type { UserCompany } from "./currentUserSchema";
 import { writeStored } from "./browserStorage";
 import { COMPANY_KEY, getCompanyId } from "./tokenStorage";
 
+/** How long a switch waits for the previous company's cache to be cleared before it loads the page anyway. */
+const CLEAR_WAIT_MS = 2_000;
+
 /**
  * Makes the company the working company and loads the application afresh at the dashboard,
  * so that nothing held in memory for the previous company survives; the previous company's
- * cached reference data is cleared too.
+ * cached reference data is cleared too. The page load waits for that clear (a little while at
+ * most): a load started at once would abort the deletion and leave the old entries behind.
  */
-export function switchCompany(companyId: string | number): void {
+export async function switchCompany(companyId: string | number): Promise<void> {
   const next = String(companyId);
   const previous = getCompanyId();
-  if (previous !== null && previous !== next) void clearCompanyReferenceCache(previous);
   writeStored("local", COMPANY_KEY, next);
   resetMeCache();
+  if (previous !== null && previous !== next) {
+    await Promise.race([
+      clearCompanyReferenceCache(previous),
+      new Promise<void>((resolve) => window.setTimeout(resolve, CLEAR_WAIT_MS)),
+    ]);
+  }
   loadPage("/dashboard");
 }
 
@@ -51,7 +60,7 @@ export async function openCompany(company: UserCompany, onFailure: () => void): 
       if (!(await brandHop(company))) onFailure();
       return;
     }
-    switchCompany(company.id);
+    await switchCompany(company.id);
   } catch {
     onFailure();
   }

@@ -14,6 +14,7 @@ import { PageTitleProvider } from "../navigation/PageTitleContext";
 import { resolvePageTitle } from "../navigation/pageTitle";
 import { isOnboardingPath, isPublicPath } from "../routing/publicPaths";
 import { fetchMe } from "../session/currentUser";
+import { ImpersonationBanner } from "../session/ImpersonationBanner";
 import { getToken } from "../session/tokenStorage";
 import { ConfirmProvider } from "../ui/ConfirmProvider";
 import { LoadingOverlay } from "../ui/LoadingOverlay";
@@ -59,6 +60,7 @@ export function RootLayout() {
           <ConfirmProvider>
             <PageTitleProvider>
               <LoadingOverlay />
+              <ImpersonationBanner />
               <AnalyticsConsentBar />
               <ClientBuildBanner />
               <DesktopUpdateOverlay />

@@ -2,10 +2,10 @@ import { useCallback, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { apiFetch } from "../api/apiFetch";
 import { readApiError } from "../api/apiError";
+import { switchCompany } from "../session/companySwitching";
 import type { CurrentUser } from "../session/currentUserSchema";
 import { Button } from "../ui/Button";
 import { useToast } from "../ui/ToastProvider";
-import { switchToCompany } from "./companySwitch";
 import { useMountedUser } from "./useMountedUser";
 
 export type DemoCompanyRecord = NonNullable<CurrentUser["demoCompany"]>;
@@ -18,13 +18,13 @@ export function useDemoCompany(): DemoCompanyRecord | null {
 /** Opens the demo company, joining it first when the user has not yet. */
 export async function openDemoCompany(demo: DemoCompanyRecord): Promise<void> {
   if (demo.joined && demo.companyId !== null && demo.companyId !== undefined) {
-    switchToCompany(demo.companyId);
+    await switchCompany(demo.companyId);
     return;
   }
   const response = await apiFetch("/api/v1/demo-company/join", { method: "POST" });
   if (!response.ok) throw await readApiError(response);
   const answer = (await response.json()) as { companyId: string | number };
-  switchToCompany(answer.companyId);
+  await switchCompany(answer.companyId);
 }
 
 export function useOpenDemoCompany(demo: DemoCompanyRecord | null) {

@@ -9,6 +9,8 @@ import { useTaxTerm } from "../../format/taxTerm";
 import type { MenuSection } from "../../navigation/menuTypes";
 import { translateNavLabel } from "../../navigation/navLabels";
 import { topMenus } from "../../navigation/topMenus";
+import { CompanySwitcher } from "../../session/CompanySwitcher";
+import { PendingInvitationsMenu } from "../../session/PendingInvitationsMenu";
 import { adminPermission, isMenuSectionVisible, type SettingsAccess } from "../../navigation/visibility";
 import { useCompanyNavSettings } from "../useCompanyNavSettings";
 import { useModules } from "../useModules";
@@ -165,6 +167,8 @@ export function TopBar() {
             <i className={`fa-solid fa-arrows-rotate${refreshing ? " fa-spin" : ""}`} aria-hidden="true" />
           </button>
         )}
+        <CompanySwitcher />
+        <PendingInvitationsMenu />
         {!titleBar && (
           <>
             <LanguagePicker />

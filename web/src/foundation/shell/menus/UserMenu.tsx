@@ -3,12 +3,13 @@ import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { isTitleBarMode } from "../../desktop/shellDetection";
 import { readTokenUsername } from "../../session/jwt";
+import { openCompany } from "../../session/companySwitching";
+import { CompanyBrandBadge } from "../../session/CompanySwitcher";
 import { logout } from "../../session/logout";
 import { getToken } from "../../session/tokenStorage";
 import { resetUserSettings } from "../../session/userSettings";
 import type { SettingsAccess } from "../../navigation/visibility";
 import { useToast } from "../../ui/ToastProvider";
-import { switchToCompany } from "../companySwitch";
 import { promptInstall, useInstallPrompt } from "../installPrompt";
 import { useMountedUser } from "../useMountedUser";
 import { DisplaySection } from "./DisplaySection";
@@ -184,15 +185,13 @@ export function UserMenu({ access, term }: UserMenuProps) {
                     key={company.id}
                     onClick={() => {
                       close();
-                      try {
-                        switchToCompany(company.id);
-                      } catch {
+                      void openCompany(company, () =>
                         toast.error(
                           t("header.switch_failed", {
                             defaultValue: "That company could not be opened. Please try again.",
                           }),
-                        );
-                      }
+                        ),
+                      );
                     }}
                   >
                     <span
@@ -203,6 +202,7 @@ export function UserMenu({ access, term }: UserMenuProps) {
                       {companyInitials(company.name)}
                     </span>
                     <span>{company.name || String(company.id)}</span>
+                    <CompanyBrandBadge company={company} />
                     {company.isActive && <i className="fa-solid fa-check" aria-hidden="true" />}
                   </button>
                 ))}

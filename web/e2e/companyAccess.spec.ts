@@ -1,0 +1,125 @@
+import { expect, test, type Page } from "@playwright/test";
+import { createAccount, signInWithForm } from "./support/accounts";
+import { loadHarness } from "./support/clientHarness";
+import { apiOrigin } from "./support/environment";
+import { resetService, serviceRequests } from "./support/service";
+
+const password = process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password";
+
+test.beforeEach(async ({ request }) => {
+  await resetService(request);
+});
+
+async function signIn(page: Page, email: string, secret: string): Promise<void> {
+  await page.goto("/auth/login");
+  await signInWithForm(page, email, secret);
+  await page.waitForURL("**/dashboard");
+}
+
+const readUnits = (page: Page) => page.evaluate(() => window.kestraneHarness.request("/api/v1/units"));
+
+test("the top bar's switcher opens another company: a fresh load with its id, the old company's cache cleared", async ({
+  page,
+  request,
+}) => {
+  const account = await createAccount(request, {
+    email: "cas@example.test",
+    password: "secret1",
+    companies: ["Alder Works", "Birch Trading"],
+  });
+  const [alder, birch] = account.companyIds;
+  await page.goto("/auth/login");
+  await page.evaluate((id) => localStorage.setItem("qv_company", String(id)), alder);
+  await signInWithForm(page, "cas@example.test", "secret1");
+  await page.waitForURL("**/dashboard");
+
+  await loadHarness(page);
+  await readUnits(page);
+  expect(await readUnits(page)).toMatchObject({ localCache: "hit" });
+
+  const trigger = page.locator(".app-company-trigger");
+  await expect(trigger).toContainText("Alder Works");
+  await trigger.click();
+  const panel = page.locator(".app-company-panel");
+  await expect(panel.locator(".app-company-heading")).toHaveText("Switch company");
+  await expect(panel.locator(".app-company-option.active")).toContainText("Alder Works");
+  await panel.getByRole("menuitem", { name: /Birch Trading/ }).click();
+
+  await expect(page.locator(".app-company-trigger")).toContainText("Birch Trading");
+  await expect(page).toHaveURL(/\/dashboard$/);
+  expect(await page.evaluate(() => localStorage.getItem("qv_company"))).toBe(String(birch));
+  await expect
+    .poll(async () =>
+      (await serviceRequests(request))
+        .filter((entry) => entry.path === "/api/v1/me")
+        .map((entry) => entry.headers["x-company-id"])
+        .at(-1),
+    )
+    .toBe(String(birch));
+
+  // Back in the first company, its reference data comes from the service again.
+  await loadHarness(page);
+  await page.evaluate((id) => localStorage.setItem("qv_company", String(id)), alder);
+  expect(await readUnits(page)).toMatchObject({ status: 200, localCache: null });
+});
+
+test("a user with one company sees no switcher", async ({ page, request }) => {
+  await createAccount(request, { email: "uno@example.test", password: "secret1", companies: ["Only One"] });
+  await signIn(page, "uno@example.test", "secret1");
+  await expect(page.locator(".app-topbar")).toBeVisible();
+  await expect(page.locator(".app-company-trigger")).toHaveCount(0);
+});
+
+test("a pending invitation is accepted from the top bar and opens its company", async ({ page, request }) => {
+  await createAccount(request, { email: "ina@example.test", password: "secret1", companies: ["Ina Goods"] });
+  const invite = await (
+    await request.post(`${apiOrigin}/__test/invitations`, {
+      data: { email: "ina@example.test", companyName: "Wren Supplies" },
+    })
+  ).json();
+  await signIn(page, "ina@example.test", "secret1");
+
+  const button = page.getByRole("button", { name: "Pending invitations" });
+  await expect(button).toContainText("1");
+  await button.click();
+  await expect(page.getByText("ina@example.test", { exact: true })).toBeVisible();
+  await page.getByRole("button", { name: "Accept" }).click();
+  await expect
+    .poll(() => page.evaluate(() => localStorage.getItem("qv_company")))
+    .toBe(String(invite.companyId));
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await expect(page.getByRole("button", { name: "Pending invitations" })).toHaveCount(0);
+});
+
+test("the impersonation banner names the user and returns to the own account", async ({ page, request }) => {
+  await createAccount(request, { email: "bo@example.test", password: "secret1", companies: ["Bo BV"] });
+  await signIn(page, "demo@kestrane.test", password);
+  await page.goto("/dashboard?_switch_user=bo%40example.test");
+  const banner = page
+    .getByRole("alert")
+    .filter({ hasText: "You are viewing the account of bo@example.test." });
+  await expect(banner).toContainText("Anything you do is recorded as them.");
+
+  await banner.getByRole("button", { name: "Return to my account" }).click();
+  await expect(banner).toHaveCount(0);
+  expect(await page.evaluate(() => localStorage.getItem("qv_impersonate"))).toBeNull();
+  const ended = (await serviceRequests(request)).filter(
+    (entry) => entry.method === "POST" && entry.path === "/api/v1/impersonation/end",
+  );
+  expect(ended).toHaveLength(1);
+  expect(ended[0]?.query).toContain("_switch_user=bo%40example.test");
+});
+
+test("a refused impersonation shows the warning once, until dismissed", async ({ page }) => {
+  await signIn(page, "demo@kestrane.test", password);
+  await page.goto("/dashboard?_switch_user=nobody%40example.test");
+  const warning = page
+    .getByRole("alert")
+    .filter({ hasText: "Could not open the account of nobody@example.test" });
+  await expect(warning).toContainText("You are in your own account.");
+  await warning.getByRole("button", { name: "Dismiss" }).click();
+  await expect(warning).toHaveCount(0);
+  await page.reload();
+  await expect(page.locator(".app-topbar")).toBeVisible();
+  await expect(page.getByRole("alert").filter({ hasText: "Could not open the account" })).toHaveCount(0);
+});
