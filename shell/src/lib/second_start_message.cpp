@@ -5,7 +5,6 @@
 namespace kestrane {
 namespace {
 
-constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
 constexpr std::size_t frame_header_size = 8;
 
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -20,77 +19,7 @@ std::uint32_t get_u32(const std::uint8_t* bytes) {
            (static_cast<std::uint32_t>(bytes[3]) << 24U);
 }
 
-// Walks the text the way the WHATWG UTF-8 decoder does, calling `valid` with
-// each well-formed sequence and `invalid` once per maximal invalid subpart.
-template <typename Valid, typename Invalid>
-void walk_utf8(std::string_view text, Valid valid, Invalid invalid) {
-    std::size_t start = 0;
-    std::size_t needed = 0;
-    std::size_t seen = 0;
-    unsigned lower = 0x80;
-    unsigned upper = 0xBF;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (needed == 0) {
-            start = i;
-            ++i;
-            if (byte <= 0x7F) {
-                valid(text.substr(start, 1));
-            } else if (byte >= 0xC2 && byte <= 0xDF) {
-                needed = 1;
-            } else if (byte >= 0xE0 && byte <= 0xEF) {
-                lower = byte == 0xE0 ? 0xA0 : 0x80;
-                upper = byte == 0xED ? 0x9F : 0xBF;
-                needed = 2;
-            } else if (byte >= 0xF0 && byte <= 0xF4) {
-                lower = byte == 0xF0 ? 0x90 : 0x80;
-                upper = byte == 0xF4 ? 0x8F : 0xBF;
-                needed = 3;
-            } else {
-                invalid();
-            }
-            continue;
-        }
-        if (byte < lower || byte > upper) {
-            // The byte starts over; it is not consumed here.
-            needed = 0;
-            seen = 0;
-            lower = 0x80;
-            upper = 0xBF;
-            invalid();
-            continue;
-        }
-        lower = 0x80;
-        upper = 0xBF;
-        ++i;
-        if (++seen == needed) {
-            valid(text.substr(start, i - start));
-            needed = 0;
-            seen = 0;
-        }
-    }
-    if (needed != 0) {
-        invalid();
-    }
-}
-
 }  // namespace
-
-bool is_valid_utf8(std::string_view text) {
-    bool ok = true;
-    walk_utf8(text, [](std::string_view) {}, [&ok] { ok = false; });
-    return ok;
-}
-
-std::string replace_invalid_utf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    walk_utf8(
-        text, [&out](std::string_view sequence) { out.append(sequence); },
-        [&out] { out.append(replacement_character); });
-    return out;
-}
 
 std::string encode_second_start_text(std::string_view working_directory,
                                      const std::vector<std::string>& arguments) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/utf8.h"  // the text is checked and repaired as UTF-8
+
 namespace kestrane {
 
 // The tag of a forwarded start; a frame with another tag is answered and ignored.
@@ -40,9 +42,6 @@ std::string encode_second_start_text(std::string_view working_directory,
 // arguments. An argument that held "|" therefore arrives as several.
 SecondStart decode_second_start_text(std::span<const std::uint8_t> payload);
 
-bool is_valid_utf8(std::string_view text);
-// Each maximal invalid subpart becomes one U+FFFD, as the WHATWG decoder does.
-std::string replace_invalid_utf8(std::string_view text);
 
 struct Frame {
     std::uint32_t tag = 0;
