@@ -43,6 +43,20 @@ const builtPages: Record<string, PageLoader> = {
     load: () => import("../pages/PasswordResetConfirmPage"),
     exportName: "PasswordResetConfirmPage",
   },
+  "/profile/": { load: () => import("../pages/account/ProfilePage"), exportName: "ProfilePage" },
+  "/profile/change-password": {
+    load: () => import("../pages/account/ChangePasswordPage"),
+    exportName: "ChangePasswordPage",
+  },
+  "/profile/change-username": {
+    load: () => import("../pages/account/ChangeUsernamePage"),
+    exportName: "ChangeUsernamePage",
+  },
+  "/notifications/": {
+    load: () => import("../pages/account/NotificationsPage"),
+    exportName: "NotificationsPage",
+  },
+  "/affiliate/": { load: () => import("../pages/account/AffiliatePage"), exportName: "AffiliatePage" },
   "/design-system/": { load: () => import("../pages/DesignSystemPage"), exportName: "DesignSystemPage" },
   "/design-system/lists": {
     load: () => import("../table/DataTableDemoPage"),
