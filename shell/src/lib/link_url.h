@@ -28,7 +28,7 @@ struct LinkUrl {
 
 // Nothing when the text is not an absolute URL. Bytes that are not UTF-8 read
 // as U+FFFD, as a text decoder would give them.
-std::optional<LinkUrl> parse_link_url(std::string_view input);
+std::optional<LinkUrl> parse_link_url(std::string_view raw);
 
 // The URL's text as a browser gives it back (href). Empty for special schemes.
 std::string serialize_link_url(const LinkUrl& url);

@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +29,13 @@ constexpr std::size_t context_stack_size = 8 * 1024 * 1024;
     std::exit(failure_status);
 }
 
-std::string source_place(const std::source_location& where) {
-    std::string_view file = where.file_name();
+// "shell/src/...:line" of a place in our code. (__FILE__ and __LINE__ rather
+// than std::source_location, which clang 14 with libstdc++ 12 lacks.)
+std::string source_place(std::string_view file, int line) {
     if (const auto src = file.rfind("shell/src/"); src != std::string_view::npos) {
         file.remove_prefix(src);
     }
-    return std::string(file) + ":" + std::to_string(where.line());
+    return std::string(file) + ":" + std::to_string(line);
 }
 
 context::AppContext build_context_on_its_thread() {
@@ -44,14 +44,14 @@ context::AppContext build_context_on_its_thread() {
     const std::size_t stack_size = thread_fault ? (std::size_t{1} << 62U) : context_stack_size;
 
     std::optional<Result<context::AppContext>> built;
-    const auto where = std::source_location::current();
+    const std::string where = source_place(__FILE__, __LINE__);
     const auto thread = platform::run_on_dedicated_thread(
         "context-create", stack_size, [&built] { built.emplace(context_thread_body()); });
 
     using Outcome = platform::DedicatedThreadRun::Outcome;
     if (thread.outcome == Outcome::not_created) {
         fail("unable to create thread with 8MiB stack (" + thread.detail + ") at " +
-             source_place(where));
+             where);
     }
     if (thread.outcome == Outcome::failed || !built) {
         fail("the generated application context failed during creation: " + thread.detail);
@@ -81,7 +81,7 @@ void run(int argc, char** argv) {
     builder.options(options.shell);
     builder
         .plugin(single_instance_plugin(arguments,
-                                       [deep_links](SecondStart start) {
+                                       [deep_links](const SecondStart& start) {
                                            on_second_instance(*deep_links, start.arguments,
                                                               start.working_directory);
                                        }))

@@ -71,7 +71,7 @@ void say(const std::string& line) {
 // and install with the events printed, then start the installed program in
 // place of this one with the same arguments. A program with nothing to update
 // prints its version and ends.
-void update_at_start(std::shared_ptr<updater::UpdaterService> service) {
+void update_at_start(const std::shared_ptr<updater::UpdaterService>& service) {
     platform::spawn_blocking([service] {
         const auto offer = service->check();
         if (!offer) {
@@ -100,6 +100,7 @@ void update_at_start(std::shared_ptr<updater::UpdaterService> service) {
             start = end == std::string::npos ? raw.size() : end + 1;
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (auto& argument : arguments) {
             argv.push_back(argument.data());
         }
@@ -139,7 +140,7 @@ platform::Plugin updater_plugin() {
             [channel](const json& event) { channel(event.dump()); }, std::move(call.respond));
     };
     plugin.operations.release = [](std::uint64_t handle) {
-        run_updater_operation("release", json{{"handle", handle}}.dump(), {}, [](platform::Answer) {});
+        run_updater_operation("release", json{{"handle", handle}}.dump(), {}, [](const platform::Answer&) {});
     };
     return plugin;
 }

@@ -99,7 +99,7 @@ std::strong_ordering compare_versions(const ReleaseVersion& a, const ReleaseVers
     }
     if (a.pre_release.empty() || b.pre_release.empty()) {
         // A release outranks any of its pre-releases.
-        return b.pre_release.size() == 0 && a.pre_release.size() == 0 ? std::strong_ordering::equal
+        return b.pre_release.empty() && a.pre_release.empty() ? std::strong_ordering::equal
                : a.pre_release.empty() ? std::strong_ordering::greater
                                        : std::strong_ordering::less;
     }

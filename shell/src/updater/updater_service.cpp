@@ -141,7 +141,7 @@ Result<std::uint32_t> handle_argument(const json& arguments) {
     return found->get<std::uint32_t>();
 }
 
-Result<json> done(Result<void> outcome) {
+Result<json> done(const Result<void>& outcome) {
     if (!outcome) {
         return outcome.error();
     }

@@ -513,7 +513,7 @@ void Bridge::plugin_operation(BridgeView& view, std::string_view plugin, const P
                               .respond = std::move(answer)});
 }
 
-void Bridge::window_operation(BridgeView& view, std::string_view operation, Respond respond) {
+void Bridge::window_operation(BridgeView& view, std::string_view operation, const Respond& respond) {
     GtkWindow* window = view.window;
     if (window == nullptr) {
         respond(Answer::error("The window is gone."));
@@ -563,7 +563,7 @@ void Bridge::window_operation(BridgeView& view, std::string_view operation, Resp
 }
 
 void Bridge::event_operation(BridgeView& view, std::string_view operation, const std::string& arguments_json,
-                             Respond respond) {
+                             const Respond& respond) {
     const std::string command = "event." + std::string(operation);
     const CommandArgs args(command, arguments_json);
     auto event = args.text("event");
@@ -606,7 +606,7 @@ void Bridge::event_operation(BridgeView& view, std::string_view operation, const
 }
 
 void Bridge::http_operation(std::string_view operation, const std::string& arguments_json, const void* scope_pointer,
-                            Respond respond) {
+                            const Respond& respond) {
     const auto* scope = static_cast<const context::UrlScope*>(scope_pointer);
     const std::string command = "http." + std::string(operation);
     const json arguments = parse_object(arguments_json);

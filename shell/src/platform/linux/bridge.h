@@ -63,11 +63,11 @@ public:
 private:
     void run_operation(BridgeView& view, std::string_view plugin, std::string_view operation,
                        const std::string& arguments_json, const void* grant, Respond respond);
-    void window_operation(BridgeView& view, std::string_view operation, Respond respond);
+    void window_operation(BridgeView& view, std::string_view operation, const Respond& respond);
     void event_operation(BridgeView& view, std::string_view operation,
-                         const std::string& arguments_json, Respond respond);
+                         const std::string& arguments_json, const Respond& respond);
     void http_operation(std::string_view operation, const std::string& arguments_json,
-                        const void* scope, Respond respond);
+                        const void* scope, const Respond& respond);
     void plugin_operation(BridgeView& view, std::string_view plugin, const PluginOperations& operations,
                           std::string_view operation, const std::string& arguments_json, Respond respond);
 
