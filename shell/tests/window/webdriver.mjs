@@ -137,9 +137,13 @@ export class Driver {
     const d = new Driver(child, `http://127.0.0.1:${port}`);
     drivers.add(d);
     await waitFor("WebKitWebDriver", async () => (await fetch(`${d.base}/status`)).ok);
-    const value = await d.request("POST", "/session", {
-      capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation", ...args] } } },
-    });
+    // A shell that cannot start leaves the session request unanswered.
+    const value = await d.request(
+      "POST",
+      "/session",
+      { capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation", ...args] } } } },
+      60000,
+    );
     d.session = `/session/${value.sessionId}`;
     return d;
   }
@@ -147,11 +151,16 @@ export class Driver {
     this.child = child;
     this.base = base;
   }
-  async request(method, path, body) {
+  // Every request is bounded in time, so a stuck driver fails the test
+  // rather than hanging the suite.
+  async request(method, path, body, timeoutMs = 120000) {
     const response = await fetch(`${this.base}${path}`, {
       method,
       headers: { "Content-Type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(timeoutMs),
+    }).catch((error) => {
+      throw new Error(`${method} ${path}: ${error.message}`);
     });
     const answer = await response.json();
     if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
