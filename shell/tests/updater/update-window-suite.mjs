@@ -14,10 +14,21 @@
 //   to copy programs into), UPDATE_BASE (https://127.0.0.1:<port>),
 //   UPDATE_PUBKEY, UPDATE_CA_FILE, UPDATE_PACKAGE (the good 1.5.0 package)
 import { spawn } from "node:child_process";
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, readlinkSync, statSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, readlinkSync, statSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
+
+import {
+  Driver,
+  freePort,
+  invoke,
+  runCase,
+  stopAll,
+  stopAllOnExit,
+  track,
+  waitFor as waitUntil,
+  writeJunit,
+} from "../window/webdriver.mjs";
 
 const [junitPath] = process.argv.slice(2);
 const env = (name) => {
@@ -32,68 +43,11 @@ const pubkey = env("UPDATE_PUBKEY");
 const caFile = env("UPDATE_CA_FILE");
 const goodPackage = env("UPDATE_PACKAGE");
 
-const started = new Set();
 const results = [];
+stopAllOnExit();
 
-function track(child) {
-  started.add(child);
-  child.on("exit", () => started.delete(child));
-  return child;
-}
-
-function descendants(pid) {
-  const children = [];
-  try {
-    for (const task of readdirSync(`/proc/${pid}/task`)) {
-      const text = readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").trim();
-      if (text) children.push(...text.split(/\s+/).map(Number));
-    }
-  } catch {}
-  return children.flatMap((child) => [...descendants(child), child]);
-}
-
-function kill(pid) {
-  for (const id of [...descendants(pid), pid]) {
-    try {
-      process.kill(id, "SIGKILL");
-    } catch {}
-  }
-}
-
-function stopAll() {
-  for (const child of started) kill(child.pid);
-  started.clear();
-}
-process.on("exit", stopAll);
-for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => process.exit(1));
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.listen(0, "127.0.0.1", () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-    server.on("error", reject);
-  });
-}
-
-async function waitFor(what, check, timeoutMs = 20000) {
-  const deadline = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < deadline) {
-    try {
-      const value = await check();
-      if (value) return value;
-    } catch (error) {
-      last = error;
-    }
-    await sleep(150);
-  }
-  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
-}
+// Downloads and restarts take longer than the other suites' steps.
+const waitFor = (what, check, timeoutMs = 20000) => waitUntil(what, check, timeoutMs);
 
 // A copy of the 1.4.0 program in a folder of its own, started with its
 // inspector server on `inspector` and the updater pointed at `manifest`.
@@ -116,63 +70,9 @@ function startProgram(folder, manifest, inspector) {
   return { child, program };
 }
 
-// WebKitWebDriver attached to the program listening on `inspector`.
-class Driver {
-  static async attach(inspector) {
-    const port = await freePort();
-    const child = track(
-      spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${inspector}`], {
-        stdio: ["ignore", "ignore", "ignore"],
-      }),
-    );
-    const d = new Driver(child, `http://127.0.0.1:${port}`);
-    await waitFor("WebKitWebDriver", async () => (await fetch(`${d.base}/status`)).ok);
-    const value = await waitFor("a session with the program", () =>
-      d.request("POST", "/session", { capabilities: { alwaysMatch: {} } }),
-    );
-    d.session = `/session/${value.sessionId}`;
-    await d.request("POST", `${d.session}/timeouts`, { script: 180000 });
-    await waitFor("the bridge in the page", () =>
-      d.execute("return !!window.__KESTRANE_INTERNALS__ && document.readyState === 'complete';"),
-    );
-    return d;
-  }
-  constructor(child, base) {
-    this.child = child;
-    this.base = base;
-  }
-  async request(method, path, body) {
-    const response = await fetch(`${this.base}${path}`, {
-      method,
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const answer = await response.json();
-    if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
-    return answer.value;
-  }
-  execute(script, args = []) {
-    return this.request("POST", `${this.session}/execute/sync`, { script, args });
-  }
-  executeAsync(script, args = []) {
-    return this.request("POST", `${this.session}/execute/async`, { script, args });
-  }
-  async stop() {
-    if (this.session) await this.request("DELETE", this.session).catch(() => {});
-    kill(this.child.pid);
-  }
-}
-
-// Calls invoke in the page; answers {value} or {error} (the rejection as given).
-function invoke(d, name, args) {
-  return d.executeAsync(
-    "const [name, args, done] = arguments;" +
-      "window.__KESTRANE_INTERNALS__.invoke(name, args === null ? undefined : args)" +
-      "  .then(value => done({value: value === undefined ? null : value}))" +
-      "  .catch(error => done({error}));",
-    [name, args ?? null],
-  );
-}
+// WebKitWebDriver attached to the program listening on `inspector`; an
+// install may run for up to three minutes.
+const attach = (inspector) => Driver.attach(inspector, { scriptTimeoutMs: 180000 });
 
 // What the client's install does: listen on a channel of its own, download
 // and install with that channel, then stop listening. Answers the events, how
@@ -188,30 +88,15 @@ const installThroughChannel =
   "  await new Promise((r) => setTimeout(r, 300)); await stop();" +
   "  return {...outcome, events}; })().then(done, (e) => done({error: 'script: ' + String(e)}));";
 
-async function test(name, body) {
-  const startedAt = Date.now();
-  const drivers = [];
-  try {
-    await body(drivers);
-    results.push({ name, time: Date.now() - startedAt });
-    console.log(`ok   ${name}`);
-  } catch (error) {
-    results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
-    console.log(`FAIL ${name}\n${error.stack ?? error}`);
-  } finally {
-    for (const d of drivers) await d.stop();
-    stopAll();
-  }
-}
+const test = (name, body) => runCase(results, name, body);
 
 const goodBytes = readFileSync(goodPackage);
 const originalBytes = readFileSync(shell);
 
-await test("a page checks, installs with progress on its channel, restarts, and the new version answers", async (drivers) => {
+await test("a page checks, installs with progress on its channel, restarts, and the new version answers", async () => {
   const inspector = await freePort();
   const { child, program } = startProgram(join(work, "window-good"), "latest.json", inspector);
-  const d = await Driver.attach(inspector);
-  drivers.push(d);
+  const d = await attach(inspector);
 
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
   const offer = await invoke(d, "updater.check");
@@ -242,22 +127,19 @@ await test("a page checks, installs with progress on its channel, restarts, and 
     "const done = arguments[0]; window.__KESTRANE_INTERNALS__.invoke('process.restart').catch(() => {}); setTimeout(done, 100);",
   ).catch(() => {});
   await d.stop();
-  drivers.pop();
   await waitFor("the installed program in this process", () => readlinkSync(`/proc/${child.pid}/exe`) === program);
 
-  const again = await Driver.attach(inspector);
-  drivers.push(again);
+  const again = await attach(inspector);
   assert.deepEqual(await invoke(again, "app.version"), { value: "1.5.0" });
   assert.deepEqual(await invoke(again, "updater.check"), { value: null });
   assert.equal(child.exitCode, null, "the program runs on after its restart");
 });
 
-await test("a refused package through the window: the clear error, the program unchanged", async (drivers) => {
+await test("a refused package through the window: the clear error, the program unchanged", async () => {
   const inspector = await freePort();
   const folder = join(work, "window-refused");
   const { program } = startProgram(folder, "tampered.json", inspector);
-  const d = await Driver.attach(inspector);
-  drivers.push(d);
+  const d = await attach(inspector);
 
   const offer = await invoke(d, "updater.check");
   assert.equal(offer.value?.version, "1.5.0", JSON.stringify(offer));
@@ -275,12 +157,11 @@ await test("a refused package through the window: the clear error, the program u
   });
 });
 
-await test("a missing manifest: the check rejects with the clear error and nothing changes", async (drivers) => {
+await test("a missing manifest: the check rejects with the clear error and nothing changes", async () => {
   const inspector = await freePort();
   const folder = join(work, "window-missing");
   const { program } = startProgram(folder, "missing/latest.json", inspector);
-  const d = await Driver.attach(inspector);
-  drivers.push(d);
+  const d = await attach(inspector);
 
   const checked = await invoke(d, "updater.check");
   assert.match(String(checked.error), /answered HTTP 404/, JSON.stringify(checked));
@@ -288,11 +169,10 @@ await test("a missing manifest: the check rejects with the clear error and nothi
   assert.deepEqual(readdirSync(folder), ["kestrane"]);
 });
 
-await test("a handle from the page must be one the updater gave out", async (drivers) => {
+await test("a handle from the page must be one the updater gave out", async () => {
   const inspector = await freePort();
   startProgram(join(work, "window-handles"), "latest.json", inspector);
-  const d = await Driver.attach(inspector);
-  drivers.push(d);
+  const d = await attach(inspector);
 
   assert.deepEqual(await invoke(d, "updater.download", { handle: 4096 }), { error: "The resource 4096 does not exist." });
   assert.match((await invoke(d, "updater.install", { handle: "1" })).error, /^invalid args `handle`/);
@@ -319,11 +199,10 @@ const confirmAndWatchOverlay =
   "  .observe(document.body, {childList: true, subtree: true});" +
   "[...document.querySelectorAll('[role=dialog] button')].find((b) => b.textContent.trim() === 'Update and restart').click();";
 
-await test("the client's Check for Updates offers the new version, installs behind its overlay and comes back as it", async (drivers) => {
+await test("the client's Check for Updates offers the new version, installs behind its overlay and comes back as it", async () => {
   const inspector = await freePort();
   const { child, program } = startProgram(join(work, "window-client"), "latest.json", inspector);
-  const d = await Driver.attach(inspector);
-  drivers.push(d);
+  const d = await attach(inspector);
   await waitFor("the client's title bar", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar');"));
 
   await clickElement(d, "//*[@role='menubar']//button[@role='menuitem' and normalize-space()='Help']");
@@ -339,34 +218,17 @@ await test("the client's Check for Updates offers the new version, installs behi
   assert.deepEqual(overlay, { heading: "Updating Kestrane…", busy: "true" });
 
   await d.stop();
-  drivers.pop();
   await waitFor("the new program installed", () => readFileSync(program).equals(goodBytes), 60000);
   // The client asks for the restart itself once the install has resolved.
   const again = await waitFor("the restarted program", async () => {
-    const attached = await Driver.attach(inspector);
+    const attached = await attach(inspector);
     if ((await invoke(attached, "app.version")).value === "1.5.0") return attached;
     await attached.stop();
     return null;
   }, 60000);
-  drivers.push(again);
   assert.equal(readlinkSync(`/proc/${child.pid}/exe`), program);
   assert.equal(child.exitCode, null, "the program runs on after its restart");
 });
 
 stopAll();
-const failures = results.filter((r) => r.failure).length;
-const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-writeFileSync(
-  junitPath,
-  `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="shell-updater-window" tests="${results.length}" failures="${failures}">\n` +
-    results
-      .map(
-        (r) =>
-          `  <testcase classname="shell-updater-window" name="${escape(r.name)}" time="${r.time / 1000}">` +
-          (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
-          "</testcase>",
-      )
-      .join("\n") +
-    "\n</testsuite></testsuites>\n",
-);
-process.exit(failures === 0 ? 0 : 1);
+process.exit(writeJunit(junitPath, "shell-updater-window", results) === 0 ? 0 : 1);

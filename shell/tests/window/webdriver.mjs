@@ -147,13 +147,36 @@ export class Driver {
     d.session = `/session/${value.sessionId}`;
     return d;
   }
+  // WebKitWebDriver attached to a program already running with its inspector
+  // server on 127.0.0.1:<inspector>; a new driver can attach again after the
+  // program has replaced itself. `scriptTimeoutMs` lets long scripts run.
+  static async attach(inspector, { scriptTimeoutMs } = {}) {
+    const port = await freePort();
+    const child = track(
+      spawn("WebKitWebDriver", [`--port=${port}`, `--target=127.0.0.1:${inspector}`], {
+        stdio: ["ignore", "ignore", "ignore"],
+      }),
+    );
+    const d = new Driver(child, `http://127.0.0.1:${port}`);
+    drivers.add(d);
+    await waitFor("WebKitWebDriver", async () => (await fetch(`${d.base}/status`)).ok);
+    const value = await waitFor(
+      "a session with the program",
+      () => d.request("POST", "/session", { capabilities: { alwaysMatch: {} } }, 60000),
+      20000,
+    );
+    d.session = `/session/${value.sessionId}`;
+    if (scriptTimeoutMs) await d.request("POST", `${d.session}/timeouts`, { script: scriptTimeoutMs });
+    await ready(d);
+    return d;
+  }
   constructor(child, base) {
     this.child = child;
     this.base = base;
   }
-  // Every request is bounded in time, so a stuck driver fails the test
-  // rather than hanging the suite.
-  async request(method, path, body, timeoutMs = 120000) {
+  // Every request is bounded in time (longer than any script timeout), so a
+  // stuck driver fails the test rather than hanging the suite.
+  async request(method, path, body, timeoutMs = 300000) {
     const response = await fetch(`${this.base}${path}`, {
       method,
       headers: { "Content-Type": "application/json" },
