@@ -84,8 +84,9 @@ test("a pending invitation is accepted from the top bar and opens its company", 
   await button.click();
   await expect(page.getByText("ina@example.test", { exact: true })).toBeVisible();
   await page.getByRole("button", { name: "Accept" }).click();
+  // Accepting loads the new company's page, so a read may land mid-navigation.
   await expect
-    .poll(() => page.evaluate(() => localStorage.getItem("qv_company")))
+    .poll(() => page.evaluate(() => localStorage.getItem("qv_company")).catch(() => null))
     .toBe(String(invite.companyId));
   await expect(page).toHaveURL(/\/dashboard$/);
   await expect(page.getByRole("button", { name: "Pending invitations" })).toHaveCount(0);
