@@ -8,6 +8,7 @@ root=${ROOT:?}
 results=${RESULTS:?}
 shell="$root/build/shell-test/kestrane"
 [ -x "$shell" ] || { echo "no test build at $shell (make shell-test)"; exit 1; }
+[ -f "$root/local-service/dist/server.js" ] || { echo "no local service build (make local-service)"; exit 1; }
 for tool in Xvfb openbox xclip xdotool xprop WebKitWebDriver; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup)"; exit 1; }
 done
@@ -77,4 +78,5 @@ cat >"$work/session.conf" <<CONF
 CONF
 
 KESTRANE_OPENED="$opened" dbus-run-session --config-file="$work/session.conf" -- \
-  node "$root/shell/tests/window/desktop-client-suite.mjs" "$shell" "$results/desktop-client.xml"
+  node "$root/shell/tests/window/desktop-client-suite.mjs" "$shell" "$results/desktop-client.xml" \
+  "$root/local-service/dist/server.js"

@@ -4,7 +4,8 @@
 // inside Xvfb with a window manager; every process it starts is stopped by its
 // id, also on failure.
 //
-//   node desktop-client-suite.mjs <shell-binary> <junit-output>
+//   node desktop-client-suite.mjs <shell-binary> <junit-output> <local-service-script>
+//   environment: API_ORIGIN, the service address the client was built with
 import { execFileSync, spawn } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import assert from "node:assert/strict";
@@ -22,7 +23,8 @@ import {
   writeJunit,
 } from "./webdriver.mjs";
 
-const [shell, junitPath] = process.argv.slice(2);
+const [shell, junitPath, serviceScript] = process.argv.slice(2);
+const apiOrigin = (process.env.API_ORIGIN ?? "http://127.0.0.1:8787").replace(/\/+$/, "");
 const opened = process.env.KESTRANE_OPENED;
 const results = [];
 
@@ -47,6 +49,13 @@ async function find(d, using, value) {
 async function click(d, using, value) {
   const element = await waitFor(value, () => find(d, using, value).catch(() => null), 5000);
   await d.request("POST", `${d.session}/element/${element}/click`, {});
+}
+
+// Presses and releases one key through WebDriver (F5 is "\uE035").
+function pressKey(d, key) {
+  return d.request("POST", `${d.session}/actions`, {
+    actions: [{ type: "key", id: "keyboard", actions: [{ type: "keyDown", value: key }, { type: "keyUp", value: key }] }],
+  });
 }
 
 const byLabel = (label) => ["css selector", `.qv-titlebar button[aria-label="${label}"]`];
@@ -82,6 +91,8 @@ await test("the title bar's buttons maximise, restore and minimise the real wind
   await waitFor("the restored state", () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
   await waitFor("the maximise glyph", () => d.execute("return !!document.querySelector('.qv-titlebar button[aria-label=\"Maximise\"]');"));
 
+  // The window manager settles the restored frame before it takes the next request.
+  await sleep(500);
   await click(d, ...byLabel("Minimise"));
   await waitFor("the minimised state", () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id)), 5000);
   assert.deepEqual(await invoke(d, "window.unminimize"), { value: null });
@@ -151,6 +162,32 @@ await test("Help › User Guide opens the guide with the system's handler", asyn
   }, 10000);
   assert.deepEqual(lines, [`${marketing}/guide/`]);
   assert.equal(await d.execute("return document.querySelectorAll('[role=menu]').length;"), 0);
+});
+
+await test("F5 on a signed-in page refetches its data without reloading the page", async () => {
+  const address = new URL(apiOrigin);
+  track(spawn(process.execPath, [serviceScript, "--port", address.port, "--host", address.hostname], { stdio: "ignore" }));
+  await waitFor("the local service", async () => (await fetch(`${apiOrigin}/health`)).ok);
+  const signIn = await fetch(`${apiOrigin}/api/security/authentication_token`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ email: "demo@kestrane.test", password: "demo-password" }),
+  });
+  const { token } = await signIn.json();
+  assert.ok(token, `signing in answered ${signIn.status}`);
+  const d = await session();
+  await d.execute("localStorage.setItem('qv_jwt', arguments[0]);", [token]);
+  await d.navigate("app://localhost/dashboard");
+  await waitFor("the signed-in page", () => d.execute("return !!document.querySelector('.app-topbar');"), 20000);
+  await sleep(1000);
+  await d.execute("window.__sameDocument = true;");
+  const requests = async () => (await (await fetch(`${apiOrigin}/__test/requests`)).json()).length;
+  const before = await requests();
+
+  await pressKey(d, "\uE035");
+  await waitFor("the refetched data", async () => (await requests()) > before, 10000);
+  await sleep(500);
+  assert.equal(await d.execute("return window.__sameDocument === true;"), true, "the page was reloaded");
 });
 
 stopAll();
