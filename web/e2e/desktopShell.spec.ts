@@ -62,6 +62,24 @@ test("a plain browser shows no title bar and never loads the shell's interface o
   expect(scripts.filter((path) => /shellBridge|DesktopTitleBar/.test(path))).toEqual([]);
 });
 
+test("in a plain browser an address outside the client opens in a new tab", async ({ context, page }) => {
+  await page.goto("/auth/register");
+  const marketing = await page.evaluate(() => window.__BRAND__?.marketingUrl ?? "");
+  expect(marketing).toMatch(/^https:\/\//);
+  // The brand's site is answered here, so nothing leaves the machine.
+  await context.route(`${marketing}/**`, (route) =>
+    route.fulfill({ status: 200, contentType: "text/html", body: "<title>Terms</title>" }),
+  );
+  const [tab] = await Promise.all([
+    context.waitForEvent("page"),
+    page.getByRole("button", { name: "Terms of Service" }).click(),
+  ]);
+  await tab.waitForLoadState();
+  expect(tab.url()).toBe(`${marketing}/terms`);
+  expect(await tab.evaluate(() => window.opener)).toBeNull();
+  await expect(page).toHaveURL(/\/auth\/register$/);
+});
+
 test("inside the desktop app the title bar loads the shell's interface and asks for the window state", async ({
   browser,
 }) => {
