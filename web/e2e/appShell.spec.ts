@@ -62,6 +62,10 @@ test("menus follow the company's regime, modules and the user's permissions", as
   await expect(finance.getByRole("link", { name: "GSTR-1", exact: true })).toBeVisible();
   await expect(finance.getByRole("link", { name: "Tally" })).toBeVisible();
   await expect(finance.getByRole("link", { name: "Bank Feeds" })).toHaveCount(0);
+  // Budgeting and fixed assets are switched off for this company: their columns are gone.
+  await expect(finance.getByRole("link", { name: "Ledger Accounts" })).toBeVisible();
+  await expect(finance.getByRole("link", { name: "Budgets" })).toHaveCount(0);
+  await expect(finance.getByRole("link", { name: "Asset Register" })).toHaveCount(0);
   await page.locator(".app-topbar-section", { hasText: "Finance" }).click();
   await expect(finance).toBeHidden();
   await page.getByRole("button", { name: "Settings" }).click();
@@ -73,6 +77,8 @@ test("menus follow the company's regime, modules and the user's permissions", as
   await expect(usFinance.getByRole("link", { name: "Bank Feeds" })).toBeVisible();
   await expect(usFinance.getByRole("link", { name: "1099 report" })).toBeVisible();
   await expect(usFinance.getByRole("link", { name: "GSTR-1", exact: true })).toHaveCount(0);
+  await expect(usFinance.getByRole("link", { name: "Budgets" })).toBeVisible();
+  await expect(usFinance.getByRole("link", { name: "Asset Register" })).toHaveCount(0);
   await expect(page.locator(".app-topbar-section", { hasText: "Reports" })).toHaveCount(0);
 
   await page.locator(".app-user-trigger").click();

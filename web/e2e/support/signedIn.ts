@@ -31,4 +31,8 @@ export async function signInWithSettings(
   await page.route(`${apiOrigin}/api/v1/me/settings`, (route) =>
     route.fulfill({ status: 200, json: { values, formatting } }),
   );
+  // The app shell reads the installed extensions with the session; this user has none.
+  await page.route(`${apiOrigin}/api/v1/extensions`, (route) =>
+    route.fulfill({ status: 200, json: { integrations: [] } }),
+  );
 }

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { readServiceError, serviceGet } from "../ui/serviceRequest";
+import { readApiError } from "../api/apiError";
+import { apiFetch } from "../api/apiFetch";
 
 type Sequence = { id: number | string; name?: string | null; sequenceType: string };
 type NextNumber = { number?: string; value?: number; baseNext?: number; sequenceId?: number | string };
@@ -22,8 +23,8 @@ export function trailingNumber(text: string): number | null {
 }
 
 async function getJson<T>(path: string): Promise<T> {
-  const response = await serviceGet(path);
-  if (!response.ok) throw await readServiceError(response, "The number could not be loaded.");
+  const response = await apiFetch(path);
+  if (!response.ok) throw await readApiError(response);
   return (await response.json()) as T;
 }
 

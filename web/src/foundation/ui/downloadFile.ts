@@ -1,4 +1,5 @@
-import { readServiceError, serviceGet } from "./serviceRequest";
+import { readApiError } from "../api/apiError";
+import { apiFetch } from "../api/apiFetch";
 
 function decodeOrNull(text: string): string | null {
   try {
@@ -47,8 +48,8 @@ export function saveBlob(blob: Blob, fileName: string): void {
 
 /** Fetches a service file and saves it under the answer's file name, else the fallback name. */
 export async function downloadFile(path: string, fallbackName: string): Promise<void> {
-  const response = await serviceGet(path);
-  if (!response.ok) throw await readServiceError(response, "The file could not be downloaded.");
+  const response = await apiFetch(path);
+  if (!response.ok) throw await readApiError(response);
   const blob = await response.blob();
   const name = fileNameFromContentDisposition(response.headers.get("Content-Disposition")) ?? fallbackName;
   saveBlob(blob, name);
@@ -56,7 +57,7 @@ export async function downloadFile(path: string, fallbackName: string): Promise<
 
 /** An object address of a service file (to show a PDF in the page); the caller releases it. */
 export async function fetchObjectUrl(path: string): Promise<string> {
-  const response = await serviceGet(path);
-  if (!response.ok) throw await readServiceError(response, "The file could not be loaded.");
+  const response = await apiFetch(path);
+  if (!response.ok) throw await readApiError(response);
   return URL.createObjectURL(await response.blob());
 }

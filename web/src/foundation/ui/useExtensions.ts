@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
-import { readServiceError, serviceGet } from "./serviceRequest";
+import { readApiError } from "../api/apiError";
+import { apiFetch } from "../api/apiFetch";
 
 export type Extension = {
   id: number | string;
@@ -23,8 +24,8 @@ export function sortExtensions(extensions: readonly Extension[]): Extension[] {
 }
 
 export async function fetchExtensions(): Promise<Extension[]> {
-  const response = await serviceGet("/api/v1/extensions");
-  if (!response.ok) throw await readServiceError(response, "The extensions could not be loaded.");
+  const response = await apiFetch("/api/v1/extensions");
+  if (!response.ok) throw await readApiError(response);
   const body = (await response.json()) as { integrations?: Extension[] };
   return sortExtensions(body.integrations ?? []);
 }
