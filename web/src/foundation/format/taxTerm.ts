@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { i18next } from "../i18n/i18n";
+import { fetchMe } from "../session/currentUser";
 
 export type TaxTerm = {
   term: string;
@@ -22,25 +23,12 @@ export function setTaxTermVariables(term: string): void {
   i18next.options.interpolation = interpolation;
 }
 
-export type TaxTermSource = () => Promise<{
-  taxTerm?: string | null;
-  taxRegime?: string | null;
-  countryCode?: string | null;
-} | null>;
-
-let currentUserSource: TaxTermSource = async () => null;
-
-/** Where `useTaxTerm` reads the signed-in user's tax term; the session sets it. */
-export function setTaxTermSource(source: TaxTermSource): void {
-  currentUserSource = source;
-}
-
 /** The company's tax word, regime and country: "VAT", `vat_eu` and none until the user is read. */
 export function useTaxTerm(): TaxTerm {
   const [taxTerm, setTaxTerm] = useState<TaxTerm>(defaultTaxTerm);
   useEffect(() => {
     let active = true;
-    currentUserSource()
+    fetchMe()
       .then((user) => {
         if (!active || !user?.taxTerm) return;
         setTaxTerm({

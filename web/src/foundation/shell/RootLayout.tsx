@@ -5,7 +5,6 @@ import { Fragment, lazy, Suspense, useEffect, useMemo } from "react";
 import { useTranslation } from "react-i18next";
 import { queryClient } from "../api/queryClient";
 import { useReferenceSync } from "../api/useReferenceSync";
-import { setTaxTermSource } from "../format/taxTerm";
 import { ClientBuildBanner } from "../desktop/ClientBuildBanner";
 import { DesktopUpdateOverlay } from "../desktop/DesktopUpdateOverlay";
 import { TitleBarPortal } from "../desktop/TitleBarPortal";
@@ -13,7 +12,6 @@ import { GlobalPageHeader } from "../navigation/GlobalPageHeader";
 import { PageTitleProvider } from "../navigation/PageTitleContext";
 import { resolvePageTitle } from "../navigation/pageTitle";
 import { isOnboardingPath, isPublicPath } from "../routing/publicPaths";
-import { fetchMe } from "../session/currentUser";
 import { ImpersonationBanner } from "../session/ImpersonationBanner";
 import { getToken } from "../session/tokenStorage";
 import { ConfirmProvider } from "../ui/ConfirmProvider";
@@ -21,9 +19,6 @@ import { LoadingOverlay } from "../ui/LoadingOverlay";
 import { ToastProvider } from "../ui/ToastProvider";
 import { AnalyticsConsentBar } from "./footer/AnalyticsConsentBar";
 import { RouterProgressBar } from "./RouterProgressBar";
-
-// Menus, labels and the palette read the company's tax word and regime from the signed-in user.
-setTaxTermSource(() => fetchMe());
 
 // The chrome of signed-in pages loads on demand, so public pages such as sign-in stay light.
 const ChromeTop = lazy(() => import("./ChromeTop").then((module) => ({ default: module.ChromeTop })));
