@@ -1,3 +1,4 @@
+import { isDebitDocumentType } from "../documentTypes/documentTypes";
 import type { MenuItem, MenuSection } from "./menuTypes";
 import {
   financeReports,
@@ -329,10 +330,8 @@ const menuTable: MenuSection[] = [
   },
 ];
 
-const debitNoteTypes = new Set(["debitNote", "purchaseDebitNote"]);
-
 function isDebitNoteEntry(item: MenuItem): boolean {
-  return debitNoteTypes.has(item.params?.type ?? "");
+  return isDebitDocumentType(item.params?.type ?? "");
 }
 
 /** The menus offer no debit notes: every entry for one is dropped. */
