@@ -8,51 +8,9 @@
 #include "printers/address_rules.h"
 #include "printers/mdns_browser.h"
 #include "printers/socket.h"
+#include "text/utf8.h"
 
 namespace kestrane::printers {
-
-namespace {
-
-// Copies the text, replacing every byte that does not start or continue a
-// valid UTF-8 sequence with U+FFFD, so the name can travel in JSON.
-std::string valid_utf8(std::string_view text) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead < 0x80) {
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        bool valid = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = k == 1 ? (next >= low && next <= high) : (next >= 0x80 && next <= 0xBF);
-        }
-        if (valid) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string printer_name_from_full_name(std::string_view full_name) {
     const auto end = full_name.find("._pdl-datastream");
@@ -67,7 +25,7 @@ std::string printer_name_from_full_name(std::string_view full_name) {
             ++i;
         }
     }
-    return valid_utf8(name);
+    return replace_invalid_utf8(name);
 }
 
 std::vector<DiscoveredPrinter> browse_mdns_printers() {
