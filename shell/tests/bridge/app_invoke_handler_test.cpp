@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 
 #include "platform/windows.h"
@@ -70,7 +71,10 @@ Outcome invoke(std::string name, std::string arguments) {
 }
 
 platform::Answer wait(Outcome& outcome) {
-    EXPECT_EQ(outcome.answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    if (outcome.answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "no answer within 5 s";
+        return platform::Answer::error("no answer");
+    }
     return outcome.answer.get();
 }
 
@@ -169,6 +173,9 @@ public:
 std::vector<platform::Answer> answers_on_main_loop(std::vector<Outcome>& outcomes) {
     auto& loop = platform::test_main_loop();
     loop.restart();
+    // Without work the loop counts as finished: a poll before the tasks have
+    // posted anything would stop it, and what they post later would never run.
+    auto guard = asio::make_work_guard(loop);
     std::vector<platform::Answer> answers;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (auto& outcome : outcomes) {
