@@ -40,7 +40,17 @@ export const companies: Company[] = [
     taxRegime: "vat_eu",
     countryCode: "NL",
     showReportsMenu: true,
-    modules: ["crm", "inventory", "manufacturing", "pos", "webshop", "projects", "budgeting", "fixed_assets", "procure_to_pay"],
+    modules: [
+      "crm",
+      "inventory",
+      "manufacturing",
+      "pos",
+      "webshop",
+      "projects",
+      "budgeting",
+      "fixed_assets",
+      "procure_to_pay",
+    ],
   },
 ];
 
@@ -110,7 +120,13 @@ export function companyById(id: number): Company | undefined {
 }
 
 export type AccountRecord = { id: number; companyId: number; name: string; accountNumber: string | null };
-export type ProductRecord = { id: number; companyId: number; name: string; articleCode: string | null; isGroup: boolean };
+export type ProductRecord = {
+  id: number;
+  companyId: number;
+  name: string;
+  articleCode: string | null;
+  isGroup: boolean;
+};
 export type DocumentRecord = {
   id: number;
   companyId: number;
@@ -136,11 +152,35 @@ export const products: ProductRecord[] = [
 ];
 
 export const documents: DocumentRecord[] = [
-  { id: 301, companyId: 11, documentType: "invoice", documentNumber: "INV-2024-0042", accountName: "Sundaram Textiles" },
+  {
+    id: 301,
+    companyId: 11,
+    documentType: "invoice",
+    documentNumber: "INV-2024-0042",
+    accountName: "Sundaram Textiles",
+  },
   { id: 302, companyId: 11, documentType: "quote", documentNumber: null, accountName: "Kaveri Spices" },
-  { id: 303, companyId: 12, documentType: "invoice", documentNumber: "INV-7310", accountName: "Pinecrest Hardware" },
-  { id: 304, companyId: 12, documentType: "creditNote", documentNumber: "CN-7311", accountName: "Bayview Outfitters" },
-  { id: 305, companyId: 13, documentType: "purchaseOrder", documentNumber: "PO-88", accountName: "Lindqvist Interiors" },
+  {
+    id: 303,
+    companyId: 12,
+    documentType: "invoice",
+    documentNumber: "INV-7310",
+    accountName: "Pinecrest Hardware",
+  },
+  {
+    id: 304,
+    companyId: 12,
+    documentType: "creditNote",
+    documentNumber: "CN-7311",
+    accountName: "Bayview Outfitters",
+  },
+  {
+    id: 305,
+    companyId: 13,
+    documentType: "purchaseOrder",
+    documentNumber: "PO-88",
+    accountName: "Lindqvist Interiors",
+  },
 ];
 
 /** Every switchable module; the extensions list offers each, switched on per company. */

@@ -31,14 +31,63 @@ export const industryChoices = [
 
 export const taxSystems: Record<
   string,
-  { regime: string; system: string; codes: number; rates: number[]; hasReturnLayout: boolean; fallback: boolean }
+  {
+    regime: string;
+    system: string;
+    codes: number;
+    rates: number[];
+    hasReturnLayout: boolean;
+    fallback: boolean;
+  }
 > = {
-  NL: { regime: "vat_eu", system: "VAT", codes: 4, rates: [0, 9, 21], hasReturnLayout: true, fallback: false },
-  BE: { regime: "vat_eu", system: "VAT", codes: 4, rates: [0, 6, 12, 21], hasReturnLayout: true, fallback: false },
-  DE: { regime: "vat_eu", system: "VAT", codes: 3, rates: [0, 7, 19], hasReturnLayout: true, fallback: false },
-  IN: { regime: "gst_in", system: "GST", codes: 6, rates: [0, 5, 12, 18, 28], hasReturnLayout: true, fallback: false },
-  US: { regime: "sales_us", system: "Sales Tax", codes: 1, rates: [0], hasReturnLayout: false, fallback: false },
-  BR: { regime: "vat_eu", system: "VAT", codes: 3, rates: [0, 10, 20], hasReturnLayout: false, fallback: true },
+  NL: {
+    regime: "vat_eu",
+    system: "VAT",
+    codes: 4,
+    rates: [0, 9, 21],
+    hasReturnLayout: true,
+    fallback: false,
+  },
+  BE: {
+    regime: "vat_eu",
+    system: "VAT",
+    codes: 4,
+    rates: [0, 6, 12, 21],
+    hasReturnLayout: true,
+    fallback: false,
+  },
+  DE: {
+    regime: "vat_eu",
+    system: "VAT",
+    codes: 3,
+    rates: [0, 7, 19],
+    hasReturnLayout: true,
+    fallback: false,
+  },
+  IN: {
+    regime: "gst_in",
+    system: "GST",
+    codes: 6,
+    rates: [0, 5, 12, 18, 28],
+    hasReturnLayout: true,
+    fallback: false,
+  },
+  US: {
+    regime: "sales_us",
+    system: "Sales Tax",
+    codes: 1,
+    rates: [0],
+    hasReturnLayout: false,
+    fallback: false,
+  },
+  BR: {
+    regime: "vat_eu",
+    system: "VAT",
+    codes: 3,
+    rates: [0, 10, 20],
+    hasReturnLayout: false,
+    fallback: true,
+  },
 };
 
 export const taxTerms: Record<string, string> = { vat_eu: "VAT", gst_in: "GST", sales_us: "Sales tax" };

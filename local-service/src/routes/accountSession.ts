@@ -2,7 +2,12 @@ import { Readable } from "node:stream";
 import type { IncomingMessage } from "node:http";
 import { demoSettings, demoUser } from "../data/demoAccount.js";
 import { registerLanguages } from "../data/registerOptions.js";
-import { resetSignupAccounts, signupAccount, signupCompany, type SignupAccount } from "../data/signupAccounts.js";
+import {
+  resetSignupAccounts,
+  signupAccount,
+  signupCompany,
+  type SignupAccount,
+} from "../data/signupAccounts.js";
 import { readJson, sendError, sendJson } from "../http/respond.js";
 import type { RequestContext, RouteModule } from "../http/types.js";
 import { requireUser } from "../session/authenticate.js";
@@ -116,7 +121,11 @@ function impersonationTarget(context: RequestContext, username: string): SignupA
 /** Replays an already read JSON body to a later handler. */
 function withBody(context: RequestContext, body: unknown): RequestContext {
   const replay = Readable.from(body === null ? [] : [Buffer.from(JSON.stringify(body))]);
-  const request = Object.assign(replay, { headers: context.request.headers, method: context.request.method, url: context.request.url });
+  const request = Object.assign(replay, {
+    headers: context.request.headers,
+    method: context.request.method,
+    url: context.request.url,
+  });
   return { ...context, request: request as unknown as IncomingMessage };
 }
 
@@ -135,14 +144,19 @@ export const accountSession: RouteModule = {
       handler: async (context) => {
         const body = (await readJson(context.request)) as { email?: unknown; password?: unknown } | null;
         const account = typeof body?.email === "string" ? signupAccount(body.email) : undefined;
-        if (!account) return laterHandler(AREA, "POST", "/api/security/authentication_token")(withBody(context, body));
+        if (!account)
+          return laterHandler(AREA, "POST", "/api/security/authentication_token")(withBody(context, body));
         if (body?.password !== account.password) {
           sendError(context.response, 401, "Invalid credentials.");
           return;
         }
         const token = issueAccessToken(account.email);
         const refresh = issueRefreshToken(account.email);
-        sendJson(context.response, 200, isNativeClient(context.request) ? { token, refresh_token: refresh } : { token });
+        sendJson(
+          context.response,
+          200,
+          isNativeClient(context.request) ? { token, refresh_token: refresh } : { token },
+        );
       },
     },
     {
@@ -184,7 +198,8 @@ export const accountSession: RouteModule = {
         const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
         const errors: Record<string, string> = {};
         const rows = Number(body.rowsPerTable);
-        if (!preferenceOptions.rowsPerTable.includes(rows)) errors.rowsPerTable = "Choose one of the offered page sizes.";
+        if (!preferenceOptions.rowsPerTable.includes(rows))
+          errors.rowsPerTable = "Choose one of the offered page sizes.";
         if (typeof body.dateFormat !== "string" || !(body.dateFormat in preferenceOptions.dateFormats)) {
           errors.dateFormat = "Choose one of the offered date formats.";
         }

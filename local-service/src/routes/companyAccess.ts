@@ -10,7 +10,9 @@ let invitations: Invitation[] = [];
 let nextInvitationId = 1;
 
 export function pendingInvitationsOf(email: string): Invitation[] {
-  return invitations.filter((invitation) => !invitation.accepted && invitation.email === normalizeEmail(email));
+  return invitations.filter(
+    (invitation) => !invitation.accepted && invitation.email === normalizeEmail(email),
+  );
 }
 
 export function resetCompanyAccess(): void {
@@ -22,7 +24,11 @@ export function resetCompanyAccess(): void {
 function accept(context: RequestContext, username: string, invitation: Invitation | undefined): void {
   const account = signupAccount(username);
   if (!invitation || invitation.accepted || invitation.email !== normalizeEmail(username) || !account) {
-    sendError(context.response, 404, "This invite is invalid, has expired, or was issued to a different email.");
+    sendError(
+      context.response,
+      404,
+      "This invite is invalid, has expired, or was issued to a different email.",
+    );
     return;
   }
   invitation.accepted = true;
@@ -52,7 +58,11 @@ export const companyAccess: RouteModule = {
         if (username === null) return;
         const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
         const token = typeof body.token === "string" ? body.token : "";
-        accept(context, username, invitations.find((invitation) => token !== "" && invitation.token === token));
+        accept(
+          context,
+          username,
+          invitations.find((invitation) => token !== "" && invitation.token === token),
+        );
       },
     },
     {
@@ -61,7 +71,11 @@ export const companyAccess: RouteModule = {
       handler: (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        accept(context, username, invitations.find((invitation) => String(invitation.id) === context.params.id));
+        accept(
+          context,
+          username,
+          invitations.find((invitation) => String(invitation.id) === context.params.id),
+        );
       },
     },
     {

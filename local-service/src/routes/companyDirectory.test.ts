@@ -23,7 +23,10 @@ beforeEach(async () => {
 });
 
 async function tokenFor(email: string): Promise<string> {
-  const response = await fetch(`${base}/__test/sign-in-as`, { method: "POST", body: JSON.stringify({ email }) });
+  const response = await fetch(`${base}/__test/sign-in-as`, {
+    method: "POST",
+    body: JSON.stringify({ email }),
+  });
   expect(response.status).toBe(200);
   return ((await response.json()) as { token: string }).token;
 }
@@ -68,7 +71,12 @@ describe("the company directory", () => {
   it("switches modules per company", async () => {
     const token = await tokenFor("admin@kestrane.test");
     const active = async (company: number) =>
-      ((await getJson("/api/v1/extensions", token, company)).body.integrations as Array<{ integrationType: string; isActive: boolean }>)
+      (
+        (await getJson("/api/v1/extensions", token, company)).body.integrations as Array<{
+          integrationType: string;
+          isActive: boolean;
+        }>
+      )
         .filter((extension) => extension.isActive)
         .map((extension) => extension.integrationType);
     expect(await active(11)).toEqual(["crm", "inventory", "manufacturing", "projects"]);
@@ -81,7 +89,9 @@ describe("the company directory", () => {
     expect((await getJson("/api/v1/accounts/search?type=all&limit=6&q=sundaram", token, 11)).body).toEqual([
       { id: 101, name: "Sundaram Textiles", accountNumber: "C-1001" },
     ]);
-    expect((await getJson("/api/v1/accounts/search?type=all&limit=6&q=sundaram", token, 12)).body).toEqual([]);
+    expect((await getJson("/api/v1/accounts/search?type=all&limit=6&q=sundaram", token, 12)).body).toEqual(
+      [],
+    );
     expect((await getJson("/api/v1/products/search?limit=6&q=saree", token, 11)).body).toHaveLength(2);
     expect((await getJson("/api/v1/documents/search?limit=6&q=inv-2024", token, 11)).body).toEqual([
       { id: 301, documentType: "invoice", documentNumber: "INV-2024-0042", accountName: "Sundaram Textiles" },
@@ -90,9 +100,15 @@ describe("the company directory", () => {
 
   it("lets a confirmed user join the demo company, which then becomes one of the user's companies", async () => {
     const token = await tokenFor("clerk@kestrane.test");
-    const join = await fetch(`${base}/api/v1/demo-company/join`, { method: "POST", headers: { Authorization: `Bearer ${token}` } });
+    const join = await fetch(`${base}/api/v1/demo-company/join`, {
+      method: "POST",
+      headers: { Authorization: `Bearer ${token}` },
+    });
     expect(await join.json()).toEqual({ companyId: 13 });
     const { body } = await getJson("/api/v1/me", token, 13);
-    expect(body).toMatchObject({ demoCompany: { active: true, joined: true, companyId: 13 }, taxRegime: "vat_eu" });
+    expect(body).toMatchObject({
+      demoCompany: { active: true, joined: true, companyId: 13 },
+      taxRegime: "vat_eu",
+    });
   });
 });

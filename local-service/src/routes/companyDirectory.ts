@@ -77,7 +77,12 @@ function currentUser(user: DirectoryUser, request: IncomingMessage) {
 
 function settingsOf(user: DirectoryUser) {
   return {
-    values: { languageCode: user.locale, rowsPerTable: 25, startPage: user.startPage, areYouSureDisabled: false },
+    values: {
+      languageCode: user.locale,
+      rowsPerTable: 25,
+      startPage: user.startPage,
+      areYouSureDisabled: false,
+    },
     formatting: {
       dateFormat: "d-m-Y",
       separatorDecimal: ".",
@@ -92,7 +97,10 @@ function settingsOf(user: DirectoryUser) {
 }
 
 /** Answers for the directory's users; every other user passes on to the areas listed later. */
-function forDirectoryUser(path: string, answer: (user: DirectoryUser, context: RequestContext) => unknown): Handler {
+function forDirectoryUser(
+  path: string,
+  answer: (user: DirectoryUser, context: RequestContext) => unknown,
+): Handler {
   const otherwise = laterHandler(AREA, "GET", path);
   return (context) => {
     const user = directoryUser(tokenUser(context.request) ?? "");
@@ -133,7 +141,8 @@ function search<T extends { companyId: number }>(
         ? []
         : records.filter(
             (record) =>
-              visible.has(record.companyId) && texts(record).some((text) => text?.toLowerCase().includes(term)),
+              visible.has(record.companyId) &&
+              texts(record).some((text) => text?.toLowerCase().includes(term)),
           );
     sendJson(context.response, 200, found.slice(0, limit).map(answer));
   };
@@ -214,7 +223,12 @@ export const companyDirectory: RouteModule = {
       handler: search(
         documents,
         (record) => [record.documentNumber, record.accountName],
-        ({ id, documentType, documentNumber, accountName }) => ({ id, documentType, documentNumber, accountName }),
+        ({ id, documentType, documentNumber, accountName }) => ({
+          id,
+          documentType,
+          documentNumber,
+          accountName,
+        }),
       ),
     },
     {

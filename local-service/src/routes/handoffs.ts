@@ -68,7 +68,12 @@ export const handoffRoutes: RouteModule = {
           return;
         }
         const handoffId = randomBytes(16).toString("base64url");
-        handoffs.set(handoffId, { challenge, email: null, exchanged: false, expiresAt: Date.now() + HANDOFF_LIFETIME_MS });
+        handoffs.set(handoffId, {
+          challenge,
+          email: null,
+          exchanged: false,
+          expiresAt: Date.now() + HANDOFF_LIFETIME_MS,
+        });
         sendJson(response, 201, { handoffId });
       },
     },

@@ -153,7 +153,8 @@ export const registration: RouteModule = {
         const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
         const email = normalizeEmail(text(body.email));
         const held = resendGrants.get(email);
-        const granted = held !== undefined && held.grant === text(body.resendGrant) && held.until > Date.now();
+        const granted =
+          held !== undefined && held.grant === text(body.resendGrant) && held.until > Date.now();
         if (!granted && !captchaPassed(body.captchaToken)) {
           sendJson(response, 422, { errors: { captcha: "The captcha check failed. Please try again." } });
           return;
@@ -170,7 +171,11 @@ export const registration: RouteModule = {
         lastResend.set(email, Date.now());
         const account = signupAccount(email);
         if (account && !account.confirmed && account.confirmToken) {
-          sendMail({ to: email, kind: "confirm-registration", link: confirmationLink(request, account.confirmToken) });
+          sendMail({
+            to: email,
+            kind: "confirm-registration",
+            link: confirmationLink(request, account.confirmToken),
+          });
         }
         sendJson(response, 200, { retryAfter: RESEND_WAIT_SECONDS });
       },
@@ -205,7 +210,11 @@ export const registration: RouteModule = {
           sendError(context.response, 409, "This email address is already confirmed.");
           return;
         }
-        sendMail({ to: account.email, kind: "confirm-registration", link: confirmationLink(context.request, account.confirmToken) });
+        sendMail({
+          to: account.email,
+          kind: "confirm-registration",
+          link: confirmationLink(context.request, account.confirmToken),
+        });
         sendJson(context.response, 200, { sent: true });
       },
     },
@@ -229,7 +238,8 @@ export const registration: RouteModule = {
           errors.state = "Select your state.";
         }
         const pan = text(body.pan);
-        if (pan !== "" && !/^[A-Z]{5}[0-9]{4}[A-Z]$/.test(pan)) errors.pan = "Enter a valid PAN (e.g. ABCDE1234F).";
+        if (pan !== "" && !/^[A-Z]{5}[0-9]{4}[A-Z]$/.test(pan))
+          errors.pan = "Enter a valid PAN (e.g. ABCDE1234F).";
         if (Object.keys(errors).length > 0) {
           sendJson(context.response, 422, { errors });
           return;
@@ -307,10 +317,22 @@ export const registration: RouteModule = {
         const names = Array.isArray(body.companies) ? body.companies.map(String) : [];
         for (const name of names) {
           account.companyIds.push(
-            addCompany({ name, countryCode: "NL", currency: "EUR", language: "en", taxRegime: "vat_eu", taxTerm: "VAT", state: "" }).id,
+            addCompany({
+              name,
+              countryCode: "NL",
+              currency: "EUR",
+              language: "en",
+              taxRegime: "vat_eu",
+              taxTerm: "VAT",
+              state: "",
+            }).id,
           );
         }
-        sendJson(response, 201, { email: account.email, companyIds: account.companyIds, confirmToken: account.confirmToken });
+        sendJson(response, 201, {
+          email: account.email,
+          companyIds: account.companyIds,
+          confirmToken: account.confirmToken,
+        });
       },
     },
   ],

@@ -62,9 +62,16 @@ describe("registration", () => {
     const answer = (await verified.json()) as { token: string; handoffClaimed: boolean };
     expect(answer.handoffClaimed).toBe(false);
     const me = await send("GET", "/api/v1/me", undefined, answer.token);
-    expect(await me.json()).toMatchObject({ email: registrant.email, registerConfirmed: true, hasCompany: false });
+    expect(await me.json()).toMatchObject({
+      email: registrant.email,
+      registerConfirmed: true,
+      hasCompany: false,
+    });
     expect((await send("POST", "/api/v1/register/verify", { token: tokenOf(verifyUrl) })).status).toBe(400);
-    const signIn = await send("POST", "/api/security/authentication_token", { email: registrant.email, password: "secret1" });
+    const signIn = await send("POST", "/api/security/authentication_token", {
+      email: registrant.email,
+      password: "secret1",
+    });
     expect(signIn.status).toBe(200);
   });
 
@@ -74,7 +81,10 @@ describe("registration", () => {
       password: demoUser.password,
     });
     expect(response.status).toBe(200);
-    expect(await response.json()).toMatchObject({ token: expect.any(String), refresh_token: expect.any(String) });
+    expect(await response.json()).toMatchObject({
+      token: expect.any(String),
+      refresh_token: expect.any(String),
+    });
   });
 
   it("requires the widget's token while the captcha is on", async () => {
@@ -86,9 +96,15 @@ describe("registration", () => {
 
   it("lets a resend wait 60 s between requests", async () => {
     const { resendGrant } = await register();
-    const first = await send("POST", "/api/v1/register/resend-confirmation", { email: registrant.email, resendGrant });
+    const first = await send("POST", "/api/v1/register/resend-confirmation", {
+      email: registrant.email,
+      resendGrant,
+    });
     expect(first.status).toBe(200);
-    const second = await send("POST", "/api/v1/register/resend-confirmation", { email: registrant.email, resendGrant });
+    const second = await send("POST", "/api/v1/register/resend-confirmation", {
+      email: registrant.email,
+      resendGrant,
+    });
     expect(second.status).toBe(429);
     expect(((await second.json()) as { retryAfter: number }).retryAfter).toBeGreaterThan(55);
   });
@@ -104,7 +120,11 @@ describe("desktop sign-up hand-off", () => {
   }
 
   const status = async (id: string) =>
-    ((await (await send("GET", `/api/v1/auth/handoff/${encodeURIComponent(id)}`)).json()) as { status: string }).status;
+    (
+      (await (await send("GET", `/api/v1/auth/handoff/${encodeURIComponent(id)}`)).json()) as {
+        status: string;
+      }
+    ).status;
 
   it("becomes ready once the registration is confirmed and exchanges once for the right verifier", async () => {
     const handoffId = await startHandoff();
@@ -114,10 +134,16 @@ describe("desktop sign-up hand-off", () => {
     expect(await verified.json()).toEqual({ handoffClaimed: true });
     expect(await status(handoffId)).toBe("ready");
 
-    const wrong = await send("POST", "/api/v1/auth/handoff/exchange", { handoffId, verifier: `${verifier}x` });
+    const wrong = await send("POST", "/api/v1/auth/handoff/exchange", {
+      handoffId,
+      verifier: `${verifier}x`,
+    });
     expect(wrong.status).toBe(403);
     const right = await send("POST", "/api/v1/auth/handoff/exchange", { handoffId, verifier });
-    expect(await right.json()).toMatchObject({ token: expect.any(String), refresh_token: expect.any(String) });
+    expect(await right.json()).toMatchObject({
+      token: expect.any(String),
+      refresh_token: expect.any(String),
+    });
     const again = await send("POST", "/api/v1/auth/handoff/exchange", { handoffId, verifier });
     expect(again.status).toBe(409);
     expect(await status(handoffId)).toBe("expired");
@@ -138,7 +164,11 @@ describe("desktop sign-up hand-off", () => {
 
 describe("impersonation", () => {
   it("lets the administrator act as a registered account and refuses unknown users", async () => {
-    await send("POST", "/__test/accounts", { email: "bo@example.test", password: "secret1", companies: ["Bo BV"] });
+    await send("POST", "/__test/accounts", {
+      email: "bo@example.test",
+      password: "secret1",
+      companies: ["Bo BV"],
+    });
     const signIn = await send("POST", "/api/security/authentication_token", {
       email: demoUser.email,
       password: demoUser.password,
@@ -146,6 +176,8 @@ describe("impersonation", () => {
     const { token } = (await signIn.json()) as { token: string };
     const as = await send("GET", "/api/v1/me?_switch_user=bo%40example.test", undefined, token);
     expect(await as.json()).toMatchObject({ email: "bo@example.test" });
-    expect((await send("GET", "/api/v1/me?_switch_user=nobody%40example.test", undefined, token)).status).toBe(403);
+    expect(
+      (await send("GET", "/api/v1/me?_switch_user=nobody%40example.test", undefined, token)).status,
+    ).toBe(403);
   });
 });

@@ -64,9 +64,32 @@ function notificationsOf(email: string): Notification[] {
   let list = notifications.get(email);
   if (!list) {
     list = [
-      { id: 1, isRead: false, notificationType: "export", module: "documents", createdOn: "2026-03-02T09:15:00Z", notification: "Your invoice export is ready.", downloadPath: "/api/v1/exports/1.csv" },
-      { id: 2, isRead: false, notificationType: "reminder", module: "finance", createdOn: "2026-03-01T16:40:00Z", notification: "Three invoices are overdue.", notificationText: "Send reminders from the reminder queue." },
-      { id: 3, isRead: true, notificationType: "system", module: "settings", createdOn: "2026-02-27T08:00:00Z", notification: "Welcome to Kestrane." },
+      {
+        id: 1,
+        isRead: false,
+        notificationType: "export",
+        module: "documents",
+        createdOn: "2026-03-02T09:15:00Z",
+        notification: "Your invoice export is ready.",
+        downloadPath: "/api/v1/exports/1.csv",
+      },
+      {
+        id: 2,
+        isRead: false,
+        notificationType: "reminder",
+        module: "finance",
+        createdOn: "2026-03-01T16:40:00Z",
+        notification: "Three invoices are overdue.",
+        notificationText: "Send reminders from the reminder queue.",
+      },
+      {
+        id: 3,
+        isRead: true,
+        notificationType: "system",
+        module: "settings",
+        createdOn: "2026-02-27T08:00:00Z",
+        notification: "Welcome to Kestrane.",
+      },
     ];
     notifications.set(email, list);
   }
@@ -175,7 +198,12 @@ export const userAccount: RouteModule = {
         const username = requireUser(context);
         if (username === null) return;
         const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
-        const kind = body.dataType === "change_password" ? "change_password" : body.dataType === "change_username" ? "change_username" : null;
+        const kind =
+          body.dataType === "change_password"
+            ? "change_password"
+            : body.dataType === "change_username"
+              ? "change_username"
+              : null;
         if (kind === null) {
           sendError(context.response, 422, "Unknown kind of change.");
           return;
@@ -240,7 +268,10 @@ export const userAccount: RouteModule = {
         const username = requireUser(context);
         if (username === null) return;
         const list = notificationsOf(username);
-        sendJson(context.response, 200, { notifications: list, unreadCount: list.filter((item) => !item.isRead).length });
+        sendJson(context.response, 200, {
+          notifications: list,
+          unreadCount: list.filter((item) => !item.isRead).length,
+        });
       },
     },
     {
@@ -259,7 +290,9 @@ export const userAccount: RouteModule = {
       handler: (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const item = notificationsOf(username).find((candidate) => String(candidate.id) === context.params.id);
+        const item = notificationsOf(username).find(
+          (candidate) => String(candidate.id) === context.params.id,
+        );
         if (!item) {
           sendError(context.response, 404, "No such notification.");
           return;
@@ -274,7 +307,10 @@ export const userAccount: RouteModule = {
       handler: (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        notifications.set(username, notificationsOf(username).filter((item) => String(item.id) !== context.params.id));
+        notifications.set(
+          username,
+          notificationsOf(username).filter((item) => String(item.id) !== context.params.id),
+        );
         sendJson(context.response, 200, { deleted: true });
       },
     },
@@ -309,7 +345,11 @@ export const userAccount: RouteModule = {
         if (signupAccount(email)) {
           const token = newToken();
           resetTokens.set(token, email);
-          sendMail({ to: email, kind: "password-reset", link: `${webOrigin(request)}/security/password-reset/${token}` });
+          sendMail({
+            to: email,
+            kind: "password-reset",
+            link: `${webOrigin(request)}/security/password-reset/${token}`,
+          });
         }
         sendJson(response, 200, { retryAfter: RESET_WAIT_SECONDS });
       },
