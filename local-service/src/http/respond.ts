@@ -25,8 +25,8 @@ export class RequestBodyError extends Error {
 
 const MAX_BODY_BYTES = 5 * 1024 * 1024;
 
-/** Reads a JSON request body; an empty body reads as null. */
-export async function readJson(request: IncomingMessage, limit = MAX_BODY_BYTES): Promise<unknown> {
+/** Reads a request body as UTF-8 text; a body above `limit` bytes is refused with 413. */
+export async function readText(request: IncomingMessage, limit: number): Promise<string> {
   const chunks: Buffer[] = [];
   let size = 0;
   for await (const chunk of request) {
@@ -35,9 +35,15 @@ export async function readJson(request: IncomingMessage, limit = MAX_BODY_BYTES)
     if (size > limit) throw new RequestBodyError(413, "The request body is too large.");
     chunks.push(buffer);
   }
-  if (size === 0) return null;
+  return Buffer.concat(chunks).toString("utf8");
+}
+
+/** Reads a JSON request body; an empty body reads as null. */
+export async function readJson(request: IncomingMessage, limit = MAX_BODY_BYTES): Promise<unknown> {
+  const text = await readText(request, limit);
+  if (text === "") return null;
   try {
-    return JSON.parse(Buffer.concat(chunks).toString("utf8"));
+    return JSON.parse(text);
   } catch {
     throw new RequestBodyError(400, "The request body is not valid JSON.");
   }

@@ -1,9 +1,9 @@
 import { timingSafeEqual } from "node:crypto";
 import type { ServerResponse } from "node:http";
 import { demoUser } from "../data/demoAccount.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
+import { readJson, readText, sendError, sendJson } from "../http/respond.js";
 import type { RouteModule } from "../http/types.js";
-import { bearerToken, cookieValue, isNativeClient, readText } from "../session/requestParts.js";
+import { bearerToken, cookieValue, isNativeClient } from "../session/requestParts.js";
 import {
   issueAccessToken,
   issueRefreshToken,
@@ -14,6 +14,8 @@ import {
 } from "../session/sessions.js";
 
 const REFRESH_COOKIE = "refresh_token";
+/** A form sign-in body is small; anything larger is refused. */
+const MAX_FORM_BYTES = 64 * 1024;
 
 function sameText(a: string, b: string): boolean {
   const left = Buffer.from(a);
@@ -61,7 +63,7 @@ export const security: RouteModule = {
       method: "POST",
       path: "/api/token/refresh",
       handler: async ({ request, response }) => {
-        const form = new URLSearchParams(await readText(request));
+        const form = new URLSearchParams(await readText(request, MAX_FORM_BYTES));
         const given = form.get("refresh_token") || cookieValue(request, REFRESH_COOKIE) || "";
         const username = given === "" ? null : redeemRefreshToken(given);
         if (username === null) {

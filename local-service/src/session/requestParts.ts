@@ -1,19 +1,4 @@
 import type { IncomingMessage } from "node:http";
-import { RequestBodyError } from "../http/respond.js";
-
-const MAX_FORM_BYTES = 64 * 1024;
-
-export async function readText(request: IncomingMessage, limit = MAX_FORM_BYTES): Promise<string> {
-  const chunks: Buffer[] = [];
-  let size = 0;
-  for await (const chunk of request) {
-    const buffer = chunk as Buffer;
-    size += buffer.length;
-    if (size > limit) throw new RequestBodyError(413, "The request body is too large.");
-    chunks.push(buffer);
-  }
-  return Buffer.concat(chunks).toString("utf8");
-}
 
 export function bearerToken(request: IncomingMessage): string | null {
   const header = request.headers.authorization ?? "";

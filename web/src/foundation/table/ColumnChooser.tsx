@@ -1,16 +1,7 @@
-import {
-  autoUpdate,
-  flip,
-  offset,
-  shift,
-  useDismiss,
-  useFloating,
-  useInteractions,
-} from "@floating-ui/react";
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { DataTableColumn, TableRow } from "./columnTypes";
 import { columnLabelText } from "./columns";
+import { useToolbarMenu } from "./useToolbarMenu";
 
 export type ColumnChooserProps<Row extends TableRow> = {
   columns: DataTableColumn<Row>[];
@@ -25,19 +16,8 @@ export function ColumnChooser<Row extends TableRow>({
   onChange,
 }: ColumnChooserProps<Row>) {
   const { t } = useTranslation();
-  const [open, setOpen] = useState(false);
-  const {
-    refs: { setReference, setFloating },
-    floatingStyles,
-    context,
-  } = useFloating({
-    open,
-    onOpenChange: setOpen,
-    placement: "bottom-end",
-    middleware: [offset(6), flip(), shift({ padding: 8 })],
-    whileElementsMounted: autoUpdate,
-  });
-  const { getReferenceProps, getFloatingProps } = useInteractions([useDismiss(context, { escapeKey: true })]);
+  const { open, setOpen, setReference, setFloating, floatingStyles, getReferenceProps, getFloatingProps } =
+    useToolbarMenu("bottom-end");
   const listed = columns.filter((column) => column.key !== "actions");
   const visibleKeys = () => new Set(columns.filter(isVisible).map((column) => column.key));
 

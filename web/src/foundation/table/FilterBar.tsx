@@ -1,17 +1,8 @@
-import {
-  autoUpdate,
-  flip,
-  offset,
-  shift,
-  useDismiss,
-  useFloating,
-  useInteractions,
-} from "@floating-ui/react";
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { DataTableColumn, TableRow } from "./columnTypes";
 import { columnLabelText, filterField } from "./columns";
 import { describeFilter, type ListFilter } from "./listFilters";
+import { useToolbarMenu } from "./useToolbarMenu";
 
 export type FilterBarProps<Row extends TableRow> = {
   columns: DataTableColumn<Row>[];
@@ -30,20 +21,16 @@ export function FilterBar<Row extends TableRow>({
   onClearAll,
 }: FilterBarProps<Row>) {
   const { t } = useTranslation();
-  const [menuOpen, setMenuOpen] = useState(false);
   const {
-    refs: { setReference, setFloating },
-    floatingStyles,
-    context,
-    elements,
-  } = useFloating({
     open: menuOpen,
-    onOpenChange: setMenuOpen,
-    placement: "bottom-start",
-    middleware: [offset(6), flip(), shift({ padding: 8 })],
-    whileElementsMounted: autoUpdate,
-  });
-  const { getReferenceProps, getFloatingProps } = useInteractions([useDismiss(context, { escapeKey: true })]);
+    setOpen: setMenuOpen,
+    setReference,
+    setFloating,
+    floatingStyles,
+    elements,
+    getReferenceProps,
+    getFloatingProps,
+  } = useToolbarMenu("bottom-start");
   const filterable = columns.filter((column) => column.filter);
   const byField = new Map(filterable.map((column) => [filterField(column), column]));
 

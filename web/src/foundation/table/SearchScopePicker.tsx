@@ -1,14 +1,5 @@
-import {
-  autoUpdate,
-  flip,
-  offset,
-  shift,
-  useDismiss,
-  useFloating,
-  useInteractions,
-} from "@floating-ui/react";
-import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { useToolbarMenu } from "./useToolbarMenu";
 
 export type SearchScopePickerProps = {
   fields: { value: string; label: string }[];
@@ -19,19 +10,8 @@ export type SearchScopePickerProps = {
 /** "Search in:" beside the search box: which fields the search looks in. */
 export function SearchScopePicker({ fields, selected, onToggle }: SearchScopePickerProps) {
   const { t } = useTranslation();
-  const [open, setOpen] = useState(false);
-  const {
-    refs: { setReference, setFloating },
-    floatingStyles,
-    context,
-  } = useFloating({
-    open,
-    onOpenChange: setOpen,
-    placement: "bottom-end",
-    middleware: [offset(6), flip(), shift({ padding: 8 })],
-    whileElementsMounted: autoUpdate,
-  });
-  const { getReferenceProps, getFloatingProps } = useInteractions([useDismiss(context, { escapeKey: true })]);
+  const { open, setOpen, setReference, setFloating, floatingStyles, getReferenceProps, getFloatingProps } =
+    useToolbarMenu("bottom-end");
   const only = selected.length === 1 ? fields.find((field) => field.value === selected[0]) : undefined;
   const summary = only
     ? only.label
