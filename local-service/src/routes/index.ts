@@ -3,6 +3,7 @@ import { health } from "./health.js";
 import { i18n } from "./i18n.js";
 import { accountSession } from "./accountSession.js";
 import { addressRegister } from "./addressRegister.js";
+import { brandImages } from "./brandImages.js";
 import { companyAccess } from "./companyAccess.js";
 import { companyDirectory } from "./companyDirectory.js";
 import { demoRecords } from "./demoRecords.js";
@@ -18,6 +19,7 @@ import { userAccount } from "./userAccount.js";
 /** Every area of the service. A new area adds its module file and one line here. */
 export const areas: RouteModule[] = [
   health,
+  brandImages,
   i18n,
   // Registered accounts: answered first, everyone else passes on to the areas below.
   accountSession,
