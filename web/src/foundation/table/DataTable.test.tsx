@@ -4,9 +4,12 @@ import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { DataTableColumn, ListParams, TableRow } from "./columnTypes";
 import { DataTable, type DataTableProps } from "./DataTable";
+import { ToastProvider } from "../ui/ToastProvider";
 
 const apiFetch = vi.hoisted(() => vi.fn<(path: string, init?: RequestInit) => Promise<Response>>());
 vi.mock("../api/apiFetch", () => ({ apiFetch }));
+const fetchMe = vi.hoisted(() => vi.fn<() => Promise<unknown>>());
+vi.mock("../session/currentUser", () => ({ fetchMe }));
 
 type Row = TableRow & { name: string; amount: number; city: string };
 
@@ -24,7 +27,11 @@ const rows: Row[] = [
 function renderTable(props: Partial<DataTableProps<Row>> = {}) {
   const onParamsChange = vi.fn<(params: ListParams) => void>();
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  const wrap = (node: ReactNode) => <QueryClientProvider client={client}>{node}</QueryClientProvider>;
+  const wrap = (node: ReactNode) => (
+    <QueryClientProvider client={client}>
+      <ToastProvider>{node}</ToastProvider>
+    </QueryClientProvider>
+  );
   const all: DataTableProps<Row> = {
     columns,
     rows,
@@ -47,6 +54,7 @@ const headers = () => screen.getAllByRole("columnheader").map((header) => header
 let keyCounter = 0;
 
 beforeEach(() => {
+  fetchMe.mockResolvedValue(null);
   apiFetch.mockImplementation(async () => new Response(JSON.stringify({ settings: {} }), { status: 200 }));
 });
 
@@ -181,6 +189,18 @@ describe("DataTable", () => {
     expect(screen.getByText("No customers yet")).toBeInTheDocument();
     rerender({ rows: [], pagination: { page: 1, pageSize: 25, total: 0 }, emptyState, search: "x" });
     expect(screen.getByText("No records found.")).toBeInTheDocument();
+  });
+
+  it("follows the first-use empty state with the demo-company hint while the demo is offered", async () => {
+    fetchMe.mockResolvedValue({
+      demoCompany: { available: true, active: false, joined: false, companyId: null },
+    });
+    const emptyState = { title: "No customers yet" };
+    const empty = { rows: [], pagination: { page: 1, pageSize: 25, total: 0 } };
+    const { rerender } = renderTable({ ...empty, emptyState, filters: "" });
+    expect(await screen.findByText("Want to see this filled in?")).toBeInTheDocument();
+    rerender({ ...empty, emptyState, filters: "", search: "x" });
+    expect(screen.queryByText("Want to see this filled in?")).not.toBeInTheDocument();
   });
 
   it("pages with previous and next, disabled at the ends", () => {

@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { useUserSettings } from "../session/useUserSettings";
+import { DemoCompanyHint } from "../shell/demoCompany";
 import { EmptyState } from "../ui/EmptyState";
 import { ColumnChooser } from "./ColumnChooser";
 import type { DataTableColumn, ListParams, Pagination, SortState, TableRow } from "./columnTypes";
@@ -263,12 +264,15 @@ export function DataTable<Row extends TableRow>({
   } else if (rows.length === 0) {
     body =
       emptyState && !hasSearchOrFilter ? (
-        <EmptyState
-          icon={emptyState.icon ?? "fa-inbox"}
-          title={emptyState.title}
-          description={emptyState.description}
-          action={emptyState.action}
-        />
+        <>
+          <EmptyState
+            icon={emptyState.icon ?? "fa-inbox"}
+            title={emptyState.title}
+            description={emptyState.description}
+            action={emptyState.action}
+          />
+          <DemoCompanyHint />
+        </>
       ) : (
         <EmptyState icon="fa-inbox" title={emptyMessage} />
       );
