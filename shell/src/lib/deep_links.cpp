@@ -27,6 +27,12 @@ std::string deep_link_payload(std::string_view link) {
     return nlohmann::json::array({std::string(link)}).dump();
 }
 
+std::string DeepLinks::current_json() const {
+    return current_.empty() ? "null"
+                            : nlohmann::json(current_).dump(
+                                  -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void DeepLinks::start(std::vector<std::string> schemes, Emit emit) {
     schemes_ = std::move(schemes);
     emit_ = std::move(emit);

@@ -37,6 +37,10 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& current() const { return current_; }
 
+    // The answer of the plugin's `get_current` operation: the current-link
+    // list as a JSON array, or null while no link has been accepted.
+    [[nodiscard]] std::string current_json() const;
+
 private:
     bool started_ = false;
     std::vector<std::string> schemes_;

@@ -52,7 +52,7 @@ platform::Plugin deep_link_plugin(std::vector<std::string> arguments,
                                   std::shared_ptr<DeepLinks> links) {
     platform::Plugin plugin{"deep-link", {}, {}};
     plugin.initialize = [arguments = std::move(arguments),
-                         links = std::move(links)](platform::App& app) -> Result<void> {
+                         links](platform::App& app) -> Result<void> {
         links->start(app.context().config.deep_link.desktop_schemes,
                      [&app](std::string_view event, std::string_view payload_json) {
                          trace("event " + std::string(event) + " " + std::string(payload_json));
@@ -60,6 +60,15 @@ platform::Plugin deep_link_plugin(std::vector<std::string> arguments,
                      });
         links->handle_arguments(arguments);
         return success();
+    };
+    // Runs on the main thread, like everything else that touches `links`.
+    plugin.operations.run = [links](platform::PluginCall call) {
+        if (call.operation == "get_current") {
+            call.respond(platform::Answer::json(links->current_json()));
+            return;
+        }
+        call.respond(platform::Answer::error("The operation `deep-link." + call.operation +
+                                             "` is not available in this version of Kestrane."));
     };
     return plugin;
 }

@@ -94,5 +94,14 @@ TEST_F(DeepLinksState, ARejectedStartKeepsTheCurrentLinkAndEmitsNothing) {
     EXPECT_EQ(emitted.size(), 1U);
 }
 
+TEST_F(DeepLinksState, GetCurrentAnswersNullUntilALinkIsTakenThenTheList) {
+    EXPECT_EQ(links.current_json(), "null");
+    start();
+    ASSERT_FALSE(links.handle_arguments({program, "mailto:office@example.com"}));
+    EXPECT_EQ(links.current_json(), "null");
+    ASSERT_TRUE(links.handle_arguments({program, "kestrane://auth/handoff?id=7"}));
+    EXPECT_EQ(links.current_json(), R"(["kestrane://auth/handoff?id=7"])");
+}
+
 }  // namespace
 }  // namespace kestrane

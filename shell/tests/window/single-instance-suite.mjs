@@ -282,11 +282,20 @@ async function pageSession(args = []) {
       "  .then(() => done(true), (error) => done(String(error)));",
   );
   assert.equal(listening, true);
-  return { received: () => driver.execute("return window.__deepLinks;") };
+  return {
+    received: () => driver.execute("return window.__deepLinks;"),
+    // The deep-link plugin's current-link list, as its get_current operation answers it.
+    current: () =>
+      driver.executeAsync(
+        "const done = arguments[arguments.length - 1];" +
+          "window.__KESTRANE_INTERNALS__.invoke('deep-link.get_current').then(done, (error) => done({ error }));",
+      ),
+  };
 }
 
 await test("a page listening through the bridge receives one event per forwarded link", async () => {
   const page = await pageSession();
+  assert.equal(await page.current(), null);
   assert.equal((await runToEnd([handoff])).code, 0);
   await waitFor("the event in the page", async () => (await page.received()).length > 0);
   for (const [, args] of ignored) {
@@ -298,12 +307,15 @@ await test("a page listening through the bridge receives one event per forwarded
   await waitFor("the second event in the page", async () => (await page.received()).length > 1);
   await sleep(300);
   assert.deepEqual(await page.received(), [[handoff], ["kestrane://auth/handoff?id=CAPS"]]);
+  assert.deepEqual(await page.current(), ["kestrane://auth/handoff?id=CAPS"]);
 });
 
 await test("a link given to the first start reaches no page", async () => {
   const page = await pageSession([handoff]);
   await sleep(1000);
   assert.deepEqual(await page.received(), []);
+  // It stays only in the plugin's current-link list.
+  assert.deepEqual(await page.current(), [handoff]);
   // The page does listen: a forwarded link still arrives.
   assert.equal((await runToEnd([handoff])).code, 0);
   await waitFor("the forwarded event", async () => (await page.received()).length > 0);
