@@ -1,4 +1,4 @@
-import { render, screen, waitFor } from "@testing-library/react";
+import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { RichTextEditor } from "./RichTextEditor";
 
@@ -42,5 +42,22 @@ describe("RichTextEditor with a caller that keeps the value", () => {
       />,
     );
     expect(screen.getByRole("button", { name: "Insert field" })).toBeInTheDocument();
+  });
+
+  it("inserts the chosen field's value as text and closes the menu", async () => {
+    const onChange = vi.fn();
+    const { container } = render(
+      <RichTextEditor
+        value={null}
+        onChange={onChange}
+        placeholders={[{ label: "Customer", items: [{ label: "Name", value: "<b>{{name}}</b>" }] }]}
+      />,
+    );
+    await waitFor(() => expect(container.querySelector(".ProseMirror")).not.toBeNull());
+    fireEvent.mouseDown(screen.getByRole("button", { name: "Insert field" }));
+    fireEvent.mouseDown(screen.getByRole("menuitem", { name: /Name/ }));
+    expect(container.querySelector(".ProseMirror")?.textContent).toBe("<b>{{name}}</b>");
+    expect(onChange).toHaveBeenLastCalledWith("<p>&lt;b&gt;{{name}}&lt;/b&gt;</p>");
+    expect(screen.queryByRole("menu")).toBeNull();
   });
 });

@@ -268,7 +268,8 @@ export function RichTextEditor({
                           className="qv-rte__menu-item"
                           onMouseDown={(event) => {
                             event.preventDefault();
-                            chain().insertContent(item.value).run();
+                            // The value goes in as written, never read as markup.
+                            chain().insertContent({ type: "text", text: item.value }).run();
                             setMenuOpen(false);
                           }}
                         >
