@@ -55,6 +55,42 @@ test("Ctrl+K opens the palette, which finds an account, a product and a document
   expect(searches.every((entry) => (new URLSearchParams(entry.query).get("q") ?? "").length >= 2)).toBe(true);
 });
 
+test("the palette's keys work with the focus on an entry as well as in the box", async ({
+  page,
+  request,
+}) => {
+  await storeSession(page, await tokenFor(request, users.admin), 11);
+  await page.goto("/dashboard");
+  await expect(page.locator(".app-topbar")).toBeVisible();
+
+  await page.keyboard.press("Control+k");
+  const palette = page.getByRole("dialog", { name: "Command palette" });
+  await expect(palette.getByRole("combobox")).toBeFocused();
+  const options = palette.getByRole("option");
+
+  // Tab leaves the box for the first entry, which becomes the active one.
+  await page.keyboard.press("Tab");
+  await expect(options.nth(0)).toBeFocused();
+  await expect(options.nth(0)).toHaveAttribute("aria-selected", "true");
+  await page.keyboard.press("ArrowDown");
+  await expect(options.nth(1)).toHaveAttribute("aria-selected", "true");
+  await expect(options.nth(1)).toBeFocused();
+  await page.keyboard.press("ArrowUp");
+  await expect(options.nth(0)).toHaveAttribute("aria-selected", "true");
+  await page.keyboard.press("Escape");
+  await expect(palette).toBeHidden();
+
+  // Enter on a focused entry runs that entry once.
+  await page.keyboard.press("Control+k");
+  await expect(palette.getByRole("combobox")).toBeFocused();
+  await palette.getByRole("combobox").fill("Credit Notes");
+  await expect(options.first()).toHaveText(/Credit Notes/);
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Enter");
+  await expect(palette).toBeHidden();
+  await expect(page).toHaveURL(/\/documents\/credit-note$/);
+});
+
 test("menus follow the company's regime, modules and the user's permissions", async ({ page, request }) => {
   await storeSession(page, await tokenFor(request, users.admin), 11);
   await page.goto("/dashboard");

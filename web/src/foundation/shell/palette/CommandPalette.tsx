@@ -119,7 +119,10 @@ export function CommandPalette() {
 
   useEffect(() => {
     if (!open) return;
-    listRef.current?.querySelector(`#qv-cmd-${activeIndex}`)?.scrollIntoView({ block: "nearest" });
+    const entry = listRef.current?.querySelector<HTMLElement>(`#qv-cmd-${activeIndex}`);
+    entry?.scrollIntoView({ block: "nearest" });
+    // With the focus on an entry rather than in the box, the focus follows the active entry.
+    if (entry && listRef.current?.contains(document.activeElement)) entry.focus();
   }, [activeIndex, open]);
 
   const run = (entry: PaletteEntry) => {
@@ -131,7 +134,8 @@ export function CommandPalette() {
     }
   };
 
-  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+  // The keys work wherever the focus is inside the dialog: in the box or on an entry.
+  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
     if (event.key === "ArrowDown") {
       event.preventDefault();
       setActive(Math.min(activeIndex + 1, Math.max(flat.length - 1, 0)));
@@ -162,6 +166,7 @@ export function CommandPalette() {
         role="dialog"
         aria-modal="true"
         aria-label={t("label.command_palette", { defaultValue: "Command palette" })}
+        onKeyDown={onKeyDown}
       >
         <div className="qv-cmdk-search">
           <i className="fa-solid fa-magnifying-glass" aria-hidden="true" />
@@ -180,7 +185,6 @@ export function CommandPalette() {
               setTyped(event.target.value);
               setActive(0);
             }}
-            onKeyDown={onKeyDown}
           />
           <kbd>{t("label.esc", { defaultValue: "Esc" })}</kbd>
         </div>
@@ -205,6 +209,7 @@ export function CommandPalette() {
                       aria-selected={selected}
                       data-active={selected || undefined}
                       onMouseMove={() => setActive(position)}
+                      onFocus={() => setActive(position)}
                       onClick={() => run(entry)}
                     >
                       <i className={`fa-solid fa-fw ${entry.icon}`} aria-hidden="true" />
