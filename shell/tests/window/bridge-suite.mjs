@@ -8,6 +8,7 @@ import { spawn, execFileSync } from "node:child_process";
 import { createServer as createHttpServer } from "node:http";
 import { readFileSync, writeFileSync } from "node:fs";
 import assert from "node:assert/strict";
+import { setTimeout as sleep } from "node:timers/promises";
 
 import { Driver, invoke, ready, runCase, stopAll, stopAllOnExit, track, waitFor, writeJunit } from "./webdriver.mjs";
 
@@ -192,6 +193,50 @@ await test("a Ctrl-click on a link goes to the handler, a plain click stays in t
   );
   assert.deepEqual(outcome, [true, false]);
   await waitFor("the recorded link", () => readFileSync(opened, "utf8").includes("https://example.com/ctrl"), 10000);
+});
+
+await test("only primary clicks on new-window or Ctrl/Shift links of web, mail and telephone addresses are taken over", async () => {
+  writeFileSync(opened, "");
+  const d = await session();
+  // [address, target, event options, taken over]; the page's own late listener
+  // records whether the shell took the click and then keeps the view where it is.
+  const cases = [
+    ["https://example.com/shift", "", { shiftKey: true }, true],
+    ["https://example.com/blank", "_blank", {}, true],
+    ["mailto:office@example.com", "_blank", {}, true],
+    ["tel:+491701234567", "", { ctrlKey: true }, true],
+    ["https://example.com/plain", "", {}, false],
+    ["https://example.com/right", "_blank", { button: 2 }, false],
+    ["https://example.com/meta", "_blank", { metaKey: true }, false],
+    ["https://example.com/alt", "", { ctrlKey: true, altKey: true }, false],
+    ["blob:app://localhost/0b7e", "_blank", {}, false],
+    ["javascript:void 0", "", { ctrlKey: true }, false],
+  ];
+  const taken = await d.execute(
+    "const cases = arguments[0]; let seen = false;" +
+      "window.addEventListener('click', (e) => { seen = e.defaultPrevented; e.preventDefault(); });" +
+      "return cases.map(([href, target, options]) => {" +
+      "  const a = document.createElement('a'); a.href = href; a.target = target;" +
+      "  const inner = document.createElement('span'); inner.textContent = 'x'; a.append(inner); document.body.append(a);" +
+      "  seen = null; inner.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, composed: true, button: 0, ...options}));" +
+      "  a.remove(); return seen; });",
+    [cases.map(([href, target, options]) => [href, target, options])],
+  );
+  assert.deepEqual(
+    taken,
+    cases.map(([, , , expected]) => expected),
+  );
+  // A click the page had already prevented is never taken over.
+  await d.execute(
+    "const a = document.createElement('a'); a.href = 'https://example.com/prevented'; a.target = '_blank';" +
+      "a.addEventListener('click', (e) => e.preventDefault()); document.body.append(a);" +
+      "a.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, button: 0})); a.remove();",
+  );
+  const expected = cases.filter(([, , , take]) => take).map(([href]) => href);
+  const recorded = () => readFileSync(opened, "utf8").split("\n").filter(Boolean);
+  await waitFor("the recorded links", () => recorded().length >= expected.length, 10000);
+  await sleep(500); // nothing else arrives late
+  assert.deepEqual(recorded().sort(), [...expected].sort());
 });
 
 // ---- the HTTP client -----------------------------------------------------
