@@ -98,3 +98,12 @@ test("a focused number field keeps its value under the mouse wheel", async ({ pa
   await expect(field).toHaveValue("5");
   await expect(field).not.toBeFocused();
 });
+
+test("the page's own header carries the breadcrumbs and the global header steps aside", async ({ page }) => {
+  await openWithModes(page, "light", "normal");
+  await expect(page.getByRole("heading", { level: 1, name: "Design system", exact: true })).toHaveCount(1);
+  await expect(page.locator(".app-page-header--global")).toHaveCount(0);
+  const crumbs = page.locator(".app-page-header").getByRole("navigation", { name: "Breadcrumb" });
+  await expect(crumbs.locator("li.current")).toHaveText("Design system");
+  await expect(crumbs.getByRole("link").first()).toHaveAttribute("href", "/dashboard");
+});

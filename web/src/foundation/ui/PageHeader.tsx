@@ -1,6 +1,7 @@
-import { Link } from "@tanstack/react-router";
-import { Fragment, type ReactNode } from "react";
+import { Link, useRouterState } from "@tanstack/react-router";
+import { Fragment, useMemo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+import { resolvePageTitle } from "../navigation/pageTitle";
 import { useOwnBreadcrumbs } from "../navigation/PageTitleContext";
 import { classNames } from "./Button";
 
@@ -35,26 +36,54 @@ export function Breadcrumbs({ crumbs }: BreadcrumbsProps) {
   );
 }
 
+/** The page's crumbs with a text title as the label of the last one. */
+export function crumbsWithTitle(crumbs: Crumb[], title: ReactNode): Crumb[] {
+  const last = crumbs.at(-1);
+  if (typeof title !== "string" || last === undefined) return crumbs;
+  return [...crumbs.slice(0, -1), { ...last, label: title }];
+}
+
 export type PageHeaderProps = {
-  title: ReactNode;
+  title?: ReactNode;
   subtitle?: ReactNode;
-  crumbs?: Crumb[];
+  breadcrumbs?: boolean;
   actions?: ReactNode;
   eyebrow?: ReactNode;
   className?: string;
 };
 
-/** The title row of a page with its breadcrumbs, subtitle and actions. */
-export function PageHeader({ title, subtitle, crumbs, actions, eyebrow, className }: PageHeaderProps) {
-  // A header that shows the breadcrumbs itself takes them over from the global header.
-  useOwnBreadcrumbs(crumbs !== undefined && crumbs.length > 0);
+/**
+ * The title row of a page with its breadcrumbs, subtitle and actions. The title
+ * and crumbs come from the current path unless a title is given; with
+ * breadcrumbs on, this header shows them and the global header stays hidden.
+ */
+export function PageHeader({
+  title,
+  subtitle,
+  breadcrumbs = true,
+  actions,
+  eyebrow,
+  className,
+}: PageHeaderProps) {
+  const { i18n } = useTranslation();
+  const path = useRouterState({ select: (state) => state.location.pathname });
+  const routePaths = useRouterState({
+    select: (state) => state.matches.map((match) => match.pathname).join("\n"),
+  });
+  const resolved = useMemo(
+    () => resolvePageTitle(path, routePaths.split("\n")),
+    // The labels are translated, so a language change derives them again.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [path, routePaths, i18n.language],
+  );
+  useOwnBreadcrumbs(breadcrumbs);
   return (
     <header className={classNames("app-page-header", className)}>
       <div className="app-page-header-row">
         <div className="app-page-header-titles">
           {eyebrow !== undefined && <div className="qv-eyebrow">{eyebrow}</div>}
-          <h1 className="app-page-header-title">{title}</h1>
-          {crumbs && <Breadcrumbs crumbs={crumbs} />}
+          <h1 className="app-page-header-title">{title ?? resolved.pageTitle}</h1>
+          {breadcrumbs && <Breadcrumbs crumbs={crumbsWithTitle(resolved.crumbs, title)} />}
           {subtitle !== undefined && <div className="app-page-header-subtitle">{subtitle}</div>}
         </div>
         {actions !== undefined && <div className="app-page-header-actions">{actions}</div>}

@@ -1,14 +1,16 @@
 import { Link } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+import { usePageTitle } from "../navigation/PageTitleContext";
 import { EmptyState } from "./EmptyState";
 
 export type RecordNotFoundProps = { record: string; backTo: string; backLabel?: ReactNode };
 
-/** The page for a record that does not exist (any more). */
+/** The page for a record that does not exist (any more); its title is also the page title. */
 export function RecordNotFound({ record, backTo, backLabel }: RecordNotFoundProps) {
   const { t } = useTranslation();
   const title = t("label.record_not_found", { defaultValue: "{{record}} not found", record });
+  usePageTitle(title);
   return (
     <EmptyState
       icon="fa-magnifying-glass"
