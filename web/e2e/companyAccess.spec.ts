@@ -1,7 +1,7 @@
 import { expect, test, type Page } from "@playwright/test";
 import { createAccount, signInWithForm } from "./support/accounts";
-import { loadHarness } from "./support/clientHarness";
-import { apiOrigin } from "./support/environment";
+import { callsTo, forceAnswer, loadHarness } from "./support/clientHarness";
+import { apiOrigin, webOrigin } from "./support/environment";
 import { resetService, serviceRequests } from "./support/service";
 
 const password = process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password";
@@ -123,4 +123,143 @@ test("a refused impersonation shows the warning once, until dismissed", async ({
   await page.reload();
   await expect(page.locator(".app-topbar")).toBeVisible();
   await expect(page.getByRole("alert").filter({ hasText: "Could not open the account" })).toHaveCount(0);
+});
+
+test("an accepted invitation whose answer names no company keeps the working company", async ({
+  page,
+  request,
+}) => {
+  const account = await createAccount(request, {
+    email: "nia@example.test",
+    password: "secret1",
+    companies: ["Nia Goods"],
+  });
+  await page.goto("/auth/login");
+  await page.evaluate((id) => localStorage.setItem("qv_company", String(id)), account.companyIds[0]);
+  await signInWithForm(page, "nia@example.test", "secret1");
+  await page.waitForURL("**/dashboard");
+  await forceAnswer(request, {
+    method: "POST",
+    path: "/api/v1/company-access/invitations/accept",
+    status: 200,
+    body: {},
+  });
+  await page.goto("/auth/accept-invite?token=some-invite");
+  await page.waitForURL("**/dashboard");
+  await expect(page.locator(".app-topbar")).toBeVisible();
+  expect(await page.evaluate(() => localStorage.getItem("qv_company"))).toBe(String(account.companyIds[0]));
+});
+
+test("a hop address without its signature fails at once, without asking the service", async ({
+  page,
+  request,
+}) => {
+  await page.goto("/auth/hop#company=7&expires=1");
+  await expect(page.getByRole("heading", { name: "This link has expired" })).toBeVisible();
+  await expect(page.getByText("Links to switch company last one minute and work once.")).toBeVisible();
+  expect(await page.evaluate(() => window.location.hash)).toBe("");
+  expect(await callsTo(request, "/api/v1/auth/brand-hop/check")).toHaveLength(0);
+  await page.getByRole("link", { name: "Back to login" }).click();
+  await page.waitForURL("**/auth/login");
+});
+
+test("a signed hop signs in with the checked token and opens the company its address names", async ({
+  page,
+  request,
+}) => {
+  const account = await createAccount(request, {
+    email: "hop@example.test",
+    password: "secret1",
+    companies: ["Alder Works", "Birch Trading"],
+  });
+  const birch = account.companyIds[1];
+  const tokens = await (
+    await request.post(`${apiOrigin}/api/security/authentication_token`, {
+      data: { email: "hop@example.test", password: "secret1", remember: true },
+    })
+  ).json();
+  await forceAnswer(request, {
+    method: "POST",
+    path: "/api/v1/auth/brand-hop/check",
+    status: 200,
+    body: { token: tokens.token },
+  });
+  const check = page.waitForRequest((sent) => sent.url().endsWith("/api/v1/auth/brand-hop/check"));
+  await page.goto(`/auth/hop#user=hop&expires=99&company=${birch}&hash=abc`);
+  const sent = await check;
+  expect(sent.postData()).toBe("user=hop&expires=99&hash=abc");
+  expect(sent.headers()["content-type"]).toBe("application/x-www-form-urlencoded");
+  await page.waitForURL("**/dashboard");
+  await expect(page.locator(".app-company-trigger")).toContainText("Birch Trading");
+  expect(await page.evaluate(() => localStorage.getItem("qv_company"))).toBe(String(birch));
+});
+
+test("a refused hop check shows the expiry text and signs nothing in", async ({ page, request }) => {
+  await forceAnswer(request, { method: "POST", path: "/api/v1/auth/brand-hop/check", status: 403, body: {} });
+  await page.goto("/auth/hop#expires=1&hash=used");
+  await expect(page.getByRole("heading", { name: "This link has expired" })).toBeVisible();
+  expect(
+    await page.evaluate(() => localStorage.getItem("qv_jwt") ?? sessionStorage.getItem("qv_jwt")),
+  ).toBeNull();
+});
+
+test("a client company on the other site is opened by the practice switch first, then the signed hop", async ({
+  page,
+  request,
+}) => {
+  const account = await createAccount(request, {
+    email: "pra@example.test",
+    password: "secret1",
+    companies: ["Practice Office"],
+  });
+  const own = account.companyIds[0];
+  await page.goto("/auth/login");
+  await page.evaluate((id) => localStorage.setItem("qv_company", String(id)), own);
+  const meAnswer = page.waitForResponse(
+    (answer) => answer.url().endsWith("/api/v1/me") && answer.request().method() === "GET" && answer.ok(),
+  );
+  await signInWithForm(page, "pra@example.test", "secret1");
+  const me = (await (await meAnswer).json()) as { companies: unknown[] };
+  await page.waitForURL("**/dashboard");
+
+  const client = {
+    id: 9001,
+    name: "Cedar Clients",
+    isActive: false,
+    onThisSite: false,
+    brandName: "Other Site",
+    viaPractice: true,
+  };
+  await forceAnswer(request, {
+    method: "GET",
+    path: "/api/v1/me",
+    status: 200,
+    body: { ...me, companies: [...me.companies, client] },
+    times: 20,
+  });
+  await forceAnswer(request, {
+    method: "POST",
+    path: "/api/v1/companies/9001/switch",
+    status: 200,
+    body: {},
+  });
+  await forceAnswer(request, {
+    method: "POST",
+    path: "/api/v1/auth/brand-hop",
+    status: 200,
+    body: { url: `${webOrigin}/auth/hop#company=9001` },
+  });
+  await page.reload();
+  await page.locator(".app-company-trigger").click();
+  const option = page.locator(".app-company-panel").getByRole("menuitem", { name: /Cedar Clients/ });
+  await expect(option.locator(".app-company-badge")).toHaveText(["Client", "Other Site"]);
+  await option.click();
+
+  await page.waitForURL("**/auth/hop");
+  const calls = (await serviceRequests(request))
+    .filter((entry) => entry.method === "POST")
+    .map((entry) => entry.path)
+    .filter((path) => path === "/api/v1/companies/9001/switch" || path === "/api/v1/auth/brand-hop");
+  expect(calls).toEqual(["/api/v1/companies/9001/switch", "/api/v1/auth/brand-hop"]);
+  expect(await page.evaluate(() => localStorage.getItem("qv_company"))).toBe(String(own));
 });

@@ -2,6 +2,7 @@ import { Link, useSearch } from "@tanstack/react-router";
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { apiFetch } from "../api/apiFetch";
+import { loadPage } from "../api/pageNavigation";
 import { AuthLayout } from "./AuthLayout";
 import { removeStored, writeStored } from "./browserStorage";
 import { switchCompany } from "./companySwitching";
@@ -45,7 +46,14 @@ export function AcceptInvitePage() {
         }
         setState("success");
         removeStored("session", PENDING_INVITE_KEY);
-        void switchCompany(String(answer.companyId));
+        // An answer that names no company must not become the stored working company.
+        const companyId = answer.companyId;
+        if (
+          (typeof companyId === "number" && Number.isFinite(companyId)) ||
+          (typeof companyId === "string" && companyId !== "")
+        )
+          void switchCompany(companyId);
+        else loadPage("/dashboard");
       } catch {
         setState("error");
       }
