@@ -1,8 +1,8 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { translate } from "../i18n/i18n";
+import { setTaxTermVariables, translate } from "../i18n/i18n";
 import { resetMeCache } from "../session/currentUser";
-import { applyTaxTerm, setTaxTermVariables, useTaxTerm } from "./taxTerm";
+import { applyTaxTerm, useTaxTerm } from "./taxTerm";
 
 const user = { email: "ann@example.com", registerConfirmed: true, hasCompany: true };
 

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { i18next } from "../i18n/i18n";
+import { setTaxTermVariables } from "../i18n/i18n";
 import { fetchMe } from "../session/currentUser";
 
 export type TaxTerm = {
@@ -14,13 +14,6 @@ export const defaultTaxTerm: TaxTerm = { term: "VAT", regime: "vat_eu", country:
 export function applyTaxTerm(text: string, term: string): string {
   if (term === "VAT") return text;
   return text.replace(/\bVAT\b/g, () => term);
-}
-
-/** Makes "{{tax}}" and "{{term}}" in every translated text read the company's tax word. */
-export function setTaxTermVariables(term: string): void {
-  const interpolation = i18next.options.interpolation ?? {};
-  interpolation.defaultVariables = { ...interpolation.defaultVariables, tax: term, term };
-  i18next.options.interpolation = interpolation;
 }
 
 /** The company's tax word, regime and country: "VAT", `vat_eu` and none until the user is read. */
