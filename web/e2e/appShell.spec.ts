@@ -178,3 +178,45 @@ test("the page remounts only when the language really changes", async ({ page, r
   await expect(marked).toBeVisible();
   await expect(page.locator('[data-mark="first-render"]')).toHaveCount(0);
 });
+
+test("the user menu's views, and signing out from it", async ({ page, request }) => {
+  await storeSession(page, await tokenFor(request, users.clerk), 12);
+  await page.goto("/dashboard");
+  const trigger = page.locator(".app-user-trigger");
+  const panel = page.locator(".app-user-panel");
+  await trigger.click();
+  await expect(panel).toContainText("Harbor Goods Inc");
+  // One company: nothing to switch to.
+  await expect(panel.getByRole("button", { name: "Switch company" })).toHaveCount(0);
+  await page.keyboard.press("Escape");
+
+  await storeSession(page, await tokenFor(request, users.admin), 11);
+  await page.goto("/dashboard");
+  await expect(trigger).toContainText("Asha");
+  await trigger.click();
+  await expect(panel.getByRole("link", { name: "Users" })).toBeVisible();
+  await panel.getByRole("button", { name: "More company settings" }).click();
+  // The company view leaves out what the main view already links to.
+  await expect(panel.getByRole("link", { name: "Accountants" })).toBeVisible();
+  await expect(panel.getByRole("link", { name: "API Keys" })).toBeVisible();
+  await expect(panel.getByRole("link", { name: "Company Info" })).toHaveCount(0);
+  await expect(panel.getByRole("link", { name: "Users" })).toHaveCount(0);
+  // Escape closes the menu and the next opening starts at the main view.
+  await page.keyboard.press("Escape");
+  await expect(panel).toBeHidden();
+  await trigger.click();
+  await panel.getByRole("button", { name: "Switch company" }).click();
+  await expect(panel.locator(".app-user-company-option")).toHaveText([
+    /Chandra Traders Pvt Ltd/,
+    /Harbor Goods Inc/,
+  ]);
+  await expect(panel.locator(".app-user-company-option").first().locator(".fa-check")).toHaveCount(1);
+  await page.keyboard.press("Escape");
+
+  await trigger.click();
+  await panel.getByRole("button", { name: "Logout" }).click();
+  await expect(page).toHaveURL(/\/auth\/login$/);
+  expect(await page.evaluate(() => localStorage.getItem("qv_jwt"))).toBeNull();
+  await page.goto("/dashboard");
+  await expect(page).toHaveURL(/\/auth\/login$/);
+});
