@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link, useSearch } from "@tanstack/react-router";
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
@@ -8,7 +8,7 @@ import { AuthLayout } from "./AuthLayout";
 import { readStored } from "./browserStorage";
 import { CaptchaBox } from "./CaptchaBox";
 import { postPlain, registerOptionsQuery } from "./registerOptions";
-import { safeVerifyLink, secondsUntil } from "./registrationRules";
+import { safeVerifyLink } from "./registrationRules";
 import {
   dropResendGrant,
   readResendGrant,
@@ -17,18 +17,8 @@ import {
   VERIFY_URL_KEY,
 } from "./registrationStorage";
 import { hasRememberedHandoffId } from "./signupHandoff";
+import { useCountdown } from "./useCountdown";
 import { useRecaptcha } from "./useRecaptcha";
-
-/** Seconds left until `until`, ticking every second while some are left. */
-function useSecondsLeft(until: number): number {
-  const [now, setNow] = useState(() => Date.now());
-  useEffect(() => {
-    if (until <= Date.now()) return;
-    const timer = window.setInterval(() => setNow(Date.now()), 1_000);
-    return () => window.clearInterval(timer);
-  }, [until]);
-  return secondsUntil(until, now);
-}
 
 /** `/auth/register-complete`: check your inbox, with a guarded resend. */
 export function RegisterCompletePage() {
@@ -44,8 +34,7 @@ export function RegisterCompletePage() {
   const [grant, setGrant] = useState(() => readResendGrant(email));
   const captchaNeeded = options.data?.captchaEnabled === true && grant === "";
   const captcha = useRecaptcha(options.data?.recaptchaSiteKey, captchaNeeded);
-  const [until, setUntil] = useState(() => readResendUntil(email));
-  const secondsLeft = useSecondsLeft(until);
+  const [secondsLeft, setUntil] = useCountdown(() => readResendUntil(email));
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const [sent, setSent] = useState(false);
