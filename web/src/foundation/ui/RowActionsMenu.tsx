@@ -12,6 +12,7 @@ import {
 } from "@floating-ui/react";
 import { Link } from "@tanstack/react-router";
 import { Fragment, useState, type ReactNode } from "react";
+import { flushSync } from "react-dom";
 import { classNames } from "./Button";
 import { Tooltip } from "./Tooltip";
 
@@ -174,7 +175,9 @@ export function RowActionsMenu({
       triggerContent
     );
 
-  const close = () => setOpen(false);
+  // The menu is gone from the screen before the action runs, also when the
+  // action blocks (a print or a native dialog) or moves to another page.
+  const close = () => flushSync(() => setOpen(false));
   return (
     <span className={classNames("row-actions", trigger === "split" && "btn-group")}>
       {inlineButtons}

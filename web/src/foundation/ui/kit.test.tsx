@@ -104,6 +104,44 @@ describe("RowActionsMenu and BulkSelectionBar", () => {
     expect(document.querySelectorAll(".row-actions-divider")).toHaveLength(1);
   });
 
+  it("heads each run of a group, closes before acting and leaves disabled entries inert", async () => {
+    const chosen: string[] = [];
+    const act = (key: string) => () => {
+      chosen.push(`${key}:${document.querySelector(".row-actions-menu") ? "open" : "closed"}`);
+    };
+    render(
+      <RowActionsMenu
+        trigger="toolbar"
+        actions={[
+          { key: "pdf", label: "PDF", group: "Export", onClick: act("pdf") },
+          { key: "csv", label: "CSV", group: "Export", disabled: true, onClick: act("csv") },
+          { key: "mail", label: "Mail", group: "Send", icon: "fa-envelope", onClick: act("mail") },
+          { key: "brand", label: "Peppol", group: "Send", icon: "fab fa-connectdevelop" },
+        ]}
+      />,
+    );
+    const trigger = screen.getByRole("button", { name: "Actions" });
+    await userEvent.click(trigger);
+    expect(trigger.classList.contains("is-open")).toBe(true);
+    expect(
+      [...document.querySelectorAll(".row-actions-group")].map((heading) => heading.textContent),
+    ).toEqual(["Export", "Send"]);
+    expect(document.querySelector(".row-actions-group")?.classList.contains("is-first")).toBe(true);
+    const icons = [...document.querySelectorAll(".row-actions-item .row-actions-icon")].map(
+      (icon) => icon.className,
+    );
+    expect(icons[0]).toContain("invisible");
+    expect(icons[2]).toContain("fas fa-envelope");
+    expect(icons[3]).toContain("fab fa-connectdevelop");
+    expect(icons[3]).not.toContain("fas ");
+
+    await userEvent.click(screen.getByRole("button", { name: "CSV" }));
+    expect(chosen).toEqual([]);
+    await userEvent.click(screen.getByRole("button", { name: "PDF" }));
+    expect(chosen).toEqual(["pdf:closed"]);
+    expect(document.querySelector(".row-actions-menu")).toBeNull();
+  });
+
   function Bar() {
     const [selected, setSelected] = useState<number[]>([1, 2, 7]);
     return (
