@@ -93,7 +93,14 @@ await test("the title bar's buttons maximise, restore and minimise the real wind
 
   // The window manager settles the restored frame before it takes the next request.
   await sleep(500);
-  await click(d, ...byLabel("Minimise"));
+  // A real pointer press: the driver's own click waits for the page to draw again, which a
+  // minimised window may never do.
+  const button = await d.execute(
+    "const box = document.querySelector('.qv-titlebar button[aria-label=\"Minimise\"]').getBoundingClientRect();" +
+      "return {x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2)};",
+  );
+  const frame = position(id);
+  execFileSync("xdotool", ["mousemove", String(frame.x + button.x), String(frame.y + button.y), "click", "1"]);
   await waitFor("the minimised state", () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id)), 5000);
   assert.deepEqual(await invoke(d, "window.unminimize"), { value: null });
   await waitFor("the window back", () => /Normal/.test(netState(id)), 5000);
@@ -148,6 +155,43 @@ await test("Edit › Paste inserts the text that xclip put on the clipboard into
     (value) => assert.equal(value, text),
   );
   assert.equal(await d.execute("return document.activeElement && document.activeElement.id;"), "paste-target");
+});
+
+await test("Edit › Select All, Copy, Cut and Undo act on the focused field and the system clipboard", async () => {
+  const d = await session();
+  const text = `copied ${Date.now()}`;
+  await d.execute(
+    "const field = document.createElement('input'); field.id = 'edit-target'; field.value = arguments[0];" +
+      "field.style.cssText = 'position:fixed;top:60px;left:20px;z-index:3000';" +
+      "document.body.append(field); field.focus(); field.setSelectionRange(0, 0);",
+    [text],
+  );
+  const field = () => d.execute(
+    "const f = document.getElementById('edit-target'); return {value: f.value, start: f.selectionStart, end: f.selectionEnd};",
+  );
+  const clipboard = async () => (await invoke(d, "clipboard.read_text")).value;
+
+  await click(d, ...menuNamed("Edit"));
+  await click(d, ...entryNamed("Select All"));
+  assert.deepEqual(await field(), { value: text, start: 0, end: text.length });
+
+  await click(d, ...menuNamed("Edit"));
+  await click(d, ...entryNamed("Copy"));
+  await waitFor("the copied text", async () => (await clipboard()) === text, 5000);
+
+  // Something else on the clipboard first, so that the cut text is seen to arrive there.
+  const other = track(spawn("xclip", ["-selection", "clipboard", "-i"], { stdio: ["pipe", "ignore", "ignore"] }));
+  other.stdin.end("something else");
+  await waitFor("the other text", async () => (await clipboard()) === "something else", 5000);
+  await click(d, ...menuNamed("Edit"));
+  await click(d, ...entryNamed("Cut"));
+  await waitFor("the cut field", async () => (await field()).value === "", 5000);
+  await waitFor("the cut text", async () => (await clipboard()) === text, 5000);
+
+  await click(d, ...menuNamed("Edit"));
+  await click(d, ...entryNamed("Undo"));
+  await waitFor("the restored field", async () => (await field()).value === text, 5000);
+  assert.equal(await d.execute("return document.activeElement && document.activeElement.id;"), "edit-target");
 });
 
 await test("Help › User Guide opens the guide with the system's handler", async () => {
