@@ -1,4 +1,4 @@
-// Where work runs: a small pool for blocking work (decompression, sockets) and
+// Where work runs: a pool for blocking work (decompression, sockets) and
 // the main thread, which owns every window and web view.
 #pragma once
 
@@ -6,7 +6,9 @@
 
 namespace kestrane::platform {
 
-// Runs work on the blocking pool, created on first use.
+// Runs work on the blocking pool, created on first use. Jobs never wait for
+// one another: the pool grows while all its threads are busy. Throws
+// std::system_error when no thread can be started to run the job.
 void spawn_blocking(std::function<void()> work);
 
 // Runs work on the main thread's event loop.

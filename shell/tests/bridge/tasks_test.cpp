@@ -4,7 +4,10 @@
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
+#include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -71,6 +74,37 @@ TEST(Tasks, BlockingFailuresReachTheAwaitingTask) {
         }
     });
     EXPECT_EQ(caught.get_future().get(), "socket closed");
+}
+
+// Printer sends that wait on a printer, a discovery and page assets all share
+// the blocking pool: however many are busy, the next job starts at once.
+TEST(Tasks, BlockingJobsNeverWaitForOneAnother) {
+    constexpr int jobs = 40;
+    std::mutex mutex;
+    std::condition_variable all_started;
+    int started = 0;
+    std::vector<std::promise<bool>> met(jobs);
+    for (int i = 0; i < jobs; ++i) {
+        spawn_blocking([&, i] {
+            std::unique_lock lock(mutex);
+            ++started;
+            all_started.notify_all();
+            // Each job holds its thread until every job runs, as a blocked
+            // socket would; queued jobs would never get here.
+            met[i].set_value(all_started.wait_for(lock, std::chrono::seconds(10),
+                                                  [&] { return started == jobs; }));
+        });
+    }
+    for (auto& promise : met) {
+        EXPECT_TRUE(promise.get_future().get());
+    }
+}
+
+TEST(Tasks, AJobThatThrowsLeavesThePoolServing) {
+    spawn_blocking([] { throw std::runtime_error("the printer went away"); });
+    std::promise<int> done;
+    spawn_blocking([&done] { done.set_value(7); });
+    EXPECT_EQ(done.get_future().get(), 7);
 }
 
 }  // namespace

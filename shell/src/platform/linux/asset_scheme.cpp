@@ -47,14 +47,19 @@ extern "C" void handle_asset_request(WebKitURISchemeRequest* request, gpointer d
         std::string url = webkit_uri_scheme_request_get_uri(request);
         std::string origin = requesting_origin(request);
         g_object_ref(request);
-        spawn_blocking([table, request, url = std::move(url), origin = std::move(origin)] {
-            auto answer = std::make_shared<context::AssetAnswer>(
-                context::serve_asset(*table, url, context::app_origin, origin));
-            post_to_main_thread([request, answer] {
-                finish(request, std::move(*answer));
-                g_object_unref(request);
+        try {
+            spawn_blocking([table, request, url = std::move(url), origin = std::move(origin)] {
+                auto answer = std::make_shared<context::AssetAnswer>(
+                    context::serve_asset(*table, url, context::app_origin, origin));
+                post_to_main_thread([request, answer] {
+                    finish(request, std::move(*answer));
+                    g_object_unref(request);
+                });
             });
-        });
+        } catch (...) {
+            g_object_unref(request);  // the job never started
+            throw;
+        }
     } catch (const std::exception& error) {
         GError* failure =
             g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, error.what());
