@@ -1,5 +1,6 @@
 import { expect, test, type Page } from "@playwright/test";
 import { createAccount, sentMail, signInWithForm } from "./support/accounts";
+import { callsTo, forceAnswer } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 
@@ -108,4 +109,36 @@ test("a password reset link sets a new password that signs in", async ({ page, r
   await page.getByRole("link", { name: "Go to login" }).click();
   await signInWithForm(page, "reset@example.test", "new-secret");
   await page.waitForURL("**/dashboard");
+});
+
+test("a sender address is confirmed once by its link; the used link then fails", async ({ page }) => {
+  await page.goto("/auth/confirm-sender?token=sender-demo-token");
+  await expect(page.getByRole("heading", { name: "Sender address confirmed" })).toBeVisible();
+  await expect(
+    page.getByText("billing@demo-trading.test can now be used to send email. You can close this tab."),
+  ).toBeVisible();
+  await expect(page.getByRole("link", { name: "Open the app" })).toHaveAttribute("href", "/");
+
+  await page.goto("/auth/confirm-sender?token=sender-demo-token");
+  await expect(page.getByRole("heading", { name: "Confirmation failed" })).toBeVisible();
+  await expect(page.getByText("This link is invalid or has been replaced by a newer one.")).toBeVisible();
+  await expect(page.getByRole("link", { name: "Open the app" })).toBeVisible();
+});
+
+test("sender confirmation: no token fails without a request; an accepted link with an unreadable answer still confirms", async ({
+  page,
+  request,
+}) => {
+  await page.goto("/auth/confirm-sender");
+  await expect(page.getByRole("heading", { name: "Confirmation failed" })).toBeVisible();
+  expect(await callsTo(request, "/api/v1/email-senders/confirm")).toHaveLength(0);
+
+  await forceAnswer(request, {
+    method: "POST",
+    path: "/api/v1/email-senders/confirm",
+    status: 200,
+    text: "",
+  });
+  await page.goto("/auth/confirm-sender?token=any-token");
+  await expect(page.getByRole("heading", { name: "Sender address confirmed" })).toBeVisible();
 });

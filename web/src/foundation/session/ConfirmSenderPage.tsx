@@ -20,7 +20,8 @@ export function ConfirmSenderPage() {
     postPlain("/api/v1/email-senders/confirm", { token })
       .then(async (response) => {
         if (!response.ok) throw new Error("refused");
-        const answer = (await response.json()) as { senderFrom?: unknown };
+        // The address is confirmed once the service says so; an unreadable answer only lacks the name.
+        const answer = (await response.json().catch(() => ({}))) as { senderFrom?: unknown };
         setSender(typeof answer.senderFrom === "string" ? answer.senderFrom : "");
         setState("success");
       })
