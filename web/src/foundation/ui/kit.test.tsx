@@ -9,7 +9,9 @@ import { iconClass } from "./EmptyState";
 import { tipToPlainText } from "./FieldHelp";
 import { FormField } from "./FormField";
 import { Input } from "./Input";
+import { FormSection } from "./FormSection";
 import { RowActionsMenu } from "./RowActionsMenu";
+import { Stepper } from "./Stepper";
 import { sortExtensions, type Extension } from "./useExtensions";
 
 describe("UI kit helpers", () => {
@@ -160,5 +162,51 @@ describe("RowActionsMenu and BulkSelectionBar", () => {
     expect(screen.getByRole("status")).toHaveTextContent("7");
     expect(checkbox).not.toBeChecked();
     expect((checkbox as HTMLInputElement).indeterminate).toBe(true);
+  });
+});
+
+describe("Stepper and FormSection", () => {
+  it("marks steps done, current and to do, and lets only reached other steps be chosen", async () => {
+    const chosen: number[] = [];
+    render(
+      <Stepper
+        steps={[{ label: "Company" }, { label: "Taxes" }, { label: "Bank" }, { label: "Done" }]}
+        current={1}
+        reached={2}
+        onSelect={(index) => chosen.push(index)}
+      />,
+    );
+    const steps = [...document.querySelectorAll(".qv-step")];
+    expect(steps.map((step) => step.className)).toEqual([
+      "qv-step qv-step-done",
+      "qv-step qv-step-current",
+      "qv-step qv-step-todo",
+      "qv-step qv-step-todo",
+    ]);
+    expect(steps[1]?.getAttribute("aria-current")).toBe("step");
+    expect(steps.map((step) => step.querySelector(".qv-step__marker")?.textContent)).toEqual([
+      "",
+      "2",
+      "3",
+      "4",
+    ]);
+    expect(screen.getAllByRole("button").map((button) => button.textContent)).toEqual(["Company", "3Bank"]);
+    await userEvent.click(screen.getByRole("button", { name: "3Bank" }));
+    expect(chosen).toEqual([2]);
+  });
+
+  it("starts a collapsible section closed with its summary and renders the content only while open", async () => {
+    render(
+      <FormSection title="Delivery" collapsible summary="2 addresses">
+        <input aria-label="Street" />
+      </FormSection>,
+    );
+    const toggle = screen.getByRole("button", { name: /Delivery/ });
+    expect(toggle.getAttribute("aria-expanded")).toBe("false");
+    expect(screen.getByText("2 addresses")).toBeInTheDocument();
+    expect(screen.queryByLabelText("Street")).toBeNull();
+    await userEvent.click(toggle);
+    expect(screen.getByLabelText("Street")).toBeInTheDocument();
+    expect(screen.queryByText("2 addresses")).toBeNull();
   });
 });
