@@ -1,4 +1,5 @@
 import { expect, test, type Page } from "@playwright/test";
+import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 import { signInWithSettings } from "./support/signedIn";
 
@@ -131,6 +132,66 @@ test("inside the desktop app F5 refetches the page's data without reloading, and
 
     await Promise.all([page.waitForEvent("load"), page.keyboard.press("Control+F5")]);
     expect(await page.evaluate(() => "__sameDocument" in window)).toBe(false);
+  } finally {
+    await context.close();
+  }
+});
+
+/** Answers the signed-in user's record with the service's advice that a newer client exists. */
+async function adviseNewerClient(page: Page): Promise<void> {
+  await page.route(`${apiOrigin}/api/v1/me`, (route) =>
+    route.fulfill({
+      status: 200,
+      headers: {
+        "Access-Control-Allow-Origin": new URL(route.request().frame().url()).origin,
+        "Access-Control-Expose-Headers": "X-Client-Upgrade",
+        "X-Client-Upgrade": "1",
+      },
+      json: {
+        email: "ann@example.com",
+        registerConfirmed: true,
+        hasCompany: true,
+        companies: [],
+        permissions: [],
+      },
+    }),
+  );
+}
+
+test("when the service advises a newer client, a browser offers Reload and the desktop app checks for updates", async ({
+  browser,
+  page,
+}) => {
+  await signInWithSettings(page);
+  await adviseNewerClient(page);
+  await page.goto("/dashboard");
+  const browserStrip = page
+    .getByRole("status")
+    .filter({ hasText: "A newer version is available. Reload to pick it up." });
+  await expect(browserStrip).toBeVisible();
+  await page.evaluate(() => Object.assign(window, { __sameDocument: true }));
+  await Promise.all([
+    page.waitForEvent("load"),
+    browserStrip.getByRole("button", { name: "Reload" }).click(),
+  ]);
+  expect(await page.evaluate(() => "__sameDocument" in window)).toBe(false);
+
+  const context = await browser.newContext({ userAgent: windowsAgent });
+  try {
+    const desktop = await context.newPage();
+    await pretendDesktopShell(desktop);
+    await signInWithSettings(desktop);
+    await adviseNewerClient(desktop);
+    await desktop.goto("/dashboard");
+    const strip = desktop
+      .getByRole("status")
+      .filter({ hasText: "A newer version of the app is available. Please install the update." });
+    await strip.getByRole("button", { name: "Update now" }).click();
+    // Nothing newer is offered here, so the check ends with the running version.
+    await expect(desktop.getByText("You have the latest version of Kestrane (3.1.4).")).toBeVisible();
+    expect(
+      await desktop.evaluate(() => (window as unknown as { __shellCalls: string[] }).__shellCalls),
+    ).toContain("updater.check");
   } finally {
     await context.close();
   }
