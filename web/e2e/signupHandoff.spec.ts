@@ -1,5 +1,6 @@
-import { expect, test, type Browser, type Page } from "@playwright/test";
-import { pretendDesktopShell } from "./support/accounts";
+import { expect, test, type APIRequestContext, type Browser, type Page } from "@playwright/test";
+import { createAccount, pretendDesktopShell, signInWithForm } from "./support/accounts";
+import { forceAnswer } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 
@@ -110,4 +111,57 @@ test("a deep link wakes the app at once, and a wrong verifier is refused", async
     pending.handoffId,
   );
   await page.waitForURL("**/onboarding/company");
+});
+
+/** A hand-off as the app would start it (the challenge of a fixed verifier). */
+async function startHandoff(request: APIRequestContext): Promise<string> {
+  const challenge = "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM";
+  const answer = await (
+    await request.post(`${apiOrigin}/api/v1/auth/handoff`, { data: { challenge } })
+  ).json();
+  return answer.handoffId as string;
+}
+
+test("signed in in the browser, the account is handed to the waiting app", async ({ page, request }) => {
+  await createAccount(request, { email: "cla@example.test", password: "secret1", companies: ["Cla BV"] });
+  await page.goto("/auth/login");
+  await signInWithForm(page, "cla@example.test", "secret1");
+  await page.waitForURL("**/dashboard");
+  const handoffId = await startHandoff(request);
+
+  await page.goto(`/auth/register?handoff=${encodeURIComponent(handoffId)}`);
+  await expect(page.getByRole("heading", { name: "Your desktop app is waiting" })).toBeVisible();
+  await expect(page.getByText("You are already signed in here as cla@example.test.")).toBeVisible();
+  await page.getByRole("button", { name: "Continue in the app" }).click();
+  await expect(page.getByText("Done — you can close this tab. The app is signing you in now.")).toBeVisible();
+  await expect(page.getByRole("link", { name: "Open the app now" })).toHaveAttribute(
+    "href",
+    `kestrane://auth/handoff?id=${encodeURIComponent(handoffId)}`,
+  );
+  const status = await (
+    await request.get(`${apiOrigin}/api/v1/auth/handoff/${encodeURIComponent(handoffId)}`)
+  ).json();
+  expect(status.status).toBe("ready");
+});
+
+test("a refused claim shows the service's message and keeps both choices; an unreadable acceptance counts as ready", async ({
+  page,
+  request,
+}) => {
+  await createAccount(request, { email: "clb@example.test", password: "secret1", companies: ["Clb BV"] });
+  await page.goto("/auth/login");
+  await signInWithForm(page, "clb@example.test", "secret1");
+  await page.waitForURL("**/dashboard");
+
+  await page.goto("/auth/register?handoff=no-such-handoff");
+  await page.getByRole("button", { name: "Continue in the app" }).click();
+  await expect(page.getByText("This sign-up link has expired. Start again from the app.")).toBeVisible();
+  await expect(page.getByRole("button", { name: "Use a different account" })).toBeEnabled();
+
+  await forceAnswer(request, { method: "POST", path: "/api/v1/auth/handoff/claim", status: 200, text: "" });
+  await page.getByRole("button", { name: "Continue in the app" }).click();
+  await expect(page.getByRole("link", { name: "Open the app now" })).toHaveAttribute(
+    "href",
+    "kestrane://auth/handoff?id=no-such-handoff",
+  );
 });

@@ -32,7 +32,8 @@ export function HandoffClaimPage({ handoffId }: HandoffClaimPageProps) {
         body: JSON.stringify({ handoffId }),
       });
       if (!response.ok) throw await readApiError(response);
-      const answer = (await response.json()) as { status?: unknown };
+      // The claim was accepted: an answer that cannot be read counts as "ready", not as a failure.
+      const answer = (await response.json().catch(() => ({}))) as { status?: unknown };
       setState(answer.status === "pending" ? "pending" : "ready");
     } catch (failure) {
       setState("idle");
