@@ -317,7 +317,7 @@ export function DataTable<Row extends TableRow>({
     : `${grouping(pagination.total)}${pagination.total === 1 ? " record" : " records"}`;
 
   return (
-    <div className="qv-data-table">
+    <div className="qv-data-table data-table">
       <div className="qv-table-toolbar">
         <div className="input-group input-group-sm qv-table-toolbar__search">
           <span className="input-group-text">
