@@ -5,7 +5,8 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import type { UserSettings } from "../session/userSettingsSchema";
 import { ConfirmProvider, isConfirmSkipped, useConfirm } from "./ConfirmProvider";
 import { checkLinkAddress, normaliseLinkAddress } from "./linkAddress";
-import { toastDuration, ToastProvider, useToast } from "./ToastProvider";
+import { i18next } from "../i18n/i18n";
+import { toastDuration, ToastProvider, useFlash, useToast } from "./ToastProvider";
 
 const settings = vi.hoisted(() => ({ current: null as UserSettings | null }));
 vi.mock("../session/userSettings", () => ({ getUserSettings: () => settings.current }));
@@ -119,6 +120,58 @@ describe("toasts", () => {
     expect(texts()).toEqual(["Stays."]);
     act(() => vi.advanceTimersByTime(60_000));
     expect(texts()).toEqual(["Stays."]);
+  });
+
+  it("flashes translated texts from the flash namespace, and an action runs then closes its toast", async () => {
+    i18next.addResource("en", "flash", "flash.test_saved", "{{name}} is saved");
+    const undo = vi.fn();
+    function Flasher() {
+      const flash = useFlash();
+      return (
+        <>
+          <button type="button" onClick={() => flash.success("flash.test_saved", "Saved", { name: "Ann" })}>
+            Known
+          </button>
+          <button
+            type="button"
+            onClick={() =>
+              flash.info(
+                "flash.test_missing",
+                "Moved {{count}} rows",
+                { count: 3 },
+                {
+                  action: { label: "Undo", onClick: undo },
+                },
+              )
+            }
+          >
+            Missing
+          </button>
+        </>
+      );
+    }
+    render(
+      <ToastProvider>
+        <Flasher />
+      </ToastProvider>,
+    );
+    await userEvent.click(screen.getByRole("button", { name: "Known" }));
+    await userEvent.click(screen.getByRole("button", { name: "Missing" }));
+    const toasts = Array.from(document.querySelectorAll(".qv-toast"));
+    expect(
+      toasts.map((node) => [
+        node.getAttribute("data-tone"),
+        node.querySelector(".qv-toast__message")?.textContent,
+      ]),
+    ).toEqual([
+      ["success", "Ann is saved"],
+      ["info", "Moved 3 rows"],
+    ]);
+    await userEvent.click(screen.getByRole("button", { name: "Undo" }));
+    expect(undo).toHaveBeenCalledTimes(1);
+    expect(document.querySelectorAll(".qv-toast")).toHaveLength(1);
+    await userEvent.click(screen.getByRole("button", { name: "Dismiss" }));
+    expect(document.querySelectorAll(".qv-toast")).toHaveLength(0);
   });
 });
 
