@@ -46,6 +46,20 @@ for (const { title, agent, shell, bar } of cases) {
           window.__KESTRANE_SHELL__ = true;
         });
       }
+      // What the page looked like when the mount arrived: it must come before the first render.
+      await page.addInitScript(() => {
+        new MutationObserver((changes, observer) => {
+          const mount = document.getElementById("app-titlebar");
+          if (!mount || !changes.some((change) => [...change.addedNodes].includes(mount))) return;
+          observer.disconnect();
+          Object.assign(window, {
+            __mountArrival: {
+              empty: mount.childNodes.length === 0,
+              rootEmpty: document.getElementById("root")?.childNodes.length === 0,
+            },
+          });
+        }).observe(document, { childList: true, subtree: true });
+      });
       await page.goto("/");
       await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
       expect(await page.evaluate(() => document.documentElement.classList.contains("has-titlebar"))).toBe(
@@ -62,6 +76,9 @@ for (const { title, agent, shell, bar } of cases) {
           }),
         )
         .toEqual(bar ? { id: "app-titlebar", titleBar: true } : { id: "root", titleBar: false });
+      expect(
+        await page.evaluate(() => (window as unknown as { __mountArrival?: unknown }).__mountArrival),
+      ).toEqual(bar ? { empty: true, rootEmpty: true } : undefined);
     } finally {
       await context.close();
     }
