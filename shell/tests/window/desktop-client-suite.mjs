@@ -139,6 +139,27 @@ await test("pressing on the title bar's free area and moving the pointer drags t
   assert.ok(Math.abs(after.y - before.y - 80) <= 12, `moved ${after.y - before.y} px down`);
 });
 
+await test("a double click on the title bar's free area maximises the window, and another restores it", async () => {
+  const d = await session();
+  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const doubleClick = async () => {
+    const area = await d.execute(
+      "const box = document.querySelector('.qv-titlebar-drag').getBoundingClientRect();" +
+        "return {x: Math.round(box.left + 12), y: Math.round(box.top + box.height / 2)};",
+    );
+    const frame = position(id);
+    execFileSync("xdotool", ["mousemove", String(frame.x + area.x), String(frame.y + area.y)]);
+    execFileSync("xdotool", ["click", "--repeat", "2", "--delay", "80", "1"]);
+  };
+  await doubleClick();
+  await waitFor("the maximised state", () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+  // The window manager settles the maximised frame, and the click count starts
+  // afresh, before the next double click.
+  await sleep(1200);
+  await doubleClick();
+  await waitFor("the restored state", () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+});
+
 await test("Edit › Paste inserts the text that xclip put on the clipboard into the focused field", async () => {
   const d = await session();
   const text = `pasted ${Date.now()}@example.com`;

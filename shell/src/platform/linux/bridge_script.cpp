@@ -89,15 +89,31 @@ constexpr std::string_view runtime = R"JS((function (KEY, LABEL) {
   Object.defineProperty(window, "__KESTRANE_INTERNALS__", { value: internals, enumerable: false, configurable: false, writable: false });
   Object.defineProperty(window, "__KESTRANE_SHELL__", { value: true, enumerable: false, configurable: false, writable: false });
 
-  // An element marked data-kestrane-drag-region moves the window when pressed
+  // An element marked data-kestrane-drag-region moves the window when dragged
   // with the primary button, and maximizes or restores it on a double click.
+  // The move starts only once the pointer moves with the button held: the
+  // window manager takes the pointer over for a move, so starting on the press
+  // itself would swallow the second press of a double click.
+  let dragArmed = false;
   window.addEventListener("mousedown", (event) => {
+    dragArmed = false;
     if (event.button !== 0 || !(event.target instanceof Element)) return;
     const region = event.target.closest("[data-kestrane-drag-region]");
     if (!region || region !== event.target && event.target.closest("button, a, input, select, textarea, [data-kestrane-no-drag]")) return;
     event.preventDefault();
-    invoke(event.detail === 2 ? "window.internal_toggle_maximize" : "window.start_dragging").catch(() => {});
+    if (event.detail === 2) {
+      invoke("window.internal_toggle_maximize").catch(() => {});
+    } else {
+      dragArmed = true;
+    }
   });
+  window.addEventListener("mousemove", (event) => {
+    if (!dragArmed) return;
+    dragArmed = false;
+    if ((event.buttons & 1) === 0) return;
+    invoke("window.start_dragging").catch(() => {});
+  });
+  window.addEventListener("mouseup", () => { dragArmed = false; });
 
   // Links that would open a new window go to the system's handler when they
   // are web, mail or telephone addresses; everything else stays here.
