@@ -6,46 +6,11 @@ root=${ROOT:?}
 results=${RESULTS:?}
 shell="$root/build/shell-test/kestrane"
 [ -x "$shell" ] || { echo "no test build at $shell (make shell-test)"; exit 1; }
-
 mkdir -p "$results"
-work=$(mktemp -d -t kestrane-window-XXXXXX)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/lib/window-harness.sh"
 
-# A free display: the first number with no X lock file and no socket.
-display=""
-for n in $(seq 90 150); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-
-# A private session bus without activatable services, so nothing is started
-# behind our back (the accessibility bus stays off too).
-cat >"$work/session.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-mkdir -p "$work/runtime"; chmod 700 "$work/runtime"
-
-env DISPLAY=":$display" NO_AT_BRIDGE=1 XDG_RUNTIME_DIR="$work/runtime" \
-  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
-  dbus-run-session --config-file="$work/session.conf" -- \
-  node "$root/shell/tests/window/window-suite.mjs" "$shell" "$results/shell-window.xml" \
+harness_begin window
+harness_display
+harness_desktop_env
+harness_session_bus node "$root/shell/tests/window/window-suite.mjs" "$shell" "$results/shell-window.xml" \
   "$root/local-service/dist/server.js"

@@ -22,41 +22,13 @@ if [ "${1:-}" = "--inside" ]; then
   # private session bus and the suite.
   work=$2
   set -e
-  pids=()
-  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-  display=""
-  for n in $(seq 261 320); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-  done
-  [ -n "$display" ] || { echo "no free X display"; exit 1; }
-  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-
-  export DISPLAY=":$display" NO_AT_BRIDGE=1
-  export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
-    XDG_CONFIG_HOME="$work/config"
-  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"; chmod 700 "$XDG_RUNTIME_DIR"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-
-  cat >"$work/session.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$work</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
+  source "$root/scripts/lib/window-harness.sh"
+  harness_begin till
+  harness_display
+  harness_desktop_env
+  harness_window_manager
   KESTRANE_TILL_PRINTER=10.78.0.21 KESTRANE_TILL_SWITCHED_OFF=10.78.0.99 KESTRANE_TILL_RECEIVED="$work/received" \
-    dbus-run-session --config-file="$work/session.conf" -- \
-    timeout 300 node "$root/shell/tests/window/till-suite.mjs" "$shell" "$results/shell-till.xml"
+    harness_session_bus timeout 300 node "$root/shell/tests/window/till-suite.mjs" "$shell" "$results/shell-till.xml"
   exit $?
 fi
 
