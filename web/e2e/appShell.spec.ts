@@ -18,6 +18,10 @@ test("Ctrl+K opens the palette, which finds an account, a product and a document
   await storeSession(page, await tokenFor(request, users.admin), 11);
   await page.goto("/dashboard");
   await expect(page.locator(".app-topbar")).toBeVisible();
+  // In a browser the top bar shows the web deployment's logo.
+  await expect
+    .poll(() => page.locator(".app-topbar-logo img").evaluate((img: HTMLImageElement) => img.naturalWidth))
+    .toBeGreaterThan(0);
 
   await page.keyboard.press("Control+k");
   const palette = page.getByRole("dialog", { name: "Command palette" });

@@ -1,5 +1,7 @@
-// Serves the built client like its hosts do: files from dist/, and the host page
-// for every other path so that each client route loads the application.
+// Serves the built client like its hosts do: files from dist/, the web
+// deployment's own images from deploy/images/ (they are not part of the client
+// build the desktop app embeds), and the host page for every other path so that
+// each client route loads the application.
 //   node scripts/serve-dist.mjs [--port 4173] [--host 127.0.0.1] [--dir dist]
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
@@ -43,6 +45,8 @@ function fileAt(root, pathname) {
   }
 }
 
+const deployImages = fileURLToPath(new URL("../deploy/images", import.meta.url));
+
 export function createDistServer(dir) {
   const root = resolve(dir);
   const indexPath = join(root, "index.html");
@@ -52,7 +56,9 @@ export function createDistServer(dir) {
       return;
     }
     const { pathname } = new URL(request.url ?? "/", "http://dist.invalid");
-    let file = fileAt(root, pathname);
+    let file = pathname.startsWith("/images/")
+      ? fileAt(deployImages, pathname.slice("/images".length))
+      : fileAt(root, pathname);
     if (!file) {
       // A missing file with an extension (a stale asset) is a 404, never the host page.
       if (extname(pathname) !== "" && !pathname.endsWith(".html")) {
