@@ -224,3 +224,26 @@ test("the user menu's views, and signing out from it", async ({ page, request })
   await page.goto("/dashboard");
   await expect(page).toHaveURL(/\/auth\/login$/);
 });
+
+test("the top bar fits the window from phone to wide screen, with the company switcher showing", async ({
+  page,
+  request,
+}) => {
+  await storeSession(page, await tokenFor(request, users.admin), 11);
+  for (const width of [390, 800, 992, 1280, 1366, 1500, 1920]) {
+    await page.setViewportSize({ width, height: 700 });
+    await page.goto("/dashboard");
+    await expect(page.locator(".app-company-trigger")).toBeVisible();
+    const fit = await page.evaluate(() => {
+      const user = document.querySelector(".app-user-trigger, .app-topbar__end > :last-child");
+      const box = user?.getBoundingClientRect();
+      return {
+        overflow: document.documentElement.scrollWidth - window.innerWidth,
+        userRight: box ? Math.round(box.right) : -1,
+      };
+    });
+    expect(fit.overflow, `page wider than a ${width} px window`).toBeLessThanOrEqual(0);
+    expect(fit.userRight, `user menu outside a ${width} px window`).toBeGreaterThan(0);
+    expect(fit.userRight, `user menu outside a ${width} px window`).toBeLessThanOrEqual(width);
+  }
+});
