@@ -1,13 +1,13 @@
-import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { useEffect, useState, type FormEvent } from "react";
+import { useQuery } from "@tanstack/react-query";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../ui/Badge";
 import { Button } from "../../ui/Button";
 import { FormField } from "../../ui/FormField";
 import { Input } from "../../ui/Input";
-import { useFlash } from "../../ui/ToastProvider";
 import { UserAccountLayout } from "./UserAccountLayout";
-import { answerError, passwordInfoQuery, sendJson } from "./userAccountApi";
+import { useCodeConfirmedChange } from "./useCodeConfirmedChange";
+import { passwordInfoQuery } from "./userAccountApi";
 import { VerificationCodeRequest } from "./VerificationCodeRequest";
 
 const empty = { oldPassword: "", newPassword: "", confirm: "", verifyCode: "" };
@@ -15,13 +15,15 @@ const empty = { oldPassword: "", newPassword: "", confirm: "", verifyCode: "" };
 /** `/profile/change-password`: a new password, confirmed with a code e-mailed to the user. */
 export function ChangePasswordPage() {
   const { t } = useTranslation();
-  const flash = useFlash();
-  const queryClient = useQueryClient();
   const info = useQuery(passwordInfoQuery());
   const [form, setForm] = useState(empty);
-  const [saving, setSaving] = useState(false);
-  const [error, setError] = useState<string | null>(null);
-  const [done, setDone] = useState(false);
+  const { saving, error, done, refetchInfo, submit } = useCodeConfirmedChange({
+    infoKey: "change-password-info",
+    path: "/api/v1/change-password",
+    failureText: "Failed to change password.",
+    flashKey: "password_change_success",
+    flashText: "Password updated successfully.",
+  });
   const pending = info.data?.hasPendingToken === true;
   const mismatch = form.confirm !== "" && form.confirm !== form.newPassword;
   const ready =
@@ -32,40 +34,6 @@ export function ChangePasswordPage() {
     form.confirm !== "" &&
     form.verifyCode !== "";
 
-  useEffect(() => {
-    if (!done) return;
-    const timer = window.setTimeout(() => setDone(false), 3_000);
-    return () => window.clearTimeout(timer);
-  }, [done]);
-
-  const refetchInfo = () => queryClient.invalidateQueries({ queryKey: ["change-password-info"] });
-
-  const submit = async (event: FormEvent) => {
-    event.preventDefault();
-    if (!ready) return;
-    setSaving(true);
-    setError(null);
-    try {
-      const response = await sendJson("PUT", "/api/v1/change-password", {
-        oldPassword: form.oldPassword,
-        newPassword: form.newPassword,
-        verifyCode: form.verifyCode,
-      });
-      if (!response.ok) {
-        setError(await answerError(response, "Failed to change password."));
-        return;
-      }
-      flash.success("password_change_success", "Password updated successfully.");
-      setForm(empty);
-      await refetchInfo();
-      setDone(true);
-    } catch (failure) {
-      setError(failure instanceof Error && failure.message ? failure.message : "Failed to change password.");
-    } finally {
-      setSaving(false);
-    }
-  };
-
   const field = (name: keyof typeof empty) => ({
     value: form[name],
     onChange: (event: { target: { value: string } }) => setForm({ ...form, [name]: event.target.value }),
@@ -74,7 +42,16 @@ export function ChangePasswordPage() {
   return (
     <UserAccountLayout>
       <div className="qv-form-tile qv-form-narrow">
-        <form onSubmit={(event) => void submit(event)}>
+        <form
+          onSubmit={(event) =>
+            void submit(
+              event,
+              ready,
+              { oldPassword: form.oldPassword, newPassword: form.newPassword, verifyCode: form.verifyCode },
+              () => setForm(empty),
+            )
+          }
+        >
           {done && (
             <Alert tone="success">
               {t("label.password_updated_successfully", { defaultValue: "Password updated successfully." })}

@@ -1,71 +1,45 @@
-import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { useEffect, useState, type FormEvent } from "react";
+import { useQuery } from "@tanstack/react-query";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../ui/Badge";
 import { Button } from "../../ui/Button";
 import { FormField } from "../../ui/FormField";
 import { Input } from "../../ui/Input";
 import { Switch } from "../../ui/Switch";
-import { useFlash } from "../../ui/ToastProvider";
 import { UserAccountLayout } from "./UserAccountLayout";
-import { answerError, sendJson, usernameInfoQuery } from "./userAccountApi";
+import { useCodeConfirmedChange } from "./useCodeConfirmedChange";
+import { usernameInfoQuery } from "./userAccountApi";
 import { VerificationCodeRequest } from "./VerificationCodeRequest";
 
 /** `/profile/change-username`: a new sign-in address, confirmed with a code e-mailed to the user. */
 export function ChangeUsernamePage() {
   const { t } = useTranslation();
-  const flash = useFlash();
-  const queryClient = useQueryClient();
   const info = useQuery(usernameInfoQuery());
   const [newUsername, setNewUsername] = useState("");
   const [verifyCode, setVerifyCode] = useState("");
   const [updateContact, setUpdateContact] = useState(false);
-  const [saving, setSaving] = useState(false);
-  const [error, setError] = useState<string | null>(null);
-  const [done, setDone] = useState(false);
+  const { saving, error, done, refetchInfo, submit } = useCodeConfirmedChange({
+    infoKey: "change-username-info",
+    path: "/api/v1/change-username",
+    failureText: "Failed to change username.",
+    flashKey: "username_change_success",
+    flashText: "Username updated successfully.",
+  });
   const pending = info.data?.hasPendingToken === true;
   const ready = pending && newUsername.trim() !== "" && verifyCode.trim() !== "";
-
-  useEffect(() => {
-    if (!done) return;
-    const timer = window.setTimeout(() => setDone(false), 3_000);
-    return () => window.clearTimeout(timer);
-  }, [done]);
-
-  const refetchInfo = () => queryClient.invalidateQueries({ queryKey: ["change-username-info"] });
-
-  const submit = async (event: FormEvent) => {
-    event.preventDefault();
-    if (!ready) return;
-    setSaving(true);
-    setError(null);
-    try {
-      const response = await sendJson("PUT", "/api/v1/change-username", {
-        newUsername,
-        verifyCode,
-        updateContact,
-      });
-      if (!response.ok) {
-        setError(await answerError(response, "Failed to change username."));
-        return;
-      }
-      flash.success("username_change_success", "Username updated successfully.");
-      setNewUsername("");
-      setVerifyCode("");
-      setUpdateContact(false);
-      await refetchInfo();
-      setDone(true);
-    } catch (failure) {
-      setError(failure instanceof Error && failure.message ? failure.message : "Failed to change username.");
-    } finally {
-      setSaving(false);
-    }
-  };
 
   return (
     <UserAccountLayout>
       <div className="qv-form-tile qv-form-narrow">
-        <form onSubmit={(event) => void submit(event)}>
+        <form
+          onSubmit={(event) =>
+            void submit(event, ready, { newUsername, verifyCode, updateContact }, () => {
+              setNewUsername("");
+              setVerifyCode("");
+              setUpdateContact(false);
+            })
+          }
+        >
           {done && (
             <Alert tone="success">
               {t("label.username_updated_successfully", { defaultValue: "Username updated successfully." })}
