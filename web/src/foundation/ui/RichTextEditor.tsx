@@ -3,7 +3,7 @@ import { Color, TextStyle } from "@tiptap/extension-text-style";
 import { EditorContent, useEditor, type Editor } from "@tiptap/react";
 import { BubbleMenu } from "@tiptap/react/menus";
 import StarterKit from "@tiptap/starter-kit";
-import { useEffect, useRef, useState, type MouseEvent, type ReactNode } from "react";
+import { Fragment, useEffect, useRef, useState, type MouseEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { checkLinkAddress, normaliseLinkAddress } from "./linkAddress";
 import { PromptDialog } from "./PromptDialog";
@@ -50,6 +50,15 @@ function ToolButton({ title, icon, active = false, onPress, children }: ToolButt
     </Tooltip>
   );
 }
+
+type ToolDescriptor = {
+  icon: string;
+  labelKey: string;
+  /** English text used when the label key has no translation. */
+  label: string;
+  isActive?: boolean;
+  run: () => void;
+};
 
 /** The HTML of the editor as the caller gets it: sanitised, or null when empty. */
 function valueOf(editor: Editor): string | null {
@@ -169,66 +178,104 @@ export function RichTextEditor({
     return null;
   };
 
+  const bold: ToolDescriptor = {
+    icon: "fas fa-bold",
+    labelKey: "label.bold",
+    label: "Bold",
+    isActive: state.bold,
+    run: () => chain().toggleBold().run(),
+  };
+  const italic: ToolDescriptor = {
+    icon: "fas fa-italic",
+    labelKey: "label.italic",
+    label: "Italic",
+    isActive: state.italic,
+    run: () => chain().toggleItalic().run(),
+  };
+  const underline: ToolDescriptor = {
+    icon: "fas fa-underline",
+    labelKey: "label.underline",
+    label: "Underline",
+    isActive: state.underline,
+    run: () => chain().toggleUnderline().run(),
+  };
+  const link: ToolDescriptor = {
+    icon: "fas fa-link",
+    labelKey: "label.link",
+    label: "Link",
+    isActive: state.link,
+    run: openLink,
+  };
+  const clearFormatting: ToolDescriptor = {
+    icon: "fas fa-text-slash",
+    labelKey: "label.clear_formatting",
+    label: "Clear formatting",
+    run: () => chain().unsetAllMarks().clearNodes().run(),
+  };
+  // Groups of the main toolbar, drawn with a separator between them.
+  const toolbarGroups: ToolDescriptor[][] = [
+    [bold, italic, underline],
+    [
+      {
+        icon: "fas fa-list-ul",
+        labelKey: "label.bullet_list",
+        label: "Bullet list",
+        isActive: state.bulletList,
+        run: () => chain().toggleBulletList().run(),
+      },
+      {
+        icon: "fas fa-list-ol",
+        labelKey: "label.ordered_list",
+        label: "Ordered list",
+        isActive: state.orderedList,
+        run: () => chain().toggleOrderedList().run(),
+      },
+    ],
+    [
+      {
+        icon: "fas fa-align-left",
+        labelKey: "label.align_left",
+        label: "Align left",
+        isActive: state.left,
+        run: () => chain().setTextAlign("left").run(),
+      },
+      {
+        icon: "fas fa-align-center",
+        labelKey: "label.align_center",
+        label: "Align center",
+        isActive: state.center,
+        run: () => chain().setTextAlign("center").run(),
+      },
+      {
+        icon: "fas fa-align-right",
+        labelKey: "label.align_right",
+        label: "Align right",
+        isActive: state.right,
+        run: () => chain().setTextAlign("right").run(),
+      },
+    ],
+    [link],
+  ];
+  const bubbleTools = [bold, italic, underline, link];
+  const renderTool = (tool: ToolDescriptor) => (
+    <ToolButton
+      key={tool.labelKey}
+      title={t(tool.labelKey, tool.label)}
+      icon={tool.icon}
+      active={tool.isActive}
+      onPress={tool.run}
+    />
+  );
+
   return (
     <div className={`qv-rte fs-13${focused ? " is-focused" : ""}`}>
       <div className="qv-rte__toolbar">
-        <ToolButton
-          title={t("label.bold", "Bold")}
-          icon="fas fa-bold"
-          active={state.bold}
-          onPress={() => chain().toggleBold().run()}
-        />
-        <ToolButton
-          title={t("label.italic", "Italic")}
-          icon="fas fa-italic"
-          active={state.italic}
-          onPress={() => chain().toggleItalic().run()}
-        />
-        <ToolButton
-          title={t("label.underline", "Underline")}
-          icon="fas fa-underline"
-          active={state.underline}
-          onPress={() => chain().toggleUnderline().run()}
-        />
-        <span className="qv-rte__sep" />
-        <ToolButton
-          title={t("label.bullet_list", "Bullet list")}
-          icon="fas fa-list-ul"
-          active={state.bulletList}
-          onPress={() => chain().toggleBulletList().run()}
-        />
-        <ToolButton
-          title={t("label.ordered_list", "Ordered list")}
-          icon="fas fa-list-ol"
-          active={state.orderedList}
-          onPress={() => chain().toggleOrderedList().run()}
-        />
-        <span className="qv-rte__sep" />
-        <ToolButton
-          title={t("label.align_left", "Align left")}
-          icon="fas fa-align-left"
-          active={state.left}
-          onPress={() => chain().setTextAlign("left").run()}
-        />
-        <ToolButton
-          title={t("label.align_center", "Align center")}
-          icon="fas fa-align-center"
-          active={state.center}
-          onPress={() => chain().setTextAlign("center").run()}
-        />
-        <ToolButton
-          title={t("label.align_right", "Align right")}
-          icon="fas fa-align-right"
-          active={state.right}
-          onPress={() => chain().setTextAlign("right").run()}
-        />
-        <span className="qv-rte__sep" />
-        <ToolButton
-          title={t("label.link", "Link")}
-          icon="fas fa-link"
-          active={state.link}
-          onPress={openLink}
-        />
+        {toolbarGroups.map((group, index) => (
+          <Fragment key={group.map((tool) => tool.labelKey).join()}>
+            {index > 0 && <span className="qv-rte__sep" />}
+            {group.map(renderTool)}
+          </Fragment>
+        ))}
         <Tooltip label={t("label.text_color", "Text color")}>
           <input
             type="color"
@@ -238,11 +285,7 @@ export function RichTextEditor({
             onChange={(event) => chain().setColor(event.target.value).run()}
           />
         </Tooltip>
-        <ToolButton
-          title={t("label.clear_formatting", "Clear formatting")}
-          icon="fas fa-text-slash"
-          onPress={() => chain().unsetAllMarks().clearNodes().run()}
-        />
+        {renderTool(clearFormatting)}
         {groups.length > 0 && (
           <>
             <span className="qv-rte__sep" />
@@ -288,30 +331,7 @@ export function RichTextEditor({
       <div className="qv-rte__content" style={{ minHeight: rows * 24 }}>
         {state.empty && placeholder && <div className="qv-rte__ph">{placeholder}</div>}
         <BubbleMenu editor={editor} className="qv-rte__bubble">
-          <ToolButton
-            title={t("label.bold", "Bold")}
-            icon="fas fa-bold"
-            active={state.bold}
-            onPress={() => chain().toggleBold().run()}
-          />
-          <ToolButton
-            title={t("label.italic", "Italic")}
-            icon="fas fa-italic"
-            active={state.italic}
-            onPress={() => chain().toggleItalic().run()}
-          />
-          <ToolButton
-            title={t("label.underline", "Underline")}
-            icon="fas fa-underline"
-            active={state.underline}
-            onPress={() => chain().toggleUnderline().run()}
-          />
-          <ToolButton
-            title={t("label.link", "Link")}
-            icon="fas fa-link"
-            active={state.link}
-            onPress={openLink}
-          />
+          {bubbleTools.map(renderTool)}
         </BubbleMenu>
         <EditorContent editor={editor} />
       </div>
