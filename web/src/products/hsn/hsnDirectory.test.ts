@@ -1,11 +1,12 @@
 import { http, HttpResponse } from "msw";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { startMswServer, testApiOrigin } from "../../test/mswServer";
+import type * as DirectoryModule from "./hsnDirectory";
 
 const server = startMswServer();
 const directoryPath = `${testApiOrigin}/api/v1/gst/hsn-directory`;
 
-let directory: typeof import("./hsnDirectory");
+let directory: typeof DirectoryModule;
 beforeEach(async () => {
   vi.stubEnv("VITE_API_ORIGIN", testApiOrigin);
   vi.resetModules();
