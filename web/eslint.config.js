@@ -23,6 +23,11 @@ const subsystems = [
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],
+  accounts: ["accounts/taxNumbers"],
+  products: ["products/hsn"],
+  finance: ["finance/payments"],
+  settings: ["settings/bankFormats"],
+  foundation: ["foundation/safety"],
 };
 
 const subsystemZones = subsystems.map((target) => ({
