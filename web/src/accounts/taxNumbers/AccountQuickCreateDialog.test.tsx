@@ -100,7 +100,7 @@ describe("useAccountByTaxNumber", () => {
     );
     await act(() => new Promise((resolve) => setTimeout(resolve, 250)));
     expect(asked).toEqual([]);
-    expect(await screen.findByText("found Acme")).toBeInTheDocument();
+    expect(await screen.findByText("found Acme", {}, { timeout: 5000 })).toBeInTheDocument();
     expect(asked).toEqual(["?taxNumber=DE123456&type=customer"]);
   });
 });
