@@ -49,7 +49,7 @@ export function AddressEditor({
 }: AddressEditorProps) {
   const { t } = useTranslation();
   const idBase = useId();
-  const { states, format } = useAddressFormat(value.countryCode);
+  const { states, format, loaded } = useAddressFormat(value.countryCode);
   const [choices, setChoices] = useState<Place[]>([]);
   const [filled, setFilled] = useState(false);
   const [showPoBox, setShowPoBox] = useState(false);
@@ -60,6 +60,20 @@ export function AddressEditor({
   useEffect(() => {
     latest.current = value;
   });
+
+  // After the user picks another country, a province the new country does not have is
+  // cleared once its states arrive; a stored address is never changed on opening.
+  const changedCountry = useRef<string | null>(null);
+  useEffect(() => {
+    const country = text(value.countryCode).trim();
+    if (changedCountry.current === null || changedCountry.current !== country || !loaded) return;
+    changedCountry.current = null;
+    const province = text(value.state).trim();
+    if (province === "") return;
+    const known =
+      states.length > 0 ? states.includes(province) : format === null || format.fields.includes("state");
+    if (!known) onChange("state", "");
+  }, [value.countryCode, value.state, loaded, states, format, onChange]);
 
   const [postalKey, postalDefault] = postalCodeLabel(format);
   const postalText = t(postalKey, postalDefault);
@@ -79,6 +93,8 @@ export function AddressEditor({
   const typePostalCode = (code: string) => {
     onChange("postalCode", code);
     setChoices([]);
+    // The note describes what the previous code filled in; a new code earns its own.
+    setFilled(false);
     const country = text(value.countryCode).trim();
     if (country === "" || !shouldLookUpPostalCode(format, code)) return;
     void lookupPostalCode(country, code).then((places) => {
@@ -164,7 +180,13 @@ export function AddressEditor({
           placeholder={
             labelled ? t("label.select_placeholder", "Select…") : t("label.select_country", "Select country…")
           }
-          onChange={(option) => onChange("countryCode", option?.value ?? "")}
+          onChange={(option) => {
+            const country = option?.value ?? "";
+            changedCountry.current = country.trim();
+            setChoices([]);
+            setFilled(false);
+            onChange("countryCode", country);
+          }}
         />,
       )
     : null;
