@@ -26,6 +26,8 @@ export type AddressEditorProps = {
   streetRows?: number;
   showCountry?: boolean;
   streetError?: ReactNode;
+  postalCodeError?: ReactNode;
+  cityError?: ReactNode;
   stateRequired?: boolean;
   stateError?: ReactNode;
   extraLinks?: ReactNode;
@@ -43,6 +45,8 @@ export function AddressEditor({
   streetRows = 1,
   showCountry = true,
   streetError,
+  postalCodeError,
+  cityError,
   stateRequired = false,
   stateError,
   extraLinks,
@@ -236,10 +240,12 @@ export function AddressEditor({
           id={id("postalCode")}
           value={text(value.postalCode)}
           placeholder={labelled ? undefined : postalText}
+          isInvalid={Boolean(postalCodeError)}
           onChange={(event) => typePostalCode(event.target.value)}
         />,
         {
           required: isFieldRequired(format, "postalCode"),
+          error: postalCodeError,
           help: postalHelp,
           className: labelled ? undefined : shownCity ? "col-5" : "col-12",
         },
@@ -254,10 +260,12 @@ export function AddressEditor({
           id={id("city")}
           value={text(value.city)}
           placeholder={labelled ? undefined : cityText}
+          isInvalid={Boolean(cityError)}
           onChange={(event) => onChange("city", event.target.value)}
         />,
         {
           required: isFieldRequired(format, "city"),
+          error: cityError,
           help: usedBy("city") ? undefined : unused,
           className: labelled ? undefined : shownPostal ? "col-7" : "col-12",
         },
