@@ -22,6 +22,8 @@ const subsystems = [
 ];
 const sharedExports = {
   documents: ["documents/money/**", "documents/model/**"],
+  accounts: ["accounts/recordHeader/**", "accounts/workflows/**"],
+  reports: ["reports/blocks/**"],
 };
 
 const subsystemZones = subsystems.map((target) => ({
@@ -37,7 +39,8 @@ const sharedZones = subsystemZones.flatMap((zone) =>
     return {
       target: zone.target,
       from,
-      except: shared.map((path) => "./" + path.replace(`${owner}/`, "")),
+      // Exceptions are folders under the zone's `from`; a trailing "/**" names the whole folder.
+      except: shared.map((path) => "./" + path.replace(`${owner}/`, "").replace(/\/\*\*$/, "")),
       message: zone.message,
     };
   }),
