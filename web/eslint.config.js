@@ -6,7 +6,8 @@ import tseslint from "typescript-eslint";
 
 // Subsystem folders under src/. Each may import src/foundation and its own files;
 // reaching into another subsystem goes through the pieces it exports on purpose,
-// which are listed per subsystem in `sharedExports` (paths relative to src/).
+// which are listed per subsystem in `sharedExports`: folders relative to src/, each
+// shared with everything below it.
 const subsystems = [
   "documents",
   "accounts",
@@ -21,9 +22,9 @@ const subsystems = [
   "free-tools",
 ];
 const sharedExports = {
-  documents: ["documents/money/**", "documents/model/**"],
-  accounts: ["accounts/recordHeader/**", "accounts/workflows/**"],
-  reports: ["reports/blocks/**"],
+  documents: ["documents/money", "documents/model"],
+  accounts: ["accounts/recordHeader", "accounts/workflows"],
+  reports: ["reports/blocks"],
 };
 
 const subsystemZones = subsystems.map((target) => ({
@@ -39,8 +40,7 @@ const sharedZones = subsystemZones.flatMap((zone) =>
     return {
       target: zone.target,
       from,
-      // Exceptions are folders under the zone's `from`; a trailing "/**" names the whole folder.
-      except: shared.map((path) => "./" + path.replace(`${owner}/`, "").replace(/\/\*\*$/, "")),
+      except: shared.map((path) => "./" + path.replace(`${owner}/`, "")),
       message: zone.message,
     };
   }),
@@ -68,7 +68,7 @@ export default tseslint.config(
           zones: [
             {
               target: "./src/foundation",
-              from: subsystems.map((name) => `./src/${name}`),
+              from: ["./src/app", ...subsystems.map((name) => `./src/${name}`)],
               message: "The foundation never depends on a subsystem.",
             },
             ...sharedZones,
