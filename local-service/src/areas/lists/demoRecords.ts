@@ -1,8 +1,8 @@
-import { seedDemoRecords } from "../data/demoRecords.js";
-import { sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
-import { answerList, readListQuery, type ListShape } from "../lists/listQuery.js";
-import { requireUser } from "../session/authenticate.js";
+import { seedDemoRecords } from "./seed.js";
+import { sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
+import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
+import { requireUser } from "../../session/authenticate.js";
 
 const records = seedDemoRecords();
 

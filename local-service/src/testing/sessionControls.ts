@@ -1,13 +1,8 @@
 import { readJson, sendError, sendJson } from "../http/respond.js";
 import type { RouteModule } from "../http/types.js";
-import { recordChange } from "../reference/referenceState.js";
+import { recordChange } from "../areas/reference/store.js";
 import { setTokenLifetime } from "../session/sessions.js";
-import {
-  forceAnswer,
-  resetForcedAnswers,
-  setBuildHeaders,
-  type ForcedAnswer,
-} from "../testing/forcedAnswers.js";
+import { forceAnswer, resetForcedAnswers, setBuildHeaders, type ForcedAnswer } from "./forcedAnswers.js";
 
 const asObject = (body: unknown): Record<string, unknown> =>
   body !== null && typeof body === "object" && !Array.isArray(body) ? (body as Record<string, unknown>) : {};

@@ -1,4 +1,4 @@
-import type { RouteModule } from "../http/types.js";
+import type { RouteModule } from "../../http/types.js";
 
 /**
  * The brand mark, as the maker's service publishes it for the sign-in pages and the web top bar.

@@ -1,7 +1,7 @@
-import { addCompany, newToken, normalizeEmail, signupAccount } from "../data/signupAccounts.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { RequestContext, RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
+import { addCompany, newToken, normalizeEmail, signupAccount } from "./store.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { RequestContext, RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
 
 /** An invitation to join a company, sent to one e-mail address. */
 type Invitation = { id: number; token: string; email: string; companyId: number; accepted: boolean };

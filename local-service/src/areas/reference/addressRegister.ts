@@ -1,6 +1,6 @@
-import { addressFormats, postalPlaces } from "../data/addressFormats.js";
-import { sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
+import { addressFormats, postalPlaces } from "./addressFormats.js";
+import { sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
 
 function countryOf(url: URL): string {
   return (url.searchParams.get("country") ?? "").trim().toUpperCase();

@@ -1,9 +1,9 @@
 import { timingSafeEqual } from "node:crypto";
 import type { ServerResponse } from "node:http";
-import { demoUser } from "../data/demoAccount.js";
-import { readJson, readText, sendError, sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
-import { bearerToken, cookieValue, isNativeClient } from "../session/requestParts.js";
+import { demoUser } from "../users/seed.js";
+import { readJson, readText, sendError, sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
+import { bearerToken, cookieValue, isNativeClient } from "../../session/requestParts.js";
 import {
   issueAccessToken,
   issueRefreshToken,
@@ -11,7 +11,7 @@ import {
   resetSessions,
   revokeRefreshToken,
   validAccessToken,
-} from "../session/sessions.js";
+} from "../../session/sessions.js";
 
 const REFRESH_COOKIE = "refresh_token";
 /** A form sign-in body is small; anything larger is refused. */

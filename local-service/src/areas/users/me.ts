@@ -1,7 +1,7 @@
-import { currentUserOf, demoSettings } from "../data/demoAccount.js";
-import { sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
+import { currentUserOf, demoSettings } from "./seed.js";
+import { sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
 
 export const me: RouteModule = {
   name: "me",

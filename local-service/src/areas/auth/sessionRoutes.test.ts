@@ -1,8 +1,8 @@
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { createApp } from "../app.js";
-import { demoUser } from "../data/demoAccount.js";
+import { createApp } from "../../app.js";
+import { demoUser } from "../users/seed.js";
 
 let server: Server;
 let base: string;

@@ -1,8 +1,8 @@
-import type { TranslationBundle } from "../data/translations/bundle.js";
-import { en } from "../data/translations/en.js";
-import { nl } from "../data/translations/nl.js";
-import { sendError, sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
+import type { TranslationBundle } from "./translations/bundle.js";
+import { en } from "./translations/en.js";
+import { nl } from "./translations/nl.js";
+import { sendError, sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
 
 const bundles: Record<string, TranslationBundle> = { en, nl };
 

@@ -1,7 +1,7 @@
 import type { IncomingMessage } from "node:http";
-import { addressFormats } from "../data/addressFormats.js";
-import { captchaPassed, captchaScript, captchaSetup, resetCaptcha, setCaptcha } from "../data/captcha.js";
-import { clearOutbox, sendMail, sentMail } from "../data/outbox.js";
+import { addressFormats } from "../reference/addressFormats.js";
+import { captchaPassed, captchaScript, captchaSetup, resetCaptcha, setCaptcha } from "./captcha.js";
+import { clearOutbox, sendMail, sentMail } from "../users/outbox.js";
 import {
   countries,
   countryDefaults,
@@ -12,7 +12,7 @@ import {
   stateTaxRates,
   taxSystems,
   taxTerms,
-} from "../data/registerOptions.js";
+} from "./registerOptions.js";
 import {
   accountByConfirmToken,
   addCompany,
@@ -20,12 +20,12 @@ import {
   newToken,
   normalizeEmail,
   signupAccount,
-} from "../data/signupAccounts.js";
-import { isAllowedOrigin } from "../http/cors.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
-import { issueAccessToken } from "../session/sessions.js";
+} from "../users/store.js";
+import { isAllowedOrigin } from "../../http/cors.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
+import { issueAccessToken } from "../../session/sessions.js";
 import { linkHandoff, resetHandoffs } from "./handoffs.js";
 
 const EMAIL_SHAPE = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;

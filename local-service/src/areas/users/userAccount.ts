@@ -1,12 +1,12 @@
 import { randomInt } from "node:crypto";
-import { captchaPassed } from "../data/captcha.js";
-import { demoUser } from "../data/demoAccount.js";
-import { sendMail } from "../data/outbox.js";
-import { newToken, normalizeEmail, signupAccount } from "../data/signupAccounts.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
-import { webOrigin } from "./registration.js";
+import { captchaPassed } from "../auth/captcha.js";
+import { demoUser } from "./seed.js";
+import { sendMail } from "./outbox.js";
+import { newToken, normalizeEmail, signupAccount } from "./store.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
+import { webOrigin } from "../auth/registration.js";
 
 const CODE_LIFETIME_MS = 15 * 60_000;
 const RESET_WAIT_SECONDS = 60;

@@ -1,4 +1,4 @@
-import { referenceSeed, type ReferenceRow } from "../data/referenceSeed.js";
+import { referenceSeed, type ReferenceRow } from "./seed.js";
 
 let rows = referenceSeed();
 /** Every change as the sync reports it: a running number and the kind that changed. */

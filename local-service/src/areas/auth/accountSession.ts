@@ -1,20 +1,15 @@
 import { Readable } from "node:stream";
 import type { IncomingMessage } from "node:http";
-import { demoSettings, demoUser } from "../data/demoAccount.js";
-import { registerLanguages } from "../data/registerOptions.js";
-import {
-  resetSignupAccounts,
-  signupAccount,
-  signupCompany,
-  type SignupAccount,
-} from "../data/signupAccounts.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { RequestContext, RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
-import { bearerToken, isNativeClient } from "../session/requestParts.js";
-import { issueAccessToken, issueRefreshToken, validAccessToken } from "../session/sessions.js";
-import { pendingInvitationsOf, resetCompanyAccess } from "./companyAccess.js";
-import { laterHandler } from "./laterHandler.js";
+import { demoSettings, demoUser } from "../users/seed.js";
+import { registerLanguages } from "./registerOptions.js";
+import { resetSignupAccounts, signupAccount, signupCompany, type SignupAccount } from "../users/store.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { RequestContext, RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
+import { bearerToken, isNativeClient } from "../../session/requestParts.js";
+import { issueAccessToken, issueRefreshToken, validAccessToken } from "../../session/sessions.js";
+import { pendingInvitationsOf, resetCompanyAccess } from "../users/companyAccess.js";
+import { laterHandler } from "../laterHandler.js";
 import { confirmationLink } from "./registration.js";
 
 const AREA = "account-session";

@@ -1,9 +1,9 @@
 import { createHash, randomBytes, timingSafeEqual } from "node:crypto";
-import { signupAccount } from "../data/signupAccounts.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
-import { issueAccessToken, issueRefreshToken } from "../session/sessions.js";
+import { signupAccount } from "../users/store.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
+import { issueAccessToken, issueRefreshToken } from "../../session/sessions.js";
 
 const HANDOFF_LIFETIME_MS = 30 * 60_000;
 

@@ -1,5 +1,5 @@
-import { sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
+import { sendJson } from "./respond.js";
+import type { RouteModule } from "./types.js";
 
 export const health: RouteModule = {
   name: "health",

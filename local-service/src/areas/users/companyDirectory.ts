@@ -9,13 +9,13 @@ import {
   moduleKeys,
   products,
   type DirectoryUser,
-} from "../data/companyDirectory.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { Handler, RequestContext, RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
-import { bearerToken } from "../session/requestParts.js";
-import { issueAccessToken, validAccessToken } from "../session/sessions.js";
-import { laterHandler } from "./laterHandler.js";
+} from "./directorySeed.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { Handler, RequestContext, RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
+import { bearerToken } from "../../session/requestParts.js";
+import { issueAccessToken, validAccessToken } from "../../session/sessions.js";
+import { laterHandler } from "../laterHandler.js";
 
 const AREA = "company-directory";
 

@@ -1,8 +1,8 @@
-import { hsnDirectory } from "../data/referenceSeed.js";
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { Route, RouteModule } from "../http/types.js";
-import { changesSince, resetReference, rowsOf, updateRow } from "../reference/referenceState.js";
-import { requireUser } from "../session/authenticate.js";
+import { hsnDirectory } from "./seed.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { Route, RouteModule } from "../../http/types.js";
+import { changesSince, resetReference, rowsOf, updateRow } from "./store.js";
+import { requireUser } from "../../session/authenticate.js";
 
 /** The reference collections by address, with the kind the sync reports for each. */
 const collections: Array<[path: string, kind: string]> = [

@@ -1,6 +1,6 @@
-import { readJson, sendError, sendJson } from "../http/respond.js";
-import type { RouteModule } from "../http/types.js";
-import { requireUser } from "../session/authenticate.js";
+import { readJson, sendError, sendJson } from "../../http/respond.js";
+import type { RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
 
 // Per user and list key.
 let stored = new Map<string, unknown>();
