@@ -23,6 +23,8 @@ const subsystems = [
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],
+  accounts: ["accounts/recordHeader", "accounts/workflows"],
+  reports: ["reports/blocks"],
 };
 
 const subsystemZones = subsystems.map((target) => ({
