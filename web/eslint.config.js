@@ -6,7 +6,8 @@ import tseslint from "typescript-eslint";
 
 // Subsystem folders under src/. Each may import src/foundation and its own files;
 // reaching into another subsystem goes through the pieces it exports on purpose,
-// which are listed per subsystem in `sharedExports` (paths relative to src/).
+// which are listed per subsystem in `sharedExports`: folders relative to src/, each
+// shared with everything below it.
 const subsystems = [
   "documents",
   "accounts",
@@ -21,7 +22,7 @@ const subsystems = [
   "free-tools",
 ];
 const sharedExports = {
-  documents: ["documents/money/**", "documents/model/**"],
+  documents: ["documents/money", "documents/model"],
 };
 
 const subsystemZones = subsystems.map((target) => ({
@@ -65,7 +66,7 @@ export default tseslint.config(
           zones: [
             {
               target: "./src/foundation",
-              from: subsystems.map((name) => `./src/${name}`),
+              from: ["./src/app", ...subsystems.map((name) => `./src/${name}`)],
               message: "The foundation never depends on a subsystem.",
             },
             ...sharedZones,
