@@ -23,9 +23,10 @@ const subsystems = [
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],
-  accounts: ["accounts/taxNumbers"],
+  accounts: ["accounts/recordHeader", "accounts/taxNumbers", "accounts/workflows"],
   products: ["products/hsn"],
   finance: ["finance/payments"],
+  reports: ["reports/blocks"],
   settings: ["settings/bankFormats"],
   foundation: ["foundation/safety"],
 };
