@@ -5,6 +5,8 @@ import { resetService, serviceRequests } from "./support/service";
 
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
+  // Links that open outside the client land on a stand-in page instead of the internet.
+  await page.context().route(/^https:\/\/example\.com\//, (route) => route.fulfill({ body: "outside page" }));
   const tokens = await signInThroughService(request);
   await page.goto("/");
   await page.getByRole("heading", { name: "Sign in" }).waitFor();
@@ -31,10 +33,11 @@ test("hostile HTML shown in the page runs no script and a click on its links sta
   const result = await watchForScript(page);
   const start = page.url();
   await page.evaluate((html) => window.kestraneHarness.showSafeHtml(html), hostileHtml);
-  await expect(page.locator("#hostile-text")).toHaveText("Payment terms apply");
-  await page.locator("#harness-piece").hover();
+  await expect(page.locator("#harness-piece").getByText("Payment terms apply")).toBeVisible();
+  await page.locator("#harness-piece").getByText("hover").hover();
+  await page.locator("#harness-piece").getByText("Read more").click();
   const popup = page.waitForEvent("popup");
-  await page.locator("#hostile-safe-link").click();
+  await page.locator("#harness-piece").getByRole("link", { name: "Terms" }).click();
   expect((await popup).url()).toBe("https://example.com/terms");
   await page.waitForTimeout(300);
   expect(await result()).toEqual({ ran: null, dialogs: [] });
@@ -53,12 +56,13 @@ test("a hostile mail in the sandboxed frame runs no script, and the page measure
   const frameElement = page.locator('iframe[title="Hostile mail"]');
   await expect(frameElement).toHaveAttribute("sandbox", "allow-same-origin");
   const frame = page.frameLocator('iframe[title="Hostile mail"]');
-  await expect(frame.locator("#hostile-text")).toHaveText("Payment terms apply");
+  await expect(frame.getByText("Payment terms apply")).toBeVisible();
   // The page reads the content's height and sizes the frame to it.
   await expect.poll(async () => (await frameElement.boundingBox())?.height ?? 0).toBeGreaterThan(40);
-  await frame.locator("#hostile-text").hover();
+  await frame.getByText("hover").hover();
+  await frame.getByText("Read more").click();
   const popup = page.waitForEvent("popup");
-  await frame.locator("#hostile-safe-link").click();
+  await frame.getByRole("link", { name: "Terms" }).click();
   expect((await popup).url()).toBe("https://example.com/terms");
   await page.waitForTimeout(300);
   expect(await result()).toEqual({ ran: null, dialogs: [] });
@@ -120,6 +124,8 @@ test("typing in a loaded HSN/SAC picker sends no request", async ({ page, reques
   await expect(page.getByText("Information technology consulting services")).toBeVisible();
   await page.getByText("Information technology consulting services").click();
   await expect(page.locator(".qv-hsn-chosen")).toHaveText("Information technology consulting services");
-  const gstCalls = (await serviceRequests(request)).filter((entry) => entry.path.startsWith("/api/v1/gst/"));
+  const gstCalls = (await serviceRequests(request)).filter(
+    (entry) => entry.method !== "OPTIONS" && entry.path.startsWith("/api/v1/gst/"),
+  );
   expect(gstCalls.map((entry) => entry.path)).toEqual(["/api/v1/gst/hsn-directory"]);
 });

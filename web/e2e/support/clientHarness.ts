@@ -14,7 +14,11 @@ function harnessScript(): Promise<string> {
     configFile: false,
     logLevel: "silent",
     root: webRoot,
-    define: { "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin) },
+    define: {
+      "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin),
+      // The React pieces in the harness read it; a library build leaves it alone otherwise.
+      "process.env.NODE_ENV": JSON.stringify("production"),
+    },
     build: {
       write: false,
       minify: false,
