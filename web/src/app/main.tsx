@@ -3,7 +3,7 @@
 // read, and sets up the translation library before anything else runs.
 import "../brands/brand";
 import "../foundation/session/startTokenRefresh";
-import "../foundation/session/installApiSession";
+import "../foundation/session/installSession";
 import "../foundation/i18n/i18n";
 import "../styles/app.css";
 

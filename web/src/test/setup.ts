@@ -10,7 +10,7 @@ installMenus(appMenus);
 // Service requests read the session the entry module installs. Installed once the test
 // file's own imports ran, so that environment stubs and mocks they set up apply to it.
 beforeAll(async () => {
-  await import("../foundation/session/installApiSession");
+  await import("../foundation/session/installSession");
 });
 
 afterEach(() => {

@@ -3,7 +3,7 @@ import { useRouterState } from "@tanstack/react-router";
 import { useEffect, useRef, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { readApiError } from "../api/apiError";
-import { loadUserSettings } from "../session/userSettings";
+import { loadUserSettings } from "../preferences/userSettings";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { FormField } from "../ui/FormField";

@@ -1,6 +1,6 @@
 import { apiFetch } from "../api/apiFetch";
 import { currentUserSchema, type CurrentUser } from "./currentUserSchema";
-import { sessionTimeoutSignal } from "./requestTimeout";
+import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { getToken } from "./tokenStorage";
 
 let cached: Promise<CurrentUser | null> | null = null;
