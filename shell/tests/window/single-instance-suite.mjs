@@ -112,7 +112,7 @@ const handoff = "kestrane://auth/handoff?id=h-123";
 
 // ---- second starts ---------------------------------------------------------
 
-await test("a second start without arguments ends with status 0 and changes nothing", async () => {
+await test("a second start without arguments ends with status 0 and gives no event", async () => {
   const first = await firstInstance();
   assert.equal(kestraneWindows(), 1);
   const cwd = mkdtempSync(join(xdg.root, "cwd-"));
@@ -120,7 +120,7 @@ await test("a second start without arguments ends with status 0 and changes noth
   assert.equal(second.code, 0);
   assert.deepEqual(shellErrorLines(second.err), []);
   assert.equal(second.out, "");
-  // The running instance got the working directory and the program path, and did nothing with them.
+  // The running instance got the working directory and the program path, and no link came of them.
   await waitFor("the hand-off", () => secondStarts(first).length === 1);
   assert.deepEqual(secondStarts(first), [{ cwd, args: [shell] }]);
   assert.deepEqual(events(first), []);
