@@ -314,6 +314,18 @@ await test("without a private runtime directory the guard lives in the user's ow
       },
       untouched: () => join(xdg.root, "tmp", `${identifier}-${process.getuid()}`),
     },
+    {
+      what: "no runtime directory, and the guard's folder left readable by others",
+      env: () => {
+        mkdirSync(xdg.env.XDG_STATE_HOME, { mode: 0o700 });
+        mkdirSync(join(xdg.env.XDG_STATE_HOME, identifier));
+        chmodSync(join(xdg.env.XDG_STATE_HOME, identifier), 0o755);
+        const env = { ...xdg.env };
+        delete env.XDG_RUNTIME_DIR;
+        return env;
+      },
+      untouched: () => null,
+    },
   ];
   for (const setup of setups) {
     const env = setup.env();
@@ -323,7 +335,7 @@ await test("without a private runtime directory the guard lives in the user's ow
     assert.equal(statSync(own).mode & 0o777, 0o700, setup.what);
     assert.equal(statSync(env.XDG_STATE_HOME).mode & 0o777, 0o700, setup.what);
     assert.ok(existsSync(join(own, `${identifier}-siw`)), `no socket in the guard's own folder (${setup.what})`);
-    assert.deepEqual(readdirSync(setup.untouched()), [], setup.what);
+    if (setup.untouched()) assert.deepEqual(readdirSync(setup.untouched()), [], setup.what);
     const second = await runToEnd([handoff], { env });
     assert.equal(second.code, 0, `${setup.what}: ${second.err}`);
     assert.equal(events(first).length, 1, setup.what);
