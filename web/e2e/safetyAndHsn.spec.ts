@@ -1,7 +1,9 @@
 import { expect, test, type Page } from "@playwright/test";
-import { hostileHtml } from "./fixtures/hostileHtml";
+import hostile from "./fixtures/hostile-html.json";
 import { loadHarness, signInThroughService, storeSession } from "./support/clientHarness";
 import { resetService, serviceRequests } from "./support/service";
+
+const hostileHtml = hostile.parts.join("\n");
 
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
