@@ -1,8 +1,13 @@
 import { expect, test, type Page } from "@playwright/test";
-import hostile from "./fixtures/hostile-html.json";
+import { readFileSync } from "node:fs";
 import { loadHarness, signInThroughService, storeSession } from "./support/clientHarness";
 import { resetService, serviceRequests } from "./support/service";
 
+const hostile = JSON.parse(
+  readFileSync(new URL("./fixtures/hostile-html.json", import.meta.url), "utf8"),
+) as {
+  parts: string[];
+};
 const hostileHtml = hostile.parts.join("\n");
 
 test.beforeEach(async ({ page, request }) => {
