@@ -5,6 +5,7 @@ import { getClientBuildStatus, getMinimumClientBuild } from "../../src/foundatio
 import { fetchMe } from "../../src/foundation/session/currentUser";
 import { storeToken } from "../../src/foundation/session/storeToken";
 import { setRefreshToken } from "../../src/foundation/session/tokenStorage";
+import { reportBlocks } from "./reportBlocks";
 
 /** Calls the service and hands back what a spec can compare: status, one header and the body. */
 async function request(path: string, init?: RequestInit) {
@@ -23,6 +24,7 @@ const harness = {
   storeToken,
   setRefreshToken,
   clientBuild: () => ({ status: getClientBuildStatus(), minimum: getMinimumClientBuild() }),
+  reportBlocks,
 };
 
 export type ClientHarness = typeof harness;
