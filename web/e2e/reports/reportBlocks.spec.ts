@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test, type Page } from "@playwright/test";
 import { loadHarness } from "../support/clientHarness";
 
 test.beforeEach(async ({ page }) => {
@@ -14,8 +14,7 @@ test.beforeEach(async ({ page }) => {
   );
 });
 
-const state = (page: import("@playwright/test").Page) =>
-  page.evaluate(() => window.kestraneHarness.reportBlocks.chartState());
+const state = (page: Page) => page.evaluate(() => window.kestraneHarness.reportBlocks.chartState());
 
 test("switching the theme draws the chart again in the dark theme's colours", async ({ page }) => {
   const light = await state(page);
