@@ -13,13 +13,13 @@ const subsystems = [
   "accounts",
   "products",
   "finance",
-  "document-designer",
+  "documentDesigner",
   "pos",
   "reports",
   "projects",
   "settings",
-  "email-designer",
-  "free-tools",
+  "emailDesigner",
+  "freeTools",
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],

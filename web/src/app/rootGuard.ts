@@ -1,4 +1,5 @@
 import { redirect } from "@tanstack/react-router";
+import type { GuardLocation } from "../foundation/frame/rootRoute";
 import { i18next } from "../foundation/i18n/i18n";
 import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
 import { fetchMe } from "../foundation/session/currentUser";
@@ -7,8 +8,6 @@ import { loadUserSettings } from "../foundation/session/userSettings";
 import { decideBeforeUser, decideForUser, languageForUser } from "./guardDecision";
 import { tillBaseUrl } from "../pos/till/till";
 import { getPosDevice } from "../pos/till/tillDevice";
-
-export type GuardLocation = { pathname: string; searchStr: string };
 
 /**
  * Runs before every navigation: sends till hosts to the till, signed-out visitors

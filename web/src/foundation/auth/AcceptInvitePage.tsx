@@ -14,7 +14,7 @@ type InviteState = "accepting" | "needs-login" | "success" | "error";
 /** `/auth/accept-invite`: joins the company an invitation names, signing in first when needed. */
 export function AcceptInvitePage() {
   const { t } = useTranslation();
-  const { token = "" } = useSearch({ strict: false }) as { token?: string };
+  const { token = "" } = useSearch({ from: "/auth/accept-invite" });
   const [state, setState] = useState<InviteState>(() =>
     token === "" ? "error" : getToken() !== null ? "accepting" : "needs-login",
   );

@@ -23,7 +23,7 @@ import { useRecaptcha } from "./useRecaptcha";
 /** `/auth/register-complete`: check your inbox, with a guarded resend. */
 export function RegisterCompletePage() {
   const { t } = useTranslation();
-  const search = useSearch({ strict: false }) as { email?: string; verifyUrl?: string };
+  const search = useSearch({ from: "/auth/register-complete" });
   const email = search.email ?? "";
   const [fromDesktop] = useState(hasRememberedHandoffId);
   const verifyLink = safeVerifyLink(
