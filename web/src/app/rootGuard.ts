@@ -4,7 +4,7 @@ import { i18next } from "../foundation/i18n/i18n";
 import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
 import { fetchMe } from "../foundation/session/currentUser";
 import { getToken } from "../foundation/session/tokenStorage";
-import { loadUserSettings } from "../foundation/session/userSettings";
+import { loadUserSettings } from "../foundation/preferences/userSettings";
 import { decideBeforeUser, decideForUser, languageForUser } from "./guardDecision";
 import { tillBaseUrl } from "../pos/till/till";
 import { getPosDevice } from "../pos/till/tillDevice";

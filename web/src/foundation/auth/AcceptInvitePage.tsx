@@ -4,7 +4,7 @@ import { useTranslation } from "react-i18next";
 import { apiFetch } from "../api/apiFetch";
 import { loadPage } from "../api/pageNavigation";
 import { AuthLayout } from "./AuthLayout";
-import { removeStored, writeStored } from "../session/browserStorage";
+import { removeStored, writeStored } from "../storage/browserStorage";
 import { switchCompany } from "../session/companySwitching";
 import { PENDING_INVITE_KEY } from "./signIn";
 import { getToken } from "../session/tokenStorage";

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { AuthLayout } from "./AuthLayout";
-import { readStored } from "../session/browserStorage";
+import { readStored } from "../storage/browserStorage";
 import { CaptchaBox } from "./CaptchaBox";
 import { postPlain, registerOptionsQuery } from "./registerOptions";
 import { safeVerifyLink } from "./registrationRules";

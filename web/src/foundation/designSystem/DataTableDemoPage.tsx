@@ -9,7 +9,7 @@ import { Sensitive } from "../ui/Avatar";
 import { readApiError } from "../api/apiError";
 import { AddressEditor } from "../ui/AddressEditor";
 import type { AddressField, AddressValue } from "../ui/addressFormat";
-import { HeaderActions } from "../ui/HeaderActions";
+import { HeaderActions } from "../navigation/HeaderActions";
 import { RichTextEditor } from "../ui/RichTextEditor";
 import type { DataTableColumn, ListParams, ListResponse, TableRow } from "../table/columnTypes";
 import { DataTable } from "../table/DataTable";

@@ -1,6 +1,6 @@
 import { createRoute, redirect } from "@tanstack/react-router";
 import { startPageTarget } from "../navigation/startPage";
-import { getUserSettings } from "../session/userSettings";
+import { getUserSettings } from "../preferences/userSettings";
 import { rootRoute } from "./rootRoute";
 
 /** The bare address opens the user's start page. */
