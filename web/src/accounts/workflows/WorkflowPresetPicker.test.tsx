@@ -1,5 +1,4 @@
-import { render, screen, within } from "@testing-library/react";
-import userEvent from "@testing-library/user-event";
+import { fireEvent, render, screen, within } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { workflowBlankDefinition } from "./workflowDefinitions";
 import { groupPresets, presetGroupKey, presetKey, WorkflowPresetPicker } from "./WorkflowPresetPicker";
@@ -63,9 +62,9 @@ describe("WorkflowPresetPicker", () => {
     expect(screen.getByRole("button", { name: /Preset web-lead/ })).not.toHaveTextContent(
       "Creates reminder terms",
     );
-    await userEvent.click(screen.getByRole("button", { name: /Preset dunning/ }));
+    fireEvent.click(screen.getByRole("button", { name: /Preset dunning/ }));
     expect(onPick).toHaveBeenLastCalledWith(expect.objectContaining({ key: "dunning" }));
-    await userEvent.click(screen.getByRole("button", { name: /Start blank/ }));
+    fireEvent.click(screen.getByRole("button", { name: /Start blank/ }));
     expect(onPick).toHaveBeenLastCalledWith(null);
   });
 });
