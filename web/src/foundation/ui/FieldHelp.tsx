@@ -1,10 +1,22 @@
-import DOMPurify from "dompurify";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { applyTaxTerm, useTaxTerm } from "../format/taxTerm";
 import { classNames } from "./Button";
-import { Tooltip } from "./Tooltip";
 
-const htmlTag = /<[a-zA-Z]/;
+export const htmlTag = /<[a-zA-Z]/;
+
+// The sanitiser is loaded with the first help text that holds HTML, so that
+// pages without one (the sign-in form) do not fetch it.
+type Sanitize = (html: string) => string;
+let sanitize: Sanitize | null = null;
+let loading: Promise<Sanitize> | null = null;
+function loadSanitizer(): Promise<Sanitize> {
+  loading ??= import("dompurify").then(({ default: purify }) => {
+    sanitize = (html) => purify.sanitize(html);
+    return sanitize;
+  });
+  return loading;
+}
 
 /** A help text without its tags: each tag becomes a blank, runs of white space collapse. */
 export function tipToPlainText(text: string): string {
@@ -24,35 +36,33 @@ export function useTipText(tip?: string | null): string {
   return applyTaxTerm(text, term);
 }
 
-export type TipIconProps = { tip?: string | null; className?: string };
-
-/** An info icon whose tooltip is the field help of `tip`. */
-export function TipIcon({ tip, className }: TipIconProps) {
-  const text = useTipText(tip);
-  if (!text) return null;
-  const label = htmlTag.test(text) ? tipToPlainText(text) : text;
-  return (
-    <Tooltip label={label}>
-      <i
-        className={classNames("fas fa-circle-info qv-tip-icon", className)}
-        tabIndex={0}
-        aria-label={label}
-      />
-    </Tooltip>
-  );
-}
-
 export type FieldHelpProps = { tip?: string | null; className?: string };
 
-/** The field help of `tip` as a line under a control; HTML help is sanitised first. */
+/**
+ * The field help of `tip` as a line under a control; HTML help is sanitised
+ * first (until the sanitiser has loaded, the line shows the help's plain text).
+ */
 export function FieldHelp({ tip, className }: FieldHelpProps) {
   const text = useTipText(tip);
+  const html = htmlTag.test(text);
+  const [ready, setReady] = useState<Sanitize | null>(() => sanitize);
+  useEffect(() => {
+    if (!html || ready) return;
+    let current = true;
+    void loadSanitizer().then((loaded) => {
+      if (current) setReady(() => loaded);
+    });
+    return () => {
+      current = false;
+    };
+  }, [html, ready]);
   if (!text) return null;
-  if (htmlTag.test(text)) {
+  if (html) {
+    if (!ready) return <div className={classNames("field-help", className)}>{tipToPlainText(text)}</div>;
     return (
       <div
         className={classNames("field-help", className)}
-        dangerouslySetInnerHTML={{ __html: DOMPurify.sanitize(text) }}
+        dangerouslySetInnerHTML={{ __html: ready(text) }}
       />
     );
   }
