@@ -25,7 +25,8 @@ const goals = {
   },
   fonts: { name: "sign-in route, fonts before the form is usable", limit: 100 * KB, text: "<= 100 KB" },
 };
-const dist = fileURLToPath(new URL("../dist", import.meta.url));
+// WEB_DIST measures another build of the client (one built from an earlier commit, say).
+const dist = process.env.WEB_DIST ?? fileURLToPath(new URL("../dist", import.meta.url));
 const serviceEntry = fileURLToPath(new URL("../../local-service/dist/server.js", import.meta.url));
 const apiOrigin = (process.env.API_ORIGIN ?? "http://127.0.0.1:8787").replace(/\/+$/, "");
 
