@@ -23,6 +23,8 @@ const subsystems = [
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],
+  accounts: ["accounts/recordHeader", "accounts/workflows"],
+  reports: ["reports/blocks"],
 };
 
 const subsystemZones = subsystems.map((target) => ({
@@ -43,6 +45,16 @@ const sharedZones = subsystemZones.flatMap((zone) =>
     };
   }),
 );
+
+// Every way of turning text into markup in the page.
+const htmlSinks = [
+  "JSXAttribute[name.name='dangerouslySetInnerHTML']",
+  "JSXAttribute[name.name=/^srcdoc$/i]",
+  "AssignmentExpression[left.property.name=/^(innerHTML|outerHTML|srcdoc)$/]",
+  "CallExpression[callee.property.name=/^(insertAdjacentHTML|createContextualFragment|setHTMLUnsafe)$/]",
+  "CallExpression[callee.object.name='document'][callee.property.name=/^(write|writeln)$/]",
+  "CallExpression[callee.property.name='setAttribute'][arguments.0.value=/^srcdoc$/i]",
+];
 
 export default tseslint.config(
   { ignores: ["dist", "dist-brands", "node_modules", "test-results", "public"] },
@@ -72,6 +84,25 @@ export default tseslint.config(
             ...sharedZones,
           ],
         },
+      ],
+    },
+  },
+  {
+    // HTML reaches the page only through the safety base: SafeHtml (cleaned by a named profile)
+    // or SandboxedHtml (a frame without scripts). Tests may build their fixtures directly.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: [
+      "src/**/*.test.{ts,tsx}",
+      "src/foundation/safety/SafeHtml.tsx",
+      "src/foundation/safety/SandboxedHtml.tsx",
+    ],
+    rules: {
+      "no-restricted-syntax": [
+        "error",
+        ...htmlSinks.map((selector) => ({
+          selector,
+          message: "Show HTML through SafeHtml or SandboxedHtml from foundation/safety.",
+        })),
       ],
     },
   },

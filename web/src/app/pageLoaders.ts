@@ -68,6 +68,10 @@ const builtPages: Record<string, PageLoader> = {
     load: () => import("../foundation/designSystem/DataTableDemoPage"),
     exportName: "DataTableDemoPage",
   },
+  "/crm/workflows": {
+    load: () => import("../accounts/workflows/WorkflowsPage"),
+    exportName: "WorkflowsPage",
+  },
   "/settings": {
     load: () => import("../foundation/frame/settings/SettingsFrame"),
     exportName: "SettingsFrame",

@@ -1,5 +1,6 @@
+import { htmlToText } from "../safety/htmlToText";
 import { classNames } from "./Button";
-import { htmlTag, tipToPlainText, useTipText } from "./FieldHelp";
+import { htmlTag, useTipText } from "./FieldHelp";
 import { Tooltip } from "./Tooltip";
 
 export type TipIconProps = { tip?: string | null; className?: string };
@@ -8,7 +9,7 @@ export type TipIconProps = { tip?: string | null; className?: string };
 export function TipIcon({ tip, className }: TipIconProps) {
   const text = useTipText(tip);
   if (!text) return null;
-  const label = htmlTag.test(text) ? tipToPlainText(text) : text;
+  const label = htmlTag.test(text) ? htmlToText(text) : text;
   return (
     <Tooltip label={label}>
       <i
