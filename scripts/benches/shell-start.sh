@@ -21,7 +21,7 @@ dist=$(sed -n 's/^KESTRANE_WEB_DIST:PATH=//p' "$root/build/shell/CMakeCache.txt"
 service="$root/local-service/dist/server.js"
 for need in "$shell" "$bare" "$service" "$dist/index.html"; do
   if [ ! -e "$need" ]; then
-    figure "$name" "could not measure (missing ${need:-the release build's web folder}; make shell shell-test local-service)" "$goal" misses
+    figure "$name" "could not measure (missing ${need:-the web folder of the release build}; make shell shell-test local-service)" "$goal" misses
     exit 0
   fi
 done
