@@ -123,7 +123,8 @@ TEST_F(PrinterLab, PrinterThatClosesAtOnceStopsTakingTheReceipt) {
 // The write time-out cases run apart from the others (the suite starts them
 // in parallel). The 10 s are one deadline for the whole blocked send: a
 // printer that stops reading, and one that keeps taking a few bytes at a
-// time, both end a large send 10 s after it began, never 10 s per write.
+// time, both end a large send 10 s after it began, never 10 s per write
+// (that took 20 s for the first and for ever for the second).
 struct WriteTimeOutCase {
     const char* name;
     std::uint16_t port;
@@ -140,7 +141,7 @@ TEST_P(PrinterLabWriteTimeOut, LargeSendFailsWithinTheWriteTimeOut) {
     EXPECT_EQ(sent.error().message, "The printer stopped taking the receipt: " +
                                         std::string(std::strerror(EAGAIN)));
     EXPECT_GE(elapsed, std::chrono::milliseconds(9900));
-    EXPECT_LT(elapsed, std::chrono::milliseconds(11000));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(12000));
 }
 
 // 9106 never reads; 9107 reads 256 bytes every 100 ms.

@@ -112,7 +112,7 @@ const handoff = "kestrane://auth/handoff?id=h-123";
 
 // ---- second starts ---------------------------------------------------------
 
-await test("a second start without arguments ends with status 0 and changes nothing", async () => {
+await test("a second start without arguments ends with status 0 and gives no event", async () => {
   const first = await firstInstance();
   assert.equal(kestraneWindows(), 1);
   const cwd = mkdtempSync(join(xdg.root, "cwd-"));
@@ -120,7 +120,7 @@ await test("a second start without arguments ends with status 0 and changes noth
   assert.equal(second.code, 0);
   assert.deepEqual(shellErrorLines(second.err), []);
   assert.equal(second.out, "");
-  // The running instance got the working directory and the program path, and did nothing with them.
+  // The running instance got the working directory and the program path, and no link came of them.
   await waitFor("the hand-off", () => secondStarts(first).length === 1);
   assert.deepEqual(secondStarts(first), [{ cwd, args: [shell] }]);
   assert.deepEqual(events(first), []);
@@ -314,6 +314,18 @@ await test("without a private runtime directory the guard lives in the user's ow
       },
       untouched: () => join(xdg.root, "tmp", `${identifier}-${process.getuid()}`),
     },
+    {
+      what: "no runtime directory, and the guard's folder left readable by others",
+      env: () => {
+        mkdirSync(xdg.env.XDG_STATE_HOME, { mode: 0o700 });
+        mkdirSync(join(xdg.env.XDG_STATE_HOME, identifier));
+        chmodSync(join(xdg.env.XDG_STATE_HOME, identifier), 0o755);
+        const env = { ...xdg.env };
+        delete env.XDG_RUNTIME_DIR;
+        return env;
+      },
+      untouched: () => null,
+    },
   ];
   for (const setup of setups) {
     const env = setup.env();
@@ -323,7 +335,7 @@ await test("without a private runtime directory the guard lives in the user's ow
     assert.equal(statSync(own).mode & 0o777, 0o700, setup.what);
     assert.equal(statSync(env.XDG_STATE_HOME).mode & 0o777, 0o700, setup.what);
     assert.ok(existsSync(join(own, `${identifier}-siw`)), `no socket in the guard's own folder (${setup.what})`);
-    assert.deepEqual(readdirSync(setup.untouched()), [], setup.what);
+    if (setup.untouched()) assert.deepEqual(readdirSync(setup.untouched()), [], setup.what);
     const second = await runToEnd([handoff], { env });
     assert.equal(second.code, 0, `${setup.what}: ${second.err}`);
     assert.equal(events(first).length, 1, setup.what);

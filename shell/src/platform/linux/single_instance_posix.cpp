@@ -76,10 +76,9 @@ private:
     int fd_ = -1;
 };
 
-bool private_directory(const std::string& path, bool follow_links) {
+bool private_directory(const std::string& path) {
     struct stat info {};
-    const int found = follow_links ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
-    return found == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
            (info.st_mode & 077) == 0;
 }
 
@@ -143,7 +142,7 @@ std::optional<std::string> home_guard_directory(std::string_view identifier) {
 // the guard's folder in the user's home. Nothing when neither can be had.
 std::optional<std::string> runtime_directory(std::string_view identifier) {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') {
-        if (private_directory(runtime, true)) {
+        if (private_directory(runtime)) {
             return std::string(runtime);
         }
     }

@@ -4,7 +4,7 @@ import { useTranslation } from "react-i18next";
 import { Alert } from "../../foundation/ui/Badge";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { EmptyState } from "../../foundation/ui/EmptyState";
-import { PageHeader } from "../../foundation/ui/PageHeader";
+import { PageHeader } from "../../foundation/navigation/PageHeader";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { WorkflowCard } from "./WorkflowCard";
 import { workflowDraftFromPreset, workflowToDraft } from "./workflowDefinitions";

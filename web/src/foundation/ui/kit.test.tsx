@@ -25,9 +25,11 @@ describe("UI kit helpers", () => {
     expect(initialsOf(name)).toBe(initials);
   });
 
-  it("gives a name the same tone every time", () => {
-    expect(avatarTone("Ada Lovelace")).toBe(avatarTone("Ada Lovelace"));
-    expect(["primary", "info", "success", "warning"]).toContain(avatarTone("Grace Hopper"));
+  it("spreads names over all four tones, and a missing name reads as an empty one", () => {
+    const names = ["Ada Lovelace", "Grace Hopper", "Alan Turing", "Edsger Dijkstra", "Barbara Liskov"];
+    expect(new Set(names.map(avatarTone))).toEqual(new Set(["primary", "info", "success", "warning"]));
+    expect(avatarTone(null)).toBe(avatarTone(""));
+    expect(avatarTone(undefined)).toBe(avatarTone(""));
   });
 
   it.each([

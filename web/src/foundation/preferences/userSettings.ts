@@ -1,5 +1,5 @@
 import { apiFetch } from "../api/apiFetch";
-import { sessionTimeoutSignal } from "./requestTimeout";
+import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { userSettingsAnswerSchema, type UserSettings } from "./userSettingsSchema";
 
 let settings: UserSettings | null = null;

@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { createPortal } from "react-dom";
-import { useHeaderEnd } from "../navigation/PageTitleContext";
+import { useHeaderEnd } from "./PageTitleContext";
 
 export type HeaderActionsProps = { children: ReactNode };
 

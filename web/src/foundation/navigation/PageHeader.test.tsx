@@ -9,9 +9,9 @@ import {
 } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { describe, expect, it } from "vitest";
-import { GlobalPageHeader } from "../navigation/GlobalPageHeader";
-import { resolvePageTitle } from "../navigation/pageTitle";
-import { PageTitleProvider } from "../navigation/PageTitleContext";
+import { GlobalPageHeader } from "./GlobalPageHeader";
+import { resolvePageTitle } from "./pageTitle";
+import { PageTitleProvider } from "./PageTitleContext";
 import { crumbsWithTitle, PageHeader, type Crumb } from "./PageHeader";
 import { RecordNotFound } from "./RecordNotFound";
 

@@ -1,9 +1,9 @@
 import { Link, useRouterState } from "@tanstack/react-router";
 import { Fragment, useMemo, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { resolvePageTitle } from "../navigation/pageTitle";
-import { useOwnBreadcrumbs } from "../navigation/PageTitleContext";
-import { classNames } from "./Button";
+import { resolvePageTitle } from "./pageTitle";
+import { useOwnBreadcrumbs } from "./PageTitleContext";
+import { classNames } from "../ui/Button";
 
 export type Crumb = { label: ReactNode; to?: string };
 

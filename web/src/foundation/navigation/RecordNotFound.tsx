@@ -1,8 +1,8 @@
 import { Link } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { usePageTitle } from "../navigation/PageTitleContext";
-import { EmptyState } from "./EmptyState";
+import { usePageTitle } from "./PageTitleContext";
+import { EmptyState } from "../ui/EmptyState";
 
 export type RecordNotFoundProps = { record: string; backTo: string; backLabel?: ReactNode };
 

@@ -1,12 +1,5 @@
 import { describe, expect, it } from "vitest";
-import {
-  accountListSearch,
-  createRouteSearch,
-  documentEditSearch,
-  documentListSearch,
-  listSearch,
-  termsListSearch,
-} from "./searchSchemas";
+import { createRouteSearch, documentEditSearch, documentListSearch, termsListSearch } from "./documentSearch";
 
 describe("search schemas", () => {
   it("keeps the document follow-up actions it knows and drops others", () => {
@@ -20,24 +13,6 @@ describe("search schemas", () => {
       relatedId: "42",
       timesheetIds: "1,2",
     });
-  });
-
-  it("drops list values of the wrong shape and keeps unknown keys", () => {
-    expect(
-      listSearch.parse({ page: "x", pageSize: 50, direction: "up", search: "acme", tab: "open" }),
-    ).toEqual({
-      pageSize: 50,
-      search: "acme",
-      tab: "open",
-    });
-  });
-
-  it("opens the account create form from the address", () => {
-    expect(accountListSearch.parse({ create: "supplier", createPerson: true })).toMatchObject({
-      create: "supplier",
-      createPerson: true,
-    });
-    expect(accountListSearch.parse({ create: "other" })).not.toHaveProperty("create", "other");
   });
 
   it("fills the defaults of the terms lists", () => {
@@ -55,7 +30,9 @@ describe("search schemas", () => {
     expect(documentListSearch.parse({ quickFilter: "unpaid", page: 2 })).toEqual({
       quickFilter: "unpaid",
       page: 2,
+      pageSize: 25,
+      search: "",
     });
-    expect(documentListSearch.parse({ quickFilter: "nope" })).toEqual({});
+    expect(documentListSearch.parse({ quickFilter: "nope" }).quickFilter).toBeUndefined();
   });
 });
