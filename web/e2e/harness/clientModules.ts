@@ -7,6 +7,7 @@ import { fetchMe } from "../../src/foundation/session/currentUser";
 import { storeToken } from "../../src/foundation/session/storeToken";
 import { setRefreshToken } from "../../src/foundation/session/tokenStorage";
 import { businessPieces } from "./businessPieces";
+import { reportBlocks } from "./reportBlocks";
 
 /** Calls the service and hands back what a spec can compare: status, one header and the body. */
 async function request(path: string, init?: RequestInit) {
@@ -25,6 +26,7 @@ const harness = {
   storeToken,
   setRefreshToken,
   clientBuild: () => ({ status: getClientBuildStatus(), minimum: getMinimumClientBuild() }),
+  reportBlocks,
   ...businessPieces,
 };
 

@@ -16,7 +16,7 @@ function harnessScript(): Promise<string> {
     root: webRoot,
     define: {
       "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin),
-      // The React pieces in the harness read it; a library build leaves it alone otherwise.
+      // The bundle runs in a plain page, where React's build switch has no environment to read.
       "process.env.NODE_ENV": JSON.stringify("production"),
     },
     build: {
