@@ -1,8 +1,12 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchSchema, newModalListSearch } from "../foundation/table/listSearchSchema";
+import {
+  listSearchDefaults,
+  listSearchSchema,
+  newModalListSearch,
+} from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
 import { accountsRedirects } from "./redirects";
 
@@ -15,6 +19,7 @@ const accountIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: accountListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const accountCreateRoute = createRoute({
   getParentRoute: () => accountRoute,
@@ -58,12 +63,14 @@ const contactIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "create",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const contactDashboardContactIdRoute = createRoute({
   getParentRoute: () => contactRoute,
@@ -104,6 +111,7 @@ const crmMailingCampaignsIndexRoute = createRoute({
   path: "crm/mailing-campaigns",
   component: notBuiltPage,
   validateSearch: newModalListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const crmMailingListContactsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -124,6 +132,7 @@ const crmMailingListsIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: newModalListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const crmOpportunitiesIdRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -163,6 +172,7 @@ const mailboxOutIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const mailboxOutMessageIdRoute = createRoute({
   getParentRoute: () => mailboxOutRoute,
@@ -174,6 +184,7 @@ const mailboxIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const mailboxMessageIdRoute = createRoute({
   getParentRoute: () => mailboxRoute,
