@@ -23,6 +23,8 @@ const subsystems = [
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],
+  accounts: ["accounts/recordHeader", "accounts/workflows"],
+  reports: ["reports/blocks"],
 };
 
 const subsystemZones = subsystems.flatMap((target) =>
@@ -35,6 +37,16 @@ const subsystemZones = subsystems.flatMap((target) =>
       message: `A subsystem imports another only through the folders it shares (sharedExports in eslint.config.js); ${owner} shares ${(sharedExports[owner] ?? []).join(", ") || "nothing"}.`,
     })),
 );
+
+// Every way of turning text into markup in the page.
+const htmlSinks = [
+  "JSXAttribute[name.name='dangerouslySetInnerHTML']",
+  "JSXAttribute[name.name=/^srcdoc$/i]",
+  "AssignmentExpression[left.property.name=/^(innerHTML|outerHTML|srcdoc)$/]",
+  "CallExpression[callee.property.name=/^(insertAdjacentHTML|createContextualFragment|setHTMLUnsafe)$/]",
+  "CallExpression[callee.object.name='document'][callee.property.name=/^(write|writeln)$/]",
+  "CallExpression[callee.property.name='setAttribute'][arguments.0.value=/^srcdoc$/i]",
+];
 
 // The foundation's layers: folders on the left never import the folders on the right.
 const foundationLayers = [
@@ -92,6 +104,25 @@ export default tseslint.config(
       "@typescript-eslint/consistent-type-imports": "error",
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
       "import/no-restricted-paths": ["error", { zones: borderZones }],
+    },
+  },
+  {
+    // HTML reaches the page only through the safety base: SafeHtml (cleaned by a named profile)
+    // or SandboxedHtml (a frame without scripts). Tests may build their fixtures directly.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: [
+      "src/**/*.test.{ts,tsx}",
+      "src/foundation/safety/SafeHtml.tsx",
+      "src/foundation/safety/SandboxedHtml.tsx",
+    ],
+    rules: {
+      "no-restricted-syntax": [
+        "error",
+        ...htmlSinks.map((selector) => ({
+          selector,
+          message: "Show HTML through SafeHtml or SandboxedHtml from foundation/safety.",
+        })),
+      ],
     },
   },
   {

@@ -1,4 +1,4 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
@@ -157,7 +157,7 @@ const crmTasksRoute = createRoute({
 const crmWorkflowsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/workflows",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./workflows/WorkflowsPage"), "WorkflowsPage"),
 });
 const mailboxRoute = createRoute({
   getParentRoute: () => rootRoute,

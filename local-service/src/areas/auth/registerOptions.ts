@@ -43,7 +43,7 @@ export const taxSystems: Record<
   NL: {
     regime: "vat_eu",
     system: "VAT",
-    codes: 4,
+    codes: 3,
     rates: [0, 9, 21],
     hasReturnLayout: true,
     fallback: false,
@@ -67,7 +67,7 @@ export const taxSystems: Record<
   IN: {
     regime: "gst_in",
     system: "GST",
-    codes: 6,
+    codes: 5,
     rates: [0, 5, 12, 18, 28],
     hasReturnLayout: true,
     fallback: false,

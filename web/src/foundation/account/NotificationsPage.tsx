@@ -2,6 +2,8 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { readApiError } from "../api/apiError";
+import { formatDateTime } from "../format/dateFormat";
+import { keyLabel } from "../format/keyLabel";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { UserAccountLayout } from "./UserAccountLayout";
@@ -79,9 +81,12 @@ export function NotificationsPage() {
           <div className="flex-grow-1">
             <div className="d-flex small text-muted">
               <span>
-                {item.notificationType} · {item.module}
+                {t(`notification_type.${item.notificationType}`, {
+                  defaultValue: keyLabel(item.notificationType),
+                })}{" "}
+                · {t(`module.${item.module}`, { defaultValue: keyLabel(item.module) })}
               </span>
-              <span className="ms-auto">{new Date(item.createdOn).toLocaleString()}</span>
+              <span className="ms-auto">{formatDateTime(item.createdOn)}</span>
             </div>
             <div>{item.notification}</div>
             {item.notificationText && (

@@ -2,6 +2,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
+import { formatDateTime } from "../format/dateFormat";
 import { answerError, sendJson, type CodeInfo } from "./userAccountApi";
 
 export type VerificationCodeRequestProps = {
@@ -30,7 +31,7 @@ export function VerificationCodeRequest({
     return (
       <Alert tone="info">
         {"Verification code sent."}
-        {info.tokenEndAt ? ` Valid until ${info.tokenEndAt}.` : ""}
+        {info.tokenEndAt ? ` Valid until ${formatDateTime(info.tokenEndAt)}.` : ""}
         {sent && (
           <div>{t("label.code_sent_to_your_email", { defaultValue: "Code sent to your email." })}</div>
         )}

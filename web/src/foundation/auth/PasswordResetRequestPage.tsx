@@ -88,7 +88,7 @@ export function PasswordResetRequestPage() {
 
   return (
     <AuthLayout showcase="login">
-      <h1 className="h3 mb-1">{t("label.forgot_password", { defaultValue: "Forgot Password" })}</h1>
+      <h1 className="h3 mb-1">{t("label.forgot_password", { defaultValue: "Forgot password" })}</h1>
       <p className="text-muted">
         {t("label.enter_your_email_to_receive_a_reset_link", {
           defaultValue: "Enter your email to receive a reset link.",

@@ -3,6 +3,9 @@ import { useNavigate, useSearch } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { apiFetch } from "../api/apiFetch";
+import { formatDate } from "../format/dateFormat";
+import { formatMoney } from "../format/numberFormat";
+import { Sensitive } from "../ui/Avatar";
 import { readApiError } from "../api/apiError";
 import { AddressEditor } from "../ui/AddressEditor";
 import type { AddressField, AddressValue } from "../ui/addressFormat";
@@ -59,7 +62,7 @@ function useColumns(): DataTableColumn<SampleRecord>[] {
       sortable: true,
       cellClassName: "text-end",
       filter: { type: "number" },
-      render: (row) => row.balance.toFixed(2),
+      render: (row) => <Sensitive>{formatMoney(row.balance)}</Sensitive>,
       csvValue: (row) => row.balance.toFixed(2),
     },
     {
@@ -67,6 +70,8 @@ function useColumns(): DataTableColumn<SampleRecord>[] {
       label: t("label.created_on", "Created on"),
       sortable: true,
       filter: { type: "date" },
+      render: (row) => formatDate(row.createdOn),
+      csvValue: (row) => row.createdOn,
     },
     { key: "note", label: t("label.note", "Note"), filter: { type: "text" } },
     { key: "id", label: "#", sortable: true, cellClassName: "text-end text-body-secondary" },
@@ -123,7 +128,7 @@ export function DataTableDemoPage() {
       <h1 className="h4">{t("label.sample_list", "Sample list")}</h1>
       <HeaderActions>
         <span className="text-body-secondary small">
-          {t("label.sample_list_hint", "Seeded records of the local service")}
+          {t("label.sample_list_hint", "Sample records to try the list with")}
         </span>
       </HeaderActions>
       <DataTable<SampleRecord>
@@ -155,7 +160,11 @@ export function DataTableDemoPage() {
         renderTotals={(shown, visibleKeys) =>
           visibleKeys.map((key) => (
             <td key={key} className={key === "balance" ? "text-end" : undefined}>
-              {key === "balance" ? shown.reduce((sum, row) => sum + row.balance, 0).toFixed(2) : ""}
+              {key === "balance" ? (
+                <Sensitive>{formatMoney(shown.reduce((sum, row) => sum + row.balance, 0))}</Sensitive>
+              ) : (
+                ""
+              )}
             </td>
           ))
         }
@@ -177,8 +186,12 @@ export function DataTableDemoPage() {
               },
             ]}
           />
-          <output className="d-block small text-body-secondary mt-2" data-testid="notes-value">
-            {notes === null ? "null" : notes}
+          <output
+            className="d-block small text-body-secondary mt-2"
+            data-testid="notes-value"
+            data-empty={notes === null}
+          >
+            {notes}
           </output>
         </section>
         <section className="col-lg-6" aria-label={t("label.address", "Address")}>

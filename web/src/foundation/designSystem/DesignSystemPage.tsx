@@ -26,6 +26,15 @@ import { useFlash } from "../ui/ToastProvider";
 import { Tooltip } from "../ui/Tooltip";
 
 const tones: Tone[] = ["neutral", "primary", "success", "warning", "error", "info"];
+
+const alertSample: Record<Tone, string> = {
+  neutral: "A neutral message for the user.",
+  primary: "A primary message for the user.",
+  success: "A success message for the user.",
+  warning: "A warning for the user.",
+  error: "An error message for the user.",
+  info: "An information message for the user.",
+};
 const sample = "The quick brown fox jumps over the lazy dog";
 
 function Section({ title, intro, children }: { title: string; intro?: string; children: ReactNode }) {
@@ -111,7 +120,9 @@ export function DesignSystemPage() {
     <main className="app-main">
       <PageHeader
         title={t("label.design_system", { defaultValue: "Design system" })}
-        subtitle="Tokens + ui/ primitives — the living reference."
+        subtitle={t("label.design_system_subtitle", {
+          defaultValue: "The colours, type and building blocks every page is made of.",
+        })}
       />
 
       <div className="row g-4">
@@ -311,7 +322,7 @@ export function DesignSystemPage() {
                 icon={<i className="fas fa-circle-info" aria-hidden="true" />}
                 onDismiss={() => setAlerts((shown) => shown.filter((other) => other !== tone))}
               >
-                A {tone} message for the user.
+                {alertSample[tone]}
               </Alert>
             ))}
           </Section>

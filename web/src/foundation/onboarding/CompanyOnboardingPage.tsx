@@ -7,7 +7,8 @@ import { getLanguageLabel } from "../i18n/languageLabel";
 import { setLanguage } from "../i18n/language";
 import { getRegimeProfile } from "../table/regimeProfile";
 import { AddressEditor } from "../ui/AddressEditor";
-import type { AddressField } from "../ui/addressFormat";
+import { useAddressFormat } from "../ui/addressApi";
+import { isFieldRequired, type AddressField } from "../ui/addressFormat";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { FormField } from "../ui/FormField";
@@ -119,6 +120,7 @@ export function CompanyOnboardingPage() {
   const countryName =
     options.countries?.find((item) => item.value.toUpperCase() === country)?.label ?? country;
   const stateRequired = options.stateRequiredCountries?.includes(country) ?? false;
+  const { format: addressFormat } = useAddressFormat(form.countryCode);
   const panel = describeTaxSetup(system, countryName, form.state, stateRates);
   const countryChoices = useMemo(
     () => (options.countries ?? []).map(({ value, label }) => ({ value, label })),
@@ -145,18 +147,30 @@ export function CompanyOnboardingPage() {
     event.preventDefault();
     setErrors({});
     setGeneral(null);
+    // Every check runs, so that one submit shows every field that still needs filling in.
+    const missing: Record<string, string> = {};
     if (form.companyName.trim() === "") {
-      setErrors({
-        companyName: t("onboarding.company.name_required", { defaultValue: "Company name is required." }),
+      missing.companyName = t("onboarding.company.name_required", {
+        defaultValue: "Company name is required.",
       });
-      return;
     }
     if (stateRequired && form.state === "") {
-      setErrors({
-        state: t("onboarding.company.state_required", {
-          defaultValue: "Select your state — it determines your tax setup.",
-        }),
+      missing.state = t("onboarding.company.state_required", {
+        defaultValue: "Select your state — it determines your tax setup.",
       });
+    }
+    const addressFields = [
+      ["street", form.billingStreet],
+      ["postalCode", form.billingPostalCode],
+      ["city", form.billingCity],
+    ] as const;
+    for (const [field, value] of addressFields) {
+      if (isFieldRequired(addressFormat, field) && value.trim() === "") {
+        missing[field] = t("onboarding.company.field_required", { defaultValue: "This field is required." });
+      }
+    }
+    if (Object.keys(missing).length > 0) {
+      setErrors(missing);
       return;
     }
     setBusy(true);
@@ -271,6 +285,9 @@ export function CompanyOnboardingPage() {
               showCountry={false}
               stateRequired={stateRequired}
               stateError={errors.state}
+              streetError={errors.street}
+              postalCodeError={errors.postalCode}
+              cityError={errors.city}
             />
             {panel !== null && (
               <Alert tone={panel.tone} className="onboarding-tax-panel">

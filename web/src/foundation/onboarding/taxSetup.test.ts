@@ -54,6 +54,12 @@ describe("tax setup panel", () => {
     expect(panel?.body).not.toContain("return layout");
   });
 
+  it("speaks of one code in the singular", () => {
+    expect(describeTaxSetup(salesTax, "United States", "Texas", { Texas: 6.25 })?.body).toBe(
+      "Your company will be set up with 1 preconfigured Sales Tax code (6.25%).",
+    );
+  });
+
   it("warns for a country without a verified setup, and says nothing without an entry", () => {
     expect(describeTaxSetup({ ...gst, fallback: true, codes: 3 }, "Brazil", "", {})).toMatchObject({
       tone: "warning",

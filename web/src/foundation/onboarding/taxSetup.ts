@@ -77,7 +77,14 @@ export function describeTaxSetup(
     body: translate(
       "onboarding.company.tax_system_body",
       "Your company will be set up with {{count}} preconfigured {{system}} codes ({{rates}}){{returnLayout}}.",
-      { count: system.codes, system: system.system, rates, returnLayout },
+      {
+        count: system.codes,
+        system: system.system,
+        rates,
+        returnLayout,
+        defaultValue_one:
+          "Your company will be set up with {{count}} preconfigured {{system}} code ({{rates}}){{returnLayout}}.",
+      },
     ),
     note,
   };

@@ -114,7 +114,9 @@ export function UserMenu({ access, term }: UserMenuProps) {
                     {companyInitials(fullName || fallback)}
                   </span>
                   <div>
-                    <div className="app-user-fullname">{shownName}</div>
+                    <div className="app-user-fullname" title={shownName}>
+                      {shownName}
+                    </div>
                     {user?.email && <div className="app-user-email">{user.email}</div>}
                     <Link to="/profile" onClick={close}>
                       {t("user_menu.profile_preferences", { defaultValue: "Profile & preferences" })}
@@ -125,7 +127,9 @@ export function UserMenu({ access, term }: UserMenuProps) {
                   <span className="app-user-label">
                     {t("user_menu.company", { defaultValue: "Company" })}
                   </span>
-                  <span>{activeCompany?.name ?? "—"}</span>
+                  <span className="app-user-company-name" title={activeCompany?.name}>
+                    {activeCompany?.name ?? "—"}
+                  </span>
                 </div>
                 {companies.length > 1 && (
                   <button type="button" className="app-user-item" onClick={() => setView("switch")}>
