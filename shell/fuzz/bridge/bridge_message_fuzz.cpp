@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "lib/command_args.h"
-#include "platform/bridge_message.h"
+#include "core/command_args.h"
+#include "core/bridge_message.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrane;

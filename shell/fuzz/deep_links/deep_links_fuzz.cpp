@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/deep_links.h"
-#include "lib/link_url.h"
-#include "lib/second_start_message.h"
+#include "commands/deep_link/deep_links.h"
+#include "core/link_url.h"
+#include "core/second_start_message.h"
 
 using namespace kestrane;
 

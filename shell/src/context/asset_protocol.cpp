@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "context/content_type.h"
-#include "text/utf8.h"
+#include "core/utf8.h"
 
 namespace kestrane::context {
 namespace {

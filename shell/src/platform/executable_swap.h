@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::platform {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/second_start_message.h"
+#include "core/second_start_message.h"
 
 namespace kestrane::platform {
 

@@ -7,8 +7,8 @@
 
 #include "printers/address_rules.h"
 #include "printers/mdns_browser.h"
-#include "printers/socket.h"
-#include "text/utf8.h"
+#include "platform/socket.h"
+#include "core/utf8.h"
 
 namespace kestrane::printers {
 

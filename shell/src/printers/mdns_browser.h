@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "printers/dns_message.h"
-#include "printers/ipv4.h"
-#include "printers/socket.h"
+#include "core/ipv4.h"
+#include "platform/socket.h"
 
 namespace kestrane::printers {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "updater/manifest.h"
 #include "updater/minisign.h"
 

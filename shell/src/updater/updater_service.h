@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "updater/update_offer.h"
 
 namespace kestrane::updater {

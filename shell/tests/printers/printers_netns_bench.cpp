@@ -11,6 +11,7 @@
 #include "printers/printer_connection.h"
 
 using namespace kestrane::printers;
+using kestrane::Ipv4Address;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
             failures += send_to_printer(printer, port, receipt).ok() ? 0 : 1;
         }));
         bare.push_back(milliseconds([&] {
-            (void)kestrane::printers::net::TcpConnection::connect(printer, port,
+            (void)kestrane::net::TcpConnection::connect(printer, port,
                                                                   kPrinterConnectTimeout);
         }));
     }

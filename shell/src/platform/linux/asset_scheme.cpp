@@ -6,7 +6,8 @@
 #include <string>
 
 #include "context/asset_protocol.h"
-#include "platform/runtime.h"
+#include "platform/blocking_pool.h"
+#include "platform/main_thread.h"
 
 namespace kestrane::platform::linux_shell {
 namespace {
