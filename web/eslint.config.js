@@ -6,7 +6,8 @@ import tseslint from "typescript-eslint";
 
 // Subsystem folders under src/. Each may import src/foundation and its own files;
 // reaching into another subsystem goes through the pieces it exports on purpose,
-// which are listed per subsystem in `sharedExports` (paths relative to src/).
+// which are listed per subsystem in `sharedExports`: folders relative to src/, each
+// shared with everything below it.
 const subsystems = [
   "documents",
   "accounts",
@@ -21,7 +22,9 @@ const subsystems = [
   "free-tools",
 ];
 const sharedExports = {
-  documents: ["documents/money/**", "documents/model/**"],
+  documents: ["documents/money", "documents/model"],
+  accounts: ["accounts/recordHeader", "accounts/workflows"],
+  reports: ["reports/blocks"],
 };
 
 const subsystemZones = subsystems.map((target) => ({
@@ -42,6 +45,16 @@ const sharedZones = subsystemZones.flatMap((zone) =>
     };
   }),
 );
+
+// Every way of turning text into markup in the page.
+const htmlSinks = [
+  "JSXAttribute[name.name='dangerouslySetInnerHTML']",
+  "JSXAttribute[name.name=/^srcdoc$/i]",
+  "AssignmentExpression[left.property.name=/^(innerHTML|outerHTML|srcdoc)$/]",
+  "CallExpression[callee.property.name=/^(insertAdjacentHTML|createContextualFragment|setHTMLUnsafe)$/]",
+  "CallExpression[callee.object.name='document'][callee.property.name=/^(write|writeln)$/]",
+  "CallExpression[callee.property.name='setAttribute'][arguments.0.value=/^srcdoc$/i]",
+];
 
 export default tseslint.config(
   { ignores: ["dist", "dist-brands", "node_modules", "test-results", "public"] },
@@ -65,12 +78,31 @@ export default tseslint.config(
           zones: [
             {
               target: "./src/foundation",
-              from: subsystems.map((name) => `./src/${name}`),
+              from: ["./src/app", ...subsystems.map((name) => `./src/${name}`)],
               message: "The foundation never depends on a subsystem.",
             },
             ...sharedZones,
           ],
         },
+      ],
+    },
+  },
+  {
+    // HTML reaches the page only through the safety base: SafeHtml (cleaned by a named profile)
+    // or SandboxedHtml (a frame without scripts). Tests may build their fixtures directly.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: [
+      "src/**/*.test.{ts,tsx}",
+      "src/foundation/safety/SafeHtml.tsx",
+      "src/foundation/safety/SandboxedHtml.tsx",
+    ],
+    rules: {
+      "no-restricted-syntax": [
+        "error",
+        ...htmlSinks.map((selector) => ({
+          selector,
+          message: "Show HTML through SafeHtml or SandboxedHtml from foundation/safety.",
+        })),
       ],
     },
   },

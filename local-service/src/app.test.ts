@@ -5,8 +5,8 @@ import { createApp } from "./app.js";
 import { isAllowedOrigin } from "./http/cors.js";
 import { readJson, sendJson } from "./http/respond.js";
 import type { RouteModule } from "./http/types.js";
-import { health } from "./routes/health.js";
-import { i18n } from "./routes/i18n.js";
+import { health } from "./http/health.js";
+import { i18n } from "./areas/i18n/routes.js";
 
 let server: Server;
 let base: string;

@@ -4,8 +4,8 @@ import { logRequest } from "./http/requestLog.js";
 import { RequestBodyError, sendError } from "./http/respond.js";
 import { compileRoutes, matchRoute } from "./http/router.js";
 import type { RouteModule } from "./http/types.js";
-import { areas } from "./routes/index.js";
-import { testControls } from "./routes/testControls.js";
+import { areas } from "./areas/index.js";
+import { testControls } from "./testing/testControls.js";
 import { answerForced, applyBuildHeaders } from "./testing/forcedAnswers.js";
 
 export const TEST_CONTROL_PREFIX = "/__test/";

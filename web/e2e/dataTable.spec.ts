@@ -188,6 +188,35 @@ test("below 768 px wide the rows are cards with a sort bar", async ({ page }) =>
   await expect(bodyRows(page)).toHaveCount(25);
 });
 
+for (const width of [768, 800, 1024, 1280]) {
+  test(`at ${width} px the table scrolls inside its card and the page never sideways`, async ({ page }) => {
+    await page.setViewportSize({ width, height: 800 });
+    await openList(page);
+    await expect(bodyRows(page)).toHaveCount(25);
+    const sizes = await page.evaluate(() => {
+      const root = document.scrollingElement as Element;
+      const table = document.querySelector(".qv-table") as HTMLElement;
+      const scroller = table.parentElement as HTMLElement;
+      const name = document.querySelector(".qv-table tbody tr td:nth-child(2)") as HTMLElement;
+      return {
+        pageOverflow: root.scrollWidth - root.clientWidth,
+        scrollerRight: scroller.getBoundingClientRect().right,
+        scrollerScrolls: scroller.scrollWidth > scroller.clientWidth,
+        tableWidth: table.scrollWidth,
+        nameLines: (() => {
+          const range = document.createRange();
+          range.selectNodeContents(name);
+          return new Set([...range.getClientRects()].map((box) => Math.round(box.top))).size;
+        })(),
+      };
+    });
+    expect(sizes.pageOverflow).toBe(0);
+    expect(sizes.scrollerRight).toBeLessThanOrEqual(width);
+    expect(sizes.nameLines).toBe(1);
+    if (sizes.tableWidth > width) expect(sizes.scrollerScrolls).toBe(true);
+  });
+}
+
 test("the rich-text editor gives HTML or null and strips pasted handlers", async ({ page }) => {
   await openList(page);
   const editor = page.locator(".qv-rte .ProseMirror");
@@ -197,7 +226,8 @@ test("the rich-text editor gives HTML or null and strips pasted handlers", async
   await expect(value).toHaveText("<p>Hello</p>");
   await page.keyboard.press("ControlOrMeta+a");
   await page.keyboard.press("Backspace");
-  await expect(value).toHaveText("null");
+  await expect(value).toHaveText("");
+  await expect(value).toHaveAttribute("data-empty", "true");
 
   await editor.evaluate((element) => {
     const data = new DataTransfer();

@@ -88,7 +88,7 @@ test("a password reset link sets a new password that signs in", async ({ page, r
   });
   await page.goto("/auth/login");
   await page.getByRole("link", { name: "Forgot password?" }).click();
-  await expect(page.getByRole("heading", { name: "Forgot Password" })).toBeVisible();
+  await expect(page.getByRole("heading", { name: "Forgot password" })).toBeVisible();
   await page.getByLabel("Email").fill("reset@example.test");
   await page.getByRole("button", { name: "Send Reset Link" }).click();
   await expect(

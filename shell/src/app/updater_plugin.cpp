@@ -102,8 +102,7 @@ platform::Plugin updater_plugin() {
         if (!settings) {
             return settings.error();
         }
-        auto service = std::make_shared<updater::UpdaterService>(std::move(settings).value(),
-                                                                 &platform::replace_executable);
+        auto service = std::make_shared<updater::UpdaterService>(std::move(settings).value());
         commands::install_updater_service(service);
 #ifdef KESTRANE_TEST_BUILD
         if (launch_options().updater.update_at_start) {

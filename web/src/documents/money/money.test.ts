@@ -422,6 +422,33 @@ describe("computeDocumentTotals", () => {
       },
       { subtotal: -250, discountAmount: -25, taxAmount: -41.85, totalCharged: -266.85, total: -266.85 },
     ],
+    [
+      "a credit note's amount discount makes it smaller",
+      {
+        lines: [{ lineType: 1, quantity: 1, priceUnit: -100, taxPercentage: 21 }],
+        globalDiscountType: "fixed",
+        globalDiscountValue: 10,
+      },
+      { subtotal: -100, discountAmount: -10, taxAmount: -18.9, totalCharged: -108.9, total: -108.9 },
+    ],
+    [
+      "the same invoice with an amount discount",
+      {
+        lines: [{ lineType: 1, quantity: 1, priceUnit: 100, taxPercentage: 21 }],
+        globalDiscountType: "fixed",
+        globalDiscountValue: 10,
+      },
+      { subtotal: 100, discountAmount: 10, taxAmount: 18.9, totalCharged: 108.9, total: 108.9 },
+    ],
+    [
+      "an amount discount above a credit note's size turns it into a charge",
+      {
+        lines: [{ lineType: 1, quantity: 1, priceUnit: -5, taxPercentage: 0 }],
+        globalDiscountType: "fixed",
+        globalDiscountValue: 10,
+      },
+      { subtotal: -5, discountAmount: -10, taxAmount: 0, totalCharged: 5, total: 5 },
+    ],
   ])("%s", (_name, document, expected) => {
     expect(rounded(computeDocumentTotals(document))).toEqual(expected);
   });
@@ -452,12 +479,13 @@ describe("computeDocumentTotals", () => {
         fc.array(lineArbitrary, { maxLength: 8 }),
         fc.boolean(),
         fc.integer({ min: -10, max: 150 }),
+        fc.constantFrom("percentage", "fixed"),
         fc.constantFrom<"perUnit" | "perRow">("perUnit", "perRow"),
-        (lines, gross, discount, scope) => {
+        (lines, gross, discount, discountType, scope) => {
           const invoice: MoneyDocument = {
             lines,
             priceIncludesVat: gross,
-            globalDiscountType: "percentage",
+            globalDiscountType: discountType,
             globalDiscountValue: discount,
           };
           const creditNote: MoneyDocument = {
@@ -467,6 +495,9 @@ describe("computeDocumentTotals", () => {
           const options = { lineDiscountScope: scope };
           const a = computeDocumentTotals(invoice, options);
           const b = computeDocumentTotals(creditNote, options);
+          // With no product amount there is nothing to mirror: an amount discount
+          // on an empty document counts as given, whichever kind it is.
+          fc.pre(discountType === "percentage" || a.subtotal !== 0);
           for (const key of ["subtotal", "discountAmount", "taxAmount", "totalCharged", "total"] as const) {
             expect(b[key] === -a[key], key).toBe(true);
           }

@@ -150,9 +150,9 @@ export function splitGst(tax: number, rate: number, intraState: boolean): GstCom
  * sums for whoever shows or sends them to round.
  *
  * A negative subtotal (a credit note) is treated as the mirror image of a
- * positive one: its tax is spread by rate share and a percentage global
- * discount reduces its size, so a credit note's totals are the exact negation
- * of the same invoice's.
+ * positive one: its tax is spread by rate share and a global discount, by
+ * percentage or by amount, reduces its size, so a credit note's totals are the
+ * exact negation of the same invoice's.
  */
 export function computeDocumentTotals(
   document: MoneyDocument,
@@ -177,6 +177,7 @@ export function computeDocumentTotals(
     discountAmount = discountValue > 0 ? (subtotal * discountValue) / 100 : 0;
   } else {
     discountAmount = discountValue > 0 ? discountValue : 0;
+    if (subtotal < 0 && discountAmount > 0) discountAmount = -discountAmount;
   }
 
   const net = subtotal - discountAmount;

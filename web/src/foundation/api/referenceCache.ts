@@ -79,9 +79,17 @@ export async function referenceCache(path: string, options: ReadOptions): Promis
   return response;
 }
 
+/**
+ * Marks the company's cache as cleared before entries are removed, so renewals already on their
+ * way do not store what they fetched before the change.
+ */
+export function countReferenceClear(companyId: string): void {
+  clearGenerations.set(companyId, generationOf(companyId) + 1);
+}
+
 /** Deletes every entry of the company; failures are ignored. */
 export async function clearCompanyReferenceCache(companyId: string): Promise<void> {
-  clearGenerations.set(companyId, generationOf(companyId) + 1);
+  countReferenceClear(companyId);
   try {
     await deleteEntriesOfOwner(companyId);
   } catch {

@@ -1,7 +1,8 @@
 import { IDBFactory } from "fake-indexeddb";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { referenceCache } from "./referenceCache";
 import { syncReference } from "./referenceSync";
-import { closeReferenceDatabase, keysOfOwner, writeEntry } from "./referenceStore";
+import { closeReferenceDatabase, keysOfOwner, readEntry, writeEntry } from "./referenceStore";
 
 const json = (body: unknown, status = 200) => new Response(JSON.stringify(body), { status });
 
@@ -78,5 +79,30 @@ describe("syncReference", () => {
     const fetch = vi.fn(async () => json({ changed: [] }));
     expect(await syncReference(null, fetch)).toEqual([]);
     expect(fetch).not.toHaveBeenCalled();
+  });
+});
+
+describe("syncReference and renewals on their way", () => {
+  const T0 = 1_800_000_000_000;
+
+  it.each<[string, () => Promise<Response>, unknown]>([
+    ["removed by the sync", async () => json({ changed: ["units"], cursor: "c2" }), undefined],
+    ["a sync with no change", async () => json({ changed: [], cursor: "c2" }), { rows: ["renewed"] }],
+    ["a failed sync", async () => json({ changed: ["units"] }, 503), { rows: ["renewed"] }],
+  ])("a renewal that began before %s", async (_case, syncFetch, stored) => {
+    await writeEntry({
+      key: "7::/api/v1/units",
+      ownerId: "7",
+      body: { rows: ["old"] },
+      fetchedAt: T0 - 20 * 60_000,
+    });
+    let answer: (response: Response) => void = () => undefined;
+    const fetcher = vi.fn(() => new Promise<Response>((resolve) => (answer = resolve)));
+    // The entry is stale, so the read answers from the cache and renews it in the background.
+    await referenceCache("/api/v1/units", { ownerId: "7", fetcher, now: () => T0 });
+    await syncReference("7", syncFetch);
+    answer(json({ rows: ["renewed"] }));
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect((await readEntry("7::/api/v1/units"))?.body).toEqual(stored);
   });
 });

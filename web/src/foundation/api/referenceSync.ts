@@ -1,6 +1,7 @@
 import { z } from "zod";
 import { readStored, writeStored } from "../session/browserStorage";
 import { FORM_CONFIG_PATH, referenceEntryKey, referenceKindPaths } from "./referencePaths";
+import { countReferenceClear } from "./referenceCache";
 import { deleteEntry, keysOfOwner } from "./referenceStore";
 
 export const SYNC_CURSOR_PREFIX = "qv_sync_cursor_";
@@ -44,6 +45,7 @@ export async function syncReference(companyId: string | null, fetch: Fetch): Pro
   } catch {
     return [];
   }
+  if (answer.changed.length > 0) countReferenceClear(companyId);
   for (const kind of answer.changed) {
     for (const kindPath of referenceKindPaths[kind] ?? []) {
       await removeQuietly(() => deleteEntry(referenceEntryKey(companyId, kindPath)));

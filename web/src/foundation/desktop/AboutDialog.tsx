@@ -46,7 +46,7 @@ export function AboutDialog({ onClose }: AboutDialogProps) {
         aria-labelledby="qv-about-title"
         onMouseDown={(event) => event.stopPropagation()}
       >
-        <img src="./favicon.svg" width={56} height={56} alt="" draggable={false} />
+        <img src="/favicon.svg" width={56} height={56} alt="" draggable={false} />
         <h2 id="qv-about-title" className="h5 mt-3 mb-1">
           {siteName}
         </h2>

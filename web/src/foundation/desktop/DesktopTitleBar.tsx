@@ -100,7 +100,7 @@ export function DesktopTitleBar({ appMenus, tools }: DesktopTitleBarProps) {
       <div className="qv-titlebar" role="presentation" ref={barRef}>
         <img
           className="qv-titlebar-icon"
-          src="./favicon.svg"
+          src="/favicon.svg"
           width={16}
           height={16}
           alt=""

@@ -9,7 +9,7 @@ const DesktopTitleBar = lazy(() =>
 );
 // A signed-in user's title bar adds the application menus and display tools of the app shell.
 const SignedInTitleBar = lazy(() =>
-  import("../shell/titleBar/SignedInTitleBar").then((module) => ({ default: module.SignedInTitleBar })),
+  import("../frame/titleBar/SignedInTitleBar").then((module) => ({ default: module.SignedInTitleBar })),
 );
 
 export type TitleBarPortalProps = {

@@ -1,6 +1,6 @@
 import { translate } from "../i18n/i18n";
 import type { MenuSection } from "./menuTypes";
-import { topMenus } from "./topMenus";
+import { topMenus } from "./menuRegistry";
 
 /** The translation key of a menu label: "P&L" under "nav" is nav.p_l. */
 export function navKey(prefix: string, label: string): string {
@@ -29,4 +29,11 @@ export function buildNavLabelByPath(sections: MenuSection[]): Record<string, str
   return labels;
 }
 
-export const navLabelByPath: Record<string, string> = buildNavLabelByPath(topMenus);
+let labelsFor: { sections: MenuSection[]; labels: Record<string, string> } | null = null;
+
+/** English labels by route id of the installed top menus. */
+export function navLabelByPath(): Record<string, string> {
+  const sections = topMenus();
+  if (labelsFor?.sections !== sections) labelsFor = { sections, labels: buildNavLabelByPath(sections) };
+  return labelsFor.labels;
+}

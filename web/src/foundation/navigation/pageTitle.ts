@@ -98,7 +98,7 @@ export function singularize(label: string): string {
 export function pageLabelFor(prefixPath: string, segment: string): string {
   return (
     own(fixedPageTitles, prefixPath) ??
-    own(navLabelByPath, prefixPath) ??
+    own(navLabelByPath(), prefixPath) ??
     own(detailPageTitles, prefixPath) ??
     own(pathActionWords, segment) ??
     (isIdLike(segment) ? "Detail" : humanizeSegment(segment))
@@ -129,7 +129,7 @@ function isUnlabelledId(segments: string[], index: number): boolean {
   return (
     isIdLike(segments[index] ?? "") &&
     own(fixedPageTitles, prefix) === undefined &&
-    own(navLabelByPath, prefix) === undefined
+    own(navLabelByPath(), prefix) === undefined
   );
 }
 
@@ -179,7 +179,7 @@ export function resolvePageTitle(path: string, routePaths?: Iterable<string>): R
   }
   const matched = new Set([...(routePaths ?? [])].map((routePath) => routePath.replace(/\/+$/, "") || "/"));
   const isKnown = (prefix: string) =>
-    Object.hasOwn(navLabelByPath, prefix) || Object.hasOwn(fixedPageTitles, prefix) || matched.has(prefix);
+    Object.hasOwn(navLabelByPath(), prefix) || Object.hasOwn(fixedPageTitles, prefix) || matched.has(prefix);
 
   const pageTitle = pageTitleFor(segments);
   const hasAction = segments.some(isActionWord);

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { useUserSettings } from "../session/useUserSettings";
-import { DemoCompanyHint } from "../shell/demoCompany";
+import { DemoCompanyHint } from "../frame/demoCompany";
 import { EmptyState } from "../ui/EmptyState";
 import { ColumnChooser } from "./ColumnChooser";
 import type { DataTableColumn, ListParams, Pagination, SortState, TableRow } from "./columnTypes";

@@ -23,6 +23,26 @@ const formats: Record<string, unknown> = {
       postalCodeFirst: false,
     },
   },
+  NL: {
+    states: ["Noord-Holland", "Utrecht"],
+    format: {
+      fields: ["street", "postalCode", "city", "state"],
+      required: [],
+      postalCodeType: "postcode",
+      stateType: "province",
+      postalCodePattern: null,
+    },
+  },
+  US: {
+    states: [],
+    format: {
+      fields: ["street", "city", "state", "postalCode"],
+      required: [],
+      postalCodeType: "zip",
+      stateType: "state",
+      postalCodePattern: null,
+    },
+  },
   AE: {
     states: [],
     format: {
@@ -52,6 +72,8 @@ function Harness({ start }: { start: AddressValue }) {
         onChange={(field, text) => setValue((current) => ({ ...current, [field]: text }))}
         countries={[
           { value: "IN", label: "India" },
+          { value: "NL", label: "Netherlands" },
+          { value: "US", label: "United States" },
           { value: "AE", label: "United Arab Emirates" },
         ]}
       />
@@ -119,5 +141,39 @@ describe("AddressEditor", () => {
     expect(screen.queryByLabelText(/Region/)).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: "+ Add region" }));
     expect(screen.getByLabelText(/Region/)).toBeInTheDocument();
+  });
+
+  it("drops the note when the code changes to one that fills nothing", async () => {
+    renderEditor({ countryCode: "IN", street: "", postalCode: "", city: "", state: "" });
+    const pin = await screen.findByLabelText(/PIN code/);
+    fireEvent.change(pin, { target: { value: "800001" } });
+    expect(await screen.findByText(/Filled in from the postcode/)).toBeInTheDocument();
+    fireEvent.change(pin, { target: { value: "110001" } });
+    await waitFor(() => expect(apiFetch.mock.calls.some(([path]) => path.includes("110001"))).toBe(true));
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(screen.queryByText(/Filled in from the postcode/)).toBeNull();
+    expect(current()).toMatchObject({ postalCode: "110001", city: "Patna", state: "Bihar" });
+  });
+
+  it.each([
+    ["a country with a list that lacks it", "Netherlands", ""],
+    ["a country that uses no province", "United Arab Emirates", ""],
+    ["a country whose provinces are free text", "United States", "Karnataka"],
+  ])("after a change to %s (%s) the province is %j", async (_case, country, province) => {
+    renderEditor({ countryCode: "IN", street: "", postalCode: "", city: "Patna", state: "Karnataka" });
+    await screen.findByLabelText(/PIN code/);
+    fireEvent.keyDown(screen.getByLabelText("Country"), { key: "ArrowDown" });
+    fireEvent.click(await screen.findByText(country));
+    await waitFor(() => expect(current().countryCode).not.toBe("IN"));
+    await waitFor(() => expect(apiFetch.mock.calls.length).toBeGreaterThan(1));
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(current()).toMatchObject({ state: province, city: "Patna" });
+  });
+
+  it("keeps a stored province the country does not list when the address is only opened", async () => {
+    renderEditor({ countryCode: "NL", street: "", postalCode: "", city: "", state: "Old Province" });
+    await screen.findByLabelText(/Postcode|Postal code/);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(current().state).toBe("Old Province");
   });
 });

@@ -26,6 +26,8 @@ export type AddressEditorProps = {
   streetRows?: number;
   showCountry?: boolean;
   streetError?: ReactNode;
+  postalCodeError?: ReactNode;
+  cityError?: ReactNode;
   stateRequired?: boolean;
   stateError?: ReactNode;
   extraLinks?: ReactNode;
@@ -43,13 +45,15 @@ export function AddressEditor({
   streetRows = 1,
   showCountry = true,
   streetError,
+  postalCodeError,
+  cityError,
   stateRequired = false,
   stateError,
   extraLinks,
 }: AddressEditorProps) {
   const { t } = useTranslation();
   const idBase = useId();
-  const { states, format } = useAddressFormat(value.countryCode);
+  const { states, format, loaded } = useAddressFormat(value.countryCode);
   const [choices, setChoices] = useState<Place[]>([]);
   const [filled, setFilled] = useState(false);
   const [showPoBox, setShowPoBox] = useState(false);
@@ -60,6 +64,20 @@ export function AddressEditor({
   useEffect(() => {
     latest.current = value;
   });
+
+  // After the user picks another country, a province the new country does not have is
+  // cleared once its states arrive; a stored address is never changed on opening.
+  const changedCountry = useRef<string | null>(null);
+  useEffect(() => {
+    const country = text(value.countryCode).trim();
+    if (changedCountry.current === null || changedCountry.current !== country || !loaded) return;
+    changedCountry.current = null;
+    const province = text(value.state).trim();
+    if (province === "") return;
+    const known =
+      states.length > 0 ? states.includes(province) : format === null || format.fields.includes("state");
+    if (!known) onChange("state", "");
+  }, [value.countryCode, value.state, loaded, states, format, onChange]);
 
   const [postalKey, postalDefault] = postalCodeLabel(format);
   const postalText = t(postalKey, postalDefault);
@@ -79,6 +97,8 @@ export function AddressEditor({
   const typePostalCode = (code: string) => {
     onChange("postalCode", code);
     setChoices([]);
+    // The note describes what the previous code filled in; a new code earns its own.
+    setFilled(false);
     const country = text(value.countryCode).trim();
     if (country === "" || !shouldLookUpPostalCode(format, code)) return;
     void lookupPostalCode(country, code).then((places) => {
@@ -164,7 +184,13 @@ export function AddressEditor({
           placeholder={
             labelled ? t("label.select_placeholder", "Select…") : t("label.select_country", "Select country…")
           }
-          onChange={(option) => onChange("countryCode", option?.value ?? "")}
+          onChange={(option) => {
+            const country = option?.value ?? "";
+            changedCountry.current = country.trim();
+            setChoices([]);
+            setFilled(false);
+            onChange("countryCode", country);
+          }}
         />,
       )
     : null;
@@ -214,10 +240,12 @@ export function AddressEditor({
           id={id("postalCode")}
           value={text(value.postalCode)}
           placeholder={labelled ? undefined : postalText}
+          isInvalid={Boolean(postalCodeError)}
           onChange={(event) => typePostalCode(event.target.value)}
         />,
         {
           required: isFieldRequired(format, "postalCode"),
+          error: postalCodeError,
           help: postalHelp,
           className: labelled ? undefined : shownCity ? "col-5" : "col-12",
         },
@@ -232,10 +260,12 @@ export function AddressEditor({
           id={id("city")}
           value={text(value.city)}
           placeholder={labelled ? undefined : cityText}
+          isInvalid={Boolean(cityError)}
           onChange={(event) => onChange("city", event.target.value)}
         />,
         {
           required: isFieldRequired(format, "city"),
+          error: cityError,
           help: usedBy("city") ? undefined : unused,
           className: labelled ? undefined : shownPostal ? "col-7" : "col-12",
         },

@@ -6,6 +6,9 @@ export type CountryAddressInfo = { states: string[]; format: AddressFormat | nul
 
 const none: CountryAddressInfo = { states: [], format: null };
 
+/** A country's address information and whether it has arrived (a failed request arrives as none). */
+export type LoadedAddressFormat = CountryAddressInfo & { loaded: boolean };
+
 async function fetchCountryStates(country: string): Promise<CountryAddressInfo> {
   const response = await apiFetch(`/api/v1/register/states?country=${encodeURIComponent(country)}`);
   if (!response.ok) return none;
@@ -28,7 +31,7 @@ async function fetchCountryStates(country: string): Promise<CountryAddressInfo> 
 }
 
 /** The states and address format of a country; none while no country is chosen or when the request fails. */
-export function useAddressFormat(countryCode: string | null | undefined): CountryAddressInfo {
+export function useAddressFormat(countryCode: string | null | undefined): LoadedAddressFormat {
   const code = (countryCode ?? "").trim();
   const query = useQuery({
     queryKey: ["country-states", code],
@@ -36,7 +39,8 @@ export function useAddressFormat(countryCode: string | null | undefined): Countr
     enabled: code !== "",
     staleTime: 3_600_000,
   });
-  return code === "" || !query.data ? none : query.data;
+  if (code === "" || !query.data) return { ...none, loaded: query.isFetched };
+  return { ...query.data, loaded: true };
 }
 
 /** The places a postal code covers; none when the request fails. */

@@ -6,7 +6,7 @@ import { avatarTone, initialsOf } from "./Avatar";
 import { BulkSelectionBar } from "./BulkSelectionBar";
 import { Button } from "./Button";
 import { iconClass } from "./EmptyState";
-import { tipToPlainText } from "./FieldHelp";
+import { htmlToText } from "../safety/htmlToText";
 import { FormField } from "./FormField";
 import { Input } from "./Input";
 import { FormSection } from "./FormSection";
@@ -39,7 +39,7 @@ describe("UI kit helpers", () => {
   });
 
   it("strips tags from help for a tooltip", () => {
-    expect(tipToPlainText("<p>Net  <b>price</b></p>\n<br>per unit ")).toBe("Net price per unit");
+    expect(htmlToText("<p>Net  <b>price</b></p>\n<br>per unit ")).toBe("Net price per unit");
   });
 
   it("orders extensions active first, then module switches, else as given", () => {

@@ -1,0 +1,55 @@
+// Entry module. Importing the brand, session and translation modules first resolves the
+// active brand, installs the token refresh watchers and sets up the translation library
+// before anything else runs.
+import "../brands/brand";
+import "../foundation/session/startTokenRefresh";
+import "../foundation/i18n/i18n";
+import "../styles/app.css";
+
+import { RouterProvider } from "@tanstack/react-router";
+import { StrictMode } from "react";
+import { createRoot } from "react-dom/client";
+import { isTitleBarMode } from "../foundation/desktop/shellDetection";
+import { prepareTitleBarMount } from "../foundation/desktop/titleBarMount";
+import { setLanguage, startLanguage } from "../foundation/i18n/language";
+import { trackPageViews, currentRouteId } from "../foundation/navigation/pageViews";
+import { createAppRouter } from "./router";
+import { applyTillManifest } from "../pos/till/till";
+import { initImpersonation } from "../foundation/session/impersonation";
+import { startAnalytics, trackPageView } from "../foundation/frame/analytics";
+import { watchInstallPrompt } from "../foundation/frame/installPrompt";
+import { installMenus } from "../foundation/navigation/menuRegistry";
+import { appMenus } from "./menus/appMenus";
+import { blurNumberInputsOnWheel } from "../foundation/ui/blurNumberInputsOnWheel";
+
+async function boot(): Promise<void> {
+  installMenus(appMenus);
+  blurNumberInputsOnWheel();
+  applyTillManifest();
+  watchInstallPrompt();
+  void setLanguage(startLanguage());
+
+  const router = createAppRouter();
+  trackPageViews(router, trackPageView);
+  if (startAnalytics()) {
+    trackPageView(currentRouteId(router));
+  }
+
+  try {
+    await initImpersonation();
+  } catch {
+    // A failed check leaves the session as it is; the page renders either way.
+  }
+  if (isTitleBarMode()) {
+    prepareTitleBarMount();
+  }
+  const container = document.getElementById("root");
+  if (!container) throw new Error('The host page has no element with id "root".');
+  createRoot(container).render(
+    <StrictMode>
+      <RouterProvider router={router} />
+    </StrictMode>,
+  );
+}
+
+void boot();

@@ -1,0 +1,49 @@
+import { redirect } from "@tanstack/react-router";
+import { i18next } from "../foundation/i18n/i18n";
+import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
+import { fetchMe } from "../foundation/session/currentUser";
+import { getToken } from "../foundation/session/tokenStorage";
+import { loadUserSettings } from "../foundation/session/userSettings";
+import { decideBeforeUser, decideForUser, languageForUser } from "./guardDecision";
+import { tillBaseUrl } from "../pos/till/till";
+import { getPosDevice } from "../pos/till/tillDevice";
+
+export type GuardLocation = { pathname: string; searchStr: string };
+
+/**
+ * Runs before every navigation: sends till hosts to the till, signed-out visitors
+ * to sign-in, and signed-in users through verification and onboarding; loads the
+ * user settings so that formatting and the start page are known before rendering.
+ */
+export async function rootGuard(location: GuardLocation): Promise<void> {
+  const path = location.pathname;
+  const decision = decideBeforeUser({
+    host: window.location.hostname,
+    path,
+    search: location.searchStr,
+    tillBase: tillBaseUrl,
+    token: getToken(),
+    hasPairedDevice: getPosDevice() !== null,
+  });
+  switch (decision.kind) {
+    case "allow":
+      return;
+    case "redirect":
+      throw redirect({ href: decision.to });
+    case "leave":
+      window.location.replace(decision.url);
+      // Nothing renders while the browser leaves.
+      return new Promise<void>(() => {});
+    case "needsUser":
+      break;
+  }
+
+  const user = await fetchMe();
+  if (user) {
+    const language = languageForUser(user.locale, isLanguageManual(), i18next.language);
+    if (language !== null) void setLanguage(language);
+  }
+  const next = decideForUser(path, user);
+  if (next.loadSettings) await loadUserSettings();
+  if (next.redirectTo !== null) throw redirect({ href: next.redirectTo });
+}
