@@ -27,11 +27,14 @@ extern "C" void serve_from_disk(WebKitURISchemeRequest* request, gpointer /*data
         g_error_free(error);
         return;
     }
-    GInputStream* stream = g_memory_input_stream_new_from_data(contents, static_cast<gssize>(length), g_free);
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(contents, static_cast<gssize>(length), g_free);
     const bool script = path.ends_with(".js");
     const bool style = path.ends_with(".css");
     webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(length),
-                                     script ? "text/javascript" : style ? "text/css" : "text/html");
+                                     script  ? "text/javascript"
+                                     : style ? "text/css"
+                                             : "text/html");
     g_object_unref(stream);
 }
 

@@ -14,7 +14,8 @@ LaunchOptions& stored_options() {
 #ifdef KESTRANE_TEST_BUILD
 bool is_test_switch(std::string_view arg) {
     return arg == "--automation" || arg == "--trace-startup" || arg == "--exit-when-loaded" ||
-           arg == "--close-after-load" || arg.starts_with("--fail-at=") || arg.starts_with("--bridge-key=");
+           arg == "--close-after-load" || arg.starts_with("--fail-at=") ||
+           arg.starts_with("--bridge-key=");
 }
 #endif
 
@@ -76,8 +77,12 @@ std::vector<std::string> program_arguments(int argc, char** argv) {
     return arguments;
 }
 
-const LaunchOptions& launch_options() { return stored_options(); }
+const LaunchOptions& launch_options() {
+    return stored_options();
+}
 
-void set_launch_options(LaunchOptions options) { stored_options() = std::move(options); }
+void set_launch_options(LaunchOptions options) {
+    stored_options() = std::move(options);
+}
 
 }  // namespace kestrane

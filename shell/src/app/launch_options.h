@@ -27,7 +27,8 @@ struct LaunchOptions {
     InjectedFault fault = InjectedFault::none;
     bool trace_startup = false;
     UpdaterOverrides updater;
-    std::string bridge_key;  // the page bridge's key instead of a random one, so a test can plant it
+    std::string
+        bridge_key;  // the page bridge's key instead of a random one, so a test can plant it
 };
 
 LaunchOptions read_launch_options(int argc, char** argv);

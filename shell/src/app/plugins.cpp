@@ -28,7 +28,8 @@ platform::Plugin single_instance_plugin(std::vector<std::string> arguments,
                                         platform::SecondStartCallback on_second_start) {
     auto held = std::make_shared<std::unique_ptr<platform::InstanceGuard>>();
     platform::Plugin plugin{"single-instance", {}, {}};
-    plugin.initialize = [arguments = std::move(arguments), on_second_start = std::move(on_second_start),
+    plugin.initialize = [arguments = std::move(arguments),
+                         on_second_start = std::move(on_second_start),
                          held](platform::App& app) -> Result<void> {
         auto check = platform::check_single_instance(app.context().config.identifier, arguments,
                                                      on_second_start);
@@ -53,7 +54,9 @@ platform::Plugin single_instance_plugin(std::vector<std::string> arguments,
     return plugin;
 }
 
-platform::Plugin opener_plugin() { return named("opener"); }
+platform::Plugin opener_plugin() {
+    return named("opener");
+}
 
 platform::Plugin deep_link_plugin(std::vector<std::string> arguments,
                                   std::shared_ptr<DeepLinks> links) {
@@ -86,9 +89,15 @@ void on_second_instance(DeepLinks& links, const std::vector<std::string>& argume
     links.handle_arguments(arguments);
 }
 
-platform::Plugin http_plugin() { return named("http"); }
+platform::Plugin http_plugin() {
+    return named("http");
+}
 
-platform::Plugin process_plugin() { return named("process"); }
-platform::Plugin clipboard_plugin() { return named("clipboard-manager"); }
+platform::Plugin process_plugin() {
+    return named("process");
+}
+platform::Plugin clipboard_plugin() {
+    return named("clipboard-manager");
+}
 
 }  // namespace kestrane

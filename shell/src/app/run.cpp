@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "context/web_client_assets.h"
-#include "commands/all_commands.h"
-#include "commands/bridge.h"
 #include "app/launch_options.h"
 #include "app/plugins.h"
 #include "app/setup_app.h"
+#include "commands/all_commands.h"
+#include "commands/bridge.h"
+#include "context/web_client_assets.h"
 #include "platform/secure_random.h"
 #include "platform/shell.h"
 #include "platform/thread.h"
@@ -52,15 +52,13 @@ context::AppContext build_context_on_its_thread() {
 
     using Outcome = platform::DedicatedThreadRun::Outcome;
     if (thread.outcome == Outcome::not_created) {
-        fail("unable to create thread with 8MiB stack (" + thread.detail + ") at " +
-             where);
+        fail("unable to create thread with 8MiB stack (" + thread.detail + ") at " + where);
     }
     if (thread.outcome == Outcome::failed || !built) {
         fail("the generated application context failed during creation: " + thread.detail);
     }
     if (!built->ok()) {
-        fail("the generated application context failed during creation: " +
-             built->error().message);
+        fail("the generated application context failed during creation: " + built->error().message);
     }
     return std::move(*built).value();
 }
@@ -89,9 +87,9 @@ void run(int argc, char** argv) {
                                        }))
         .bridge([deep_links](const context::AppContext& context) {
             const auto& planted = launch_options().bridge_key;
-            return std::make_shared<commands::Bridge>(context.capabilities,
-                                                      commands::build_registry(context.config, deep_links),
-                                                      planted.empty() ? platform::random_hex(32) : planted);
+            return std::make_shared<commands::Bridge>(
+                context.capabilities, commands::build_registry(context.config, deep_links),
+                planted.empty() ? platform::random_hex(32) : planted);
         })
         .plugin(opener_plugin())
         .plugin(deep_link_plugin(arguments, deep_links))
@@ -103,7 +101,9 @@ void run(int argc, char** argv) {
         options.shell.trace("context built");
     }
     if (options.fault == InjectedFault::shell) {
-        fail("error while running the Kestrane application: the shell could not be built (injected fault)");
+        fail(
+            "error while running the Kestrane application: the shell could not be built (injected "
+            "fault)");
     }
 
     auto ran = std::move(builder).run(std::move(context), argc, argv);

@@ -14,7 +14,8 @@
 
 namespace kestrane::commands {
 
-Registry build_registry(const context::Configuration& config, std::shared_ptr<DeepLinks> deep_links) {
+Registry build_registry(const context::Configuration& config,
+                        std::shared_ptr<DeepLinks> deep_links) {
     Registry registry;
     add_app_info_commands(registry, config);
     add_window_commands(registry);

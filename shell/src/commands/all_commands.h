@@ -10,6 +10,7 @@
 
 namespace kestrane::commands {
 
-Registry build_registry(const context::Configuration& config, std::shared_ptr<DeepLinks> deep_links);
+Registry build_registry(const context::Configuration& config,
+                        std::shared_ptr<DeepLinks> deep_links);
 
 }  // namespace kestrane::commands

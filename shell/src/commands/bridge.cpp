@@ -16,13 +16,18 @@ constexpr std::string_view resized_event = "window://resized";
 }  // namespace
 
 Bridge::Bridge(context::Capabilities capabilities, Registry registry, std::string key)
-    : capabilities_(std::move(capabilities)), registry_(std::move(registry)), key_(std::move(key)) {}
+    : capabilities_(std::move(capabilities)),
+      registry_(std::move(registry)),
+      key_(std::move(key)) {}
 
 void Bridge::view_added(platform::ViewId view, const std::string& window_label) {
-    views_[view] = View{.label = window_label, .listeners = {}, .width = 0, .height = 0, .maximized = false};
+    views_[view] =
+        View{.label = window_label, .listeners = {}, .width = 0, .height = 0, .maximized = false};
 }
 
-void Bridge::view_removed(platform::ViewId view) { views_.erase(view); }
+void Bridge::view_removed(platform::ViewId view) {
+    views_.erase(view);
+}
 
 void Bridge::view_resized(platform::ViewId view, int width, int height, bool maximized) {
     const auto found = views_.find(view);
@@ -40,7 +45,8 @@ void Bridge::view_resized(platform::ViewId view, int width, int height, bool max
     deliver(resized_event, nlohmann::json{{"width", width}, {"height", height}}.dump(), &label);
 }
 
-bool Bridge::receive(platform::ViewId view, bool app_page, std::span<const std::uint8_t> frame, Respond respond) {
+bool Bridge::receive(platform::ViewId view, bool app_page, std::span<const std::uint8_t> frame,
+                     Respond respond) {
     auto decoded = decode_bridge_message(frame);
     const auto found_view = views_.find(view);
     if (!decoded || !same_key(key_, decoded.value().key) || found_view == views_.end()) {
@@ -68,15 +74,17 @@ bool Bridge::receive(platform::ViewId view, bool app_page, std::span<const std::
             return true;
         }
     } else {
-        auto grant = context::decide_plugin_call(capabilities_, message.name.substr(0, dot),
-                                                 message.name.substr(dot + 1), call.window_label, app_page);
+        auto grant =
+            context::decide_plugin_call(capabilities_, message.name.substr(0, dot),
+                                        message.name.substr(dot + 1), call.window_label, app_page);
         if (!grant) {
             call.respond(Answer::error(grant.error().message));
             return true;
         }
         call.grant = grant.value();
         const bool ready = entry != nullptr && entry->access == Access::granted &&
-                           (entry->plugin.empty() || (host_ != nullptr && host_->plugin_registered(entry->plugin)));
+                           (entry->plugin.empty() ||
+                            (host_ != nullptr && host_->plugin_registered(entry->plugin)));
         if (!ready) {
             call.respond(Answer::error(not_available(message.name)));
             return true;
@@ -87,13 +95,17 @@ bool Bridge::receive(platform::ViewId view, bool app_page, std::span<const std::
     return true;
 }
 
-void Bridge::emit(std::string_view event, const std::string& payload_json) { deliver(event, payload_json, nullptr); }
+void Bridge::emit(std::string_view event, const std::string& payload_json) {
+    deliver(event, payload_json, nullptr);
+}
 
-void Bridge::emit_to(std::string_view event, const std::string& payload_json, const std::string& label) {
+void Bridge::emit_to(std::string_view event, const std::string& payload_json,
+                     const std::string& label) {
     deliver(event, payload_json, &label);
 }
 
-void Bridge::deliver(std::string_view event, const std::string& payload_json, const std::string* only_label) {
+void Bridge::deliver(std::string_view event, const std::string& payload_json,
+                     const std::string* only_label) {
     if (event.empty() || host_ == nullptr) {
         return;
     }
@@ -101,8 +113,9 @@ void Bridge::deliver(std::string_view event, const std::string& payload_json, co
         if (only_label != nullptr && view.label != *only_label) {
             continue;
         }
-        const bool listening = std::any_of(view.listeners.begin(), view.listeners.end(),
-                                           [event](const auto& entry) { return entry.second == event; });
+        const bool listening =
+            std::any_of(view.listeners.begin(), view.listeners.end(),
+                        [event](const auto& entry) { return entry.second == event; });
         if (listening) {
             host_->deliver_event(id, event, payload_json);
         }
@@ -132,7 +145,9 @@ std::shared_ptr<Resource> Bridge::resource(std::uint64_t id) const {
     return found == resources_.end() ? nullptr : found->second;
 }
 
-bool Bridge::drop_resource(std::uint64_t id) { return resources_.erase(id) > 0; }
+bool Bridge::drop_resource(std::uint64_t id) {
+    return resources_.erase(id) > 0;
+}
 
 bool Bridge::close_resource(std::uint64_t id) {
     const auto found = resources_.find(id);

@@ -20,7 +20,7 @@ namespace kestrane::commands {
 // Something a command handed to the page by id (an HTTP request or body, an
 // updater handle). `resources.close` forgets it and calls `closed`.
 class Resource {
-public:
+  public:
     Resource() = default;
     Resource(const Resource&) = delete;
     Resource& operator=(const Resource&) = delete;
@@ -31,7 +31,7 @@ public:
 };
 
 class Bridge final : public platform::PageBridge {
-public:
+  public:
     Bridge(context::Capabilities capabilities, Registry registry, std::string key);
 
     [[nodiscard]] const std::string& key() const override { return key_; }
@@ -58,7 +58,7 @@ public:
     [[nodiscard]] const Registry& registry() const { return registry_; }
     [[nodiscard]] std::size_t resource_count() const { return resources_.size(); }
 
-private:
+  private:
     struct View {
         std::string label;
         std::map<std::uint64_t, std::string> listeners;  // handler id -> event
@@ -67,7 +67,8 @@ private:
         bool maximized = false;
     };
 
-    void deliver(std::string_view event, const std::string& payload_json, const std::string* only_label);
+    void deliver(std::string_view event, const std::string& payload_json,
+                 const std::string* only_label);
 
     context::Capabilities capabilities_;
     Registry registry_;

@@ -2,9 +2,12 @@
 
 namespace kestrane::commands {
 
-Command command(std::string name, Access access, std::string plugin, std::function<void(Call)> body) {
+Command command(std::string name, Access access, std::string plugin,
+                std::function<void(Call)> body) {
     Command entry{std::move(name), access, std::move(plugin), {}};
-    entry.run = [body = std::move(body)](const CommandArgs& /*arguments*/, Call call) { body(std::move(call)); };
+    entry.run = [body = std::move(body)](const CommandArgs& /*arguments*/, Call call) {
+        body(std::move(call));
+    };
     return entry;
 }
 
@@ -31,7 +34,8 @@ std::vector<std::string> Registry::names() const {
 }
 
 std::string not_available(std::string_view name) {
-    return "The operation `" + std::string(name) + "` is not available in this version of Kestrane.";
+    return "The operation `" + std::string(name) +
+           "` is not available in this version of Kestrane.";
 }
 
 }  // namespace kestrane::commands

@@ -34,11 +34,11 @@ struct Call {
     std::string name;
     platform::ViewId view = 0;
     std::string window_label;
-    context::Grant grant;              // the scopes that bind the call
-    std::vector<std::uint8_t> bytes;   // the arguments when the page sent raw bytes
-    Bridge* bridge = nullptr;          // events, resources
+    context::Grant grant;             // the scopes that bind the call
+    std::vector<std::uint8_t> bytes;  // the arguments when the page sent raw bytes
+    Bridge* bridge = nullptr;         // events, resources
     platform::BridgeHost* host = nullptr;
-    Respond respond;                   // answers once, from any thread
+    Respond respond;  // answers once, from any thread
 };
 
 struct Command {
@@ -57,7 +57,8 @@ Command command(std::string name, Access access, std::string plugin,
                 std::function<Result<Args>(const CommandArgs&)> read,
                 std::function<void(Args, Call)> body) {
     Command entry{std::move(name), access, std::move(plugin), {}};
-    entry.run = [read = std::move(read), body = std::move(body)](const CommandArgs& arguments, Call call) {
+    entry.run = [read = std::move(read), body = std::move(body)](const CommandArgs& arguments,
+                                                                 Call call) {
         auto args = read(arguments);
         if (!args) {
             call.respond(Answer::error(args.error().message));
@@ -69,16 +70,17 @@ Command command(std::string name, Access access, std::string plugin,
 }
 
 // A command without arguments.
-Command command(std::string name, Access access, std::string plugin, std::function<void(Call)> body);
+Command command(std::string name, Access access, std::string plugin,
+                std::function<void(Call)> body);
 
 class Registry {
-public:
+  public:
     // Refuses a second entry of the same name.
     Result<void> add(Command command);
     [[nodiscard]] const Command* find(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, Command, std::less<>> commands_;
 };
 

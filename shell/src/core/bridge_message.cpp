@@ -5,7 +5,9 @@
 namespace kestrane {
 namespace {
 
-Error malformed(std::string_view why) { return Error{"malformed bridge message: " + std::string(why)}; }
+Error malformed(std::string_view why) {
+    return Error{"malformed bridge message: " + std::string(why)};
+}
 
 }  // namespace
 
@@ -29,8 +31,8 @@ Result<BridgeMessage> decode_bridge_message(std::span<const std::uint8_t> frame)
     const auto key = header.find("key");
     const auto name = header.find("cmd");
     const auto kind = header.find("body");
-    if (key == header.end() || name == header.end() || kind == header.end() ||
-        !key->is_string() || !name->is_string() || !kind->is_string()) {
+    if (key == header.end() || name == header.end() || kind == header.end() || !key->is_string() ||
+        !name->is_string() || !kind->is_string()) {
         return malformed("header keys missing or not text");
     }
     BridgeMessage message;
@@ -55,10 +57,10 @@ Result<BridgeMessage> decode_bridge_message(std::span<const std::uint8_t> frame)
 }
 
 std::vector<std::uint8_t> encode_bridge_message(const BridgeMessage& message) {
-    const std::string header =
-        nlohmann::json{{"key", message.key}, {"cmd", message.name},
-                       {"body", message.raw_body ? "bytes" : "json"}}
-            .dump();
+    const std::string header = nlohmann::json{{"key", message.key},
+                                              {"cmd", message.name},
+                                              {"body", message.raw_body ? "bytes" : "json"}}
+                                   .dump();
     std::vector<std::uint8_t> frame;
     const auto size = static_cast<std::uint32_t>(header.size());
     for (unsigned shift = 0; shift < 32; shift += 8) {
@@ -87,8 +89,8 @@ Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8) {
             (static_cast<std::uint8_t>(utf8[i + 1]) & 0xC0U) != 0x80U) {
             return malformed("a character outside the byte range");
         }
-        bytes.push_back(static_cast<std::uint8_t>(((lead & 0x03U) << 6U) |
-                                                  (static_cast<std::uint8_t>(utf8[i + 1]) & 0x3FU)));
+        bytes.push_back(static_cast<std::uint8_t>(
+            ((lead & 0x03U) << 6U) | (static_cast<std::uint8_t>(utf8[i + 1]) & 0x3FU)));
         ++i;
     }
     return bytes;

@@ -22,8 +22,8 @@ struct BridgeMessage {
     std::string key;
     std::string name;
     bool raw_body = false;
-    std::string arguments_json = "{}";   // always a JSON object
-    std::vector<std::uint8_t> bytes;     // the body when raw_body
+    std::string arguments_json = "{}";  // always a JSON object
+    std::vector<std::uint8_t> bytes;    // the body when raw_body
 };
 
 inline constexpr std::size_t max_header_size = 64 * 1024;

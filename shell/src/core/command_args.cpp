@@ -28,8 +28,8 @@ std::string describe_json_value(const nlohmann::json& value) {
             if (text.size() > 40) {
                 text = text.substr(0, 40) + "...";
             }
-            return "the text " + nlohmann::json(text).dump(-1, ' ', false,
-                                                           nlohmann::json::error_handler_t::replace);
+            return "the text " + nlohmann::json(text).dump(
+                                     -1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
         case nlohmann::json::value_t::array:
             return "an array";
@@ -49,7 +49,8 @@ CommandArgs::CommandArgs(std::string_view command, std::string_view arguments_js
 }
 
 Error CommandArgs::invalid(std::string_view key, const std::string& reason) const {
-    return Error{"invalid args `" + std::string(key) + "` for command `" + command_ + "`: " + reason};
+    return Error{"invalid args `" + std::string(key) + "` for command `" + command_ +
+                 "`: " + reason};
 }
 
 const nlohmann::json* CommandArgs::find(std::string_view key) const {
@@ -74,7 +75,8 @@ Result<std::uint16_t> CommandArgs::port(std::string_view key) const {
         return invalid(key, "missing key `" + std::string(key) + "`");
     }
     if (!unsigned_at_most(*value, 65535)) {
-        return invalid(key, "expected an integer from 0 to 65535, found " + describe_json_value(*value));
+        return invalid(key,
+                       "expected an integer from 0 to 65535, found " + describe_json_value(*value));
     }
     return static_cast<std::uint16_t>(value->get<std::uint64_t>());
 }

@@ -15,7 +15,7 @@
 namespace kestrane {
 
 class CommandArgs {
-public:
+  public:
     // Text that is not one JSON object reads as an object without keys.
     CommandArgs(std::string_view command, std::string_view arguments_json);
 
@@ -31,10 +31,11 @@ public:
     [[nodiscard]] const nlohmann::json* value(std::string_view key) const { return find(key); }
     [[nodiscard]] const nlohmann::json& object() const { return arguments_; }
     [[nodiscard]] const std::string& command() const { return command_; }
-    // The error for a key whose value the caller found wrong: "invalid args `key` for command `name`: reason".
+    // The error for a key whose value the caller found wrong: "invalid args `key` for command
+    // `name`: reason".
     [[nodiscard]] Error invalid(std::string_view key, const std::string& reason) const;
 
-private:
+  private:
     [[nodiscard]] const nlohmann::json* find(std::string_view key) const;
 
     std::string command_;

@@ -8,16 +8,24 @@
 namespace kestrane {
 namespace {
 
-bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_alpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_hex(char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 int hex_value(char c) {
     if (is_digit(c)) {
         return c - '0';
     }
     return (c | 0x20) - 'a' + 10;
 }
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
 // The percent-encode sets, each the one before it plus a few characters.
 enum class EncodeSet { c0_control, fragment, query, path, userinfo };
@@ -93,7 +101,9 @@ std::optional<Ipv6> parse_ipv6(std::string_view input) {
     std::size_t piece = 0;
     std::optional<std::size_t> compress;
     std::size_t i = 0;
-    const auto at = [&input](std::size_t index) { return index < input.size() ? input[index] : '\0'; };
+    const auto at = [&input](std::size_t index) {
+        return index < input.size() ? input[index] : '\0';
+    };
     const auto end = [&input](std::size_t index) { return index >= input.size(); };
 
     if (at(i) == ':') {
@@ -325,8 +335,8 @@ void parse_path(std::string_view text, std::vector<std::string>& path) {
     while (true) {
         const std::size_t slash = text.find('/', from);
         const bool last = slash == std::string_view::npos;
-        const std::string segment = encoded(text.substr(from, last ? std::string_view::npos : slash - from),
-                                            EncodeSet::path);
+        const std::string segment = encoded(
+            text.substr(from, last ? std::string_view::npos : slash - from), EncodeSet::path);
         if (is_double_dot(segment)) {
             if (!path.empty()) {
                 path.pop_back();
@@ -383,8 +393,8 @@ std::optional<LinkUrl> parse_link_url(std::string_view raw) {
     }
     std::size_t i = 0;
     LinkUrl url;
-    while (i < input.size() &&
-           (is_alpha(input[i]) || is_digit(input[i]) || input[i] == '+' || input[i] == '-' || input[i] == '.')) {
+    while (i < input.size() && (is_alpha(input[i]) || is_digit(input[i]) || input[i] == '+' ||
+                                input[i] == '-' || input[i] == '.')) {
         url.scheme += lower(input[i]);
         ++i;
     }

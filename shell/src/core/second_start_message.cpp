@@ -42,7 +42,8 @@ SecondStart decode_second_start_text(std::span<const std::uint8_t> payload) {
     std::size_t from = 0;
     while (true) {
         const std::size_t bar = text.find('|', from);
-        pieces.push_back(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        pieces.push_back(
+            text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
         if (bar == std::string::npos) {
             break;
         }
@@ -68,7 +69,8 @@ FrameReader::State FrameReader::feed(std::span<const std::uint8_t> bytes) {
     while (!bytes.empty() && state_ == State::incomplete) {
         if (!length_) {
             const std::size_t take = std::min(frame_header_size - header_.size(), bytes.size());
-            header_.insert(header_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
+            header_.insert(header_.end(), bytes.begin(),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(take));
             bytes = bytes.subspan(take);
             if (header_.size() == frame_header_size) {
                 frame_.tag = get_u32(header_.data());
@@ -80,7 +82,8 @@ FrameReader::State FrameReader::feed(std::span<const std::uint8_t> bytes) {
                 frame_.payload.reserve(*length_);
             }
         } else {
-            const std::size_t take = std::min<std::size_t>(*length_ - frame_.payload.size(), bytes.size());
+            const std::size_t take =
+                std::min<std::size_t>(*length_ - frame_.payload.size(), bytes.size());
             frame_.payload.insert(frame_.payload.end(), bytes.begin(),
                                   bytes.begin() + static_cast<std::ptrdiff_t>(take));
             bytes = bytes.subspan(take);

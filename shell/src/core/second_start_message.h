@@ -42,7 +42,6 @@ std::string encode_second_start_text(std::string_view working_directory,
 // arguments. An argument that held "|" therefore arrives as several.
 SecondStart decode_second_start_text(std::span<const std::uint8_t> payload);
 
-
 struct Frame {
     std::uint32_t tag = 0;
     std::vector<std::uint8_t> payload;
@@ -52,7 +51,7 @@ std::vector<std::uint8_t> encode_frame(std::uint32_t tag, std::span<const std::u
 
 // Collects one frame from bytes as they arrive.
 class FrameReader {
-public:
+  public:
     enum class State { incomplete, complete, refused };
 
     // Takes what the frame still needs from `bytes` and reports how far it is.
@@ -62,7 +61,7 @@ public:
     // The frame, once complete.
     [[nodiscard]] const Frame& frame() const { return frame_; }
 
-private:
+  private:
     std::vector<std::uint8_t> header_;
     std::optional<std::uint32_t> length_;
     Frame frame_;

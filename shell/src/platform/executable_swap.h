@@ -21,7 +21,7 @@ Result<std::string> running_executable_path();
 // place, ending it removes the file: the installed program is never touched
 // by a download that fails.
 class StagedExecutable {
-public:
+  public:
     // Creates an empty, private file in the folder of `target`.
     static Result<std::unique_ptr<StagedExecutable>> create(const std::string& target);
 
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] std::uint64_t size() const { return size_; }
 
-private:
+  private:
     StagedExecutable(std::string target, std::string path, std::intptr_t handle)
         : target_(std::move(target)), path_(std::move(path)), handle_(handle) {}
 

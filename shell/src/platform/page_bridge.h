@@ -34,7 +34,7 @@ enum class WindowAction {
 enum class WindowQuery { maximized, minimized };
 
 class BridgeHost {
-public:
+  public:
     BridgeHost() = default;
     BridgeHost(const BridgeHost&) = delete;
     BridgeHost& operator=(const BridgeHost&) = delete;
@@ -48,9 +48,11 @@ public:
     // Calls `done` once on the main thread with the text, or none.
     virtual void read_clipboard_text(std::function<void(std::optional<std::string>)> done) = 0;
     // Hands an address to the system's default handler; `done` runs once on the main thread.
-    virtual void open_address(const std::string& address, std::function<void(Result<void>)> done) = 0;
+    virtual void open_address(const std::string& address,
+                              std::function<void(Result<void>)> done) = 0;
     // Runs the page's listeners of `event` in that view with the payload (JSON text).
-    virtual void deliver_event(ViewId view, std::string_view event, const std::string& payload_json) = 0;
+    virtual void deliver_event(ViewId view, std::string_view event,
+                               const std::string& payload_json) = 0;
     // Ends the event loop, then starts the program again in place of this process.
     virtual void request_restart() = 0;
     // The web engine's version, "major.minor.micro".
@@ -60,7 +62,7 @@ public:
 };
 
 class PageBridge {
-public:
+  public:
     PageBridge() = default;
     PageBridge(const PageBridge&) = delete;
     PageBridge& operator=(const PageBridge&) = delete;

@@ -40,7 +40,7 @@ struct ShellOptions {
 
 // The running application, as plugins and the setup hook see it.
 class App {
-public:
+  public:
     App() = default;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -63,7 +63,7 @@ struct ShellExit {
 };
 
 class Builder {
-public:
+  public:
     Builder& plugin(Plugin plugin);
     // Makes the dispatcher every page message goes to, once the context exists.
     using BridgeFactory = std::function<std::shared_ptr<PageBridge>(const context::AppContext&)>;
@@ -76,7 +76,7 @@ public:
     // building or running it.
     Result<ShellExit> run(context::AppContext context, int argc, char** argv) &&;
 
-private:
+  private:
     void trace(std::string_view step) const;
 
     std::vector<Plugin> plugins_;

@@ -19,7 +19,7 @@ using SecondStartCallback = std::function<void(SecondStart)>;
 
 // Held by the first instance; destroying it releases the guard's names.
 class InstanceGuard {
-public:
+  public:
     InstanceGuard() = default;
     InstanceGuard(const InstanceGuard&) = delete;
     InstanceGuard& operator=(const InstanceGuard&) = delete;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/result.h"
 #include "core/ipv4.h"
+#include "core/result.h"
 
 namespace kestrane::net {
 
@@ -28,7 +28,7 @@ struct IoResult {
 
 // One TCP connection, owned: closed when the object ends.
 class TcpConnection {
-public:
+  public:
     // Connects within `timeout`; the error text is the system's.
     static Result<TcpConnection> connect(Ipv4Address address, std::uint16_t port,
                                          std::chrono::milliseconds timeout);
@@ -54,7 +54,7 @@ public:
 
     void close();
 
-private:
+  private:
     explicit TcpConnection(std::intptr_t handle) : handle_(handle) {}
     std::intptr_t handle_ = -1;  // a socket descriptor or handle of the platform
 };
@@ -68,7 +68,7 @@ std::optional<Ipv4Address> outbound_local_address();
 // browser on this computer, joined to the mDNS group on every IPv4 interface
 // that is up.
 class MdnsSocket {
-public:
+  public:
     static Result<MdnsSocket> open();
 
     MdnsSocket(const MdnsSocket&) = delete;
@@ -85,7 +85,7 @@ public:
 
     void close();
 
-private:
+  private:
     MdnsSocket(std::intptr_t handle, std::vector<Ipv4Address> interfaces)
         : handle_(handle), interfaces_(std::move(interfaces)) {}
     std::intptr_t handle_ = -1;  // a socket descriptor or handle of the platform

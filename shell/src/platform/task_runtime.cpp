@@ -15,8 +15,7 @@ asio::thread_pool& task_pool() {
 
 void spawn_task(std::function<asio::awaitable<void>()> task) {
     asio::co_spawn(
-        task_pool(),
-        [task = std::move(task)]() -> asio::awaitable<void> { co_await task(); },
+        task_pool(), [task = std::move(task)]() -> asio::awaitable<void> { co_await task(); },
         [](const std::exception_ptr& error) {
             if (!error) {
                 return;

@@ -54,7 +54,7 @@ auto hop(void (*post)(std::function<void()>), Work work)
                 error = std::current_exception();
             }
             auto executor = asio::get_associated_executor(*resume);
-            asio::post(executor, [resume, error] { std::move(*resume)(error); });
+            asio::post(executor, [resume, error] { std::move (*resume)(error); });
         });
     };
     co_await asio::async_initiate<decltype(asio::use_awaitable), void(std::exception_ptr)>(

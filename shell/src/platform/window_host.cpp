@@ -7,8 +7,12 @@ WindowHost* running_host = nullptr;
 
 }  // namespace
 
-WindowHost* window_host() { return running_host; }
+WindowHost* window_host() {
+    return running_host;
+}
 
-void set_window_host(WindowHost* host) { running_host = host; }
+void set_window_host(WindowHost* host) {
+    running_host = host;
+}
 
 }  // namespace kestrane::platform

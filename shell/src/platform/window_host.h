@@ -12,7 +12,7 @@
 namespace kestrane::platform {
 
 class WindowHost {
-public:
+  public:
     WindowHost() = default;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/result.h"
 #include "core/ipv4.h"
+#include "core/result.h"
 
 namespace kestrane::printers {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "core/result.h"
 #include "core/ipv4.h"
+#include "core/result.h"
 #include "platform/socket.h"
 
 namespace kestrane::printers {

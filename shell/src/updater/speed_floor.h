@@ -11,7 +11,7 @@
 namespace kestrane::updater {
 
 class SpeedFloor {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     // A floor of 0 bytes a second never ends a download.
@@ -23,7 +23,7 @@ public:
     // whole window has stayed under the floor.
     bool too_slow(Clock::time_point now, std::uint64_t total);
 
-private:
+  private:
     struct Sample {
         Clock::time_point at;
         std::uint64_t total;

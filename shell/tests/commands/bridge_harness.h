@@ -20,17 +20,18 @@
 namespace kestrane::testing_support {
 
 class RecordingHost final : public platform::BridgeHost {
-public:
+  public:
     std::vector<std::pair<platform::ViewId, platform::WindowAction>> actions;
     std::vector<std::string> opened;
-    std::vector<std::tuple<platform::ViewId, std::string, std::string>> delivered;  // view, event, payload
+    std::vector<std::tuple<platform::ViewId, std::string, std::string>>
+        delivered;  // view, event, payload
     int clipboard_reads = 0;
     int restarts = 0;
     std::optional<std::string> clipboard = "copied text";
     bool maximized = false;
     std::set<platform::ViewId> gone;  // views whose window has closed
-    std::set<std::string, std::less<>> plugins = {"opener", "deep-link", "http", "updater", "process",
-                                                  "clipboard-manager"};
+    std::set<std::string, std::less<>> plugins = {"opener",  "deep-link", "http",
+                                                  "updater", "process",   "clipboard-manager"};
 
     Result<void> window_action(platform::ViewId view, platform::WindowAction action) override {
         if (gone.contains(view)) {
@@ -53,12 +54,15 @@ public:
         opened.push_back(address);
         done(success());
     }
-    void deliver_event(platform::ViewId view, std::string_view event, const std::string& payload_json) override {
+    void deliver_event(platform::ViewId view, std::string_view event,
+                       const std::string& payload_json) override {
         delivered.emplace_back(view, std::string(event), payload_json);
     }
     void request_restart() override { ++restarts; }
     [[nodiscard]] std::string engine_version() const override { return "2.50.6"; }
-    [[nodiscard]] bool plugin_registered(std::string_view name) const override { return plugins.contains(name); }
+    [[nodiscard]] bool plugin_registered(std::string_view name) const override {
+        return plugins.contains(name);
+    }
 };
 
 inline context::Configuration test_configuration() {
@@ -70,10 +74,12 @@ inline context::Configuration test_configuration() {
 }
 
 struct BridgeHarness {
-    static constexpr const char* key = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    static constexpr const char* key =
+        "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
     RecordingHost host;
-    commands::Bridge bridge{context::build_capabilities(),
-                            commands::build_registry(test_configuration(), std::make_shared<DeepLinks>()), key};
+    commands::Bridge bridge{
+        context::build_capabilities(),
+        commands::build_registry(test_configuration(), std::make_shared<DeepLinks>()), key};
 
     BridgeHarness() {
         bridge.attach(&host);
@@ -85,7 +91,8 @@ struct BridgeHarness {
     // Sends one call; the future holds its answer. `taken` tells whether the
     // bridge took the call at all.
     std::future<Answer> call(const std::string& name, const std::string& arguments = "{}",
-                             platform::ViewId view = 1, bool app_page = true, bool* taken = nullptr) {
+                             platform::ViewId view = 1, bool app_page = true,
+                             bool* taken = nullptr) {
         BridgeMessage message;
         message.key = key;
         message.name = name;

@@ -31,13 +31,20 @@ TEST_P(DeepLinkRule, TakesExactlyOneLinkOfTheConfiguredScheme) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, DeepLinkRule,
     testing::Values(
-        RuleCase{"handoff_link", {program, "kestrane://auth/handoff?id=42"}, "kestrane://auth/handoff?id=42"},
-        RuleCase{"scheme_in_capitals", {program, "KESTRANE://auth/handoff"}, "kestrane://auth/handoff"},
-        RuleCase{"link_as_the_parser_writes_it", {program, "kestrane://x/a b"}, "kestrane://x/a%20b"},
+        RuleCase{"handoff_link",
+                 {program, "kestrane://auth/handoff?id=42"},
+                 "kestrane://auth/handoff?id=42"},
+        RuleCase{
+            "scheme_in_capitals", {program, "KESTRANE://auth/handoff"}, "kestrane://auth/handoff"},
+        RuleCase{
+            "link_as_the_parser_writes_it", {program, "kestrane://x/a b"}, "kestrane://x/a%20b"},
         RuleCase{"no_arguments", {program}, std::nullopt},
         RuleCase{"nothing_at_all", {}, std::nullopt},
-        RuleCase{"link_and_another_argument", {program, "kestrane://auth/handoff", "--x"}, std::nullopt},
-        RuleCase{"link_after_another_argument", {program, "--x", "kestrane://auth/handoff"}, std::nullopt},
+        RuleCase{
+            "link_and_another_argument", {program, "kestrane://auth/handoff", "--x"}, std::nullopt},
+        RuleCase{"link_after_another_argument",
+                 {program, "--x", "kestrane://auth/handoff"},
+                 std::nullopt},
         RuleCase{"another_scheme", {program, "https://example.com/"}, std::nullopt},
         RuleCase{"a_longer_scheme", {program, "kestranex://auth/handoff"}, std::nullopt},
         RuleCase{"not_a_url", {program, "auth/handoff"}, std::nullopt},
@@ -45,20 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(DeepLinkRule, ALinkHoldingABarIsSplitOnTheWayAndIgnored) {
-    const std::string text = encode_second_start_text("/w", {program, "kestrane://auth/handoff?id=a|b"});
-    const SecondStart start = decode_second_start_text(
-        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const std::string text =
+        encode_second_start_text("/w", {program, "kestrane://auth/handoff?id=a|b"});
+    const SecondStart start =
+        decode_second_start_text({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     EXPECT_EQ(start.arguments.size(), 3U);
     EXPECT_EQ(deep_link_from_arguments(start.arguments, schemes), std::nullopt);
 }
 
 TEST(DeepLinkPayload, IsAJsonArrayWithTheOneLink) {
-    EXPECT_EQ(deep_link_payload("kestrane://auth/handoff?id=1"), R"(["kestrane://auth/handoff?id=1"])");
+    EXPECT_EQ(deep_link_payload("kestrane://auth/handoff?id=1"),
+              R"(["kestrane://auth/handoff?id=1"])");
     EXPECT_EQ(deep_link_payload("kestrane:a\"b\\"), R"(["kestrane:a\"b\\"])");
 }
 
 class DeepLinksState : public testing::Test {
-protected:
+  protected:
     void start() {
         links.start(schemes, [this](std::string_view event, std::string_view payload) {
             emitted.emplace_back(std::string(event), std::string(payload));

@@ -21,8 +21,9 @@ namespace {
 // near miss is not found.
 TEST(PosCommandNames, MatchExactBytesOnly) {
     BridgeHarness harness;
-    for (const std::string name : {"pos_printer_sendx", "pos_printer_send ", "POS_PRINTER_SEND", "pos_printer_sen",
-                                   "pos_printer_identifz", "pos_printer_discovex", "x"}) {
+    for (const std::string name :
+         {"pos_printer_sendx", "pos_printer_send ", "POS_PRINTER_SEND", "pos_printer_sen",
+          "pos_printer_identifz", "pos_printer_discovex", "x"}) {
         const auto answer = harness.call(name, "{}").get();
         EXPECT_EQ(answer.text, "Command " + name + " not found");
     }
@@ -76,22 +77,26 @@ const std::string not_a_printer_port = "Port 9110 is not a printer port (9100\u2
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Calls,
     testing::Values(
-        CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":70000,"data":[]})",
-                 "invalid args `port` for command `pos_printer_send`: expected an integer from 0 to "
-                 "65535, found 70000"},
-        CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":9100,"data":[27,256]})",
-                 "invalid args `data` for command `pos_printer_send`: expected an integer from 0 to "
-                 "255 at index 1, found 256"},
+        CallCase{
+            "pos_printer_send", R"({"host":"192.168.1.50","port":70000,"data":[]})",
+            "invalid args `port` for command `pos_printer_send`: expected an integer from 0 to "
+            "65535, found 70000"},
+        CallCase{
+            "pos_printer_send", R"({"host":"192.168.1.50","port":9100,"data":[27,256]})",
+            "invalid args `data` for command `pos_printer_send`: expected an integer from 0 to "
+            "255 at index 1, found 256"},
         CallCase{"pos_printer_identify", R"({"port":9100})",
                  "invalid args `host` for command `pos_printer_identify`: missing key `host`"},
-        CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":9110,"data":[]})", not_a_printer_port},
+        CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":9110,"data":[]})",
+                 not_a_printer_port},
         CallCase{"pos_printer_send", R"({"host":"192.168.1.50","port":9099,"data":[1]})",
                  "Port 9099 is not a printer port (9100\u20139109)."},
         CallCase{"pos_printer_send", R"({"host":" printer.local ","port":9100,"data":[]})",
                  "\" printer.local \" is not a printer address on this network."},
         CallCase{"pos_printer_send", R"({"host":"8.8.4.4","port":9100,"data":[27,64]})",
                  "8.8.4.4 is not on the shop's own network."},
-        CallCase{"pos_printer_identify", R"({"host":"192.168.1.50","port":9110})", not_a_printer_port},
+        CallCase{"pos_printer_identify", R"({"host":"192.168.1.50","port":9110})",
+                 not_a_printer_port},
         CallCase{"pos_printer_identify", R"({"host":"192.168.01.50","port":9100})",
                  "\"192.168.01.50\" is not a printer address on this network."},
         CallCase{"pos_printer_identify", R"({"host":"127.0.0.1","port":9100})",
@@ -100,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PosCommands, RunsCallsAsIndependentTasks) {
     std::vector<Outcome> outcomes;
     for (int i = 0; i < 32; ++i) {
-        outcomes.push_back(invoke("pos_printer_send", R"({"host":"192.168.1.50","port":9110,"data":[]})"));
+        outcomes.push_back(
+            invoke("pos_printer_send", R"({"host":"192.168.1.50","port":9110,"data":[]})"));
     }
     for (auto& outcome : outcomes) {
         EXPECT_EQ(wait(outcome).text, not_a_printer_port);
@@ -110,12 +116,14 @@ TEST(PosCommands, RunsCallsAsIndependentTasks) {
 // A window host that counts what it is asked; it runs on the test's own
 // main loop, as the shell's would on the main thread.
 class CountingHost final : public platform::WindowHost {
-public:
+  public:
     int built = 0;
     int focused = 0;
     bool fail_build = false;
 
-    [[nodiscard]] bool has_window(std::string_view label) const override { return built > 0 && label == "till"; }
+    [[nodiscard]] bool has_window(std::string_view label) const override {
+        return built > 0 && label == "till";
+    }
     Result<void> unminimize_window(std::string_view /*label*/) override { return success(); }
     Result<void> focus_window(std::string_view /*label*/) override {
         ++focused;

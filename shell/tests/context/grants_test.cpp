@@ -17,9 +17,9 @@ TEST(Grants, Grant112OperationsWithTwoDoubledEntries) {
         ++counts[name.substr(0, name.find('.'))];
     }
     const std::map<std::string, int> expected = {
-        {"app", 8},     {"event", 4},     {"image", 5},    {"menu", 22},     {"path", 8},
-        {"resources", 1}, {"tray", 12},   {"webview", 4},  {"window", 35},   {"clipboard", 1},
-        {"deep-link", 1}, {"http", 5},    {"opener", 1},   {"process", 1},   {"updater", 4}};
+        {"app", 8},       {"event", 4}, {"image", 5},   {"menu", 22},   {"path", 8},
+        {"resources", 1}, {"tray", 12}, {"webview", 4}, {"window", 35}, {"clipboard", 1},
+        {"deep-link", 1}, {"http", 5},  {"opener", 1},  {"process", 1}, {"updater", 4}};
     EXPECT_EQ(counts, expected);
 }
 
@@ -54,17 +54,21 @@ TEST(Grants, DecideByOperationWindowAndPage) {
          "The operation `window.minimize` is not allowed in the window `automation`."},
         {"window", "minimize", "Main", true,
          "The operation `window.minimize` is not allowed in the window `Main`."},
-        {"window", "minimize", "main", false, "The operation `window.minimize` is not allowed from this page."},
+        {"window", "minimize", "main", false,
+         "The operation `window.minimize` is not allowed from this page."},
         {"clipboard", "read_text", "main", false,
          "The operation `clipboard.read_text` is not allowed from this page."},
-        {"clipboard", "write_text", "main", true, "The operation `clipboard.write_text` is not allowed."},
+        {"clipboard", "write_text", "main", true,
+         "The operation `clipboard.write_text` is not allowed."},
         {"window", "set_size", "main", true, "The operation `window.set_size` is not allowed."},
         {"window", "set_title", "main", true, "The operation `window.set_title` is not allowed."},
-        {"window", "set_fullscreen", "main", true, "The operation `window.set_fullscreen` is not allowed."},
+        {"window", "set_fullscreen", "main", true,
+         "The operation `window.set_fullscreen` is not allowed."},
         {"shell", "execute", "main", true, "The operation `shell.execute` is not allowed."},
     };
     for (const auto& c : cases) {
-        const auto decided = decide_plugin_call(capabilities, c.plugin, c.operation, c.window, c.local);
+        const auto decided =
+            decide_plugin_call(capabilities, c.plugin, c.operation, c.window, c.local);
         EXPECT_EQ(decided.ok() ? "" : decided.error().message, c.refusal)
             << c.plugin << "." << c.operation << " in " << c.window;
     }

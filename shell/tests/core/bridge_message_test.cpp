@@ -42,17 +42,17 @@ TEST(BridgeMessage, RefusesMalformedFrames) {
     const std::vector<std::vector<std::uint8_t>> cases = {
         {},
         {1, 0, 0},
-        frame(R"({"key":"k","cmd":"x","body":"json"})", "{}", 1),                 // header longer than frame
-        frame(R"({"key":"k","cmd":"x","body":"json"})", "{}", 0xFFFF0000U),       // absurd length
-        frame(R"({"key":"k","cmd":"x"})", "{}"),                                  // no body kind
+        frame(R"({"key":"k","cmd":"x","body":"json"})", "{}", 1),  // header longer than frame
+        frame(R"({"key":"k","cmd":"x","body":"json"})", "{}", 0xFFFF0000U),  // absurd length
+        frame(R"({"key":"k","cmd":"x"})", "{}"),                             // no body kind
         frame(R"({"key":"k","cmd":"x","body":"json","extra":1})", "{}"),
         frame(R"({"key":1,"cmd":"x","body":"json"})", "{}"),
         frame(R"({"key":"k","cmd":null,"body":"json"})", "{}"),
         frame(R"({"key":"k","cmd":"x","body":"text"})", "{}"),
         frame(R"(["k","x","json"])", "{}"),
-        frame(R"({"key":"k","cmd":"x","body":"json"})", ""),                      // no arguments
-        frame(R"({"key":"k","cmd":"x","body":"json"})", "[1,2]"),                 // not an object
-        frame(R"({"key":"k","cmd":"x","body":"json"})", R"({"a":1} {"b":2})"),    // two values
+        frame(R"({"key":"k","cmd":"x","body":"json"})", ""),                    // no arguments
+        frame(R"({"key":"k","cmd":"x","body":"json"})", "[1,2]"),               // not an object
+        frame(R"({"key":"k","cmd":"x","body":"json"})", R"({"a":1} {"b":2})"),  // two values
         frame(R"({"key":"k","cmd":"x","body":"json"})", R"({"a":)"),
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -61,8 +61,11 @@ TEST(BridgeMessage, RefusesMalformedFrames) {
 }
 
 TEST(BridgeMessage, RoundTrips) {
-    BridgeMessage message{.key = "0123abcd", .name = "http.fetch", .raw_body = false,
-                          .arguments_json = R"({"a":[1,2,3]})", .bytes = {}};
+    BridgeMessage message{.key = "0123abcd",
+                          .name = "http.fetch",
+                          .raw_body = false,
+                          .arguments_json = R"({"a":[1,2,3]})",
+                          .bytes = {}};
     const auto decoded = decode_bridge_message(encode_bridge_message(message));
     ASSERT_TRUE(decoded.ok());
     EXPECT_EQ(decoded.value().key, message.key);
@@ -78,9 +81,11 @@ TEST(BridgeMessage, BytesCrossAsTextOfOneCharacterPerByte) {
     const auto back = bytes_from_byte_text(byte_text_from_bytes(all));
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.value(), all);
-    EXPECT_EQ(byte_text_from_bytes(std::vector<std::uint8_t>{0x00, 0x41, 0xFF}), std::string("\0A\xC3\xBF", 4));
+    EXPECT_EQ(byte_text_from_bytes(std::vector<std::uint8_t>{0x00, 0x41, 0xFF}),
+              std::string("\0A\xC3\xBF", 4));
     // Characters above U+00FF, broken sequences and overlong forms are refused.
-    for (const std::string text : {"\xE2\x82\xAC", "\xC3", "\xC3(", "\xC1\x81", "\xF0\x9F\x98\x80"}) {
+    for (const std::string text :
+         {"\xE2\x82\xAC", "\xC3", "\xC3(", "\xC1\x81", "\xF0\x9F\x98\x80"}) {
         EXPECT_FALSE(bytes_from_byte_text(text).ok()) << text;
     }
 }

@@ -18,9 +18,11 @@ std::string bytes_error(const std::string& arguments) {
 }
 
 const std::string port_prefix =
-    "invalid args `port` for command `pos_printer_send`: expected an integer from 0 to 65535, found ";
+    "invalid args `port` for command `pos_printer_send`: expected an integer from 0 to 65535, "
+    "found ";
 const std::string data_prefix =
-    "invalid args `data` for command `pos_printer_send`: expected an integer from 0 to 255 at index ";
+    "invalid args `data` for command `pos_printer_send`: expected an integer from 0 to 255 at "
+    "index ";
 
 TEST(CommandArgs, PortIsAnIntegerFrom0To65535) {
     const std::pair<std::string, std::string> cases[] = {
@@ -39,7 +41,8 @@ TEST(CommandArgs, PortIsAnIntegerFrom0To65535) {
         {R"({"port":18446744073709551616})", port_prefix + "1.8446744073709552e+19"},
         {R"({})", "invalid args `port` for command `pos_printer_send`: missing key `port`"},
         {R"([9100])", "invalid args `port` for command `pos_printer_send`: missing key `port`"},
-        {R"({"Port":9100})", "invalid args `port` for command `pos_printer_send`: missing key `port`"},
+        {R"({"Port":9100})",
+         "invalid args `port` for command `pos_printer_send`: missing key `port`"},
     };
     for (const auto& [arguments, expected] : cases) {
         EXPECT_EQ(port_error(arguments), expected) << arguments;

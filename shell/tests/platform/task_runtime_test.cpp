@@ -31,7 +31,8 @@ TEST(Tasks, AwaitBlockingWorkAndMainThreadWork) {
     spawn_task([&]() -> asio::awaitable<void> {
         const auto task_thread = std::this_thread::get_id();
         const int doubled = co_await run_blocking([] { return 21 * 2; });
-        const bool on_main = co_await on_main_thread([main_id] { return std::this_thread::get_id() == main_id; });
+        const bool on_main =
+            co_await on_main_thread([main_id] { return std::this_thread::get_id() == main_id; });
         // The task resumes on its own pool, not on the thread that did the work.
         const bool back_on_pool = std::this_thread::get_id() != main_id;
         (void)task_thread;

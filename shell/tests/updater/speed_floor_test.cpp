@@ -17,8 +17,8 @@ struct Reading {
 };
 
 // Readings every `step_ms` from 0 to `until_ms`, the total growing by `bytes` each time.
-std::vector<Reading> steady(int step_ms, int until_ms, std::uint64_t bytes,
-                            std::uint64_t from = 0, int start_ms = 0) {
+std::vector<Reading> steady(int step_ms, int until_ms, std::uint64_t bytes, std::uint64_t from = 0,
+                            int start_ms = 0) {
     std::vector<Reading> readings;
     for (int at = start_ms; at <= until_ms; at += step_ms) {
         readings.push_back({at, from});

@@ -6,8 +6,9 @@ namespace kestrane::commands {
 namespace {
 
 Command constant(const char* name, const std::string& value) {
-    return command(name, Access::granted, "",
-                   [answer = nlohmann::json(value).dump()](Call call) { call.respond(Answer::json(answer)); });
+    return command(name, Access::granted, "", [answer = nlohmann::json(value).dump()](Call call) {
+        call.respond(Answer::json(answer));
+    });
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::string deep_link_payload(std::string_view link);
 // The deep-link plugin's state: the configured schemes, the current-link list
 // and where its event goes. Lives on the main thread.
 class DeepLinks {
-public:
+  public:
     using Emit = std::function<void(std::string_view event, std::string_view payload_json)>;
 
     // Called once the plugin initialises; until then forwarded arguments are dropped.
@@ -41,7 +41,7 @@ public:
     // list as a JSON array, or null while no link has been accepted.
     [[nodiscard]] std::string current_json() const;
 
-private:
+  private:
     bool started_ = false;
     std::vector<std::string> schemes_;
     Emit emit_;

@@ -34,7 +34,9 @@ Result<Listening> read_listening(const CommandArgs& args) {
 
 std::string payload_of(const CommandArgs& args) {
     const auto* payload = args.value("payload");
-    return payload == nullptr ? "null" : payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return payload == nullptr
+               ? "null"
+               : payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 Result<Emission> read_emission(const CommandArgs& args) {
@@ -61,26 +63,26 @@ Result<Emission> read_targeted_emission(const CommandArgs& args) {
 }  // namespace
 
 void add_event_commands(Registry& registry) {
-    (void)registry.add(command<Listening>("event.listen", Access::granted, "", read_listening,
-                                          [](Listening args, Call call) {
-                                              call.bridge->listen(call.view, args.handler, args.event);
-                                              call.respond(Answer::json(std::to_string(args.handler)));
-                                          }));
-    (void)registry.add(command<Listening>("event.unlisten", Access::granted, "", read_listening,
-                                          [](Listening args, Call call) {
-                                              call.bridge->unlisten(call.view, args.handler);
-                                              call.respond(Answer::json(std::to_string(args.handler)));
-                                          }));
+    (void)registry.add(command<Listening>(
+        "event.listen", Access::granted, "", read_listening, [](Listening args, Call call) {
+            call.bridge->listen(call.view, args.handler, args.event);
+            call.respond(Answer::json(std::to_string(args.handler)));
+        }));
+    (void)registry.add(command<Listening>(
+        "event.unlisten", Access::granted, "", read_listening, [](Listening args, Call call) {
+            call.bridge->unlisten(call.view, args.handler);
+            call.respond(Answer::json(std::to_string(args.handler)));
+        }));
     (void)registry.add(command<Emission>("event.emit", Access::granted, "", read_emission,
                                          [](Emission args, Call call) {
                                              call.bridge->emit(args.event, args.payload_json);
                                              call.respond(Answer::null());
                                          }));
-    (void)registry.add(command<Emission>("event.emit_to", Access::granted, "", read_targeted_emission,
-                                         [](Emission args, Call call) {
-                                             call.bridge->emit_to(args.event, args.payload_json, args.target);
-                                             call.respond(Answer::null());
-                                         }));
+    (void)registry.add(command<Emission>(
+        "event.emit_to", Access::granted, "", read_targeted_emission, [](Emission args, Call call) {
+            call.bridge->emit_to(args.event, args.payload_json, args.target);
+            call.respond(Answer::null());
+        }));
 }
 
 }  // namespace kestrane::commands

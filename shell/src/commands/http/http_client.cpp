@@ -34,7 +34,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     if (line.rfind("HTTP/", 0) == 0) {
         exchange->headers.clear();
         const auto first = line.find(' ');
-        const auto second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
+        const auto second =
+            first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
         exchange->status_text = second == std::string::npos ? "" : line.substr(second + 1);
     } else if (const auto colon = line.find(':'); colon != std::string::npos) {
         exchange->headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
@@ -68,12 +69,13 @@ struct ListDeleter {
 bool is_http_token(std::string_view text) {
     constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
     return !text.empty() && std::all_of(text.begin(), text.end(), [marks](char c) {
-               const auto byte = static_cast<unsigned char>(c);
-               return byte < 0x80 && (std::isalnum(byte) != 0 || marks.find(c) != std::string_view::npos);
-           });
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && (std::isalnum(byte) != 0 || marks.find(c) != std::string_view::npos);
+    });
 }
 
-Result<HttpResponse> perform_http_request(const HttpRequest& request, const context::UrlScope& scope,
+Result<HttpResponse> perform_http_request(const HttpRequest& request,
+                                          const context::UrlScope& scope,
                                           const std::atomic<bool>& cancelled) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialised) {
@@ -89,8 +91,9 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request, const cont
     for (int redirects = 0;; ++redirects) {
         auto admitted = context::admit(scope, url);
         if (!admitted) {
-            return Error{redirects == 0 ? admitted.error().message
-                                        : "Redirected to a refused address: " + admitted.error().message};
+            return Error{redirects == 0
+                             ? admitted.error().message
+                             : "Redirected to a refused address: " + admitted.error().message};
         }
         const std::string target = admitted.value().text();
 
@@ -120,8 +123,10 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request, const cont
             curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
         }
         if (!body.empty() || method == "POST" || method == "PUT" || method == "PATCH") {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(body.data()));
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS,
+                             reinterpret_cast<const char*>(body.data()));
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(body.size()));
         }
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, header_list.get());
         if (request.connect_timeout_ms) {

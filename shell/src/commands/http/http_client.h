@@ -41,7 +41,8 @@ bool is_http_token(std::string_view text);
 
 // Blocks until the answer is in, the request fails, or `cancelled` is set.
 // No proxy is used: the scope only admits this computer.
-Result<HttpResponse> perform_http_request(const HttpRequest& request, const context::UrlScope& scope,
+Result<HttpResponse> perform_http_request(const HttpRequest& request,
+                                          const context::UrlScope& scope,
                                           const std::atomic<bool>& cancelled);
 
 }  // namespace kestrane::commands

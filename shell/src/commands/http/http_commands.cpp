@@ -28,10 +28,13 @@ struct HttpResource final : Resource {
     std::size_t read = 0;
 };
 
-Error not_there(std::uint64_t id) { return Error{"The resource " + std::to_string(id) + " does not exist."}; }
+Error not_there(std::uint64_t id) {
+    return Error{"The resource " + std::to_string(id) + " does not exist."};
+}
 
 // The resource the call names by `rid`, when it is an HTTP one in the wanted state.
-Result<std::shared_ptr<HttpResource>> named_resource(const Call& call, std::uint64_t id, bool response) {
+Result<std::shared_ptr<HttpResource>> named_resource(const Call& call, std::uint64_t id,
+                                                     bool response) {
     auto held = std::dynamic_pointer_cast<HttpResource>(call.bridge->resource(id));
     if (!held) {
         return not_there(id);
@@ -42,7 +45,9 @@ Result<std::shared_ptr<HttpResource>> named_resource(const Call& call, std::uint
     return held;
 }
 
-Result<std::uint64_t> read_rid(const CommandArgs& args) { return args.id("rid"); }
+Result<std::uint64_t> read_rid(const CommandArgs& args) {
+    return args.id("rid");
+}
 
 void fetch(HttpRequest request, Call call) {
     if (call.grant.command_scope == nullptr) {
@@ -72,7 +77,8 @@ void send(std::uint64_t id, Call call) {
         // result of a co_await, which this compiler may destroy twice.
         auto outcome = std::make_shared<std::optional<Result<HttpResponse>>>();
         auto request = [resource, outcome] {
-            outcome->emplace(perform_http_request(resource->request, *resource->scope, resource->cancelled));
+            outcome->emplace(
+                perform_http_request(resource->request, *resource->scope, resource->cancelled));
         };
         co_await platform::run_blocking(std::move(request));
         auto finish = [bridge, outcome, respond, id] {
@@ -155,8 +161,9 @@ Result<HttpRequest> read_fetch_arguments(const CommandArgs& args) {
             return method.error();
         }
         if (!is_http_token(method.value())) {
-            return args.invalid("method", "expected an HTTP method (letters, digits and !#$%&'*+-.^_`|~), found " +
-                                              describe_json_value(*args.value("method")));
+            return args.invalid(
+                "method", "expected an HTTP method (letters, digits and !#$%&'*+-.^_`|~), found " +
+                              describe_json_value(*args.value("method")));
         }
         request.method = std::move(method).value();
     }
@@ -167,7 +174,8 @@ Result<HttpRequest> read_fetch_arguments(const CommandArgs& args) {
                                                describe_json_value(headers));
         }
         for (const auto& pair : headers) {
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() ||
+                !pair[1].is_string()) {
                 return args.invalid("headers", "expected an array of [name, value] pairs");
             }
             request.headers.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
@@ -198,12 +206,16 @@ Result<HttpRequest> read_fetch_arguments(const CommandArgs& args) {
 }
 
 void add_http_commands(Registry& registry) {
-    (void)registry.add(command<HttpRequest>("http.fetch", Access::granted, "http", read_fetch_arguments, fetch));
-    (void)registry.add(command<std::uint64_t>("http.fetch_send", Access::granted, "http", read_rid, send));
-    (void)registry.add(command<std::uint64_t>("http.fetch_cancel", Access::granted, "http", read_rid, cancel));
-    (void)registry.add(command<std::uint64_t>("http.fetch_read_body", Access::granted, "http", read_rid, read_body));
     (void)registry.add(
-        command<std::uint64_t>("http.fetch_cancel_body", Access::granted, "http", read_rid, cancel_body));
+        command<HttpRequest>("http.fetch", Access::granted, "http", read_fetch_arguments, fetch));
+    (void)registry.add(
+        command<std::uint64_t>("http.fetch_send", Access::granted, "http", read_rid, send));
+    (void)registry.add(
+        command<std::uint64_t>("http.fetch_cancel", Access::granted, "http", read_rid, cancel));
+    (void)registry.add(command<std::uint64_t>("http.fetch_read_body", Access::granted, "http",
+                                              read_rid, read_body));
+    (void)registry.add(command<std::uint64_t>("http.fetch_cancel_body", Access::granted, "http",
+                                              read_rid, cancel_body));
 }
 
 }  // namespace kestrane::commands

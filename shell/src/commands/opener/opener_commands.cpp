@@ -6,7 +6,8 @@ namespace kestrane::commands {
 
 void add_opener_commands(Registry& registry) {
     (void)registry.add(command<std::string>(
-        "opener.open_url", Access::granted, "opener", [](const CommandArgs& args) { return args.text("url"); },
+        "opener.open_url", Access::granted, "opener",
+        [](const CommandArgs& args) { return args.text("url"); },
         [](std::string url, Call call) {
             if (call.grant.plugin_scope == nullptr) {
                 call.respond(Answer::error("The address \"" + url + "\" is not allowed."));
@@ -17,9 +18,10 @@ void add_opener_commands(Registry& registry) {
                 call.respond(Answer::error(admitted.error().message));
                 return;
             }
-            call.host->open_address(admitted.value().text(), [respond = call.respond](const Result<void>& opened) {
-                respond(opened ? Answer::null() : Answer::error(opened.error().message));
-            });
+            call.host->open_address(
+                admitted.value().text(), [respond = call.respond](const Result<void>& opened) {
+                    respond(opened ? Answer::null() : Answer::error(opened.error().message));
+                });
         }));
 }
 

@@ -87,7 +87,9 @@ asio::awaitable<Answer> printer_identify(const PrinterTarget& target) {
     if (!address) {
         co_return Answer::error(address.error().message);
     }
-    auto job = [address = address.value(), port = target.port] { return printers::identify_printer(address, port); };
+    auto job = [address = address.value(), port = target.port] {
+        return printers::identify_printer(address, port);
+    };
     auto identity = co_await platform::run_blocking(std::move(job));
     if (!identity) {
         co_return Answer::error(identity.error().message);
@@ -124,13 +126,13 @@ asio::awaitable<Answer> open_till(const bool& /*no_arguments*/) {
 }  // namespace
 
 void add_pos_commands(Registry& registry) {
-    (void)registry.add(command<PrinterTarget>("pos_printer_send", Access::app_page, "", read_send,
-                                              [](PrinterTarget args, Call call) {
-                                                  spawn(std::move(args), call.respond, printer_send);
-                                              }));
-    (void)registry.add(command<PrinterTarget>("pos_printer_identify", Access::app_page, "", read_target,
-                                              [](PrinterTarget args, Call call) {
-                                                  spawn(std::move(args), call.respond, printer_identify);
+    (void)registry.add(command<PrinterTarget>(
+        "pos_printer_send", Access::app_page, "", read_send,
+        [](PrinterTarget args, Call call) { spawn(std::move(args), call.respond, printer_send); }));
+    (void)registry.add(command<PrinterTarget>("pos_printer_identify", Access::app_page, "",
+                                              read_target, [](PrinterTarget args, Call call) {
+                                                  spawn(std::move(args), call.respond,
+                                                        printer_identify);
                                               }));
     (void)registry.add(command("pos_printer_discover", Access::app_page, "",
                                [](Call call) { spawn(true, call.respond, printer_discover); }));

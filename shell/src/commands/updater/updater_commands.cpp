@@ -24,8 +24,8 @@ struct UpdateHandle final : Resource {
 };
 
 struct UpdaterArgs {
-    json arguments;                         // with the service's own handle
-    std::optional<std::uint64_t> channel;   // the page's `onEvent`
+    json arguments;                        // with the service's own handle
+    std::optional<std::uint64_t> channel;  // the page's `onEvent`
 };
 
 Result<UpdaterArgs> read_updater_arguments(const CommandArgs& args) {
@@ -62,9 +62,11 @@ void run(const std::string& operation, UpdaterArgs args, Call call) {
     updater::DownloadEvents events;
     if (args.channel) {
         events = [bridge, label = call.window_label,
-                  event = "updater://channel/" + std::to_string(*args.channel)](const json& payload) {
-            platform::post_to_main_thread(
-                [bridge, label, event, text = payload.dump()] { bridge->emit_to(event, text, label); });
+                  event =
+                      "updater://channel/" + std::to_string(*args.channel)](const json& payload) {
+            platform::post_to_main_thread([bridge, label, event, text = payload.dump()] {
+                bridge->emit_to(event, text, label);
+            });
         };
     }
     // A handle in the answer becomes a resource id of the bridge, on the main thread.
@@ -72,10 +74,12 @@ void run(const std::string& operation, UpdaterArgs args, Call call) {
         platform::post_to_main_thread([bridge, respond, given = std::move(given)]() mutable {
             if (given.kind == Answer::Kind::value) {
                 json value = json::parse(given.text, nullptr, false);
-                if (value.is_object() && value.contains("handle") && value["handle"].is_number_unsigned()) {
-                    value["handle"] =
-                        bridge->add_resource(std::make_shared<UpdateHandle>(value["handle"].get<std::uint64_t>()));
-                    given = Answer::json(value.dump(-1, ' ', false, json::error_handler_t::replace));
+                if (value.is_object() && value.contains("handle") &&
+                    value["handle"].is_number_unsigned()) {
+                    value["handle"] = bridge->add_resource(
+                        std::make_shared<UpdateHandle>(value["handle"].get<std::uint64_t>()));
+                    given =
+                        Answer::json(value.dump(-1, ' ', false, json::error_handler_t::replace));
                 }
             }
             respond(std::move(given));
@@ -88,10 +92,11 @@ void run(const std::string& operation, UpdaterArgs args, Call call) {
 
 void add_updater_commands(Registry& registry) {
     for (const std::string operation : {"check", "download", "install", "download_and_install"}) {
-        (void)registry.add(command<UpdaterArgs>("updater." + operation, Access::granted, "updater",
-                                                read_updater_arguments, [operation](UpdaterArgs args, Call call) {
-                                                    run(operation, std::move(args), std::move(call));
-                                                }));
+        (void)registry.add(
+            command<UpdaterArgs>("updater." + operation, Access::granted, "updater",
+                                 read_updater_arguments, [operation](UpdaterArgs args, Call call) {
+                                     run(operation, std::move(args), std::move(call));
+                                 }));
     }
 }
 

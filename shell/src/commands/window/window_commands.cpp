@@ -16,7 +16,8 @@ void act(WindowAction action, const Call& call) {
 
 void query(WindowQuery question, const Call& call) {
     const auto answer = call.host->window_query(call.view, question);
-    call.respond(answer ? Answer::json(answer.value() ? "true" : "false") : Answer::error(answer.error().message));
+    call.respond(answer ? Answer::json(answer.value() ? "true" : "false")
+                        : Answer::error(answer.error().message));
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ void add_window_commands(Registry& registry) {
         {"window.start_dragging", WindowAction::start_dragging},
     }};
     for (const auto& [name, action] : actions) {
-        (void)registry.add(command(name, Access::granted, "", [action = action](Call call) { act(action, call); }));
+        (void)registry.add(command(name, Access::granted, "",
+                                   [action = action](Call call) { act(action, call); }));
     }
     (void)registry.add(command("window.is_maximized", Access::granted, "",
                                [](Call call) { query(WindowQuery::maximized, call); }));

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "context/asset_protocol.h"
-#include "platform/linux/asset_scheme.h"
 #include "platform/executable_swap.h"
+#include "platform/linux/asset_scheme.h"
 #include "platform/linux/web_view_bridge.h"
 #include "platform/restart.h"
 #include "platform/shell.h"
@@ -43,9 +43,9 @@ std::string data_folder(const char* base, const std::string& identifier) {
 }
 
 class LinuxApp final : public App, public WindowHost {
-public:
-    LinuxApp(context::AppContext context, std::vector<Plugin> plugins, std::shared_ptr<PageBridge> bridge,
-             SetupHook setup, ShellOptions options)
+  public:
+    LinuxApp(context::AppContext context, std::vector<Plugin> plugins,
+             std::shared_ptr<PageBridge> bridge, SetupHook setup, ShellOptions options)
         : context_(std::move(context)),
           pending_plugins_(std::move(plugins)),
           page_bridge_(std::move(bridge)),
@@ -95,14 +95,16 @@ public:
             }
         }
         if (restart_requested_) {
-            const std::string why = executable_ ? restart_as(executable_.value()) : executable_.error().message;
+            const std::string why =
+                executable_ ? restart_as(executable_.value()) : executable_.error().message;
             std::fprintf(stderr, "kestrane: the restart failed: %s\n", why.c_str());
             std::_Exit(101);
         }
         if (setup_error_) {
-            return ShellExit{.status = 0,
-                             .setup_failure = "Failed to setup app: error encountered during setup hook: " +
-                                              setup_error_->message};
+            return ShellExit{
+                .status = 0,
+                .setup_failure = "Failed to setup app: error encountered during setup hook: " +
+                                 setup_error_->message};
         }
         return ShellExit{.status = exit_status_, .setup_failure = std::nullopt};
     }
@@ -144,10 +146,11 @@ public:
         return success();
     }
 
-private:
+  private:
     [[nodiscard]] GtkWindow* find_window(std::string_view label) const {
         for (GtkWindow* window : windows_) {
-            const auto* name = static_cast<const char*>(g_object_get_data(G_OBJECT(window), "kestrane-label"));
+            const auto* name =
+                static_cast<const char*>(g_object_get_data(G_OBJECT(window), "kestrane-label"));
             if (name != nullptr && label == name) {
                 return window;
             }
@@ -176,7 +179,9 @@ private:
                               .plugin_registered =
                                   [this](std::string_view name) {
                                       return std::any_of(plugins_.begin(), plugins_.end(),
-                                                         [name](const Plugin& plugin) { return plugin.name == name; });
+                                                         [name](const Plugin& plugin) {
+                                                             return plugin.name == name;
+                                                         });
                                   },
                               .request_restart =
                                   [this] {
@@ -231,10 +236,9 @@ private:
         gtk_window_set_accept_focus(GTK_WINDOW(window), config.focus ? TRUE : FALSE);
 
         WebKitUserContentManager* content = bridge_->content_manager_for(config.label);
-        auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
-                                                  "user-content-manager", content,
-                                                  "is-controlled-by-automation",
-                                                  options_.automation ? TRUE : FALSE, nullptr));
+        auto* view = WEBKIT_WEB_VIEW(g_object_new(
+            WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", content,
+            "is-controlled-by-automation", options_.automation ? TRUE : FALSE, nullptr));
         bridge_->attach(content, view, GTK_WINDOW(window));
         g_object_unref(content);
         gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));

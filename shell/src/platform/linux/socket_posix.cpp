@@ -32,7 +32,9 @@ sockaddr_in to_sockaddr(Ipv4Address address, std::uint16_t port) {
     return sa;
 }
 
-Ipv4Address from_in_addr(in_addr addr) { return Ipv4Address::from_uint(ntohl(addr.s_addr)); }
+Ipv4Address from_in_addr(in_addr addr) {
+    return Ipv4Address::from_uint(ntohl(addr.s_addr));
+}
 
 timeval to_timeval(std::chrono::milliseconds timeout) {
     timeval tv{};
@@ -116,7 +118,9 @@ TcpConnection& TcpConnection::operator=(TcpConnection&& other) noexcept {
     return *this;
 }
 
-TcpConnection::~TcpConnection() { close(); }
+TcpConnection::~TcpConnection() {
+    close();
+}
 
 Result<void> TcpConnection::set_write_timeout(std::chrono::milliseconds timeout) {
     return set_timeout(handle_, SO_SNDTIMEO, timeout);
@@ -253,7 +257,9 @@ MdnsSocket& MdnsSocket::operator=(MdnsSocket&& other) noexcept {
     return *this;
 }
 
-MdnsSocket::~MdnsSocket() { close(); }
+MdnsSocket::~MdnsSocket() {
+    close();
+}
 
 void MdnsSocket::send_to_group(std::span<const std::uint8_t> packet) {
     const int fd = static_cast<int>(handle_);

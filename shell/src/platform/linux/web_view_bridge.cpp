@@ -76,9 +76,10 @@ std::string view_uri(WebKitWebView* view) {
 }
 
 // A script of the given source wrapped as a function of one JSON argument.
-std::string wrapped(std::string_view source, std::string_view parameter, const std::string& argument) {
-    return "(function (" + std::string(parameter) + ") {\n\"use strict\";\n" + std::string(source) + "\n})(" +
-           nlohmann::json(argument).dump() + ");";
+std::string wrapped(std::string_view source, std::string_view parameter,
+                    const std::string& argument) {
+    return "(function (" + std::string(parameter) + ") {\n\"use strict\";\n" + std::string(source) +
+           "\n})(" + nlohmann::json(argument).dump() + ");";
 }
 
 // `world` null: the page's own world.
@@ -89,7 +90,8 @@ void add_script(WebKitUserContentManager* manager, const std::string& source, co
             ? webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr)
             : webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, allow, nullptr);
+                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world,
+                                               allow, nullptr);
     webkit_user_content_manager_add_script(manager, script);
     webkit_user_script_unref(script);
 }
@@ -105,8 +107,8 @@ void guarded(const char* where, Body&& body) noexcept {
     }
 }
 
-gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* message, WebKitScriptMessageReply* reply,
-                    gpointer data) {
+gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* message,
+                    WebKitScriptMessageReply* reply, gpointer data) {
     auto* end = static_cast<ViewEnd*>(data);
     guarded("bridge message", [end, message, reply] {
         if (end->owner != nullptr) {
@@ -116,7 +118,9 @@ gboolean on_message(WebKitUserContentManager* /*manager*/, JSCValue* message, We
     return TRUE;
 }
 
-void free_view(gpointer data, GClosure* /*closure*/) { delete static_cast<ViewEnd*>(data); }
+void free_view(gpointer data, GClosure* /*closure*/) {
+    delete static_cast<ViewEnd*>(data);
+}
 
 void on_web_view_destroyed(GtkWidget* /*widget*/, gpointer data) {
     auto* end = static_cast<ViewEnd*>(data);
@@ -164,19 +168,21 @@ WebViewBridge::~WebViewBridge() {
 WebKitUserContentManager* WebViewBridge::content_manager_for(const std::string& label) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
     add_script(manager, wrapped(page_runtime_source(), "KESTRANE_WINDOW_LABEL", label), nullptr);
-    add_script(manager, wrapped(bridge_world_source(), "KESTRANE_KEY", bridge_->key()), bridge_world_name);
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager, bridge_handler_name,
-                                                                            bridge_world_name);
+    add_script(manager, wrapped(bridge_world_source(), "KESTRANE_KEY", bridge_->key()),
+               bridge_world_name);
+    webkit_user_content_manager_register_script_message_handler_with_reply(
+        manager, bridge_handler_name, bridge_world_name);
     auto* end = new ViewEnd{.owner = this, .id = next_view_++, .view = nullptr, .window = nullptr};
     views_[end->id] = end;
     bridge_->view_added(end->id, label);
-    g_signal_connect_data(manager, "script-message-with-reply-received::kestrane", G_CALLBACK(on_message), end,
-                          free_view, GConnectFlags{});
+    g_signal_connect_data(manager, "script-message-with-reply-received::kestrane",
+                          G_CALLBACK(on_message), end, free_view, GConnectFlags{});
     g_object_set_data(G_OBJECT(manager), "kestrane-bridge-view", end);
     return manager;
 }
 
-void WebViewBridge::attach(WebKitUserContentManager* manager, WebKitWebView* web_view, GtkWindow* window) {
+void WebViewBridge::attach(WebKitUserContentManager* manager, WebKitWebView* web_view,
+                           GtkWindow* window) {
     auto* end = static_cast<ViewEnd*>(g_object_get_data(G_OBJECT(manager), "kestrane-bridge-view"));
     if (end == nullptr) {
         return;
@@ -297,7 +303,8 @@ void WebViewBridge::read_clipboard_text(std::function<void(std::optional<std::st
         new Done(std::move(done)));
 }
 
-void WebViewBridge::open_address(const std::string& address, std::function<void(Result<void>)> done) {
+void WebViewBridge::open_address(const std::string& address,
+                                 std::function<void(Result<void>)> done) {
     using Done = std::function<void(Result<void>)>;
     g_app_info_launch_default_for_uri_async(
         address.c_str(), nullptr, nullptr,
@@ -317,15 +324,17 @@ void WebViewBridge::open_address(const std::string& address, std::function<void(
 }
 
 // Runs in the shell's own world, which exists only on application pages.
-void WebViewBridge::deliver_event(ViewId view, std::string_view event, const std::string& payload_json) {
+void WebViewBridge::deliver_event(ViewId view, std::string_view event,
+                                  const std::string& payload_json) {
     const ViewEnd* end = find(view);
     if (end == nullptr || end->view == nullptr) {
         return;
     }
     const std::string script = "window.__kestraneDeliver&&window.__kestraneDeliver(" +
-                               nlohmann::json(std::string(event)).dump() + "," + payload_json + ");";
-    webkit_web_view_evaluate_javascript(end->view, script.c_str(), -1, bridge_world_name, nullptr, nullptr, nullptr,
-                                        nullptr);
+                               nlohmann::json(std::string(event)).dump() + "," + payload_json +
+                               ");";
+    webkit_web_view_evaluate_javascript(end->view, script.c_str(), -1, bridge_world_name, nullptr,
+                                        nullptr, nullptr, nullptr);
 }
 
 void WebViewBridge::request_restart() {
@@ -335,7 +344,8 @@ void WebViewBridge::request_restart() {
 }
 
 std::string WebViewBridge::engine_version() const {
-    return std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version()) + "." +
+    return std::to_string(webkit_get_major_version()) + "." +
+           std::to_string(webkit_get_minor_version()) + "." +
            std::to_string(webkit_get_micro_version());
 }
 

@@ -26,7 +26,7 @@ inline constexpr const char* bridge_world_name = "kestrane-bridge";
 struct ViewEnd;
 
 class WebViewBridge final : public BridgeHost {
-public:
+  public:
     struct Hooks {
         std::function<bool(std::string_view)> plugin_registered;  // by plugin name
         std::function<void()> request_restart;                    // end the loop, then restart
@@ -44,14 +44,17 @@ public:
     WebKitUserContentManager* content_manager_for(const std::string& label);
     void attach(WebKitUserContentManager* manager, WebKitWebView* view, GtkWindow* window);
 
-    void emit(std::string_view event, const std::string& payload_json) { bridge_->emit(event, payload_json); }
+    void emit(std::string_view event, const std::string& payload_json) {
+        bridge_->emit(event, payload_json);
+    }
 
     // BridgeHost
     Result<void> window_action(ViewId view, WindowAction action) override;
     Result<bool> window_query(ViewId view, WindowQuery query) override;
     void read_clipboard_text(std::function<void(std::optional<std::string>)> done) override;
     void open_address(const std::string& address, std::function<void(Result<void>)> done) override;
-    void deliver_event(ViewId view, std::string_view event, const std::string& payload_json) override;
+    void deliver_event(ViewId view, std::string_view event,
+                       const std::string& payload_json) override;
     void request_restart() override;
     [[nodiscard]] std::string engine_version() const override;
     [[nodiscard]] bool plugin_registered(std::string_view name) const override;
@@ -61,7 +64,7 @@ public:
     void forget(ViewEnd& end);
     void window_changed(ViewEnd& end, int width, int height, bool maximized);
 
-private:
+  private:
     [[nodiscard]] ViewEnd* find(ViewId view) const;
 
     std::shared_ptr<PageBridge> bridge_;
