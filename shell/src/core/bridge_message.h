@@ -26,7 +26,7 @@ struct BridgeMessage {
     std::vector<std::uint8_t> bytes;    // the body when raw_body
 };
 
-inline constexpr std::size_t max_header_size = 64 * 1024;
+inline constexpr std::size_t max_header_size = std::size_t{64} * 1024;
 
 // Refuses anything that is not exactly one well-formed frame: a short or
 // oversized header, a header that is not the object above, a JSON body that

@@ -25,7 +25,7 @@ namespace kestrane {
 inline constexpr std::uint32_t second_start_tag = 1542;
 inline constexpr std::uint32_t second_start_answer = 1;
 // Far above what a command line can carry; a longer frame is refused unread.
-inline constexpr std::size_t max_second_start_payload = 4 * 1024 * 1024;
+inline constexpr std::size_t max_second_start_payload = std::size_t{4} * 1024 * 1024;
 
 struct SecondStart {
     std::vector<std::string> arguments;  // the program path first

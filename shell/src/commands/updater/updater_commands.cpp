@@ -48,7 +48,7 @@ Result<UpdaterArgs> read_updater_arguments(const CommandArgs& args) {
     return read;
 }
 
-void run(const std::string& operation, UpdaterArgs args, Call call) {
+void run(const std::string& operation, UpdaterArgs args, const Call& call) {
     Bridge* bridge = call.bridge;
     if (args.arguments.contains("handle")) {
         const auto id = args.arguments["handle"].get<std::uint64_t>();
@@ -92,11 +92,9 @@ void run(const std::string& operation, UpdaterArgs args, Call call) {
 
 void add_updater_commands(Registry& registry) {
     for (const std::string operation : {"check", "download", "install", "download_and_install"}) {
-        (void)registry.add(
-            command<UpdaterArgs>("updater." + operation, Access::granted, "updater",
-                                 read_updater_arguments, [operation](UpdaterArgs args, Call call) {
-                                     run(operation, std::move(args), std::move(call));
-                                 }));
+        (void)registry.add(command<UpdaterArgs>(
+            "updater." + operation, Access::granted, "updater", read_updater_arguments,
+            [operation](UpdaterArgs args, Call call) { run(operation, std::move(args), call); }));
     }
 }
 

@@ -67,7 +67,8 @@ if (!window.__KESTRANE_INTERNALS__) {
   });
 
   const body = (args) => {
-    if (!isBytes(args)) return encoder.encode(JSON.stringify(args === undefined || args === null ? {} : args));
+    if (!isBytes(args))
+      return encoder.encode(JSON.stringify(args === undefined || args === null ? {} : args));
     const buffer = args instanceof ArrayBuffer ? args : args.buffer;
     return new Uint8Array(buffer, args.byteOffset || 0, args.byteLength).slice();
   };
@@ -110,7 +111,14 @@ if (!window.__KESTRANE_INTERNALS__) {
       payload: payload === undefined ? null : payload,
     });
 
-  const internals = Object.freeze({ invoke, listen, unlisten, emit, emitTo, windowLabel: KESTRANE_WINDOW_LABEL });
+  const internals = Object.freeze({
+    invoke,
+    listen,
+    unlisten,
+    emit,
+    emitTo,
+    windowLabel: KESTRANE_WINDOW_LABEL,
+  });
   const constant = (value) => ({ value, enumerable: false, configurable: false, writable: false });
   Object.defineProperty(window, "__KESTRANE_INTERNALS__", constant(internals));
   Object.defineProperty(window, "__KESTRANE_SHELL__", constant(true));
