@@ -16,6 +16,7 @@ import { ImpersonationBanner } from "./user/ImpersonationBanner";
 import { getToken } from "../session/tokenStorage";
 import { ConfirmProvider } from "../ui/ConfirmProvider";
 import { LoadingOverlay } from "../ui/LoadingOverlay";
+import { TranslationFailureNotice } from "../i18n/TranslationFailureNotice";
 import { ToastProvider } from "../ui/ToastProvider";
 import { AnalyticsConsentBar } from "./footer/AnalyticsConsentBar";
 import { RouterProgressBar } from "./RouterProgressBar";
@@ -54,6 +55,7 @@ export function RootLayout() {
         <ToastProvider>
           <ConfirmProvider>
             <PageTitleProvider>
+              <TranslationFailureNotice />
               <LoadingOverlay />
               <ImpersonationBanner />
               <AnalyticsConsentBar />
