@@ -71,13 +71,19 @@ export function TopBar() {
     const onPress = (event: MouseEvent) => {
       if (barRef.current && !barRef.current.contains(event.target as Node)) setOpenKey(null);
     };
+    // Only keys pressed inside the panel move in it: the key that opened it is still on its way.
     const onKey = (event: KeyboardEvent) => {
       const panel = panelRef.current;
       if (event.key === "Escape") {
         event.preventDefault();
         setOpenKey(null);
         buttonRefs.current.get(openKey)?.focus();
-      } else if (panel && panel.contains(document.activeElement) && moveMenuFocus(panel, event.key)) {
+      } else if (
+        panel &&
+        event.target instanceof Node &&
+        panel.contains(event.target) &&
+        moveMenuFocus(panel, event.key)
+      ) {
         event.preventDefault();
       }
     };
