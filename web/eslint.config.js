@@ -6,43 +6,86 @@ import tseslint from "typescript-eslint";
 
 // Subsystem folders under src/. Each may import src/foundation and its own files;
 // reaching into another subsystem goes through the pieces it exports on purpose,
-// which are listed per subsystem in `sharedExports`: folders relative to src/, each
-// shared with everything below it.
+// listed per subsystem in `sharedExports`: folders relative to src/, each shared with
+// everything below it. A subsystem that shares a new folder adds it to its list.
 const subsystems = [
   "documents",
   "accounts",
   "products",
   "finance",
-  "document-designer",
+  "documentDesigner",
   "pos",
   "reports",
   "projects",
   "settings",
-  "email-designer",
-  "free-tools",
+  "emailDesigner",
+  "freeTools",
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],
+  accounts: ["accounts/recordHeader", "accounts/workflows"],
+  reports: ["reports/blocks"],
 };
 
-const subsystemZones = subsystems.map((target) => ({
-  target: `./src/${target}`,
-  from: subsystems.filter((other) => other !== target).map((other) => `./src/${other}`),
-  except: [],
-  message: "Import another subsystem only through the pieces it shares on purpose.",
-}));
-const sharedZones = subsystemZones.flatMap((zone) =>
-  zone.from.map((from) => {
-    const owner = from.replace("./src/", "");
-    const shared = sharedExports[owner] ?? [];
-    return {
-      target: zone.target,
-      from,
-      except: shared.map((path) => "./" + path.replace(`${owner}/`, "")),
-      message: zone.message,
-    };
-  }),
+const subsystemZones = subsystems.flatMap((target) =>
+  subsystems
+    .filter((owner) => owner !== target)
+    .map((owner) => ({
+      target: `./src/${target}`,
+      from: `./src/${owner}`,
+      except: (sharedExports[owner] ?? []).map((path) => `./${path.slice(owner.length + 1)}`),
+      message: `A subsystem imports another only through the folders it shares (sharedExports in eslint.config.js); ${owner} shares ${(sharedExports[owner] ?? []).join(", ") || "nothing"}.`,
+    })),
 );
+
+// Every way of turning text into markup in the page.
+const htmlSinks = [
+  "JSXAttribute[name.name='dangerouslySetInnerHTML']",
+  "JSXAttribute[name.name=/^srcdoc$/i]",
+  "AssignmentExpression[left.property.name=/^(innerHTML|outerHTML|srcdoc)$/]",
+  "CallExpression[callee.property.name=/^(insertAdjacentHTML|createContextualFragment|setHTMLUnsafe)$/]",
+  "CallExpression[callee.object.name='document'][callee.property.name=/^(write|writeln)$/]",
+  "CallExpression[callee.property.name='setAttribute'][arguments.0.value=/^srcdoc$/i]",
+];
+
+// The foundation's layers: folders on the left never import the folders on the right.
+const foundationLayers = [
+  {
+    folders: ["api", "storage"],
+    below: ["session", "auth", "onboarding", "handoff", "account", "navigation", "frame", "designSystem"],
+    message:
+      "The api layer never imports the session or what builds on it; it reads the session through the one the session installs (installApiSession).",
+  },
+  {
+    folders: ["ui", "format", "table"],
+    below: ["session", "auth", "onboarding", "handoff", "account", "navigation", "frame"],
+    message:
+      "ui, format and table import nothing from the session, navigation or the frame: pass in what they need, or read what the frame provides.",
+  },
+];
+const layerZones = foundationLayers.flatMap((layer) =>
+  layer.folders.map((folder) => ({
+    target: `./src/foundation/${folder}`,
+    from: layer.below.map((name) => `./src/foundation/${name}`),
+    message: layer.message,
+  })),
+);
+
+const borderZones = [
+  {
+    target: "./src/foundation",
+    from: ["./src/app", ...subsystems.map((name) => `./src/${name}`)],
+    message:
+      "The foundation never depends on the app or a subsystem; a subsystem contributes routes, menus and palette entries that the app collects.",
+  },
+  {
+    target: subsystems.map((name) => `./src/${name}`),
+    from: "./src/app",
+    message: "A subsystem never imports the app; the app collects what the subsystem exports.",
+  },
+  ...subsystemZones,
+  ...layerZones,
+];
 
 export default tseslint.config(
   { ignores: ["dist", "dist-brands", "node_modules", "test-results", "public"] },
@@ -60,18 +103,25 @@ export default tseslint.config(
       "@typescript-eslint/consistent-type-definitions": ["error", "type"],
       "@typescript-eslint/consistent-type-imports": "error",
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
-      "import/no-restricted-paths": [
+      "import/no-restricted-paths": ["error", { zones: borderZones }],
+    },
+  },
+  {
+    // HTML reaches the page only through the safety base: SafeHtml (cleaned by a named profile)
+    // or SandboxedHtml (a frame without scripts). Tests may build their fixtures directly.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: [
+      "src/**/*.test.{ts,tsx}",
+      "src/foundation/safety/SafeHtml.tsx",
+      "src/foundation/safety/SandboxedHtml.tsx",
+    ],
+    rules: {
+      "no-restricted-syntax": [
         "error",
-        {
-          zones: [
-            {
-              target: "./src/foundation",
-              from: ["./src/app", ...subsystems.map((name) => `./src/${name}`)],
-              message: "The foundation never depends on a subsystem.",
-            },
-            ...sharedZones,
-          ],
-        },
+        ...htmlSinks.map((selector) => ({
+          selector,
+          message: "Show HTML through SafeHtml or SandboxedHtml from foundation/safety.",
+        })),
       ],
     },
   },

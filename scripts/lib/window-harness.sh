@@ -41,7 +41,7 @@ harness_desktop_env() {
   export NO_AT_BRIDGE=1
   export XDG_RUNTIME_DIR="$harness_work/runtime" XDG_DATA_HOME="$harness_work/data" \
     XDG_CACHE_HOME="$harness_work/cache" XDG_CONFIG_HOME="$harness_work/config" \
-    XDG_DATA_DIRS="$harness_work/data:/usr/share" XDG_CONFIG_DIRS="$harness_work/config"
+    XDG_STATE_HOME="$harness_work/state" XDG_DATA_DIRS="$harness_work/data:/usr/share" XDG_CONFIG_DIRS="$harness_work/config"
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
 }

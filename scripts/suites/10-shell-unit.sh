@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The shell's unit tests (GoogleTest under CTest, label "unit") from the test
 # build. Writes $RESULTS/shell-unit.xml.
+# shares: shell-test-ctest
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -9,6 +9,7 @@
 # report 1.5.0. A tampered package must leave the copy unchanged. Last, the
 # same through a page in the real window, driven by WebKitWebDriver.
 # Writes $RESULTS/shell-updater-peers.xml, shell-updater-flow.xml and shell-updater-window.xml.
+# shares: shell-test-ctest
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

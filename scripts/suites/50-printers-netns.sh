@@ -9,7 +9,8 @@ results=${RESULTS:?}
 build=${KESTRANE_SHELL_TEST_BUILD:-$root/build/shell-test}
 bin=$build/tests/printers
 cases=(SendDeliversEveryByteUnchanged EmptyReceiptConnectsAndClosesWithoutBytes
-  PrinterThatClosesAtOnceStopsTakingTheReceipt StalledPrinterHitsTheWriteTimeOut
+  PrinterThatClosesAtOnceStopsTakingTheReceipt LargeSendFailsWithinTheWriteTimeOut/Stalled
+  LargeSendFailsWithinTheWriteTimeOut/Trickling
   SwitchedOffPrinterDoesNotAnswerWithinAboutThreeSeconds ClosedPortAnswersTheSystemsRefusal
   AddressRulesComeBeforeAnyConnection IdentityAnswersTheCleanedReplies
   BothRespondersAreHeardByTheBrowse SweepProbesTheOwnSlash24InBatchesOf64
@@ -51,15 +52,19 @@ run_in_shop() {  # run_in_shop XML FILTER
     timeout 120 "$bin/printers_netns_tests" --gtest_filter="$2" --gtest_output="xml:$1"
 }
 
-# The write time-out case takes 10 to 20 s; it runs beside the others.
-run_in_shop "$results/printers-netns-stall.xml" '*Stalled*' >"$LAB_DIR/stall.out" 2>&1 &
+# Each write time-out case takes 10 s; they run beside the others.
+run_in_shop "$results/printers-netns-stall.xml" '*WriteTimeOut*/Stalled' >"$LAB_DIR/stall.out" 2>&1 &
 stall=$!
-run_in_shop "$results/printers-netns.xml" '-*Stalled*'
+run_in_shop "$results/printers-netns-trickle.xml" '*WriteTimeOut*/Trickling' >"$LAB_DIR/trickle.out" 2>&1 &
+trickle=$!
+run_in_shop "$results/printers-netns.xml" '-*WriteTimeOut*'
 status=$?
 wait "$stall"
 stall_status=$?
-cat "$LAB_DIR/stall.out"
-if [ $status -ne 0 ] || [ $stall_status -ne 0 ]; then
+wait "$trickle"
+trickle_status=$?
+cat "$LAB_DIR/stall.out" "$LAB_DIR/trickle.out"
+if [ $status -ne 0 ] || [ $stall_status -ne 0 ] || [ $trickle_status -ne 0 ]; then
   for log in "$LAB_DIR"/*.log; do echo "--- $log"; tail -n 30 "$log"; done
   exit 1
 fi

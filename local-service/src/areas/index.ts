@@ -15,6 +15,8 @@ import { registration } from "./auth/registration.js";
 import { security } from "./auth/security.js";
 import { sessionTestControls } from "../testing/sessionControls.js";
 import { userAccount } from "./users/userAccount.js";
+import { workflows } from "./workflows/routes.js";
+import { dashboardLayouts } from "./reports/routes.js";
 
 /** Every area of the service. A new area adds its folder under areas/ and one line here. */
 export const areas: RouteModule[] = [
@@ -36,4 +38,6 @@ export const areas: RouteModule[] = [
   listSettings,
   demoRecords,
   addressRegister,
+  workflows,
+  dashboardLayouts,
 ];

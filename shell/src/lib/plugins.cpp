@@ -1,11 +1,13 @@
 #include "lib/plugins.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "lib/launch_options.h"
+#include "platform/windows.h"
 
 namespace kestrane {
 namespace {
@@ -34,6 +36,11 @@ platform::Plugin single_instance_plugin(std::vector<std::string> arguments,
             case platform::GuardCheck::Outcome::forwarded:
                 trace("second start handed over");
                 std::exit(0);
+            case platform::GuardCheck::Outcome::no_answer:
+                trace("second start not taken");
+                return Error{"Kestrane is already running but did not respond within " +
+                             std::to_string(platform::second_start_limit_seconds) +
+                             " seconds; no new window was opened."};
             case platform::GuardCheck::Outcome::first_instance:
                 *held = std::move(check.guard);
                 break;
@@ -78,6 +85,12 @@ void on_second_instance(DeepLinks& links, const std::vector<std::string>& argume
     if (launch_options().shell.trace) {
         trace("second start " +
               nlohmann::json{{"cwd", working_directory}, {"args", arguments}}.dump());
+    }
+    // The user asked for the program again: the main window comes forward,
+    // out of the task bar when it was minimised, and takes the focus.
+    if (auto* host = platform::window_host(); host != nullptr && host->has_window("main")) {
+        (void)host->unminimize_window("main");
+        (void)host->focus_window("main");
     }
     links.handle_arguments(arguments);
 }

@@ -27,9 +27,8 @@ platform::Plugin updater_plugin();
 platform::Plugin process_plugin();
 platform::Plugin clipboard_plugin();
 
-// What the running instance does with a later start: hands the arguments to
-// the deep links once that plugin runs, and nothing else (no window is shown
-// or focused).
+// What the running instance does with a later start: brings the main window
+// forward (unminimised and focused) and hands the arguments to the deep links.
 void on_second_instance(DeepLinks& links, const std::vector<std::string>& arguments,
                         const std::string& working_directory);
 

@@ -124,8 +124,8 @@ platform::Plugin updater_plugin() {
         if (!settings) {
             return settings.error();
         }
-        installed_service() = std::make_shared<updater::UpdaterService>(
-            std::move(settings).value(), &platform::replace_executable);
+        installed_service() =
+            std::make_shared<updater::UpdaterService>(std::move(settings).value());
 #ifdef KESTRANE_TEST_BUILD
         if (launch_options().updater.update_at_start) {
             update_at_start(installed_service());

@@ -32,11 +32,17 @@ struct GuardCheck {
     enum class Outcome {
         first_instance,  // `guard` holds the names; later starts reach the callback
         forwarded,       // the running instance has handled this start: end with status 0
-        unguarded,       // nobody answered: start without a guard, reachable by no one
+        no_answer,       // an instance holds the guard but did not take this start in time:
+                         // end without opening anything
+        unguarded,       // the guard could not be set up: start without one, reachable by no one
     };
     Outcome outcome = Outcome::unguarded;
     std::unique_ptr<InstanceGuard> guard;
 };
+
+// How long a later start tries to reach the instance that holds the guard,
+// its answer included, before it gives up.
+inline constexpr int second_start_limit_seconds = 10;
 
 // Runs on the main thread before any window exists. `arguments` are this
 // start's own, the program path first.

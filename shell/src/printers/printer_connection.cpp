@@ -18,9 +18,10 @@ Result<net::TcpConnection> connect_printer(Ipv4Address address, std::uint16_t po
     return connection;
 }
 
-Result<void> write_all(net::TcpConnection& connection, std::span<const std::uint8_t> bytes) {
+Result<void> write_all(net::TcpConnection& connection, std::span<const std::uint8_t> bytes,
+                       std::chrono::steady_clock::time_point deadline) {
     while (!bytes.empty()) {
-        const net::IoResult written = connection.write_some(bytes);
+        const net::IoResult written = connection.write_some_until(bytes, deadline);
         if (written.error) {
             if (written.error->interrupted) {
                 continue;
@@ -41,7 +42,9 @@ Result<void> send_to_printer(Ipv4Address address, std::uint16_t port,
     if (!connection) {
         return connection.error();
     }
-    auto written = write_all(connection.value(), bytes);
+    // One deadline for the whole blocked send, not one per partial write.
+    const auto deadline = std::chrono::steady_clock::now() + kPrinterWriteTimeout;
+    auto written = write_all(connection.value(), bytes, deadline);
     connection.value().close();
     if (!written) {
         return Error{"The printer stopped taking the receipt: " + written.error().message};

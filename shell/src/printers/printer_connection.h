@@ -21,11 +21,13 @@ Result<net::TcpConnection> connect_printer(Ipv4Address address, std::uint16_t po
 
 // Writes all bytes, continuing after partial writes and repeating interrupted
 // ones; the error text of the write that failed, or "failed to write whole
-// buffer" when a write accepted nothing.
-Result<void> write_all(net::TcpConnection& connection, std::span<const std::uint8_t> bytes);
+// buffer" when a write accepted nothing. The whole send ends by `deadline`:
+// a printer that keeps taking a few bytes cannot stretch it.
+Result<void> write_all(net::TcpConnection& connection, std::span<const std::uint8_t> bytes,
+                       std::chrono::steady_clock::time_point deadline);
 
-// Blocking job: connects, writes the bytes exactly as given, reads nothing and
-// closes. The address must have passed check_printer_address.
+// Blocking job: connects, writes the bytes exactly as given within one write
+// time-out for the whole receipt, reads nothing and closes. The address must have passed check_printer_address.
 Result<void> send_to_printer(Ipv4Address address, std::uint16_t port,
                              std::vector<std::uint8_t> bytes);
 

@@ -28,7 +28,7 @@ std::optional<std::string> clean_printer_id_reply(std::span<const std::uint8_t> 
 std::optional<std::string> query_printer_id(net::TcpConnection& connection, std::uint8_t n) {
     using Clock = std::chrono::steady_clock;
     const std::array<std::uint8_t, 3> query{0x1D, 0x49, n};
-    if (!write_all(connection, query)) {
+    if (!write_all(connection, query, Clock::now() + kPrinterWriteTimeout)) {
         return std::nullopt;
     }
     const auto deadline = Clock::now() + kPrinterReadTimeout;

@@ -45,6 +45,10 @@ public:
 
     // One send; never raises a signal when the peer has gone.
     IoResult write_some(std::span<const std::uint8_t> bytes);
+    // One send that waits for room no later than `deadline`: the bytes that
+    // fitted, or the system's time-out error when none fitted by then.
+    IoResult write_some_until(std::span<const std::uint8_t> bytes,
+                              std::chrono::steady_clock::time_point deadline);
     // One receive; 0 bytes without an error means the peer closed.
     IoResult read_some(std::span<std::uint8_t> buffer);
 

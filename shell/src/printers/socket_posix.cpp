@@ -142,6 +142,24 @@ IoResult TcpConnection::write_some(std::span<const std::uint8_t> bytes) {
     return IoResult{static_cast<std::size_t>(n), std::nullopt};
 }
 
+IoResult TcpConnection::write_some_until(std::span<const std::uint8_t> bytes,
+                                         Clock::time_point deadline) {
+    const int fd = static_cast<int>(handle_);
+    for (;;) {
+        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0) {
+            return IoResult{static_cast<std::size_t>(n), std::nullopt};
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return IoResult{0, last_error()};
+        }
+        // The same error a blocking send gives when its time-out runs out.
+        if (!wait_until(fd, POLLOUT, deadline)) {
+            return IoResult{0, last_error(EAGAIN)};
+        }
+    }
+}
+
 IoResult TcpConnection::read_some(std::span<std::uint8_t> buffer) {
     const ssize_t n = ::recv(static_cast<int>(handle_), buffer.data(), buffer.size(), 0);
     if (n < 0) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "updater/speed_floor.h"
+
 namespace kestrane::updater {
 namespace {
 
@@ -11,9 +13,13 @@ struct Transfer {
     CURL* handle = nullptr;
     const FetchOptions* options = nullptr;
     const FetchProgress* progress = nullptr;
-    std::vector<std::uint8_t> body;
+    const BodySink* sink = nullptr;
+    SpeedFloor floor;
+    std::uint64_t received = 0;
     bool started = false;
     bool too_large = false;
+    bool too_slow = false;
+    std::optional<Error> sink_error;
 };
 
 void announce_start(Transfer& transfer) {
@@ -42,16 +48,35 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     if (status == 200) {
         announce_start(transfer);
     }
-    if (transfer.body.size() + length > transfer.options->max_bytes) {
+    if (transfer.received + length > transfer.options->max_bytes) {
         transfer.too_large = true;
         return 0;  // ends the transfer with CURLE_WRITE_ERROR
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-    transfer.body.insert(transfer.body.end(), bytes, bytes + length);
-    if (status == 200 && transfer.progress->chunk) {
+    transfer.received += length;
+    if (status != 200) {
+        return length;  // an error page: only its status is reported
+    }
+    if (auto taken = (*transfer.sink)(std::span<const std::uint8_t>(bytes, length)); !taken) {
+        transfer.sink_error = taken.error();
+        return 0;
+    }
+    if (transfer.progress->chunk) {
         transfer.progress->chunk(std::span<const std::uint8_t>(bytes, length));
     }
     return length;
+}
+
+// Called by libcurl often while data flows and about once a second when none does.
+int on_progress(void* user, curl_off_t /*download_total*/, curl_off_t download_now,
+                curl_off_t /*upload_total*/, curl_off_t /*upload_now*/) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (transfer.floor.too_slow(SpeedFloor::Clock::now(),
+                                static_cast<std::uint64_t>(download_now < 0 ? 0 : download_now))) {
+        transfer.too_slow = true;
+        return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
+    }
+    return 0;
 }
 
 bool curl_ready() {
@@ -61,9 +86,8 @@ bool curl_ready() {
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> https_get(std::string_view url, std::string_view what,
-                                            const FetchOptions& options,
-                                            const FetchProgress& progress) {
+Result<void> https_stream(std::string_view url, std::string_view what, const FetchOptions& options,
+                          const FetchProgress& progress, const BodySink& sink) {
     const std::string address(url);
     const std::string subject(what);
     if (address.rfind("https://", 0) != 0) {
@@ -77,7 +101,16 @@ Result<std::vector<std::uint8_t>> https_get(std::string_view url, std::string_vi
     if (!handle) {
         return Error{subject + " could not be fetched: the HTTP library did not start"};
     }
-    Transfer transfer{handle.get(), &options, &progress, {}, false, false};
+    Transfer transfer{handle.get(),
+                      &options,
+                      &progress,
+                      &sink,
+                      SpeedFloor(options.minimum_speed.bytes_per_second, options.minimum_speed.window),
+                      0,
+                      false,
+                      false,
+                      false,
+                      std::nullopt};
     char error_text[CURL_ERROR_SIZE] = {};
     CURL* curl = handle.get();
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
@@ -91,9 +124,10 @@ Result<std::vector<std::uint8_t>> https_get(std::string_view url, std::string_vi
         curl_easy_setopt(curl, CURLOPT_CAINFO, options.extra_ca_file.c_str());
     }
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A stalled transfer fails instead of hanging the update for ever.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    // A stalled or trickling transfer ends instead of holding the update for ever.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_bytes));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
@@ -101,6 +135,17 @@ Result<std::vector<std::uint8_t>> https_get(std::string_view url, std::string_vi
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
 
     const CURLcode code = curl_easy_perform(curl);
+    if (transfer.sink_error) {
+        return *transfer.sink_error;
+    }
+    if (transfer.too_slow) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+            options.minimum_speed.window);
+        return Error{subject + " could not be fetched from " + address +
+                     ": it arrived slower than " +
+                     std::to_string(options.minimum_speed.bytes_per_second) +
+                     " bytes a second for " + std::to_string(seconds.count()) + " seconds"};
+    }
     if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED) {
         return Error{subject + " at " + address + " is larger than " +
                      std::to_string(options.max_bytes) + " bytes"};
@@ -115,7 +160,22 @@ Result<std::vector<std::uint8_t>> https_get(std::string_view url, std::string_vi
         return Error{subject + " at " + address + " answered HTTP " + std::to_string(status)};
     }
     announce_start(transfer);
-    return std::move(transfer.body);
+    return success();
+}
+
+Result<std::vector<std::uint8_t>> https_get(std::string_view url, std::string_view what,
+                                            const FetchOptions& options,
+                                            const FetchProgress& progress) {
+    std::vector<std::uint8_t> body;
+    auto fetched = https_stream(url, what, options, progress,
+                                [&body](std::span<const std::uint8_t> piece) -> Result<void> {
+                                    body.insert(body.end(), piece.begin(), piece.end());
+                                    return success();
+                                });
+    if (!fetched) {
+        return fetched.error();
+    }
+    return body;
 }
 
 }  // namespace kestrane::updater

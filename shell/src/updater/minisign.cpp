@@ -123,8 +123,12 @@ Result<MinisignSignature> read_minisign_signature(std::string_view text) {
     return signature;
 }
 
-Result<void> verify_minisign(const MinisignPublicKey& key, const MinisignSignature& signature,
-                             std::span<const std::uint8_t> data) {
+namespace {
+
+// The key id, the signature over `signed_bytes` (the data or its hash) and the
+// global signature over the trusted comment.
+Result<void> verify_signed_bytes(const MinisignPublicKey& key, const MinisignSignature& signature,
+                                 std::span<const std::uint8_t> signed_bytes) {
     if (!ensure_sodium()) {
         return Error{"the signature check could not start"};
     }
@@ -132,17 +136,8 @@ Result<void> verify_minisign(const MinisignPublicKey& key, const MinisignSignatu
         return Error{"the update package was signed with another key (key id " +
                      key_id_text(signature.key_id) + ", expected " + key_id_text(key.key_id) + ")"};
     }
-    int checked = -1;
-    if (signature.prehashed) {
-        std::array<std::uint8_t, crypto_generichash_BYTES_MAX> hash{};
-        crypto_generichash(hash.data(), hash.size(), data.data(), data.size(), nullptr, 0);
-        checked = crypto_sign_verify_detached(signature.signature.data(), hash.data(), hash.size(),
-                                              key.key.data());
-    } else {
-        checked = crypto_sign_verify_detached(signature.signature.data(), data.data(), data.size(),
-                                              key.key.data());
-    }
-    if (checked != 0) {
+    if (crypto_sign_verify_detached(signature.signature.data(), signed_bytes.data(),
+                                    signed_bytes.size(), key.key.data()) != 0) {
         return Error{"the update package does not match its signature"};
     }
     std::vector<std::uint8_t> global(signature.signature.begin(), signature.signature.end());
@@ -152,6 +147,49 @@ Result<void> verify_minisign(const MinisignPublicKey& key, const MinisignSignatu
         return Error{"the update signature's trusted comment does not match its signature"};
     }
     return success();
+}
+
+}  // namespace
+
+struct PrehashedDigest::State {
+    crypto_generichash_state hash{};
+};
+
+PrehashedDigest::PrehashedDigest() : state_(std::make_unique<State>()) {
+    ensure_sodium();
+    crypto_generichash_init(&state_->hash, nullptr, 0, crypto_generichash_BYTES_MAX);
+}
+PrehashedDigest::PrehashedDigest(PrehashedDigest&&) noexcept = default;
+PrehashedDigest& PrehashedDigest::operator=(PrehashedDigest&&) noexcept = default;
+PrehashedDigest::~PrehashedDigest() = default;
+
+void PrehashedDigest::add(std::span<const std::uint8_t> piece) {
+    crypto_generichash_update(&state_->hash, piece.data(), piece.size());
+}
+
+std::array<std::uint8_t, 64> PrehashedDigest::finish() {
+    std::array<std::uint8_t, 64> digest{};
+    crypto_generichash_final(&state_->hash, digest.data(), digest.size());
+    return digest;
+}
+
+Result<void> verify_minisign_prehashed(const MinisignPublicKey& key,
+                                       const MinisignSignature& signature,
+                                       const std::array<std::uint8_t, 64>& digest) {
+    if (!signature.prehashed) {
+        return Error{"the update signature does not sign a hash of the package"};
+    }
+    return verify_signed_bytes(key, signature, digest);
+}
+
+Result<void> verify_minisign(const MinisignPublicKey& key, const MinisignSignature& signature,
+                             std::span<const std::uint8_t> data) {
+    if (signature.prehashed) {
+        PrehashedDigest digest;
+        digest.add(data);
+        return verify_signed_bytes(key, signature, digest.finish());
+    }
+    return verify_signed_bytes(key, signature, data);
 }
 
 Result<std::string> signed_version(std::string_view trusted_comment) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,29 @@ Result<MinisignSignature> read_minisign_signature(std::string_view text);
 // the trusted comment. Refusals say which of them failed.
 Result<void> verify_minisign(const MinisignPublicKey& key, const MinisignSignature& signature,
                              std::span<const std::uint8_t> data);
+
+// The BLAKE2b-512 hash that the prehashed form signs, taken over data that
+// arrives in pieces.
+class PrehashedDigest {
+public:
+    PrehashedDigest();
+    PrehashedDigest(PrehashedDigest&&) noexcept;
+    PrehashedDigest& operator=(PrehashedDigest&&) noexcept;
+    ~PrehashedDigest();
+
+    void add(std::span<const std::uint8_t> piece);
+    // Ends the hash; add() may not be called after it.
+    std::array<std::uint8_t, 64> finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// verify_minisign for a prehashed ("ED") signature, given the hash of the data.
+Result<void> verify_minisign_prehashed(const MinisignPublicKey& key,
+                                       const MinisignSignature& signature,
+                                       const std::array<std::uint8_t, 64>& digest);
 
 // The value of the "version:" field of a trusted comment (fields separated
 // by tabs or spaces), or an error when there is none or more than one.

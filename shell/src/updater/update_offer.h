@@ -36,4 +36,30 @@ Result<void> check_update_package(const MinisignPublicKey& key, std::string_view
                                   std::string_view offered_version,
                                   std::span<const std::uint8_t> package);
 
+// The same check for a package that arrives in pieces and is never held
+// whole: the signature is read before the download, and the prehashed form
+// hashes each piece as it comes. The legacy form signs the package itself,
+// so it is checked over the whole package, read back once at the end.
+class PackageCheck {
+public:
+    static Result<PackageCheck> begin(const MinisignPublicKey& key,
+                                      std::string_view signature_text,
+                                      std::string_view offered_version);
+
+    void add(std::span<const std::uint8_t> piece);
+    [[nodiscard]] bool needs_whole_package() const { return !signature_.prehashed; }
+    // `whole_package` is read only when needs_whole_package().
+    Result<void> finish(std::span<const std::uint8_t> whole_package = {});
+
+private:
+    PackageCheck(const MinisignPublicKey& key, MinisignSignature signature,
+                 std::string_view offered_version)
+        : key_(key), signature_(std::move(signature)), offered_version_(offered_version) {}
+
+    MinisignPublicKey key_;
+    MinisignSignature signature_;
+    std::string offered_version_;
+    PrehashedDigest digest_;
+};
+
 }  // namespace kestrane::updater

@@ -1,17 +1,16 @@
 #include "updater/updater_service.h"
 
-#include "updater/https_fetch.h"
 
 namespace kestrane::updater {
 
 using nlohmann::json;
 
-UpdaterService::UpdaterService(UpdaterSettings settings, InstallPackage install)
-    : settings_(std::move(settings)), install_(std::move(install)) {}
+UpdaterService::UpdaterService(UpdaterSettings settings) : settings_(std::move(settings)) {}
 
 Result<json> UpdaterService::check() {
     auto body = https_get(settings_.endpoint, "the update manifest",
-                          FetchOptions{max_manifest_size, settings_.extra_ca_file});
+                          FetchOptions{max_manifest_size, settings_.extra_ca_file,
+                                       settings_.minimum_speed});
     if (!body) {
         return body.error();
     }
@@ -35,7 +34,7 @@ Result<json> UpdaterService::check() {
                    {"notes", found.notes ? json(*found.notes) : json(nullptr)}};
     const std::lock_guard lock(mutex_);
     const std::uint32_t handle = next_handle_++;
-    pending_.emplace(handle, Pending{std::move(found), std::nullopt});
+    pending_.emplace(handle, Pending{std::move(found), nullptr});
     answer["handle"] = handle;
     return answer;
 }
@@ -58,6 +57,17 @@ Result<void> UpdaterService::download(std::uint32_t handle, const DownloadEvents
     if (!key) {
         return key.error();
     }
+    auto check = PackageCheck::begin(key.value(), offer.value().package.signature,
+                                     offer.value().version);
+    if (!check) {
+        return Error{"the update was refused: " + check.error().message};
+    }
+    // The package goes straight to the file that an install renames into
+    // place; it is never held whole in memory. Any failure removes the file.
+    auto staged = platform::StagedExecutable::create(settings_.install_target);
+    if (!staged) {
+        return Error{"the update could not be downloaded: " + staged.error().message};
+    }
     FetchProgress progress;
     progress.started = [&events](std::optional<std::uint64_t> length) {
         json data = json::object();
@@ -69,16 +79,33 @@ Result<void> UpdaterService::download(std::uint32_t handle, const DownloadEvents
     progress.chunk = [&events](std::span<const std::uint8_t> chunk) {
         events({{"event", "Progress"}, {"data", {{"chunkLength", chunk.size()}}}});
     };
-    auto package = https_get(offer.value().package.url, "the update package",
-                             FetchOptions{max_package_size, settings_.extra_ca_file}, progress);
-    if (!package) {
-        return package.error();
+    platform::StagedExecutable& file = *staged.value();
+    PackageCheck& package_check = check.value();
+    auto fetched = https_stream(
+        offer.value().package.url, "the update package",
+        FetchOptions{max_package_size, settings_.extra_ca_file, settings_.minimum_speed}, progress,
+        [&file, &package_check](std::span<const std::uint8_t> piece) -> Result<void> {
+            if (auto written = file.append(piece); !written) {
+                return written;
+            }
+            package_check.add(piece);
+            return success();
+        });
+    if (!fetched) {
+        return fetched.error();
     }
-    if (auto checked = check_update_package(key.value(), offer.value().package.signature,
-                                            offer.value().version, package.value());
-        !checked) {
+    std::vector<std::uint8_t> whole;
+    if (package_check.needs_whole_package()) {
+        auto read = file.read_back();
+        if (!read) {
+            return read.error();
+        }
+        whole = std::move(read).value();
+    }
+    if (auto checked = package_check.finish(whole); !checked) {
         return Error{"the update was refused: " + checked.error().message};
     }
+    whole = {};
     events({{"event", "Finished"}});
     const std::lock_guard lock(mutex_);
     const auto found = pending_.find(handle);
@@ -86,12 +113,12 @@ Result<void> UpdaterService::download(std::uint32_t handle, const DownloadEvents
         return Error{"the update under handle " + std::to_string(handle) +
                      " was released during its download"};
     }
-    found->second.verified_package = std::move(package).value();
+    found->second.verified_package = std::move(staged).value();
     return success();
 }
 
 Result<void> UpdaterService::install(std::uint32_t handle) {
-    std::vector<std::uint8_t> package;
+    std::unique_ptr<platform::StagedExecutable> package;
     {
         const std::lock_guard lock(mutex_);
         const auto found = pending_.find(handle);
@@ -102,15 +129,10 @@ Result<void> UpdaterService::install(std::uint32_t handle) {
             return Error{"the update under handle " + std::to_string(handle) +
                          " has not been downloaded"};
         }
-        package = std::move(*found->second.verified_package);
-        found->second.verified_package.reset();
+        package = std::move(found->second.verified_package);
     }
-    if (auto installed = install_(settings_.install_target, package); !installed) {
-        // Keep the verified package so that a second attempt needs no new download.
-        const std::lock_guard lock(mutex_);
-        if (const auto found = pending_.find(handle); found != pending_.end()) {
-            found->second.verified_package = std::move(package);
-        }
+    // A failed install removes the downloaded file; another attempt downloads again.
+    if (auto installed = package->replace_target(); !installed) {
         return Error{"the update could not be installed (the installed program is unchanged): " +
                      installed.error().message};
     }

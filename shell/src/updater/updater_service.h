@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -15,7 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/executable_swap.h"
 #include "platform/result.h"
+#include "updater/https_fetch.h"
 #include "updater/update_offer.h"
 
 namespace kestrane::updater {
@@ -27,6 +30,8 @@ struct UpdaterSettings {
     std::string platform;        // manifest platform key
     std::string install_target;  // the executable an install replaces
     std::string extra_ca_file;   // test builds only
+    // Downloads slower than this for its whole window end with a message.
+    MinimumSpeed minimum_speed = {};
 };
 
 inline constexpr std::size_t max_package_size = std::size_t{1} << 30U;
@@ -36,13 +41,11 @@ inline constexpr std::size_t max_package_size = std::size_t{1} << 30U;
 // {"event":"Finished"}.
 using DownloadEvents = std::function<void(const nlohmann::json&)>;
 
-// How the package reaches the disk; the platform's replace_executable in the program.
-using InstallPackage =
-    std::function<Result<void>(const std::string& target, std::span<const std::uint8_t> package)>;
-
 class UpdaterService {
   public:
-    UpdaterService(UpdaterSettings settings, InstallPackage install);
+    // A download streams the package into a file beside `install_target`,
+    // the file that an install renames into place.
+    explicit UpdaterService(UpdaterSettings settings);
     UpdaterService(const UpdaterService&) = delete;
     UpdaterService& operator=(const UpdaterService&) = delete;
 
@@ -51,7 +54,7 @@ class UpdaterService {
     Result<void> download(std::uint32_t handle, const DownloadEvents& events);
     Result<void> install(std::uint32_t handle);
     Result<void> download_and_install(std::uint32_t handle, const DownloadEvents& events);
-    // Forgets the offer and any downloaded package; false for an unknown handle.
+    // Forgets the offer and removes any downloaded package; false for an unknown handle.
     bool release(std::uint32_t handle);
 
     [[nodiscard]] const UpdaterSettings& settings() const { return settings_; }
@@ -59,13 +62,12 @@ class UpdaterService {
   private:
     struct Pending {
         UpdateOffer offer;
-        std::optional<std::vector<std::uint8_t>> verified_package;
+        std::unique_ptr<platform::StagedExecutable> verified_package;
     };
 
     Result<UpdateOffer> offer_of(std::uint32_t handle);
 
     UpdaterSettings settings_;
-    InstallPackage install_;
     std::mutex mutex_;  // handles are used from several tasks at once
     std::map<std::uint32_t, Pending> pending_;
     std::uint32_t next_handle_ = 1;

@@ -7,6 +7,7 @@
 //   silent   records what it receives and never answers
 //   close    closes every connection at once
 //   stall    accepts and never reads (a small receive buffer fills quickly)
+//   trickle  reads 256 bytes every 100 ms, so every send makes a little progress
 // Received bytes go to DIR/<port>-<n>.bin when the client closes; DIR/ready-<address>
 // appears once every port listens.
 //
@@ -76,6 +77,14 @@ void serve(int fd, std::string behaviour, int port) {
         ::close(fd);
         return;
     }
+    if (behaviour == "trickle") {
+        char sip[256];
+        while (::recv(fd, sip, sizeof sip, 0) > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ::close(fd);
+        return;
+    }
     std::string received;
     char buffer[4096];
     for (;;) {
@@ -140,7 +149,7 @@ int main(int argc, char** argv) {
         const auto eq = spec.find('=');
         const int port = std::atoi(spec.substr(0, eq).c_str());
         const std::string behaviour = spec.substr(eq + 1);
-        const int fd = listen_on(address, port, behaviour == "stall");
+        const int fd = listen_on(address, port, behaviour == "stall" || behaviour == "trickle");
         acceptors.emplace_back([fd, behaviour, port] {
             for (;;) {
                 const int client = ::accept(fd, nullptr, nullptr);

@@ -120,21 +120,35 @@ TEST_F(PrinterLab, PrinterThatClosesAtOnceStopsTakingTheReceipt) {
         << sent.error().message;
 }
 
-// Runs apart from the others (the suite starts it in parallel): a printer that
-// stops reading makes a write give up after the 10 s write time-out. The first
-// write call returns after 10 s with the part that fitted into the buffers;
-// the next one blocks without progress and fails, so the send ends after one
-// or two time-outs.
-TEST_F(PrinterLab, StalledPrinterHitsTheWriteTimeOut) {
+// The write time-out cases run apart from the others (the suite starts them
+// in parallel). The 10 s are one deadline for the whole blocked send: a
+// printer that stops reading, and one that keeps taking a few bytes at a
+// time, both end a large send 10 s after it began, never 10 s per write
+// (that took 20 s for the first and for ever for the second).
+struct WriteTimeOutCase {
+    const char* name;
+    std::uint16_t port;
+};
+
+class PrinterLabWriteTimeOut : public PrinterLab,
+                               public testing::WithParamInterface<WriteTimeOutCase> {};
+
+TEST_P(PrinterLabWriteTimeOut, LargeSendFailsWithinTheWriteTimeOut) {
     const auto start = Clock::now();
-    const auto sent = send(kPrinter1, 9106, std::vector<std::uint8_t>(16 << 20, 0x42));
+    const auto sent = send(kPrinter1, GetParam().port, std::vector<std::uint8_t>(16 << 20, 0x42));
     const auto elapsed = Clock::now() - start;
     ASSERT_FALSE(sent);
     EXPECT_EQ(sent.error().message, "The printer stopped taking the receipt: " +
                                         std::string(std::strerror(EAGAIN)));
-    EXPECT_GE(elapsed, std::chrono::milliseconds(9500));
-    EXPECT_LT(elapsed, std::chrono::seconds(25));
+    EXPECT_GE(elapsed, std::chrono::milliseconds(9900));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(12000));
 }
+
+// 9106 never reads; 9107 reads 256 bytes every 100 ms.
+INSTANTIATE_TEST_SUITE_P(SlowPrinters, PrinterLabWriteTimeOut,
+                         testing::Values(WriteTimeOutCase{"Stalled", 9106},
+                                         WriteTimeOutCase{"Trickling", 9107}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrinterLab, SwitchedOffPrinterDoesNotAnswerWithinAboutThreeSeconds) {
     for (const bool identifying : {false, true}) {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -231,8 +233,7 @@ class UpdaterPeersTest : public ::testing::Test {
                                          const KeyPair& trusted = release_) const {
         return UpdaterService(
             UpdaterSettings{url(manifest_path), configured_key(trusted), "1.4.0",
-                            std::string(current_platform_key()), installed_.string(), ca_.string()},
-            &platform::replace_executable);
+                            std::string(current_platform_key()), installed_.string(), ca_.string()});
     }
 
     void expect_installed_unchanged() const {
@@ -312,12 +313,28 @@ TEST_F(UpdaterPeersTest, DownloadThenInstallAsTwoSteps) {
     const auto early = updater.install(handle);
     ASSERT_FALSE(early.ok());
     EXPECT_NE(early.error().message.find("has not been downloaded"), std::string::npos);
+    // Downloaded, the package waits in a file beside the installed program.
+    const auto folder = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(installed_.parent_path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
     ASSERT_TRUE(updater.download(handle, [](const json&) {}).ok());
-    expect_installed_unchanged();
+    EXPECT_EQ(read_text(installed_), "installed program 1.4.0");
+    ASSERT_EQ(folder().size(), 2U);
+    EXPECT_TRUE(folder()[0].starts_with(".kestrane.update-")) << folder()[0];
     ASSERT_TRUE(updater.install(handle).ok());
     EXPECT_EQ(read_text(installed_), "new program, two steps");
+    EXPECT_EQ(folder(), std::vector<std::string>{"kestrane"});
 
+    // A package downloaded and then released is removed.
+    ASSERT_TRUE(updater.download(handle, [](const json&) {}).ok());
+    EXPECT_EQ(folder().size(), 2U);
     EXPECT_TRUE(updater.release(handle));
+    EXPECT_EQ(folder(), std::vector<std::string>{"kestrane"});
     const auto released = updater.download(handle, [](const json&) {});
     ASSERT_FALSE(released.ok());
     EXPECT_EQ(released.error().message,
@@ -356,8 +373,7 @@ TEST_F(UpdaterPeersTest, MissingMalformedOrUnreachableManifestsGiveAClearError) 
     for (const auto& [endpoint, part] : cases) {
         UpdaterService updater(
             UpdaterSettings{endpoint, configured_key(release_), "1.4.0",
-                            std::string(current_platform_key()), installed_.string(), ca_.string()},
-            &platform::replace_executable);
+                            std::string(current_platform_key()), installed_.string(), ca_.string()});
         const auto checked = call_updater(updater, "check", json::object(), {});
         ASSERT_FALSE(checked.ok()) << endpoint;
         EXPECT_NE(checked.error().message.find(part), std::string::npos)
@@ -369,8 +385,7 @@ TEST_F(UpdaterPeersTest, MissingMalformedOrUnreachableManifestsGiveAClearError) 
 TEST_F(UpdaterPeersTest, AServerWithoutATrustedCertificateIsRefused) {
     UpdaterService updater(
         UpdaterSettings{url("same/latest.json"), configured_key(release_), "1.4.0",
-                        std::string(current_platform_key()), installed_.string(), "/dev/null"},
-        &platform::replace_executable);
+                        std::string(current_platform_key()), installed_.string(), "/dev/null"});
     const auto checked = updater.check();
     ASSERT_FALSE(checked.ok());
     EXPECT_NE(checked.error().message.find("could not be fetched"), std::string::npos)
@@ -439,8 +454,7 @@ TEST_F(UpdaterPeersTest, AFailedInstallLeavesTheProgramUntouchedAndIsReported) {
     fs::create_directories(target / "inside");
     UpdaterService updater(
         UpdaterSettings{url("blocked/latest.json"), configured_key(release_), "1.4.0",
-                        std::string(current_platform_key()), target.string(), ca_.string()},
-        &platform::replace_executable);
+                        std::string(current_platform_key()), target.string(), ca_.string()});
     const auto offer = updater.check();
     ASSERT_TRUE(offer.ok()) << offer.error().message;
     const auto installed = call_updater(updater, "download_and_install",
@@ -454,6 +468,104 @@ TEST_F(UpdaterPeersTest, AFailedInstallLeavesTheProgramUntouchedAndIsReported) {
     // The new file written beside the target was removed again.
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()),
               1);
+}
+
+// A package that stalls or trickles (one byte every 0.4 s) would hold the
+// update for ever; the minimum speed ends it with a message, and neither the
+// installed program nor a downloaded file is left changed.
+TEST_F(UpdaterPeersTest, ADownloadUnderTheMinimumSpeedEndsAndChangesNothing) {
+    const std::string package = package_of_size(40000, 's');
+    write_text(root_ / "slow" / "kestrane", package);
+    const std::string signature = sign("slow/kestrane", release_, "version:1.5.0");
+    for (const char* query : {"?trickle=400", "?stall"}) {
+        serve_manifest("slow/latest.json", "1.5.0", std::string("slow/kestrane") + query,
+                       signature);
+        UpdaterSettings settings{url("slow/latest.json"), configured_key(release_), "1.4.0",
+                                 std::string(current_platform_key()), installed_.string(),
+                                 ca_.string()};
+        settings.minimum_speed = MinimumSpeed{1024, std::chrono::milliseconds(2000)};
+        UpdaterService updater(std::move(settings));
+        const auto offer = updater.check();
+        ASSERT_TRUE(offer.ok()) << query << ": " << offer.error().message;
+        std::vector<std::string> kinds;
+        const auto installed =
+            call_updater(updater, "download_and_install", {{"handle", offer.value()["handle"]}},
+                         [&kinds](const json& event) { kinds.push_back(event["event"]); });
+        ASSERT_FALSE(installed.ok()) << query;
+        EXPECT_EQ(installed.error().message,
+                  "the update package could not be fetched from " +
+                      url(std::string("slow/kestrane") + query) +
+                      ": it arrived slower than 1024 bytes a second for 2 seconds")
+            << query;
+        EXPECT_TRUE(std::find(kinds.begin(), kinds.end(), "Finished") == kinds.end()) << query;
+        expect_installed_unchanged();
+    }
+}
+
+long peak_resident_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+// The package streams to the file beside the installed program that the
+// install renames into place; the download never holds it in memory.
+TEST_F(UpdaterPeersTest, ALargePackageStreamsToDiskBesideTheProgram) {
+    constexpr std::size_t size = std::size_t{192} << 20U;
+    {
+        std::string block(1 << 20, '\0');
+        std::ofstream out(root_ / "large-kestrane", std::ios::binary);
+        for (std::size_t i = 0; i < size / block.size(); ++i) {
+            for (std::size_t j = 0; j < block.size(); j += 4096) {
+                block[j] = static_cast<char>(i);
+                block[j + 1] = static_cast<char>(j >> 12U);
+            }
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        }
+    }
+    serve_manifest("large.json", "1.5.0", "large-kestrane",
+                   sign("large-kestrane", release_, "version:1.5.0"));
+    auto updater = service("large.json");
+    const auto offer = updater.check();
+    ASSERT_TRUE(offer.ok()) << offer.error().message;
+
+    // Resets the peak resident size to the current one.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = peak_resident_kib();
+    std::vector<std::string> beside;
+    const auto installed = call_updater(
+        updater, "download_and_install", {{"handle", offer.value()["handle"]}},
+        [&](const json& event) {
+            if (event["event"] == "Progress" && beside.empty()) {
+                for (const auto& entry : fs::directory_iterator(installed_.parent_path())) {
+                    beside.push_back(entry.path().filename().string());
+                }
+            }
+        });
+    const long growth = peak_resident_kib() - before;
+    ASSERT_TRUE(installed.ok()) << installed.error().message;
+    std::printf("download of %zu MiB: peak resident size %ld KiB before, grew by %ld KiB\n",
+                size >> 20U, before, growth);
+    RecordProperty("peak_growth_kib", std::to_string(growth));
+
+    ASSERT_EQ(beside.size(), 2U);
+    std::sort(beside.begin(), beside.end());
+    EXPECT_TRUE(beside[0].starts_with(".kestrane.update-")) << beside[0];
+    EXPECT_EQ(beside[1], "kestrane");
+    EXPECT_GE(before, 0);
+    EXPECT_LT(growth, static_cast<long>(size / 1024 / 8));
+    EXPECT_EQ(fs::file_size(installed_), size);
+    EXPECT_EQ(run({"cmp", "-s", (root_ / "large-kestrane").string(), installed_.string()}, log_), 0);
+    EXPECT_EQ(fs::status(installed_).permissions(), fs::perms(0755));
+    EXPECT_EQ(std::distance(fs::directory_iterator(installed_.parent_path()),
+                            fs::directory_iterator()),
+              1);
+    fs::remove(root_ / "large-kestrane");
 }
 
 TEST_F(UpdaterPeersTest, OperationsRefuseBadHandles) {

@@ -6,7 +6,7 @@
 //
 //   node single-instance-suite.mjs <shell-binary> <junit-output>
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync, writeFileSync, existsSync, chmodSync } from "node:fs";
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync, existsSync, chmodSync, chownSync, statSync, readdirSync } from "node:fs";
 import { connect } from "node:net";
 import { join } from "node:path";
 import assert from "node:assert/strict";
@@ -112,7 +112,7 @@ const handoff = "kestrane://auth/handoff?id=h-123";
 
 // ---- second starts ---------------------------------------------------------
 
-await test("a second start without arguments ends with status 0 and changes nothing", async () => {
+await test("a second start without arguments ends with status 0 and gives no event", async () => {
   const first = await firstInstance();
   assert.equal(kestraneWindows(), 1);
   const cwd = mkdtempSync(join(xdg.root, "cwd-"));
@@ -120,7 +120,7 @@ await test("a second start without arguments ends with status 0 and changes noth
   assert.equal(second.code, 0);
   assert.deepEqual(shellErrorLines(second.err), []);
   assert.equal(second.out, "");
-  // The running instance got the working directory and the program path, and did nothing with them.
+  // The running instance got the working directory and the program path, and no link came of them.
   await waitFor("the hand-off", () => secondStarts(first).length === 1);
   assert.deepEqual(secondStarts(first), [{ cwd, args: [shell] }]);
   assert.deepEqual(events(first), []);
@@ -238,31 +238,150 @@ await test("two starts at the same moment leave exactly one running", async () =
   assert.equal(kestraneWindows(), 1);
 });
 
-await test("when the lock is held and nobody answers, the start goes on unguarded", async () => {
+// ---- a running instance that does not answer ----------------------------
+
+const notTaken = /already running but did not respond within 10 seconds; no new window was opened/;
+
+// Runs a start that must give up: it waits for its limit, then ends with the
+// message and a non-zero status, having opened nothing.
+async function startThatGivesUp(args, options) {
+  const began = Date.now();
+  const start = await runToEnd(["--trace-startup", ...args], options, 30000);
+  assert.notEqual(start.code, 0, start.out);
+  assert.match(start.err, notTaken);
+  assert.ok(Date.now() - began >= 9500, `gave up after ${Date.now() - began} ms`);
+  assert.ok(start.traces.includes("second start not taken"), start.out);
+  assert.ok(!start.traces.includes("window created main"), start.out);
+  return start;
+}
+
+await test("while the running instance is stopped, a second start opens nothing and fails with a message", async () => {
+  const first = await firstInstance();
+  process.kill(first.pid, "SIGSTOP");
+  try {
+    await startThatGivesUp([handoff]);
+    assert.equal(kestraneWindows(), 1);
+  } finally {
+    process.kill(first.pid, "SIGCONT");
+  }
+  // Running again, the instance does not act on the start that gave up, and serves the next one.
+  await sleep(500);
+  assert.deepEqual(secondStarts(first), []);
+  assert.deepEqual(events(first), []);
+  assert.equal((await runToEnd([handoff])).code, 0);
+  assert.equal(events(first).length, 1);
+  assert.equal(kestraneWindows(), 1);
+});
+
+await test("when the lock is held and nobody answers, the start opens nothing and fails with a message", async () => {
   writeFileSync(lockPath, "");
   const holder = track(spawn("flock", ["--exclusive", lockPath, "sleep", "60"], { stdio: "ignore" }));
   holder.exited = new Promise((resolve) => holder.on("exit", resolve));
   await sleep(300);
-  const start = await runToEnd(["--trace-startup", "--close-after-load"]);
-  assert.equal(start.code, 0, start.err);
-  assert.ok(start.traces.includes("window created main"), start.out);
-  assert.ok(!start.traces.includes("second start handed over"));
+  await startThatGivesUp(["--close-after-load"]);
+  assert.equal(kestraneWindows(), 0);
 });
 
-await test("without a private runtime directory the guard uses one of its own", async () => {
-  const shared = join(xdg.root, "shared-runtime");
-  mkdirSync(shared);
-  chmodSync(shared, 0o777);
-  const tmp = join(xdg.root, "tmp");
-  mkdirSync(tmp);
-  const env = { ...xdg.env, XDG_RUNTIME_DIR: shared, TMPDIR: tmp };
-  const first = startShell(["--trace-startup"], { env });
-  await waitFor("the first instance's window", () => first.traces().includes("window created main"));
-  const own = join(tmp, `${identifier}-${process.getuid()}`);
-  assert.ok(existsSync(join(own, `${identifier}-siw`)), "no socket in the guard's own directory");
-  assert.ok(!existsSync(join(shared, `${identifier}-siw`)), "the socket went into a shared directory");
-  assert.equal((await runToEnd([handoff], { env })).code, 0);
-  assert.equal(events(first).length, 1);
+// ---- where the guard lives -------------------------------------------------
+
+// Without a private runtime directory the guard keeps its lock and socket in
+// a folder of its own inside the user's home (the XDG state folder), made
+// 0700; folders that others can make or write are never used.
+await test("without a private runtime directory the guard lives in the user's own state folder", async () => {
+  const setups = [
+    {
+      what: "a runtime directory that others may write",
+      env: () => {
+        const shared = join(xdg.root, "shared-runtime");
+        mkdirSync(shared);
+        chmodSync(shared, 0o777);
+        return { ...xdg.env, XDG_RUNTIME_DIR: shared };
+      },
+      untouched: () => join(xdg.root, "shared-runtime"),
+    },
+    {
+      // Another user made the folder a guard in the temporary directory would use.
+      what: "no runtime directory, and another user's folder in the temporary directory",
+      env: () => {
+        const tmp = join(xdg.root, "tmp");
+        const foreign = join(tmp, `${identifier}-${process.getuid()}`);
+        mkdirSync(foreign, { recursive: true });
+        chmodSync(foreign, 0o777);
+        if (process.getuid() === 0) chownSync(foreign, 65534, 65534);
+        const env = { ...xdg.env, TMPDIR: tmp };
+        delete env.XDG_RUNTIME_DIR;
+        return env;
+      },
+      untouched: () => join(xdg.root, "tmp", `${identifier}-${process.getuid()}`),
+    },
+    {
+      what: "no runtime directory, and the guard's folder left readable by others",
+      env: () => {
+        mkdirSync(xdg.env.XDG_STATE_HOME, { mode: 0o700 });
+        mkdirSync(join(xdg.env.XDG_STATE_HOME, identifier));
+        chmodSync(join(xdg.env.XDG_STATE_HOME, identifier), 0o755);
+        const env = { ...xdg.env };
+        delete env.XDG_RUNTIME_DIR;
+        return env;
+      },
+      untouched: () => null,
+    },
+  ];
+  for (const setup of setups) {
+    const env = setup.env();
+    const own = join(env.XDG_STATE_HOME, identifier);
+    const first = startShell(["--trace-startup"], { env });
+    await waitFor(`the first instance's window (${setup.what})`, () => first.traces().includes("window created main"));
+    assert.equal(statSync(own).mode & 0o777, 0o700, setup.what);
+    assert.equal(statSync(env.XDG_STATE_HOME).mode & 0o777, 0o700, setup.what);
+    assert.ok(existsSync(join(own, `${identifier}-siw`)), `no socket in the guard's own folder (${setup.what})`);
+    if (setup.untouched()) assert.deepEqual(readdirSync(setup.untouched()), [], setup.what);
+    const second = await runToEnd([handoff], { env });
+    assert.equal(second.code, 0, `${setup.what}: ${second.err}`);
+    assert.equal(events(first).length, 1, setup.what);
+    assert.equal(kestraneWindows(), 1, setup.what);
+    await stopAll();
+    rmSync(env.XDG_STATE_HOME, { recursive: true, force: true });
+  }
+});
+
+// ---- the main window comes forward ----------------------------------------
+
+const managedMainWindow = () =>
+  execFileSync("xdotool", ["search", "--name", "^Kestrane$"], { encoding: "utf8" })
+    .trim()
+    .split("\n")
+    .find((id) => {
+      try {
+        return /window state:/.test(xprop(id, "WM_STATE"));
+      } catch {
+        return false;
+      }
+    });
+const xprop = (id, ...properties) =>
+  execFileSync("xprop", ["-id", id, ...properties], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+const activeWindow = () => execFileSync("xdotool", ["getactivewindow"], { encoding: "utf8" }).trim();
+
+await test("a second start, with or without a link, brings the minimised main window forward", async () => {
+  // A window manager of this case's own, so that minimising and focus act.
+  const wm = track(spawn("openbox", ["--sm-disable"], { stdio: ["ignore", "ignore", "pipe"] }));
+  let wmErrors = "";
+  wm.stderr.on("data", (chunk) => (wmErrors += chunk));
+  const managing = () => /window id #/.test(execFileSync("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"], { encoding: "utf8" }));
+  await waitFor("the window manager", managing).catch((error) => {
+    throw new Error(`${error.message} (openbox ${wm.exitCode ?? wm.signalCode ?? "running"}: ${wmErrors})`);
+  });
+  const first = await firstInstance();
+  const id = await waitFor("the managed main window", () => managedMainWindow());
+  for (const args of [[], [handoff]]) {
+    execFileSync("xdotool", ["windowminimize", id]);
+    await waitFor("the minimised main window", () => /Iconic/.test(xprop(id, "WM_STATE")), 5000);
+    assert.equal((await runToEnd(args)).code, 0);
+    await waitFor(`the main window back (${args.length} arguments)`, () => /Normal/.test(xprop(id, "WM_STATE")), 5000);
+    await waitFor(`the main window focused (${args.length} arguments)`, () => activeWindow() === id, 5000);
+  }
+  assert.deepEqual(events(first), [`event deep-link://new-url ${JSON.stringify([handoff])}`]);
+  assert.equal(kestraneWindows(), 1);
 });
 
 // ---- pages listening through the bridge (WebKitWebDriver) -------------------

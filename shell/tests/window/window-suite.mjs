@@ -10,6 +10,7 @@ import assert from "node:assert/strict";
 
 import {
   Driver,
+  freePort,
   freshProfile,
   kill,
   runCase,
@@ -24,6 +25,7 @@ import {
 const [shell, junitPath, serviceScript] = process.argv.slice(2);
 const results = [];
 let service;
+let servicePort;
 stopAllOnExit(() => {
   if (service) kill(service.pid);
 });
@@ -175,8 +177,9 @@ await test("pieces start in order and closing the last window ends with status 0
 // ---- the window through WebDriver ----------------------------------------
 
 if (serviceScript && existsSync(serviceScript)) {
-  service = spawn("node", [serviceScript, "--port", "8787"], { stdio: "ignore" });
-  await waitFor("the local service", async () => (await fetch("http://127.0.0.1:8787/health")).ok).catch(
+  servicePort = await freePort();
+  service = spawn("node", [serviceScript, "--port", String(servicePort)], { stdio: "ignore" });
+  await waitFor("the local service", async () => (await fetch(`http://127.0.0.1:${servicePort}/health`)).ok).catch(
     () => (service = undefined),
   );
 }
@@ -223,7 +226,8 @@ await test("pages may call the local service", async () => {
   await bootedClient(d);
   const answer = await d.executeAsync(
     "const done = arguments[arguments.length - 1];" +
-      "fetch('http://127.0.0.1:8787/health').then(r => done({status: r.status})).catch(e => done({error: String(e)}));",
+      "fetch(arguments[0]).then(r => done({status: r.status})).catch(e => done({error: String(e)}));",
+    [`http://127.0.0.1:${servicePort}/health`],
   );
   assert.deepEqual(answer, { status: 200 });
 });

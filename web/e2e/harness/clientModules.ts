@@ -1,5 +1,6 @@
 // The client's request and session modules, bundled on their own for the end-to-end specs,
 // which load them into a page of the built client to drive them against the local service.
+import "../../src/foundation/session/installSession";
 import { apiFetch } from "../../src/foundation/api/apiFetch";
 import { getClientBuildStatus, getMinimumClientBuild } from "../../src/foundation/api/clientBuildGate";
 import { fetchMe } from "../../src/foundation/session/currentUser";

@@ -1,8 +1,9 @@
 // Entry module. Importing the brand, session and translation modules first resolves the
-// active brand, installs the token refresh watchers and sets up the translation library
-// before anything else runs.
+// active brand, installs the token refresh watchers and the session that service requests
+// read, and sets up the translation library before anything else runs.
 import "../brands/brand";
 import "../foundation/session/startTokenRefresh";
+import "../foundation/session/installSession";
 import "../foundation/i18n/i18n";
 import "../styles/app.css";
 

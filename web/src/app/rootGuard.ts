@@ -1,14 +1,13 @@
 import { redirect } from "@tanstack/react-router";
+import type { GuardLocation } from "../foundation/frame/rootRoute";
 import { i18next } from "../foundation/i18n/i18n";
 import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
 import { fetchMe } from "../foundation/session/currentUser";
 import { getToken } from "../foundation/session/tokenStorage";
-import { loadUserSettings } from "../foundation/session/userSettings";
+import { loadUserSettings } from "../foundation/preferences/userSettings";
 import { decideBeforeUser, decideForUser, languageForUser } from "./guardDecision";
 import { tillBaseUrl } from "../pos/till/till";
 import { getPosDevice } from "../pos/till/tillDevice";
-
-export type GuardLocation = { pathname: string; searchStr: string };
 
 /**
  * Runs before every navigation: sends till hosts to the till, signed-out visitors

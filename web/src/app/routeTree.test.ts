@@ -1,37 +1,77 @@
+import type { AnyRoute } from "@tanstack/react-router";
 import { describe, expect, it } from "vitest";
-import { allRouteSpecs, createAppRouter } from "./router";
-import { parentRouteId, relativeRoutePath } from "./routeTreeShape";
+import type { ZodType } from "zod";
+import { accountEntries, documentEntries, productEntries } from "../foundation/frame/palette/paletteEntries";
+import type { MenuItem } from "../foundation/navigation/menuTypes";
+import { appMenus } from "./menus/appMenus";
+import { redirectRules } from "./redirects";
+import { createAppRouter } from "./router";
 
-const ids = allRouteSpecs.map((spec) => spec.id);
+const router = createAppRouter();
+const routes = Object.values(router.routesById) as AnyRoute[];
 
-describe("route tree shape", () => {
-  it.each([
-    ["/account/", "/account", "/"],
-    ["/account/edit/$id", "/account/edit", "$id"],
-    ["/documents/$type/", "/documents", "$type"],
-    ["/documents/$type/edit/$id", "/documents", "$type/edit/$id"],
-    ["/documents/$id/edit", "/documents", "$id/edit"],
-    ["/finance/bank-feeds_/oauth", "", "finance/bank-feeds/oauth"],
-    ["/finance/bank-statements/$id/reconcile/$lineId", "/finance/bank-statements/$id", "reconcile/$lineId"],
-    ["/settings/payment-terms/$id/edit", "/settings/payment-terms", "$id/edit"],
-    ["/settings/practice", "/settings", "practice"],
-    ["/security/api-keys", "", "security/api-keys"],
-    ["/crm/mailing-list-contacts/", "", "crm/mailing-list-contacts"],
-    ["/", "", "/"],
-    ["/tasks/$module/$accountId/", "/tasks/$module/$accountId", "/"],
-  ])("%s sits under %j at %j", (id, parent, path) => {
-    expect(parentRouteId(id, ids)).toBe(parent);
-    expect(relativeRoutePath(id, parent)).toBe(path);
-  });
-});
+/** The address a link to a route id and its parameters opens; unnamed parameters get "7". */
+function addressOf(to: string, params: Record<string, string> = {}): string {
+  return to.replace(/\$(\w+)/g, (_whole, name: string) => encodeURIComponent(params[name] ?? "7"));
+}
+
+/** The deepest route that answers an address, or undefined when none does. */
+function routeAt(address: string): AnyRoute | undefined {
+  const [, , found] = router.getMatchedRoutes(address.split(/[?#]/)[0] ?? "");
+  return found as AnyRoute | undefined;
+}
+
+const hasChildren = (route: AnyRoute) => (route.children?.length ?? 0) > 0;
 
 describe("the route tree", () => {
-  const router = createAppRouter();
+  it("gives every route without children a page or a redirect", () => {
+    const bare = routes.filter(
+      (route) =>
+        !route.isRoot && !hasChildren(route) && !route.options.component && !route.options.beforeLoad,
+    );
+    expect(bare.map((route) => route.id)).toEqual([]);
+  });
 
-  it("holds 327 routes below the root: 303 pages and frames, the sample list, 23 redirects", () => {
-    expect(allRouteSpecs.filter((spec) => spec.kind === "redirect")).toHaveLength(23);
-    expect(allRouteSpecs).toHaveLength(327);
-    expect(Object.keys(router.routesById)).toHaveLength(328);
+  it("never puts two pages at one address", () => {
+    const pages = routes.filter((route) => !route.isRoot && !hasChildren(route));
+    const addresses = pages.map((route) => route.fullPath.replace(/\/$/, "") || "/");
+    const repeated = addresses.filter((address, index) => addresses.indexOf(address) !== index);
+    expect(repeated).toEqual([]);
+  });
+
+  const menuItems: MenuItem[] = [
+    ...appMenus.top.flatMap((section) => [
+      ...(section.to ? [{ label: section.label, to: section.to, params: section.params }] : []),
+      ...(section.items ?? []),
+      ...(section.columns ?? []).flatMap((column) => column.items),
+    ]),
+    ...appMenus.settings.flatMap((group) => group.items),
+  ];
+  const menuTargets = menuItems.flatMap((item) => [
+    ...(item.to ? [addressOf(item.to, item.params)] : []),
+    ...(item.createTo ? [addressOf(item.createTo, item.createParams)] : []),
+  ]);
+
+  it("answers every menu entry and its create button with a route", () => {
+    expect(menuTargets.length).toBeGreaterThan(0);
+    expect(menuTargets.filter((address) => routeAt(address) === undefined)).toEqual([]);
+  });
+
+  it("answers the palette's record entries with a route", () => {
+    const entries = [
+      ...accountEntries([{ id: 7, name: "Acme" }]),
+      ...productEntries([{ id: 7, name: "Chair" }]),
+      ...documentEntries([{ id: 7, documentType: "creditNote" }]),
+    ];
+    const missing = entries.filter((entry) => routeAt(addressOf(entry.to ?? "", entry.params)) === undefined);
+    expect(missing).toEqual([]);
+  });
+
+  it.each(Object.entries(redirectRules))("sends %s to an address that has a route", (_id, rule) => {
+    const target = rule({ id: "7" }, "");
+    const found = routeAt(target.href);
+    expect(found, target.href).toBeDefined();
+    expect(found?.options.component ?? hasChildren(found as AnyRoute)).toBeTruthy();
   });
 
   it.each([
@@ -48,8 +88,7 @@ describe("the route tree", () => {
     ["/security/password-reset/tok", "/security/password-reset/$token"],
     ["/accounts", "/accounts"],
   ])("%s matches %s", (path, routeId) => {
-    const [, , found] = router.getMatchedRoutes(path);
-    expect(found?.id).toBe(routeId);
+    expect(routeAt(path)?.id).toBe(routeId);
   });
 
   it("puts settings pages inside the settings frame and the API keys page outside it", () => {
@@ -57,5 +96,15 @@ describe("the route tree", () => {
     expect(branch.map((route) => route.id)).toContain("/settings");
     const [apiKeys] = router.getMatchedRoutes("/security/api-keys");
     expect(apiKeys.map((route) => route.id)).not.toContain("/settings");
+  });
+
+  it.each([
+    ["/auth/verify", "?token=12345678901234567890123", { token: "12345678901234567890123" }],
+    ["/auth/accept-invite", "?token=0042", { token: "0042" }],
+    ["/auth/confirm-sender", "?token=1e5", { token: "1e5" }],
+    ["/auth/register-complete", "?email=a%40b.example&verifyUrl=x", { email: "a@b.example", verifyUrl: "x" }],
+  ])("reads the token or address of %s%s as text", (path, query, expected) => {
+    const schema = routeAt(path)?.options.validateSearch as ZodType;
+    expect(schema.parse(router.options.parseSearch(query))).toEqual(expected);
   });
 });

@@ -21,21 +21,6 @@ std::string directory_of(const std::string& path) {
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
-bool write_all(int fd, std::span<const std::uint8_t> content) {
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 Result<std::string> running_executable_path() {
@@ -47,39 +32,91 @@ Result<std::string> running_executable_path() {
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
-Result<void> replace_executable(const std::string& target, std::span<const std::uint8_t> content) {
+Result<std::unique_ptr<StagedExecutable>> StagedExecutable::create(const std::string& target) {
     struct stat installed {};
     if (::stat(target.c_str(), &installed) != 0) {
         return Error{failed("the installed program " + target + " could not be read")};
     }
     const auto slash = target.rfind('/');
-    std::string temporary = directory_of(target) + "/." +
-                            (slash == std::string::npos ? target : target.substr(slash + 1)) +
-                            ".update-XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string path = directory_of(target) + "/." +
+                       (slash == std::string::npos ? target : target.substr(slash + 1)) +
+                       ".update-XXXXXX";
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) {
         return Error{failed("the new program could not be written beside " + target)};
     }
+    return std::unique_ptr<StagedExecutable>(new StagedExecutable(target, std::move(path), fd));
+}
+
+StagedExecutable::~StagedExecutable() {
+    if (handle_ >= 0) {
+        ::close(static_cast<int>(handle_));
+        ::unlink(path_.c_str());
+    }
+}
+
+Result<void> StagedExecutable::append(std::span<const std::uint8_t> bytes) {
+    if (handle_ < 0) {
+        return Error{"the new program is no longer there"};
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return Error{failed("the new program could not be written beside " + target_)};
+        }
+        size_ += static_cast<std::uint64_t>(n);
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return success();
+}
+
+Result<std::vector<std::uint8_t>> StagedExecutable::read_back() const {
+    std::vector<std::uint8_t> content(static_cast<std::size_t>(size_));
+    std::size_t got = 0;
+    while (got < content.size()) {
+        const ssize_t n = ::pread(static_cast<int>(handle_), content.data() + got,
+                                  content.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return Error{failed("the downloaded program could not be read back")};
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return content;
+}
+
+Result<void> StagedExecutable::replace_target() {
+    if (handle_ < 0) {
+        return Error{"the new program is no longer there"};
+    }
+    const int fd = static_cast<int>(handle_);
+    handle_ = -1;
     std::string problem;
-    if (!write_all(fd, content)) {
-        problem = failed("the new program could not be written beside " + target);
+    struct stat installed {};
+    if (::stat(target_.c_str(), &installed) != 0) {
+        problem = failed("the installed program " + target_ + " could not be read");
     } else if (::fchmod(fd, installed.st_mode & 07777) != 0) {
         problem = failed("the new program could not be given the installed program's mode");
     } else if (::fsync(fd) != 0) {
         problem = failed("the new program could not be flushed to disk");
     }
     if (::close(fd) != 0 && problem.empty()) {
-        problem = failed("the new program could not be written beside " + target);
+        problem = failed("the new program could not be written beside " + target_);
     }
-    if (problem.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        problem = failed("the new program could not take the place of " + target);
+    if (problem.empty() && ::rename(path_.c_str(), target_.c_str()) != 0) {
+        problem = failed("the new program could not take the place of " + target_);
     }
     if (!problem.empty()) {
-        ::unlink(temporary.c_str());
+        ::unlink(path_.c_str());
         return Error{problem};
     }
     // Make the rename itself durable.
-    const int directory = ::open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int directory = ::open(directory_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory >= 0) {
         ::fsync(directory);
         ::close(directory);

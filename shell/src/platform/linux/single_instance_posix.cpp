@@ -5,10 +5,14 @@
 // connects, sends one frame with its working directory and arguments, waits
 // for the answer and ends; the running instance reads the frame on its main
 // loop, handles it and answers. Connections from other users are ignored.
+// Without a private runtime directory the guard lives in a folder of its own
+// inside the user's home (the XDG state folder), which no other user can
+// create first.
 #include <fcntl.h>
 #include <glib-unix.h>
 #include <glib.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -36,12 +40,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// How long a later start keeps trying when the lock is held but nobody answers
-// (an instance still starting, or one that is ending), and how long it waits
-// for the answer once its frame is sent.
-constexpr auto retry_for = 2s;
+// A later start that finds the lock held keeps trying to reach its holder (an
+// instance still starting, busy, or ending) until one limit for the whole
+// hand-off, the answer included, has passed. It never starts unguarded while
+// the lock is held.
+constexpr auto give_up_after = std::chrono::seconds(second_start_limit_seconds);
 constexpr auto retry_every = 50ms;
-constexpr auto answer_within = 10s;
 // A connection that has not sent a whole frame by then is dropped.
 constexpr guint connection_idle_seconds = 5;
 
@@ -72,33 +76,77 @@ private:
     int fd_ = -1;
 };
 
-bool private_directory(const std::string& path, bool follow_links) {
+bool private_directory(const std::string& path) {
     struct stat info {};
-    const int found = follow_links ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info);
-    return found == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
            (info.st_mode & 077) == 0;
 }
 
-// $XDG_RUNTIME_DIR when it is the user's own private directory; otherwise a
-// private directory of ours under the temporary folder. Nothing when neither
-// can be had safely.
+std::optional<std::string> home_directory() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        return std::string(home);
+    }
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/') {
+        return std::string(found->pw_dir);
+    }
+    return std::nullopt;
+}
+
+// Creates every missing folder of `path` with mode 0700 (existing ones are
+// left as they are).
+bool make_folders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+        const std::string prefix = path.substr(0, slash);
+        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
+            return false;
+        }
+        if (slash == std::string::npos) {
+            return true;
+        }
+    }
+}
+
+// The guard's folder inside the user's own home: $XDG_STATE_HOME (or
+// ~/.local/state) / <identifier>, created 0700. An existing folder is used
+// only when it is a real folder of this user; its mode is made 0700.
+std::optional<std::string> home_guard_directory(std::string_view identifier) {
+    std::string state;
+    if (const char* configured = std::getenv("XDG_STATE_HOME");
+        configured != nullptr && configured[0] == '/') {
+        state = configured;
+    } else if (const auto home = home_directory()) {
+        state = *home + "/.local/state";
+    } else {
+        return std::nullopt;
+    }
+    const std::string folder = state + "/" + std::string(identifier);
+    if (!make_folders(folder)) {
+        return std::nullopt;
+    }
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || info.st_uid != ::getuid()) {
+        return std::nullopt;
+    }
+    if ((info.st_mode & 077) != 0 && ::fchmod(fd.get(), 0700) != 0) {
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// $XDG_RUNTIME_DIR when it is the user's own private directory; otherwise
+// the guard's folder in the user's home. Nothing when neither can be had.
 std::optional<std::string> runtime_directory(std::string_view identifier) {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') {
-        if (private_directory(runtime, true)) {
+        if (private_directory(runtime)) {
             return std::string(runtime);
         }
     }
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string base = (tmp != nullptr && tmp[0] == '/') ? tmp : "/tmp";
-    const std::string fallback =
-        base + "/" + std::string(identifier) + "-" + std::to_string(::getuid());
-    if (::mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) {
-        return std::nullopt;
-    }
-    if (!private_directory(fallback, false)) {
-        return std::nullopt;
-    }
-    return fallback;
+    return home_guard_directory(identifier);
 }
 
 std::optional<sockaddr_un> socket_address(const std::string& path) {
@@ -149,8 +197,10 @@ bool wait_for(int fd, short events, Clock::time_point deadline) {
 
 enum class HandOff { answered, nobody, no_answer };
 
-// Sends the frame to the running instance and waits for its answer.
-HandOff hand_off(const std::string& socket_path, const std::vector<std::uint8_t>& frame) {
+// Sends the frame to the running instance and waits for its answer, all by
+// `deadline`.
+HandOff hand_off(const std::string& socket_path, const std::vector<std::uint8_t>& frame,
+                 Clock::time_point deadline) {
     const auto address = socket_address(socket_path);
     if (!address) {
         return HandOff::nobody;
@@ -164,7 +214,6 @@ HandOff hand_off(const std::string& socket_path, const std::vector<std::uint8_t>
     if (!peer_is_this_user(fd.get())) {
         return HandOff::nobody;
     }
-    const auto send_deadline = Clock::now() + 2s;
     std::size_t sent = 0;
     while (sent < frame.size()) {
         const ssize_t n = ::send(fd.get(), frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
@@ -173,14 +222,13 @@ HandOff hand_off(const std::string& socket_path, const std::vector<std::uint8_t>
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!wait_for(fd.get(), POLLOUT, send_deadline)) {
-                return HandOff::nobody;
+            if (!wait_for(fd.get(), POLLOUT, deadline)) {
+                return HandOff::no_answer;
             }
         } else {
             return HandOff::nobody;
         }
     }
-    const auto answer_deadline = Clock::now() + answer_within;
     std::uint8_t answer[4];
     std::size_t got = 0;
     while (got < sizeof(answer)) {
@@ -190,7 +238,7 @@ HandOff hand_off(const std::string& socket_path, const std::vector<std::uint8_t>
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!wait_for(fd.get(), POLLIN, answer_deadline)) {
+            if (!wait_for(fd.get(), POLLIN, deadline)) {
                 return HandOff::no_answer;
             }
         } else {
@@ -198,6 +246,18 @@ HandOff hand_off(const std::string& socket_path, const std::vector<std::uint8_t>
         }
     }
     return HandOff::answered;
+}
+
+// True when the peer closed its end and nothing more is left to read.
+bool sender_has_gone(int fd) {
+    std::uint8_t byte = 0;
+    while (true) {
+        const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        return n == 0;
+    }
 }
 
 class LinuxInstanceGuard final : public InstanceGuard {
@@ -329,7 +389,11 @@ private:
             }
             break;  // the peer closed, or the read failed
         }
-        if (connection->reader.state() == FrameReader::State::complete) {
+        // A sender that has already hung up gave up waiting and ended without
+        // being handled (an instance that was stopped for a while): its start
+        // must not be acted on later.
+        if (connection->reader.state() == FrameReader::State::complete &&
+            !sender_has_gone(fd)) {
             self->handle(*connection);
         }
         self->drop(connection, false, true);
@@ -372,7 +436,7 @@ GuardCheck check_single_instance(std::string_view identifier,
     const std::string socket_path = *directory + "/" + std::string(identifier) + "-siw";
 
     std::optional<std::vector<std::uint8_t>> frame;
-    const auto give_up_at = Clock::now() + retry_for;
+    std::optional<Clock::time_point> give_up_at;
     while (true) {
         Fd lock(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!lock.valid()) {
@@ -391,21 +455,26 @@ GuardCheck check_single_instance(std::string_view identifier,
         }
         lock.reset();
 
-        if (!frame) {
+        // A running instance holds the lock: from now on this start either
+        // hands over or ends, but never opens a window of its own.
+        if (!give_up_at) {
+            give_up_at = Clock::now() + give_up_after;
             const std::string text = encode_second_start_text(working_directory(), arguments);
             frame = encode_frame(second_start_tag,
                                  {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
         }
-        switch (hand_off(socket_path, *frame)) {
+        switch (hand_off(socket_path, *frame, *give_up_at)) {
             case HandOff::answered:
                 check.outcome = GuardCheck::Outcome::forwarded;
                 return check;
             case HandOff::no_answer:
+                check.outcome = GuardCheck::Outcome::no_answer;
                 return check;
             case HandOff::nobody:
                 break;
         }
-        if (Clock::now() >= give_up_at) {
+        if (Clock::now() + retry_every >= *give_up_at) {
+            check.outcome = GuardCheck::Outcome::no_answer;
             return check;
         }
         std::this_thread::sleep_for(retry_every);

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../ui/Badge";
-import { PageHeader } from "../ui/PageHeader";
+import { PageHeader } from "../navigation/PageHeader";
 import { affiliateQuery } from "./userAccountApi";
 
 /** `/affiliate/`: how many people the user referred. */

@@ -7,7 +7,7 @@ import { FormField } from "../ui/FormField";
 import { Input } from "../ui/Input";
 import { UserAccountLayout } from "./UserAccountLayout";
 import { useCodeConfirmedChange } from "./useCodeConfirmedChange";
-import { passwordInfoQuery } from "./userAccountApi";
+import { accountKeys, passwordInfoQuery } from "./userAccountApi";
 import { VerificationCodeRequest } from "./VerificationCodeRequest";
 
 const empty = { oldPassword: "", newPassword: "", confirm: "", verifyCode: "" };
@@ -18,7 +18,7 @@ export function ChangePasswordPage() {
   const info = useQuery(passwordInfoQuery());
   const [form, setForm] = useState(empty);
   const { saving, error, done, refetchInfo, submit } = useCodeConfirmedChange({
-    infoKey: "change-password-info",
+    infoKey: accountKeys.passwordInfo(),
     path: "/api/v1/change-password",
     failureText: "Failed to change password.",
     flashKey: "password_change_success",

@@ -8,7 +8,7 @@ import { Input } from "../ui/Input";
 import { Switch } from "../ui/Switch";
 import { UserAccountLayout } from "./UserAccountLayout";
 import { useCodeConfirmedChange } from "./useCodeConfirmedChange";
-import { usernameInfoQuery } from "./userAccountApi";
+import { accountKeys, usernameInfoQuery } from "./userAccountApi";
 import { VerificationCodeRequest } from "./VerificationCodeRequest";
 
 /** `/profile/change-username`: a new sign-in address, confirmed with a code e-mailed to the user. */
@@ -19,7 +19,7 @@ export function ChangeUsernamePage() {
   const [verifyCode, setVerifyCode] = useState("");
   const [updateContact, setUpdateContact] = useState(false);
   const { saving, error, done, refetchInfo, submit } = useCodeConfirmedChange({
-    infoKey: "change-username-info",
+    infoKey: accountKeys.usernameInfo(),
     path: "/api/v1/change-username",
     failureText: "Failed to change username.",
     flashKey: "username_change_success",

@@ -7,7 +7,7 @@ import { keyLabel } from "../format/keyLabel";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { UserAccountLayout } from "./UserAccountLayout";
-import { notificationsQuery, sendJson, type Notification } from "./userAccountApi";
+import { accountKeys, notificationsQuery, sendJson, type Notification } from "./userAccountApi";
 
 type Id = Notification["id"];
 
@@ -34,7 +34,7 @@ export function NotificationsPage() {
         const response = await request();
         if (!response.ok) throw await readApiError(response);
         setSelected(new Set());
-        void queryClient.invalidateQueries({ queryKey: ["notifications"] });
+        void queryClient.invalidateQueries({ queryKey: accountKeys.notifications() });
       }
     } catch (error) {
       setFailure(error instanceof Error ? error.message : String(error));

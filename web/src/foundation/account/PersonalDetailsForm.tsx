@@ -1,4 +1,3 @@
-import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../ui/Badge";
@@ -7,7 +6,7 @@ import { FormField } from "../ui/FormField";
 import { FormSection } from "../ui/FormSection";
 import { Input } from "../ui/Input";
 import { useFlash } from "../ui/ToastProvider";
-import { sendJson, type Profile } from "./userAccountApi";
+import { useSaveProfile, type Profile } from "./userAccountApi";
 
 type FieldName = keyof Profile;
 
@@ -43,7 +42,7 @@ export type PersonalDetailsFormProps = { profile: Profile };
 export function PersonalDetailsForm({ profile }: PersonalDetailsFormProps) {
   const { t } = useTranslation();
   const flash = useFlash();
-  const queryClient = useQueryClient();
+  const saveProfile = useSaveProfile();
   const [form, setForm] = useState<Profile>(profile);
   const [saving, setSaving] = useState(false);
   const [saved, setSaved] = useState(false);
@@ -63,7 +62,7 @@ export function PersonalDetailsForm({ profile }: PersonalDetailsFormProps) {
     setFieldErrors({});
     setSaved(false);
     try {
-      const response = await sendJson("PUT", "/api/v1/profile", form);
+      const response = await saveProfile.mutateAsync(form);
       if (!response.ok) {
         const body = (await response.json().catch(() => null)) as { errors?: unknown } | null;
         const { byField, other } = splitErrors(body?.errors);
@@ -72,7 +71,6 @@ export function PersonalDetailsForm({ profile }: PersonalDetailsFormProps) {
         return;
       }
       flash.success("profile_update_success", "Profile updated successfully.");
-      await queryClient.invalidateQueries({ queryKey: ["profile"] });
       setSaved(true);
     } catch {
       setFailure([]);

@@ -1,9 +1,8 @@
-import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { useQuery } from "@tanstack/react-query";
 import { useRouterState } from "@tanstack/react-router";
 import { useEffect, useRef, useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { readApiError } from "../api/apiError";
-import { loadUserSettings } from "../session/userSettings";
+import { loadUserSettings } from "../preferences/userSettings";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { FormField } from "../ui/FormField";
@@ -13,7 +12,12 @@ import { Switch } from "../ui/Switch";
 import { TileSkeleton } from "./TileSkeleton";
 import { useFlash } from "../ui/ToastProvider";
 import { choicesOf, choiceValue, rowChoices, timeZoneChoices, type Choice } from "./preferenceChoices";
-import { meSettingsQuery, sendJson, type PreferenceOptions, type PreferenceValues } from "./userAccountApi";
+import {
+  meSettingsQuery,
+  useSavePreferences,
+  type PreferenceOptions,
+  type PreferenceValues,
+} from "./userAccountApi";
 
 type ChoiceSelectProps = {
   id?: string;
@@ -219,7 +223,7 @@ function sectionsOf(options: PreferenceOptions): Section[] {
 export function PreferencesForm() {
   const { t } = useTranslation();
   const flash = useFlash();
-  const queryClient = useQueryClient();
+  const savePreferences = useSavePreferences();
   const settings = useQuery(meSettingsQuery());
   const hash = useRouterState({ select: (state) => state.location.hash });
   const [form, setForm] = useState<PreferenceValues | null>(null);
@@ -262,13 +266,10 @@ export function PreferencesForm() {
     setSaving(true);
     setFailure(null);
     try {
-      const response = await sendJson("PUT", "/api/v1/me/settings", values);
-      if (!response.ok) throw await readApiError(response);
-      const answer = (await response.json()) as { values?: PreferenceValues };
+      const answer = await savePreferences.mutateAsync(values);
       flash.success("settings_update_success", "Settings successfully updated.");
       setForm(answer.values ?? values);
       setSaved(true);
-      await queryClient.invalidateQueries({ queryKey: ["me-settings"] });
       await loadUserSettings(true);
     } catch (error) {
       setFailure(error instanceof Error ? error.message : String(error));

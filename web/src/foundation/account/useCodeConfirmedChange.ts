@@ -1,11 +1,11 @@
-import { useQueryClient } from "@tanstack/react-query";
+import { useQueryClient, type QueryKey } from "@tanstack/react-query";
 import { useEffect, useState, type FormEvent } from "react";
 import { useFlash } from "../ui/ToastProvider";
 import { answerError, sendJson } from "./userAccountApi";
 
 export type CodeConfirmedChangeOptions = {
   /** Query key of the change's code info, refetched after a code is sent and after saving. */
-  infoKey: string;
+  infoKey: QueryKey;
   /** Where the change is sent (PUT). */
   path: string;
   failureText: string;
@@ -33,7 +33,7 @@ export function useCodeConfirmedChange({
     return () => window.clearTimeout(timer);
   }, [done]);
 
-  const refetchInfo = () => queryClient.invalidateQueries({ queryKey: [infoKey] });
+  const refetchInfo = () => queryClient.invalidateQueries({ queryKey: infoKey });
 
   const submit = async (
     event: FormEvent,

@@ -1,3 +1,5 @@
+import { translate } from "../i18n/i18n";
+
 /** The error of a failed service call: a message for the user and the HTTP status. */
 export class ApiRequestError extends Error {
   override readonly name = "ApiRequestError";
@@ -9,15 +11,34 @@ export class ApiRequestError extends Error {
   }
 }
 
-/** Fixed sentences by status, used when neither the body nor the caller gives a message. */
+/** Fixed sentences by status, in the current language, used when neither the body nor the caller gives a message. */
 export function statusSentence(status: number): string {
-  if (status === 400 || status === 422) return "Some details need fixing before this can be saved.";
-  if (status === 403) return "You don’t have permission to do that.";
-  if (status === 404) return "We couldn’t find what you were looking for — it may have been removed.";
-  if (status === 409) return "This conflicts with existing data. Refresh the page and try again.";
-  if (status === 429) return "Too many requests in a row — wait a moment and try again.";
-  if (status >= 500) return "Something went wrong on our end. Please try again in a moment.";
-  return "That didn’t work. Please try again.";
+  if (status === 400 || status === 422) {
+    return translate("message.status_invalid", "Some details need fixing before this can be saved.");
+  }
+  if (status === 403) return translate("message.status_forbidden", "You don’t have permission to do that.");
+  if (status === 404) {
+    return translate(
+      "message.status_not_found",
+      "We couldn’t find what you were looking for — it may have been removed.",
+    );
+  }
+  if (status === 409) {
+    return translate(
+      "message.status_conflict",
+      "This conflicts with existing data. Refresh the page and try again.",
+    );
+  }
+  if (status === 429) {
+    return translate("message.status_too_many", "Too many requests in a row — wait a moment and try again.");
+  }
+  if (status >= 500) {
+    return translate(
+      "message.status_server",
+      "Something went wrong on our end. Please try again in a moment.",
+    );
+  }
+  return translate("message.status_other", "That didn’t work. Please try again.");
 }
 
 const MESSAGE_FIELDS = ["error", "message", "detail", "title"] as const;

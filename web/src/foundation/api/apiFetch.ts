@@ -1,7 +1,7 @@
-import { getCompanyId } from "../session/tokenStorage";
 import { authFetch } from "./authFetch";
 import { clearCompanyReferenceCache, referenceCache } from "./referenceCache";
 import { isCachedReferencePath } from "./referencePaths";
+import { apiSession } from "./apiSession";
 
 function isRead(init: RequestInit | undefined): boolean {
   return init?.method === undefined || init.method.toUpperCase() === "GET";
@@ -15,10 +15,10 @@ function isRead(init: RequestInit | undefined): boolean {
 export async function apiFetch(path: string, init?: RequestInit): Promise<Response> {
   if (isRead(init)) {
     if (!isCachedReferencePath(path)) return authFetch(path, init);
-    return referenceCache(path, { ownerId: getCompanyId(), fetcher: () => authFetch(path, init) });
+    return referenceCache(path, { ownerId: apiSession().companyId(), fetcher: () => authFetch(path, init) });
   }
   const response = await authFetch(path, init);
-  const company = getCompanyId();
+  const company = apiSession().companyId();
   if (response.ok && company && isCachedReferencePath(path)) {
     await clearCompanyReferenceCache(company);
   }

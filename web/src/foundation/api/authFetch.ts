@@ -1,7 +1,5 @@
-import { clearSession } from "../session/clearSession";
-import { withImpersonation } from "../session/impersonationParam";
-import { refreshToken } from "../session/tokenRefresh";
 import { toApiUrl } from "./apiOrigin";
+import { apiSession } from "./apiSession";
 import { buildHeaders } from "./buildHeaders";
 import { observeClientBuild } from "./clientBuildGate";
 import { currentPath, loadPage } from "./pageNavigation";
@@ -32,7 +30,8 @@ function sendToVerification(): void {
  * cured by one token refresh and one repeat; when that fails the session ends.
  */
 export async function authFetch(path: string, init: RequestInit = {}): Promise<Response> {
-  const url = toApiUrl(withImpersonation(path));
+  const session = apiSession();
+  const url = toApiUrl(session.withImpersonation(path));
   const first = await fetch(url, { ...init, headers: buildHeaders(init) });
   observeClientBuild(first);
   if (first.status !== 401) return first;
@@ -41,7 +40,7 @@ export async function authFetch(path: string, init: RequestInit = {}): Promise<R
     sendToVerification();
     return first;
   }
-  if (await refreshToken()) {
+  if (await session.refresh()) {
     const second = await fetch(url, { ...init, headers: buildHeaders(init) });
     if (second.status !== 401) return second;
     if (await isEmailConfirmationRequired(second)) {
@@ -49,7 +48,7 @@ export async function authFetch(path: string, init: RequestInit = {}): Promise<R
       return second;
     }
   }
-  clearSession();
+  session.end();
   loadPage(LOGIN_PATH);
   throw new Error("Unauthorized");
 }

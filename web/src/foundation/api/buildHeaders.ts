@@ -1,8 +1,5 @@
-import { readStored } from "../session/browserStorage";
-import { getCompanyId, getToken } from "../session/tokenStorage";
+import { apiSession } from "./apiSession";
 import { clientBuildId } from "./clientBuildId";
-
-const LANGUAGE_KEY = "qv_lang";
 
 function callerHeaders(headers: HeadersInit | undefined): Record<string, string> {
   if (headers === undefined) return {};
@@ -18,11 +15,12 @@ export function buildHeaders(init?: RequestInit): Record<string, string> {
     Accept: "application/json",
     "X-Client-Build": clientBuildId,
   };
-  const token = getToken();
+  const session = apiSession();
+  const token = session.token();
   if (token) headers.Authorization = `Bearer ${token}`;
-  const company = getCompanyId();
+  const company = session.companyId();
   if (company) headers["X-Company-Id"] = company;
-  const language = readStored("local", LANGUAGE_KEY);
+  const language = session.locale();
   if (language) headers["X-Locale"] = language;
   const own = callerHeaders(init?.headers);
   const kept = Object.entries(headers).filter(([name]) => own[name.toLowerCase()] === undefined);

@@ -1,10 +1,11 @@
 import { z } from "zod";
-import { readStored, writeStored } from "../session/browserStorage";
+import { readStored, writeStored } from "../storage/browserStorage";
 import { FORM_CONFIG_PATH, referenceEntryKey, referenceKindPaths } from "./referencePaths";
 import { countReferenceClear } from "./referenceCache";
 import { deleteEntry, keysOfOwner } from "./referenceStore";
+import { storageKeys } from "../storage/storageKeys";
 
-export const SYNC_CURSOR_PREFIX = "qv_sync_cursor_";
+export const SYNC_CURSOR_PREFIX = storageKeys.syncCursorPrefix;
 
 const syncAnswer = z.looseObject({
   changed: z.array(z.string()).default([]),

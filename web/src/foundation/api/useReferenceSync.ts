@@ -1,7 +1,7 @@
 import { useEffect } from "react";
-import { getCompanyId } from "../session/tokenStorage";
 import { apiFetch } from "./apiFetch";
 import { syncReference } from "./referenceSync";
+import { apiSession } from "./apiSession";
 
 export const REFERENCE_SYNC_INTERVAL_MS = 900_000;
 
@@ -14,7 +14,7 @@ export function useReferenceSync(signedIn: boolean): void {
     if (!signedIn) return;
     const run = () => {
       if (document.visibilityState === "hidden") return;
-      void syncReference(getCompanyId(), apiFetch);
+      void syncReference(apiSession().companyId(), apiFetch);
     };
     const onVisibility = () => {
       if (document.visibilityState === "visible") run();

@@ -4,7 +4,7 @@ import { useTranslation } from "react-i18next";
 import { apiFetch } from "../api/apiFetch";
 import { loadPage } from "../api/pageNavigation";
 import { AuthLayout } from "./AuthLayout";
-import { removeStored, writeStored } from "../session/browserStorage";
+import { removeStored, writeStored } from "../storage/browserStorage";
 import { switchCompany } from "../session/companySwitching";
 import { PENDING_INVITE_KEY } from "./signIn";
 import { getToken } from "../session/tokenStorage";
@@ -14,7 +14,7 @@ type InviteState = "accepting" | "needs-login" | "success" | "error";
 /** `/auth/accept-invite`: joins the company an invitation names, signing in first when needed. */
 export function AcceptInvitePage() {
   const { t } = useTranslation();
-  const { token = "" } = useSearch({ strict: false }) as { token?: string };
+  const { token = "" } = useSearch({ from: "/auth/accept-invite" });
   const [state, setState] = useState<InviteState>(() =>
     token === "" ? "error" : getToken() !== null ? "accepting" : "needs-login",
   );

@@ -9,7 +9,7 @@ type SenderState = "confirming" | "success" | "error";
 /** `/auth/confirm-sender`: confirms a company's sending address from its e-mailed link. */
 export function ConfirmSenderPage() {
   const { t } = useTranslation();
-  const { token = "" } = useSearch({ strict: false }) as { token?: string };
+  const { token = "" } = useSearch({ from: "/auth/confirm-sender" });
   const [state, setState] = useState<SenderState>(token ? "confirming" : "error");
   const [sender, setSender] = useState("");
   const sent = useRef(false);

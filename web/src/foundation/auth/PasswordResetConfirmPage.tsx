@@ -11,7 +11,7 @@ import { PasswordInput } from "../ui/Input";
 /** `/security/password-reset/$token`: sets a new password with the e-mailed link. */
 export function PasswordResetConfirmPage() {
   const { t } = useTranslation();
-  const { token = "" } = useParams({ strict: false }) as { token?: string };
+  const { token } = useParams({ from: "/security/password-reset/$token" });
   const [password, setPassword] = useState("");
   const [confirm, setConfirm] = useState("");
   const [error, setError] = useState<string | null>(null);

@@ -5,7 +5,7 @@ import { useTranslation } from "react-i18next";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { AuthLayout } from "./AuthLayout";
-import { readStored } from "../session/browserStorage";
+import { readStored } from "../storage/browserStorage";
 import { CaptchaBox } from "./CaptchaBox";
 import { postPlain, registerOptionsQuery } from "./registerOptions";
 import { safeVerifyLink } from "./registrationRules";
@@ -23,7 +23,7 @@ import { useRecaptcha } from "./useRecaptcha";
 /** `/auth/register-complete`: check your inbox, with a guarded resend. */
 export function RegisterCompletePage() {
   const { t } = useTranslation();
-  const search = useSearch({ strict: false }) as { email?: string; verifyUrl?: string };
+  const search = useSearch({ from: "/auth/register-complete" });
   const email = search.email ?? "";
   const [fromDesktop] = useState(hasRememberedHandoffId);
   const verifyLink = safeVerifyLink(

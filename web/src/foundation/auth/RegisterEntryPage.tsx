@@ -20,7 +20,7 @@ function entryFor(handoff: string | undefined): Entry {
  */
 export function RegisterEntryPage() {
   const navigate = useNavigate();
-  const { handoff } = useSearch({ strict: false }) as { handoff?: string };
+  const { handoff } = useSearch({ from: "/auth/register" });
   const [entry] = useState(() => entryFor(handoff));
 
   useEffect(() => {

@@ -21,7 +21,7 @@ import {
 } from "./registrationRules";
 import { storeResendGrant, VERIFY_URL_KEY } from "./registrationStorage";
 import { rememberHandoffId } from "../handoff/signupHandoff";
-import { writeStored } from "../session/browserStorage";
+import { writeStored } from "../storage/browserStorage";
 import { useRecaptcha } from "./useRecaptcha";
 
 export type RegistrationPageProps = { handoff?: string };

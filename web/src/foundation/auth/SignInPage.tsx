@@ -23,7 +23,7 @@ import { useSignupHandoff } from "../handoff/useSignupHandoff";
 /** `/auth/login`: a sign-out link signs out first; a stored token goes straight to the start page. */
 export function SignInPage() {
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as { signout?: string };
+  const search = useSearch({ from: "/auth/login" });
   const [signingOut] = useState(search.signout !== undefined);
   const [ready, setReady] = useState(!signingOut && getToken() === null);
 

@@ -14,7 +14,7 @@ type VerifyState = "verifying" | "handoff" | "handoff-stale" | "success" | "erro
 /** `/auth/verify`: confirms the e-mail address of a registration, once per page. */
 export function VerifyEmailPage() {
   const { t } = useTranslation();
-  const { token = "" } = useSearch({ strict: false }) as { token?: string };
+  const { token = "" } = useSearch({ from: "/auth/verify" });
   const [state, setState] = useState<VerifyState>(token ? "verifying" : "error");
   const [appLink, setAppLink] = useState("");
   const sent = useRef(false);

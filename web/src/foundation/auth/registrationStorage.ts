@@ -1,4 +1,4 @@
-import { readStored, removeStored, writeStored } from "../session/browserStorage";
+import { readStored, removeStored, writeStored } from "../storage/browserStorage";
 
 export const VERIFY_URL_KEY = "qv-register-verify-url";
 

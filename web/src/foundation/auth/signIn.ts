@@ -1,11 +1,12 @@
 import { clientModeHeaders, toApiUrl } from "../api/apiOrigin";
 import { loadPage } from "../api/pageNavigation";
 import { translate } from "../i18n/i18n";
-import { readStored, removeStored } from "../session/browserStorage";
+import { readStored, removeStored } from "../storage/browserStorage";
 import { storeToken } from "../session/storeToken";
 import { setRefreshToken } from "../session/tokenStorage";
+import { storageKeys } from "../storage/storageKeys";
 
-export const PENDING_INVITE_KEY = "qv_pending_invite";
+export const PENDING_INVITE_KEY = storageKeys.pendingInvite;
 
 export type SignInResult = { ok: true; next: string; fullLoad: boolean } | { ok: false; error: string };
 

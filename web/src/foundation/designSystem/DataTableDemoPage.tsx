@@ -9,12 +9,11 @@ import { Sensitive } from "../ui/Avatar";
 import { readApiError } from "../api/apiError";
 import { AddressEditor } from "../ui/AddressEditor";
 import type { AddressField, AddressValue } from "../ui/addressFormat";
-import { HeaderActions } from "../ui/HeaderActions";
+import { HeaderActions } from "../navigation/HeaderActions";
 import { RichTextEditor } from "../ui/RichTextEditor";
 import type { DataTableColumn, ListParams, ListResponse, TableRow } from "../table/columnTypes";
 import { DataTable } from "../table/DataTable";
 import { listRequestQuery, searchFromParams } from "../table/listRequest";
-import { listSearchSchema } from "../table/listSearchSchema";
 import { SearchScopePicker } from "../table/SearchScopePicker";
 import { getSearchScope } from "../table/searchScope";
 
@@ -97,7 +96,7 @@ const countries = [
 /** The shared list and form pieces on one page: a sample list over seeded records, the rich-text and address editors. */
 export function DataTableDemoPage() {
   const { t } = useTranslation();
-  const search = listSearchSchema.parse(useSearch({ strict: false }));
+  const search = useSearch({ from: "/design-system/lists" });
   const navigate = useNavigate();
   const columns = useColumns();
   const update = (change: Record<string, unknown>) =>

@@ -1,7 +1,7 @@
 import { useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { datePlaceholder, formatDate, getEffectiveDateFormat, parseTypedDate } from "./dateFormat";
-import { useUserSettings } from "../session/useUserSettings";
+import { useUserSettings } from "../preferences/useUserSettings";
 
 export type DateInputProps = {
   value?: string;

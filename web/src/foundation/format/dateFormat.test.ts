@@ -9,10 +9,10 @@ import {
   toIsoDate,
   toLocalDate,
 } from "./dateFormat";
-import type { UserSettings } from "../session/userSettingsSchema";
+import type { UserSettings } from "../preferences/userSettingsSchema";
 
 const settings = vi.hoisted(() => ({ current: null as UserSettings | null }));
-vi.mock("../session/userSettings", () => ({ getUserSettings: () => settings.current }));
+vi.mock("../preferences/userSettings", () => ({ getUserSettings: () => settings.current }));
 const setUserSettings = (next: UserSettings | null) => {
   settings.current = next;
 };

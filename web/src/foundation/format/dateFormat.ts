@@ -1,5 +1,5 @@
 import { resolveLocale } from "./numberFormat";
-import { getUserSettings } from "../session/userSettings";
+import { getUserSettings } from "../preferences/userSettings";
 
 export const monthAbbreviations = [
   "Jan",

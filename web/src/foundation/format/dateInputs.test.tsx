@@ -2,13 +2,13 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { UserSettings } from "../session/userSettingsSchema";
+import type { UserSettings } from "../preferences/userSettingsSchema";
 import { DateField } from "./DateField";
 import { DateInput } from "./DateInput";
 
 const settings = vi.hoisted(() => ({ current: { dateFormat: "d/m/Y" } as UserSettings | null }));
-vi.mock("../session/userSettings", () => ({ getUserSettings: () => settings.current }));
-vi.mock("../session/useUserSettings", () => ({ useUserSettings: () => settings.current }));
+vi.mock("../preferences/userSettings", () => ({ getUserSettings: () => settings.current }));
+vi.mock("../preferences/useUserSettings", () => ({ useUserSettings: () => settings.current }));
 
 afterEach(() => {
   settings.current = { dateFormat: "d/m/Y" };

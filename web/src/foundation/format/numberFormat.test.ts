@@ -8,10 +8,10 @@ import {
   resolveLocale,
 } from "./numberFormat";
 import { roundHalfAwayFromZero } from "./rounding";
-import type { UserSettings } from "../session/userSettingsSchema";
+import type { UserSettings } from "../preferences/userSettingsSchema";
 
 const settings = vi.hoisted(() => ({ current: null as UserSettings | null }));
-vi.mock("../session/userSettings", () => ({ getUserSettings: () => settings.current }));
+vi.mock("../preferences/userSettings", () => ({ getUserSettings: () => settings.current }));
 const setUserSettings = (next: UserSettings | null) => {
   settings.current = next;
 };

@@ -1,6 +1,6 @@
 import { i18next } from "../i18n/i18n";
 import { roundHalfAwayFromZero } from "./rounding";
-import { getUserSettings } from "../session/userSettings";
+import { getUserSettings } from "../preferences/userSettings";
 
 const leadingNumber = /^\s*[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?/;
 

@@ -1,6 +1,5 @@
 import { useEffect, useState } from "react";
 import { setTaxTermVariables } from "../i18n/i18n";
-import { fetchMe } from "../session/currentUser";
 
 export type TaxTerm = {
   term: string;
@@ -9,6 +8,19 @@ export type TaxTerm = {
 };
 
 export const defaultTaxTerm: TaxTerm = { term: "VAT", regime: "vat_eu", country: null };
+
+/** What the company's tax word comes from: the signed-in user, which the session installs. */
+export type TaxTermSource = () => Promise<{
+  taxTerm?: string | null;
+  taxRegime?: string | null;
+  countryCode?: string | null;
+} | null>;
+
+let taxTermSource: TaxTermSource = () => Promise.resolve(null);
+
+export function installTaxTermSource(source: TaxTermSource): void {
+  taxTermSource = source;
+}
 
 /** Puts the company's tax word in place of every whole word "VAT" (case-sensitive). */
 export function applyTaxTerm(text: string, term: string): string {
@@ -21,7 +33,7 @@ export function useTaxTerm(): TaxTerm {
   const [taxTerm, setTaxTerm] = useState<TaxTerm>(defaultTaxTerm);
   useEffect(() => {
     let active = true;
-    fetchMe()
+    taxTermSource()
       .then((user) => {
         if (!active || !user?.taxTerm) return;
         setTaxTerm({

@@ -17,7 +17,9 @@ import { getToken } from "../session/tokenStorage";
 import { ConfirmProvider } from "../ui/ConfirmProvider";
 import { LoadingOverlay } from "../ui/LoadingOverlay";
 import { TranslationFailureNotice } from "../i18n/TranslationFailureNotice";
+import { EmptyListHint } from "../table/EmptyListHint";
 import { ToastProvider } from "../ui/ToastProvider";
+import { DemoCompanyHint } from "./demoCompany";
 import { AnalyticsConsentBar } from "./footer/AnalyticsConsentBar";
 import { RouterProgressBar } from "./RouterProgressBar";
 
@@ -71,7 +73,9 @@ export function RootLayout() {
                 {chrome && <GlobalPageHeader pageTitle={pageTitle} crumbs={crumbs} />}
                 {/* A real language change remounts the page in the new language; nothing else does. */}
                 <Fragment key={i18n.language}>
-                  <Outlet />
+                  <EmptyListHint.Provider value={<DemoCompanyHint />}>
+                    <Outlet />
+                  </EmptyListHint.Provider>
                 </Fragment>
               </main>
               {chrome && (

@@ -1,8 +1,9 @@
 import { isDesktopShell } from "../desktop/shellDetection";
+import { storageKeys } from "../storage/storageKeys";
 
 export type AnalyticsConsent = "granted" | "denied";
 
-const consentKey = "qv_analytics_consent";
+const consentKey = storageKeys.analyticsConsent;
 
 export function readAnalyticsConsent(): AnalyticsConsent | null {
   try {

@@ -7,7 +7,7 @@ import { loadPage } from "../api/pageNavigation";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { AuthLayout } from "../auth/AuthLayout";
-import { fetchMe } from "../session/currentUser";
+import { meQuery } from "../session/currentUser";
 import { handoffDeepLink } from "./handoffCodes";
 import { logout } from "../session/logout";
 
@@ -18,7 +18,7 @@ type ClaimState = "idle" | "working" | "pending" | "ready";
 /** In the browser, already signed in: hands this account to the desktop app that asked. */
 export function HandoffClaimPage({ handoffId }: HandoffClaimPageProps) {
   const { t } = useTranslation();
-  const { data: user } = useQuery({ queryKey: ["me"], queryFn: () => fetchMe() });
+  const { data: user } = useQuery(meQuery());
   const [state, setState] = useState<ClaimState>("idle");
   const [error, setError] = useState<string | null>(null);
 

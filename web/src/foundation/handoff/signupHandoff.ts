@@ -1,12 +1,13 @@
 import { toApiUrl, toWebAppUrl } from "../api/apiOrigin";
-import { readStored, removeStored, writeStored } from "../session/browserStorage";
+import { readStored, removeStored, writeStored } from "../storage/browserStorage";
 import { openExternalUrl } from "./desktopHandoffBridge";
 import { challengeFor, makeVerifier } from "./handoffCodes";
+import { storageKeys } from "../storage/storageKeys";
 
-export const HANDOFF_KEY = "qv_signup_handoff";
-export const SIGNUP_OPENED_KEY = "qv_signup_opened";
-export const SIGNUP_URL_KEY = "qv_signup_url";
-export const REMEMBERED_HANDOFF_KEY = "qv_signup_handoff_id";
+export const HANDOFF_KEY = storageKeys.signupHandoff;
+export const SIGNUP_OPENED_KEY = storageKeys.signupOpened;
+export const SIGNUP_URL_KEY = storageKeys.signupUrl;
+export const REMEMBERED_HANDOFF_KEY = storageKeys.rememberedHandoffId;
 
 export type PendingHandoff = { handoffId: string; verifier: string };
 

@@ -1,9 +1,10 @@
 import { toApiUrl } from "../api/apiOrigin";
-import { readStored, writeStored } from "../session/browserStorage";
+import { readStored, writeStored } from "../storage/browserStorage";
 import { i18next, namespaces } from "./i18n";
+import { storageKeys } from "../storage/storageKeys";
 
-export const LANGUAGE_KEY = "qv_lang";
-export const LANGUAGE_MANUAL_KEY = "qv_lang_manual";
+export const LANGUAGE_KEY = storageKeys.language;
+export const LANGUAGE_MANUAL_KEY = storageKeys.languageManual;
 
 /** Languages whose bundle was asked for and did not fail. */
 const requested = new Set<string>();

@@ -1,5 +1,5 @@
 import { useContext } from "react";
-import { Breadcrumbs } from "../ui/PageHeader";
+import { Breadcrumbs } from "./PageHeader";
 import type { Crumb } from "./pageTitle";
 import { PageTitleContext } from "./PageTitleContext";
 

@@ -6,7 +6,7 @@ import { apiFetch } from "../api/apiFetch";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { AuthLayout } from "../auth/AuthLayout";
-import { fetchMe } from "../session/currentUser";
+import { fetchMe, meQuery } from "../session/currentUser";
 import { safeVerifyLink } from "../auth/registrationRules";
 import { SignedInAs } from "../frame/user/SignedInAs";
 
@@ -16,7 +16,7 @@ type Note = { tone: "success" | "warning"; text: string } | null;
 export function VerifyPendingPage() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const { data: user } = useQuery({ queryKey: ["me"], queryFn: () => fetchMe() });
+  const { data: user } = useQuery(meQuery());
   const [checking, setChecking] = useState(false);
   const [sending, setSending] = useState(false);
   const [note, setNote] = useState<Note>(null);

@@ -3,7 +3,7 @@ import { loadPage } from "../api/pageNavigation";
 import { clearCompanyReferenceCache } from "../api/referenceCache";
 import { resetMeCache } from "./currentUser";
 import type { UserCompany } from "./currentUserSchema";
-import { writeStored } from "./browserStorage";
+import { writeStored } from "../storage/browserStorage";
 import { COMPANY_KEY, getCompanyId } from "./tokenStorage";
 
 /** How long a switch waits for the previous company's cache to be cleared before it loads the page anyway. */

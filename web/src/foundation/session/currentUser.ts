@@ -1,6 +1,7 @@
+import { queryOptions } from "@tanstack/react-query";
 import { apiFetch } from "../api/apiFetch";
 import { currentUserSchema, type CurrentUser } from "./currentUserSchema";
-import { sessionTimeoutSignal } from "./requestTimeout";
+import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { getToken } from "./tokenStorage";
 
 let cached: Promise<CurrentUser | null> | null = null;
@@ -36,3 +37,11 @@ export function fetchMe(force = false): Promise<CurrentUser | null> {
 export function resetMeCache(): void {
   cached = null;
 }
+
+/** The query keys of the session's own answers. */
+export const sessionKeys = {
+  me: () => ["me"] as const,
+};
+
+/** The signed-in user as a query, sharing the kept answer of `fetchMe`. */
+export const meQuery = () => queryOptions({ queryKey: sessionKeys.me(), queryFn: () => fetchMe() });

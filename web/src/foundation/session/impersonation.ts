@@ -1,9 +1,10 @@
 import { authFetch } from "../api/authFetch";
-import { readStored, removeStored, writeStored } from "./browserStorage";
+import { readStored, removeStored, writeStored } from "../storage/browserStorage";
 import { IMPERSONATE_KEY, SWITCH_USER_PARAM } from "./impersonationParam";
 import { getToken } from "./tokenStorage";
+import { storageKeys } from "../storage/storageKeys";
 
-export const IMPERSONATE_FAILED_KEY = "qv_impersonate_failed";
+export const IMPERSONATE_FAILED_KEY = storageKeys.impersonateFailed;
 
 /** Takes `_switch_user` out of the address; its value, or null when it was not there. */
 function takeSwitchUserParam(): string | null {

@@ -1,7 +1,8 @@
-import { readStored } from "./browserStorage";
+import { readStored } from "../storage/browserStorage";
+import { storageKeys } from "../storage/storageKeys";
 
 /** E-mail address of the user being impersonated, while an impersonation is active. */
-export const IMPERSONATE_KEY = "qv_impersonate";
+export const IMPERSONATE_KEY = storageKeys.impersonate;
 export const SWITCH_USER_PARAM = "_switch_user";
 
 /** Appends the impersonation parameter to a service path while impersonating, once. */

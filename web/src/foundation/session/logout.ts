@@ -1,6 +1,6 @@
 import { toApiUrl } from "../api/apiOrigin";
 import { clearSession } from "./clearSession";
-import { sessionTimeoutSignal } from "./requestTimeout";
+import { sessionTimeoutSignal } from "../api/requestTimeout";
 
 /** Tells the service the session ends (its answer does not matter), then clears it here. */
 export async function logout(): Promise<void> {

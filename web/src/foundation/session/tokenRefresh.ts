@@ -1,6 +1,6 @@
 import { z } from "zod";
 import { clientModeHeaders, isNativeMode, toApiUrl } from "../api/apiOrigin";
-import { sessionTimeoutSignal } from "./requestTimeout";
+import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { storeToken } from "./storeToken";
 import { getRefreshToken, getToken, isRemembered, setRefreshToken } from "./tokenStorage";
 

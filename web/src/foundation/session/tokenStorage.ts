@@ -1,10 +1,11 @@
 import { isNativeMode } from "../api/apiOrigin";
-import { readStored, removeStored, writeStored } from "./browserStorage";
+import { readStored, removeStored, writeStored } from "../storage/browserStorage";
+import { storageKeys } from "../storage/storageKeys";
 
-export const TOKEN_KEY = "qv_jwt";
-export const REMEMBER_KEY = "qv_remember";
-export const REFRESH_KEY = "qv_refresh";
-export const COMPANY_KEY = "qv_company";
+export const TOKEN_KEY = storageKeys.token;
+export const REMEMBER_KEY = storageKeys.remember;
+export const REFRESH_KEY = storageKeys.refreshToken;
+export const COMPANY_KEY = storageKeys.company;
 
 /** The access token: the remembered copy first, else this window's session copy. */
 export function getToken(): string | null {

@@ -4,12 +4,11 @@ import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { DataTableColumn, ListParams, TableRow } from "./columnTypes";
 import { DataTable, type DataTableProps } from "./DataTable";
+import { EmptyListHint } from "./EmptyListHint";
 import { ToastProvider } from "../ui/ToastProvider";
 
 const apiFetch = vi.hoisted(() => vi.fn<(path: string, init?: RequestInit) => Promise<Response>>());
 vi.mock("../api/apiFetch", () => ({ apiFetch }));
-const fetchMe = vi.hoisted(() => vi.fn<() => Promise<unknown>>());
-vi.mock("../session/currentUser", () => ({ fetchMe }));
 
 type Row = TableRow & { name: string; amount: number; city: string };
 
@@ -29,7 +28,9 @@ function renderTable(props: Partial<DataTableProps<Row>> = {}) {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const wrap = (node: ReactNode) => (
     <QueryClientProvider client={client}>
-      <ToastProvider>{node}</ToastProvider>
+      <ToastProvider>
+        <EmptyListHint.Provider value={<p>Want to see this filled in?</p>}>{node}</EmptyListHint.Provider>
+      </ToastProvider>
     </QueryClientProvider>
   );
   const all: DataTableProps<Row> = {
@@ -54,7 +55,6 @@ const headers = () => screen.getAllByRole("columnheader").map((header) => header
 let keyCounter = 0;
 
 beforeEach(() => {
-  fetchMe.mockResolvedValue(null);
   apiFetch.mockImplementation(async () => new Response(JSON.stringify({ settings: {} }), { status: 200 }));
 });
 
@@ -191,10 +191,7 @@ describe("DataTable", () => {
     expect(screen.getByText("No records found.")).toBeInTheDocument();
   });
 
-  it("follows the first-use empty state with the demo-company hint while the demo is offered", async () => {
-    fetchMe.mockResolvedValue({
-      demoCompany: { available: true, active: false, joined: false, companyId: null },
-    });
+  it("follows the first-use empty state with the hint the frame provides", async () => {
     const emptyState = { title: "No customers yet" };
     const empty = { rows: [], pagination: { page: 1, pageSize: 25, total: 0 } };
     const { rerender } = renderTable({ ...empty, emptyState, filters: "" });

@@ -1,12 +1,12 @@
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useContext, useEffect, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { useUserSettings } from "../session/useUserSettings";
-import { DemoCompanyHint } from "../frame/demoCompany";
+import { useUserSettings } from "../preferences/useUserSettings";
 import { EmptyState } from "../ui/EmptyState";
 import { ColumnChooser } from "./ColumnChooser";
 import type { DataTableColumn, ListParams, Pagination, SortState, TableRow } from "./columnTypes";
 import { columnLabelText, columnVisibility, filterField, headerClassOf, orderColumns } from "./columns";
 import { exportTableCsv } from "./csvExport";
+import { EmptyListHint } from "./EmptyListHint";
 import { FilterBar } from "./FilterBar";
 import { FilterPopover } from "./FilterPopover";
 import {
@@ -79,6 +79,7 @@ export function DataTable<Row extends TableRow>({
   const { t } = useTranslation();
   const narrow = useIsNarrow();
   const userSettings = useUserSettings();
+  const emptyListHint = useContext(EmptyListHint);
   const listSettings = useListSettings(pageKey);
   const stored = listSettings.settings.columns;
 
@@ -271,7 +272,7 @@ export function DataTable<Row extends TableRow>({
             description={emptyState.description}
             action={emptyState.action}
           />
-          <DemoCompanyHint />
+          {emptyListHint}
         </>
       ) : (
         <EmptyState icon="fa-inbox" title={emptyMessage} />

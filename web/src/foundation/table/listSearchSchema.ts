@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { searchFlag } from "../format/searchValues";
 
 export type ListSearchDefaults = {
   pageSize?: number;
@@ -43,3 +44,11 @@ export function makeListSearchSchema(defaults: ListSearchDefaults = {}) {
 export const listSearchSchema = makeListSearchSchema();
 
 export type ListSearch = z.infer<typeof listSearchSchema>;
+
+/** Lists whose create form opens from the address (`create` = true). */
+export const createFlagListSearch = listSearchSchema.extend({ create: searchFlag() });
+
+/** Lists whose create dialog opens from the address (`modal` = "new"). */
+export const newModalListSearch = listSearchSchema.extend({
+  modal: z.literal("new").optional().catch(undefined),
+});

@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { getListPageSize, storeListPageSize } from "./pageSize";
 
 const session = vi.hoisted(() => ({ settings: null as { rowsPerTable?: unknown } | null }));
-vi.mock("../session/userSettings", () => ({ getUserSettings: () => session.settings }));
+vi.mock("../preferences/userSettings", () => ({ getUserSettings: () => session.settings }));
 
 afterEach(() => {
   window.localStorage.clear();

@@ -1,4 +1,4 @@
-import { getUserSettings } from "../session/userSettings";
+import { getUserSettings } from "../preferences/userSettings";
 
 export const pageSizeOptions = [10, 25, 50, 100] as const;
 

@@ -1,6 +1,6 @@
 import { createContext, useCallback, useContext, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { getUserSettings } from "../session/userSettings";
+import { getUserSettings } from "../preferences/userSettings";
 import type { ButtonVariant } from "./Button";
 import { ConfirmDialog } from "./ConfirmDialog";
 

@@ -1,18 +1,11 @@
-import DOMPurify from "dompurify";
 import { useTranslation } from "react-i18next";
 import { applyTaxTerm, useTaxTerm } from "../format/taxTerm";
+import { htmlToText } from "../safety/htmlToText";
+import { SafeHtml } from "../safety/SafeHtml";
 import { classNames } from "./Button";
 import { Tooltip } from "./Tooltip";
 
 const htmlTag = /<[a-zA-Z]/;
-
-/** A help text without its tags: each tag becomes a blank, runs of white space collapse. */
-export function tipToPlainText(text: string): string {
-  return text
-    .replace(/<[^>]*>/g, " ")
-    .replace(/\s+/g, " ")
-    .trim();
-}
 
 /** The field help of a tip key, with the company's tax word; "" when there is none. */
 export function useTipText(tip?: string | null): string {
@@ -30,7 +23,7 @@ export type TipIconProps = { tip?: string | null; className?: string };
 export function TipIcon({ tip, className }: TipIconProps) {
   const text = useTipText(tip);
   if (!text) return null;
-  const label = htmlTag.test(text) ? tipToPlainText(text) : text;
+  const label = htmlTag.test(text) ? htmlToText(text) : text;
   return (
     <Tooltip label={label}>
       <i
@@ -49,12 +42,7 @@ export function FieldHelp({ tip, className }: FieldHelpProps) {
   const text = useTipText(tip);
   if (!text) return null;
   if (htmlTag.test(text)) {
-    return (
-      <div
-        className={classNames("field-help", className)}
-        dangerouslySetInnerHTML={{ __html: DOMPurify.sanitize(text) }}
-      />
-    );
+    return <SafeHtml className={classNames("field-help", className)} html={text} profile="inline" />;
   }
   return <div className={classNames("field-help", className)}>{text}</div>;
 }

@@ -2,14 +2,14 @@ import { act, render, renderHook, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { UserSettings } from "../session/userSettingsSchema";
+import type { UserSettings } from "../preferences/userSettingsSchema";
 import { ConfirmProvider, isConfirmSkipped, useConfirm } from "./ConfirmProvider";
 import { checkLinkAddress, normaliseLinkAddress } from "./linkAddress";
 import { i18next } from "../i18n/i18n";
 import { toastDuration, ToastProvider, useFlash, useToast } from "./ToastProvider";
 
 const settings = vi.hoisted(() => ({ current: null as UserSettings | null }));
-vi.mock("../session/userSettings", () => ({ getUserSettings: () => settings.current }));
+vi.mock("../preferences/userSettings", () => ({ getUserSettings: () => settings.current }));
 const setUserSettings = (next: UserSettings | null) => {
   settings.current = next;
 };

@@ -6,7 +6,7 @@ import { avatarTone, initialsOf } from "./Avatar";
 import { BulkSelectionBar } from "./BulkSelectionBar";
 import { Button } from "./Button";
 import { iconClass } from "./EmptyState";
-import { tipToPlainText } from "./FieldHelp";
+import { htmlToText } from "../safety/htmlToText";
 import { FormField } from "./FormField";
 import { Input } from "./Input";
 import { FormSection } from "./FormSection";
@@ -25,9 +25,11 @@ describe("UI kit helpers", () => {
     expect(initialsOf(name)).toBe(initials);
   });
 
-  it("gives a name the same tone every time", () => {
-    expect(avatarTone("Ada Lovelace")).toBe(avatarTone("Ada Lovelace"));
-    expect(["primary", "info", "success", "warning"]).toContain(avatarTone("Grace Hopper"));
+  it("spreads names over all four tones, and a missing name reads as an empty one", () => {
+    const names = ["Ada Lovelace", "Grace Hopper", "Alan Turing", "Edsger Dijkstra", "Barbara Liskov"];
+    expect(new Set(names.map(avatarTone))).toEqual(new Set(["primary", "info", "success", "warning"]));
+    expect(avatarTone(null)).toBe(avatarTone(""));
+    expect(avatarTone(undefined)).toBe(avatarTone(""));
   });
 
   it.each([
@@ -39,7 +41,7 @@ describe("UI kit helpers", () => {
   });
 
   it("strips tags from help for a tooltip", () => {
-    expect(tipToPlainText("<p>Net  <b>price</b></p>\n<br>per unit ")).toBe("Net price per unit");
+    expect(htmlToText("<p>Net  <b>price</b></p>\n<br>per unit ")).toBe("Net price per unit");
   });
 
   it("orders extensions active first, then module switches, else as given", () => {

@@ -1,35 +1,25 @@
-import DOMPurify from "dompurify";
+import { defaultLinkSchemes, safeHref } from "../safety/links";
+import { sanitizeHtml } from "../safety/sanitizeHtml";
 
-/** Link schemes a rich text may carry; relative addresses ("/", "#") are allowed too. */
-export const allowedLinkProtocols = ["http", "https", "mailto", "tel"];
+/** Link schemes a rich text may carry; paths on this site ("/") and fragments ("#") are allowed too. */
+export const allowedLinkProtocols: string[] = [...defaultLinkSchemes];
 
-/** Whether an address may become a link: an allowed scheme, or a relative or fragment address. */
+/** Whether an address may become a link in the editor. */
 export function isSafeLinkAddress(address: string): boolean {
-  const text = address.trim();
-  if (text === "") return false;
-  if (text.startsWith("#") || (text.startsWith("/") && !text.startsWith("//"))) return true;
-  // Browsers ignore tabs and line breaks inside a scheme ("java\tscript:"), so they count as unsafe.
-  if ([...text].some((character) => character.charCodeAt(0) < 0x20 || character.charCodeAt(0) === 0x7f))
-    return false;
-  const scheme = /^([a-zA-Z][a-zA-Z0-9+.-]*):/.exec(text);
-  return scheme !== null && allowedLinkProtocols.includes((scheme[1] ?? "").toLowerCase());
+  return safeHref(address, { allowRelative: true }) !== null;
 }
 
-/** Rich-text HTML with scripts, event handlers and unsafe link addresses removed. */
+/** Editor HTML cleaned by the rich-text rules. */
 export function sanitizeRichText(html: string): string {
-  return DOMPurify.sanitize(html, {
-    // Links keep opening in a new tab without access to this page.
-    ADD_ATTR: ["target", "rel"],
-    // Values with a scheme must use an allowed one; values without a scheme pass.
-    ALLOWED_URI_REGEXP: /^(?:(?:https?|mailto|tel):|[^a-z]|[a-z+.-]+(?:[^a-z+.\-:]|$))/i,
-  });
+  return sanitizeHtml(html, "richText");
 }
 
 /** Whether editor HTML holds no text and nothing else worth keeping. */
 export function isEmptyRichText(html: string): boolean {
-  const holder = document.createElement("div");
-  holder.innerHTML = sanitizeRichText(html);
-  return (holder.textContent ?? "").trim() === "" && holder.querySelector("img,hr,table,iframe") === null;
+  const parsed = new DOMParser().parseFromString(sanitizeRichText(html), "text/html");
+  return (
+    (parsed.body.textContent ?? "").trim() === "" && parsed.body.querySelector("img,hr,table,iframe") === null
+  );
 }
 
 /** The value reported for editor HTML: sanitised HTML, or null for an empty document. */

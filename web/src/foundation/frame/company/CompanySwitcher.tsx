@@ -4,7 +4,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useFlash } from "../../ui/ToastProvider";
 import { companyInitials, openCompany } from "../../session/companySwitching";
-import { fetchMe } from "../../session/currentUser";
+import { meQuery } from "../../session/currentUser";
 import type { UserCompany } from "../../session/currentUserSchema";
 
 export type CompanyBrandBadgeProps = { company: UserCompany };
@@ -19,7 +19,7 @@ export function CompanyBrandBadge({ company }: CompanyBrandBadgeProps) {
 export function CompanySwitcher() {
   const { t } = useTranslation();
   const flash = useFlash();
-  const { data: user } = useQuery({ queryKey: ["me"], queryFn: () => fetchMe() });
+  const { data: user } = useQuery(meQuery());
   const [open, setOpen] = useState(false);
   const companies = user?.companies ?? [];
   if (companies.length < 2) return null;

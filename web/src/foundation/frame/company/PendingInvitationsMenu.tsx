@@ -4,14 +4,14 @@ import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { apiFetch } from "../../api/apiFetch";
 import { switchCompany } from "../../session/companySwitching";
-import { fetchMe } from "../../session/currentUser";
+import { meQuery } from "../../session/currentUser";
 
 type Invitation = { id: number | string; email: string };
 
 /** The top bar's button for invitations waiting for the user, with an Accept per invitation. */
 export function PendingInvitationsMenu() {
   const { t } = useTranslation();
-  const { data: user } = useQuery({ queryKey: ["me"], queryFn: () => fetchMe() });
+  const { data: user } = useQuery(meQuery());
   const [invitations, setInvitations] = useState<Invitation[]>([]);
   const [open, setOpen] = useState(false);
   const [joining, setJoining] = useState<Invitation["id"] | null>(null);

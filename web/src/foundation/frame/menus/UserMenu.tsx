@@ -7,7 +7,7 @@ import { openCompany } from "../../session/companySwitching";
 import { CompanyBrandBadge } from "../company/CompanySwitcher";
 import { logout } from "../../session/logout";
 import { getToken } from "../../session/tokenStorage";
-import { resetUserSettings } from "../../session/userSettings";
+import { resetUserSettings } from "../../preferences/userSettings";
 import type { SettingsAccess } from "../../navigation/visibility";
 import { useToast } from "../../ui/ToastProvider";
 import { promptInstall, useInstallPrompt } from "../installPrompt";

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { loadPage } from "../../api/pageNavigation";
 import { useConfirm } from "../../ui/ConfirmProvider";
-import { fetchMe } from "../../session/currentUser";
+import { meQuery } from "../../session/currentUser";
 import { logout } from "../../session/logout";
 
 export type SignedInAsProps = { message: (email: string) => string };
@@ -12,7 +12,7 @@ export type SignedInAsProps = { message: (email: string) => string };
 export function SignedInAs({ message }: SignedInAsProps) {
   const { t } = useTranslation();
   const confirm = useConfirm();
-  const { data: user } = useQuery({ queryKey: ["me"], queryFn: () => fetchMe() });
+  const { data: user } = useQuery(meQuery());
   const [leaving, setLeaving] = useState(false);
   if (!user?.email) return null;
 

@@ -1,0 +1,87 @@
+import { expect, test, type Page } from "@playwright/test";
+import { storeSession, tokenFor, users } from "../support/directoryUsers";
+import { resetService } from "../support/service";
+
+test.beforeEach(async ({ request }) => {
+  await resetService(request);
+});
+
+/** The page at the current address rendered: a built page or the one saying it is not built yet. */
+async function expectPageRendered(page: Page, what: string): Promise<void> {
+  const main = page.locator(".app-main");
+  await expect(main.locator("> *").first(), what).toBeVisible();
+  await expect(page.getByTestId("not-found-page"), what).toHaveCount(0);
+  await expect(page.getByText("Something went wrong"), what).toHaveCount(0);
+}
+
+const sections = (page: Page) => page.locator(".app-topbar-sections .app-topbar-section");
+const panelLinks = (page: Page) => page.locator(".app-panel").locator("a.app-menu-link, a.app-menu-create");
+
+test("every entry of the top menus and of the palette opens a page that renders", async ({
+  page,
+  request,
+}) => {
+  test.setTimeout(600_000);
+  await storeSession(page, await tokenFor(request, users.admin));
+  await page.goto("/dashboard");
+  await expect(page.locator(".app-topbar")).toBeVisible();
+
+  const sectionCount = await sections(page).count();
+  expect(sectionCount).toBeGreaterThan(0);
+  const labels = new Set<string>();
+  let walked = 0;
+  for (let section = 0; section < sectionCount; section += 1) {
+    await sections(page).nth(section).click();
+    const count = await panelLinks(page).count();
+    for (let index = 0; index < count; index += 1) {
+      if (index > 0) await sections(page).nth(section).click();
+      const link = panelLinks(page).nth(index);
+      const href = (await link.getAttribute("href")) ?? "";
+      const label = ((await link.getAttribute("title")) ?? (await link.innerText())).trim();
+      if (!(await link.getAttribute("class"))?.includes("app-menu-create")) labels.add(label);
+      await link.click();
+      await expectPageRendered(page, `${label} (${href})`);
+      walked += 1;
+    }
+  }
+  expect(walked).toBeGreaterThan(50);
+
+  // The palette offers every menu entry by its label, and a "New …" entry for each quick create.
+  const palette = page.getByRole("dialog", { name: "Command palette" });
+  const openPalette = async () => {
+    await page.keyboard.press("Control+k");
+    await expect(palette.getByRole("combobox")).toBeFocused();
+  };
+  const creates = new Set<string>();
+  for (const label of labels) {
+    await openPalette();
+    await palette.getByRole("combobox").fill(label);
+    const options = palette.getByRole("option");
+    await expect(options.first()).toBeVisible();
+    for (const text of await options.allInnerTexts()) {
+      const name = text.split("\n")[0]?.trim() ?? "";
+      if (name.startsWith("New ")) creates.add(name);
+    }
+    await palette
+      .getByRole("option", { name: new RegExp(`^${escapeRegExp(label)}\\b`) })
+      .first()
+      .click();
+    await expect(palette).toBeHidden();
+    await expectPageRendered(page, `palette: ${label}`);
+  }
+  expect(creates.size).toBeGreaterThan(5);
+  for (const label of creates) {
+    await openPalette();
+    await palette.getByRole("combobox").fill(label);
+    await palette
+      .getByRole("option", { name: new RegExp(`^${escapeRegExp(label)}\\b`) })
+      .first()
+      .click();
+    await expect(palette).toBeHidden();
+    await expectPageRendered(page, `palette: ${label}`);
+  }
+});
+
+function escapeRegExp(text: string): string {
+  return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+}

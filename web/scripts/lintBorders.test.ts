@@ -1,0 +1,79 @@
+// @vitest-environment node
+import { ESLint } from "eslint";
+import { fileURLToPath } from "node:url";
+import { describe, expect, it } from "vitest";
+
+const webRoot = fileURLToPath(new URL("..", import.meta.url));
+const eslint = new ESLint({ cwd: webRoot });
+
+/** The border messages the project's lint gives a file at `filePath` holding `code`. */
+async function borderErrors(filePath: string, code: string): Promise<string[]> {
+  const [result] = await eslint.lintText(code, { filePath: `${webRoot}${filePath}` });
+  return (result?.messages ?? [])
+    .filter((message) => message.ruleId === "import/no-restricted-paths")
+    .map((message) => message.message);
+}
+
+describe("the lint's borders", () => {
+  it.each([
+    [
+      "the foundation importing a subsystem",
+      "src/foundation/navigation/Fixture.ts",
+      'export { roundMoney } from "../../documents/money/money";\n',
+      "The foundation never depends on the app or a subsystem",
+    ],
+    [
+      "a subsystem importing another's own module",
+      "src/reports/Fixture.ts",
+      'export { routes } from "../documents/routes";\n',
+      "documents shares documents/money, documents/model",
+    ],
+    [
+      "ui importing the session",
+      "src/foundation/ui/Fixture.ts",
+      'export { getToken } from "../session/tokenStorage";\n',
+      "ui, format and table import nothing from the session",
+    ],
+    [
+      "the api importing the session",
+      "src/foundation/api/Fixture.ts",
+      'export { getToken } from "../session/tokenStorage";\n',
+      "The api layer never imports the session",
+    ],
+    [
+      "a subsystem importing the app",
+      "src/pos/Fixture.ts",
+      'export { routeTree } from "../app/router";\n',
+      "A subsystem never imports the app",
+    ],
+  ])("refuses %s", async (_case, filePath, code, message) => {
+    const errors = await borderErrors(filePath, code);
+    expect(errors).toHaveLength(1);
+    expect(errors[0]).toContain(message);
+  });
+
+  it.each([
+    [
+      "a subsystem importing the shared money module",
+      "src/pos/Fixture.ts",
+      'export { roundMoney } from "../documents/money/money";\n',
+    ],
+    [
+      "a subsystem importing the shared document model",
+      "src/reports/Fixture.ts",
+      'export { isDocumentType } from "../documents/model/documentTypes";\n',
+    ],
+    [
+      "a subsystem importing the foundation",
+      "src/finance/Fixture.ts",
+      'export { getToken } from "../foundation/session/tokenStorage";\n',
+    ],
+    [
+      "the app importing a subsystem",
+      "src/app/Fixture.ts",
+      'export { routes } from "../documents/routes";\n',
+    ],
+  ])("admits %s", async (_case, filePath, code) => {
+    expect(await borderErrors(filePath, code)).toEqual([]);
+  });
+}, 120_000);

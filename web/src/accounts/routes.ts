@@ -1,0 +1,236 @@
+import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
+import { rootRoute } from "../foundation/frame/rootRoute";
+import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
+import { followRedirect } from "../foundation/navigation/redirectRules";
+import { listSearchSchema, newModalListSearch } from "../foundation/table/listSearchSchema";
+import { accountListSearch } from "./accountListSearch";
+import { accountsRedirects } from "./redirects";
+
+const accountRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "account",
+});
+const accountIndexRoute = createRoute({
+  getParentRoute: () => accountRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: accountListSearch,
+});
+const accountCreateRoute = createRoute({
+  getParentRoute: () => accountRoute,
+  path: "create",
+  beforeLoad: followRedirect(accountsRedirects["/account/create"]),
+});
+const accountEditRoute = createRoute({
+  getParentRoute: () => accountRoute,
+  path: "edit",
+});
+const accountEditIdRoute = createRoute({
+  getParentRoute: () => accountEditRoute,
+  path: "$id",
+  component: notBuiltPage,
+});
+const accountViewRoute = createRoute({
+  getParentRoute: () => accountRoute,
+  path: "view",
+});
+const accountViewIdRoute = createRoute({
+  getParentRoute: () => accountViewRoute,
+  path: "$id",
+  component: notBuiltPage,
+});
+const accountsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "accounts",
+  beforeLoad: followRedirect(accountsRedirects["/accounts"]),
+});
+const calendarIndexRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "calendar",
+  component: notBuiltPage,
+});
+const contactRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "contact",
+});
+const contactIndexRoute = createRoute({
+  getParentRoute: () => contactRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const contactCreateRoute = createRoute({
+  getParentRoute: () => contactRoute,
+  path: "create",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const contactDashboardContactIdRoute = createRoute({
+  getParentRoute: () => contactRoute,
+  path: "dashboard/$contactId",
+  component: notBuiltPage,
+});
+const contactEditRoute = createRoute({
+  getParentRoute: () => contactRoute,
+  path: "edit",
+});
+const contactEditIdRoute = createRoute({
+  getParentRoute: () => contactEditRoute,
+  path: "$id",
+  component: notBuiltPage,
+});
+const contactsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "contacts",
+  beforeLoad: followRedirect(accountsRedirects["/contacts"]),
+});
+const crmActivitiesRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/activities",
+  component: notBuiltPage,
+});
+const crmForecastRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/forecast",
+  component: notBuiltPage,
+});
+const crmLeadsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/leads",
+  component: notBuiltPage,
+});
+const crmMailingCampaignsIndexRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/mailing-campaigns",
+  component: notBuiltPage,
+  validateSearch: newModalListSearch,
+});
+const crmMailingListContactsIndexRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/mailing-list-contacts",
+  beforeLoad: followRedirect(accountsRedirects["/crm/mailing-list-contacts/"]),
+});
+const crmMailingListContactsListIdRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/mailing-list-contacts/$listId",
+  component: notBuiltPage,
+});
+const crmMailingListsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/mailing-lists",
+});
+const crmMailingListsIndexRoute = createRoute({
+  getParentRoute: () => crmMailingListsRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: newModalListSearch,
+});
+const crmOpportunitiesIdRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/opportunities/$id",
+  component: notBuiltPage,
+});
+const crmPipelineRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/pipeline",
+  component: notBuiltPage,
+});
+const crmPipelinesRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/pipelines",
+  component: notBuiltPage,
+});
+const crmTasksRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/tasks",
+  component: notBuiltPage,
+});
+const crmWorkflowsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/workflows",
+  component: lazyRouteComponent(() => import("./workflows/WorkflowsPage"), "WorkflowsPage"),
+});
+const mailboxRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "mailbox",
+});
+const mailboxOutRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "mailbox-out",
+});
+const mailboxOutIndexRoute = createRoute({
+  getParentRoute: () => mailboxOutRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const mailboxOutMessageIdRoute = createRoute({
+  getParentRoute: () => mailboxOutRoute,
+  path: "$messageId",
+  component: notBuiltPage,
+});
+const mailboxIndexRoute = createRoute({
+  getParentRoute: () => mailboxRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const mailboxMessageIdRoute = createRoute({
+  getParentRoute: () => mailboxRoute,
+  path: "$messageId",
+  component: notBuiltPage,
+});
+const tasksModuleAccountIdRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "tasks/$module/$accountId",
+});
+const tasksModuleAccountIdIndexRoute = createRoute({
+  getParentRoute: () => tasksModuleAccountIdRoute,
+  path: "/",
+  component: notBuiltPage,
+});
+const tasksModuleAccountIdCreateRoute = createRoute({
+  getParentRoute: () => tasksModuleAccountIdRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const tasksEditTaskIdRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "tasks/edit/$taskId",
+  component: notBuiltPage,
+});
+
+/** The routes of this part below the root. */
+export const routes = [
+  accountRoute.addChildren([
+    accountIndexRoute,
+    accountCreateRoute,
+    accountEditRoute.addChildren([accountEditIdRoute]),
+    accountViewRoute.addChildren([accountViewIdRoute]),
+  ]),
+  accountsRoute,
+  calendarIndexRoute,
+  contactRoute.addChildren([
+    contactIndexRoute,
+    contactCreateRoute,
+    contactDashboardContactIdRoute,
+    contactEditRoute.addChildren([contactEditIdRoute]),
+  ]),
+  contactsRoute,
+  crmActivitiesRoute,
+  crmForecastRoute,
+  crmLeadsRoute,
+  crmMailingCampaignsIndexRoute,
+  crmMailingListContactsIndexRoute,
+  crmMailingListContactsListIdRoute,
+  crmMailingListsRoute.addChildren([crmMailingListsIndexRoute]),
+  crmOpportunitiesIdRoute,
+  crmPipelineRoute,
+  crmPipelinesRoute,
+  crmTasksRoute,
+  crmWorkflowsRoute,
+  mailboxRoute.addChildren([mailboxIndexRoute, mailboxMessageIdRoute]),
+  mailboxOutRoute.addChildren([mailboxOutIndexRoute, mailboxOutMessageIdRoute]),
+  tasksModuleAccountIdRoute.addChildren([tasksModuleAccountIdIndexRoute, tasksModuleAccountIdCreateRoute]),
+  tasksEditTaskIdRoute,
+] as const;

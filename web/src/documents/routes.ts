@@ -1,0 +1,258 @@
+import { createRoute } from "@tanstack/react-router";
+import { rootRoute } from "../foundation/frame/rootRoute";
+import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
+import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
+import { followRedirect } from "../foundation/navigation/redirectRules";
+import {
+  createRouteSearch,
+  documentEditSearch,
+  documentListSearch,
+  emailSettingsSearch,
+  importSearch,
+  reminderTermsSearch,
+  termsListSearch,
+} from "./documentSearch";
+import { documentTypeParams, refuseUnknownDocumentType } from "./documentTypeParams";
+import { documentsRedirects } from "./redirects";
+
+const documentsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "documents",
+});
+const documentsIndexRoute = createRoute({
+  getParentRoute: () => documentsRoute,
+  path: "/",
+  beforeLoad: followRedirect(documentsRedirects["/documents/"]),
+});
+const documentsIdEditRoute = createRoute({
+  getParentRoute: () => documentsRoute,
+  path: "$id/edit",
+  beforeLoad: followRedirect(documentsRedirects["/documents/$id/edit"]),
+});
+const documentsTypeIndexRoute = createRoute({
+  getParentRoute: () => documentsRoute,
+  path: "$type",
+  component: notBuiltPage,
+  validateSearch: documentListSearch,
+  params: documentTypeParams<{ type: string }>(),
+  beforeLoad: refuseUnknownDocumentType,
+});
+const documentsTypeCreateRoute = createRoute({
+  getParentRoute: () => documentsRoute,
+  path: "$type/create",
+  component: notBuiltPage,
+  validateSearch: createRouteSearch,
+  params: documentTypeParams<{ type: string }>(),
+  beforeLoad: refuseUnknownDocumentType,
+});
+const documentsTypeEditIdRoute = createRoute({
+  getParentRoute: () => documentsRoute,
+  path: "$type/edit/$id",
+  component: notBuiltPage,
+  validateSearch: documentEditSearch,
+  params: documentTypeParams<{ type: string; id: string }>(),
+  beforeLoad: refuseUnknownDocumentType,
+});
+const documentsCreateRoute = createRoute({
+  getParentRoute: () => documentsRoute,
+  path: "create",
+  beforeLoad: followRedirect(documentsRedirects["/documents/create"]),
+});
+const importTypeRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "import/$type",
+  component: notBuiltPage,
+  validateSearch: importSearch,
+});
+const reminderQueueRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "reminder-queue",
+  component: notBuiltPage,
+});
+const settingsDeliveryTermsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "delivery-terms",
+});
+const settingsDeliveryTermsIndexRoute = createRoute({
+  getParentRoute: () => settingsDeliveryTermsRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: termsListSearch,
+});
+const settingsDeliveryTermsIdEditRoute = createRoute({
+  getParentRoute: () => settingsDeliveryTermsRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const settingsDeliveryTermsCreateRoute = createRoute({
+  getParentRoute: () => settingsDeliveryTermsRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const settingsDocumentReminderTermsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "document-reminder-terms",
+});
+const settingsDocumentReminderTermsIndexRoute = createRoute({
+  getParentRoute: () => settingsDocumentReminderTermsRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: reminderTermsSearch,
+});
+const settingsDocumentTermsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "document-terms",
+});
+const settingsDocumentTermsIndexRoute = createRoute({
+  getParentRoute: () => settingsDocumentTermsRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: termsListSearch,
+});
+const settingsDocumentTermsIdEditRoute = createRoute({
+  getParentRoute: () => settingsDocumentTermsRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const settingsDocumentTermsCreateRoute = createRoute({
+  getParentRoute: () => settingsDocumentTermsRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const settingsEmailSettingsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "email-settings",
+});
+const settingsEmailSettingsIndexRoute = createRoute({
+  getParentRoute: () => settingsEmailSettingsRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: emailSettingsSearch,
+});
+const settingsPaymentTermsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "payment-terms",
+});
+const settingsPaymentTermsIndexRoute = createRoute({
+  getParentRoute: () => settingsPaymentTermsRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: termsListSearch,
+});
+const settingsPaymentTermsIdEditRoute = createRoute({
+  getParentRoute: () => settingsPaymentTermsRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const settingsPaymentTermsCreateRoute = createRoute({
+  getParentRoute: () => settingsPaymentTermsRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const settingsSequenceNumbersRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "sequence-numbers",
+});
+const settingsSequenceNumbersIndexRoute = createRoute({
+  getParentRoute: () => settingsSequenceNumbersRoute,
+  path: "/",
+  component: notBuiltPage,
+});
+const settingsSequenceNumbersIdEditRoute = createRoute({
+  getParentRoute: () => settingsSequenceNumbersRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const settingsSequenceNumbersCreateRoute = createRoute({
+  getParentRoute: () => settingsSequenceNumbersRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const settingsUnitsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "units",
+});
+const settingsUnitsIndexRoute = createRoute({
+  getParentRoute: () => settingsUnitsRoute,
+  path: "/",
+  component: notBuiltPage,
+});
+const settingsUnitsIdEditRoute = createRoute({
+  getParentRoute: () => settingsUnitsRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const settingsUnitsCreateRoute = createRoute({
+  getParentRoute: () => settingsUnitsRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const settingsWorkflowStatusesRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "workflow-statuses",
+});
+const settingsWorkflowStatusesIndexRoute = createRoute({
+  getParentRoute: () => settingsWorkflowStatusesRoute,
+  path: "/",
+  component: notBuiltPage,
+});
+const settingsWorkflowStatusesIdEditRoute = createRoute({
+  getParentRoute: () => settingsWorkflowStatusesRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const settingsWorkflowStatusesCreateRoute = createRoute({
+  getParentRoute: () => settingsWorkflowStatusesRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+
+/** The routes of this part below the root. */
+export const routes = [
+  documentsRoute.addChildren([
+    documentsIndexRoute,
+    documentsIdEditRoute,
+    documentsTypeIndexRoute,
+    documentsTypeCreateRoute,
+    documentsTypeEditIdRoute,
+    documentsCreateRoute,
+  ]),
+  importTypeRoute,
+  reminderQueueRoute,
+] as const;
+
+/** The routes of this part inside the settings frame. */
+export const settingsFrameRoutes = [
+  settingsDeliveryTermsRoute.addChildren([
+    settingsDeliveryTermsIndexRoute,
+    settingsDeliveryTermsIdEditRoute,
+    settingsDeliveryTermsCreateRoute,
+  ]),
+  settingsDocumentReminderTermsRoute.addChildren([settingsDocumentReminderTermsIndexRoute]),
+  settingsDocumentTermsRoute.addChildren([
+    settingsDocumentTermsIndexRoute,
+    settingsDocumentTermsIdEditRoute,
+    settingsDocumentTermsCreateRoute,
+  ]),
+  settingsEmailSettingsRoute.addChildren([settingsEmailSettingsIndexRoute]),
+  settingsPaymentTermsRoute.addChildren([
+    settingsPaymentTermsIndexRoute,
+    settingsPaymentTermsIdEditRoute,
+    settingsPaymentTermsCreateRoute,
+  ]),
+  settingsSequenceNumbersRoute.addChildren([
+    settingsSequenceNumbersIndexRoute,
+    settingsSequenceNumbersIdEditRoute,
+    settingsSequenceNumbersCreateRoute,
+  ]),
+  settingsUnitsRoute.addChildren([
+    settingsUnitsIndexRoute,
+    settingsUnitsIdEditRoute,
+    settingsUnitsCreateRoute,
+  ]),
+  settingsWorkflowStatusesRoute.addChildren([
+    settingsWorkflowStatusesIndexRoute,
+    settingsWorkflowStatusesIdEditRoute,
+    settingsWorkflowStatusesCreateRoute,
+  ]),
+] as const;

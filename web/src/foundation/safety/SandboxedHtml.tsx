@@ -1,0 +1,73 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { handleContentClick, openLinkOutside, type LinkClickHandler } from "./linkClicks";
+import { sanitizeHtml } from "./sanitizeHtml";
+import type { SanitizeProfileName } from "./sanitizeProfiles";
+
+export type SandboxedHtmlProps = {
+  html: string | null | undefined;
+  /** The accessible name of the frame. */
+  title: string;
+  profile?: SanitizeProfileName;
+  className?: string;
+  /** Height while the content has not been measured, in pixels. */
+  minHeight?: number;
+  /** A click on a link; by default it opens outside the client. */
+  onLinkClick?: LinkClickHandler;
+};
+
+/**
+ * A whole HTML document (a mail, a preview) in a frame of its own: its styles stay inside, and the
+ * sandbox lets no script run. The frame shares the page's origin only so that the page can measure
+ * the content and take over link clicks; without scripts the content cannot use that.
+ */
+export function SandboxedHtml({
+  html,
+  title,
+  profile = "mail",
+  className,
+  minHeight = 0,
+  onLinkClick,
+}: SandboxedHtmlProps) {
+  const frameRef = useRef<HTMLIFrameElement>(null);
+  const [height, setHeight] = useState<number | null>(null);
+  const clean = useMemo(() => sanitizeHtml(html, profile), [html, profile]);
+  const onLinkRef = useRef<LinkClickHandler>(onLinkClick ?? openLinkOutside);
+  useEffect(() => {
+    onLinkRef.current = onLinkClick ?? openLinkOutside;
+  }, [onLinkClick]);
+
+  const attach = useCallback(() => {
+    const document = frameRef.current?.contentDocument;
+    if (!document) return undefined;
+    const measure = () => setHeight(document.documentElement.scrollHeight);
+    const onClick = (event: Event) => handleContentClick(event, (href) => onLinkRef.current(href));
+    document.addEventListener("click", onClick);
+    measure();
+    const observer = typeof ResizeObserver === "function" ? new ResizeObserver(measure) : null;
+    observer?.observe(document.documentElement);
+    return () => {
+      document.removeEventListener("click", onClick);
+      observer?.disconnect();
+    };
+  }, []);
+
+  const detachRef = useRef<(() => void) | undefined>(undefined);
+  const onLoad = useCallback(() => {
+    detachRef.current?.();
+    detachRef.current = attach();
+  }, [attach]);
+  useEffect(() => () => detachRef.current?.(), []);
+
+  return (
+    <iframe
+      ref={frameRef}
+      title={title}
+      className={className}
+      // Never "allow-scripts": with the page's origin that would let the content reach the page.
+      sandbox="allow-same-origin"
+      srcDoc={clean}
+      onLoad={onLoad}
+      style={{ width: "100%", border: 0, height: Math.max(height ?? 0, minHeight) || undefined }}
+    />
+  );
+}

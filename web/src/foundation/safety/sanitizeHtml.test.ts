@@ -1,0 +1,150 @@
+import { describe, expect, it } from "vitest";
+import { sanitizeHtml } from "./sanitizeHtml";
+import type { SanitizeProfileName } from "./sanitizeProfiles";
+
+const profiles: SanitizeProfileName[] = ["richText", "inline", "layout", "mail"];
+
+// Each entry tries one way of getting script, a form, a frame or a foreign document in.
+const corpus = [
+  "<script>alert(1)</script>",
+  "<img src=x onerror=alert(1)>",
+  '<a href="javascript:alert(1)">a</a>',
+  '<a href="JaVaScRiPt:alert(1)">a</a>',
+  '<a href=" &#106;avascript:alert(1)">a</a>',
+  '<a href="java&#9;script:alert(1)">a</a>',
+  '<a href="vbscript:msgbox(1)">a</a>',
+  '<a href="data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg==">a</a>',
+  '<img src="data:text/html,<script>alert(1)</script>">',
+  '<img src="data:image/svg+xml;base64,PHN2Zz4=" onload="alert(1)">',
+  "<svg onload=alert(1)><circle r=1 /></svg>",
+  '<svg><a xlink:href="javascript:alert(1)"><text>x</text></a></svg>',
+  '<iframe src="https://evil.example"></iframe>',
+  '<iframe srcdoc="<script>alert(1)</script>"></iframe>',
+  '<object data="https://evil.example/x.swf"></object>',
+  '<embed src="https://evil.example/x.swf">',
+  '<form action="https://evil.example"><input name="password"><button formaction="javascript:alert(1)">Go</button></form>',
+  '<meta http-equiv="refresh" content="0;url=javascript:alert(1)">',
+  '<base href="javascript:alert(1)//">',
+  '<link rel="stylesheet" href="https://evil.example/x.css">',
+  "<math><mtext><table><mglyph><style><img src=x onerror=alert(1)></style></mglyph></table></mtext></math>",
+  '<noscript><p title="</noscript><img src=x onerror=alert(1)>"></noscript>',
+  '<div onmouseover="alert(1)" style="width:100%">hover</div>',
+  '<details open ontoggle="alert(1)"><summary>x</summary></details>',
+  '<video poster="javascript:alert(1)"><source src="x" onerror="alert(1)"></video>',
+  '<table background="javascript:alert(1)"><tr><td>x</td></tr></table>',
+  '<html><head><script>alert(1)</script></head><body onload="alert(1)">x</body></html>',
+];
+
+const forbiddenElements = new Set([
+  "SCRIPT",
+  "IFRAME",
+  "FRAME",
+  "OBJECT",
+  "EMBED",
+  "FORM",
+  "INPUT",
+  "BUTTON",
+  "TEXTAREA",
+  "SELECT",
+  "META",
+  "BASE",
+  "LINK",
+  "NOSCRIPT",
+]);
+const addressAttributes = [
+  "href",
+  "xlink:href",
+  "src",
+  "background",
+  "poster",
+  "action",
+  "formaction",
+  "srcset",
+];
+
+/** What is wrong with sanitised HTML, as readable findings; empty when it is inert. */
+function findings(html: string): string[] {
+  const problems: string[] = [];
+  const document = new DOMParser().parseFromString(html, "text/html");
+  for (const element of document.querySelectorAll("*")) {
+    if (forbiddenElements.has(element.tagName.toUpperCase())) problems.push(`<${element.tagName}>`);
+    for (const attribute of element.attributes) {
+      const name = attribute.name.toLowerCase();
+      if (name.startsWith("on")) problems.push(`${name} on <${element.tagName}>`);
+      if (name === "srcdoc") problems.push("srcdoc");
+      const value = [...attribute.value]
+        .filter((character) => character > " ")
+        .join("")
+        .toLowerCase();
+      if (addressAttributes.includes(name)) {
+        if (/^(javascript|vbscript):/.test(value)) problems.push(`${name}=${value}`);
+        if (value.startsWith("data:") && !value.startsWith("data:image/")) problems.push(`${name}=${value}`);
+      }
+    }
+  }
+  return problems;
+}
+
+describe("sanitizeHtml against hostile input", () => {
+  it.each(profiles.flatMap((profile) => corpus.map((html) => [profile, html] as const)))(
+    "%s keeps nothing active of %s",
+    (profile, html) => {
+      expect(findings(sanitizeHtml(html, profile))).toEqual([]);
+    },
+  );
+});
+
+describe("sanitizeHtml keeps what each profile is for", () => {
+  const link = '<a href="https://example.com">x</a>';
+  const cases: [SanitizeProfileName, string, string | RegExp, boolean][] = [
+    [
+      "richText",
+      '<a href="https://ok.example" target="_blank" rel="noopener noreferrer">x</a>',
+      'target="_blank"',
+      true,
+    ],
+    ["richText", '<p style="text-align: center">x</p>', "text-align: center", true],
+    ["richText", '<a href="/settings">x</a>', 'href="/settings"', true],
+    ["richText", '<form><input value="x"></form><p>ok</p>', "<input", false],
+    ["inline", link, 'href="https://example.com"', true],
+    ["inline", '<a href="mailto:a@example.com">x</a>', "mailto:", true],
+    [
+      "inline",
+      '<img src="https://cdn.example.com/a.png" alt="a">',
+      'src="https://cdn.example.com/a.png"',
+      true,
+    ],
+    ["inline", '<img src="/storage/a.png">', 'src="/storage/a.png"', true],
+    ["inline", '<img src="data:image/png;base64,iVBORw0KGgo=">', 'src="data:image/png', true],
+    ["inline", '<img src="http://tracker.example/a.png">', "tracker", false],
+    ["inline", '<img src="//tracker.example/a.png">', "tracker", false],
+    ["inline", '<table><tr><td colspan="2">x</td></tr></table><ul><li>y</li></ul>', 'colspan="2"', true],
+    ["inline", '<p style="position:fixed">x</p>', "style", false],
+    ["inline", '<p class="fixed-top">x</p>', "class", false],
+    ["inline", "<style>body{display:none}</style><p>x</p>", "display:none", false],
+    ["layout", '<p style="color: red">x</p>', "color: red", true],
+    [
+      "layout",
+      '<table cellpadding="4" border="1" bgcolor="#eee"><tr><td valign="top">x</td></tr></table>',
+      'cellpadding="4"',
+      true,
+    ],
+    ["layout", "<style>body{display:none}</style><p>x</p>", "display:none", false],
+    [
+      "mail",
+      '<html><head><style>p{color:red}</style></head><body><p class="a">x</p></body></html>',
+      "<style>p{color:red}</style>",
+      true,
+    ],
+    ["mail", "<p>x</p>", /^<html><head><\/head><body><p>x<\/p><\/body><\/html>$/, true],
+  ];
+  it.each(cases)("%s: %s", (profile, html, expected, kept) => {
+    const clean = sanitizeHtml(html, profile);
+    if (kept) expect(clean).toMatch(expected);
+    else expect(clean).not.toMatch(expected);
+  });
+
+  it("reads null as empty", () => {
+    expect(sanitizeHtml(null, "inline")).toBe("");
+  });
+});

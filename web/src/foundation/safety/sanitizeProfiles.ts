@@ -1,0 +1,152 @@
+/**
+ * The HTML each kind of content may keep. Every place that shows HTML names one of these
+ * profiles; a new set of rules becomes a new named profile here, never options at a call site.
+ */
+export type SanitizeProfileName = "richText" | "inline" | "layout" | "mail";
+
+export type SanitizeProfile = {
+  /** Elements kept; "default" keeps the sanitiser's own list of harmless elements. */
+  tags: readonly string[] | "default";
+  /** Attributes kept; "default" keeps the sanitiser's own list. */
+  attributes: readonly string[] | "default";
+  /** Schemes a link (href) may use; paths on this site and fragments are accepted too. */
+  linkSchemes: readonly string[];
+  /** Schemes a picture (src, background) may use; paths on this site are accepted too. */
+  imageSchemes: readonly string[];
+  /** Whether a picture may be an inline data:image address. */
+  dataImages: boolean;
+  /** Whether the input is a whole document (html, head with style, body). */
+  wholeDocument: boolean;
+};
+
+/** Never kept, whatever a profile lists: scripts, forms and embedded frames or objects. */
+export const forbiddenTags: readonly string[] = [
+  "script",
+  "noscript",
+  "iframe",
+  "frame",
+  "frameset",
+  "object",
+  "embed",
+  "applet",
+  "form",
+  "input",
+  "button",
+  "select",
+  "option",
+  "optgroup",
+  "textarea",
+  "datalist",
+  "output",
+  "base",
+  "meta",
+  "link",
+  "portal",
+];
+
+const formatting = [
+  "a",
+  "abbr",
+  "b",
+  "bdi",
+  "bdo",
+  "blockquote",
+  "br",
+  "cite",
+  "code",
+  "del",
+  "dfn",
+  "div",
+  "em",
+  "h1",
+  "h2",
+  "h3",
+  "h4",
+  "h5",
+  "h6",
+  "hr",
+  "i",
+  "ins",
+  "kbd",
+  "mark",
+  "p",
+  "pre",
+  "q",
+  "s",
+  "small",
+  "span",
+  "strike",
+  "strong",
+  "sub",
+  "sup",
+  "u",
+  "figure",
+  "figcaption",
+];
+const lists = ["ul", "ol", "li", "dl", "dt", "dd"];
+const tables = ["table", "caption", "colgroup", "col", "thead", "tbody", "tfoot", "tr", "th", "td"];
+const inlineAttributes = [
+  "href",
+  "src",
+  "alt",
+  "title",
+  "dir",
+  "lang",
+  "colspan",
+  "rowspan",
+  "start",
+  "width",
+  "height",
+];
+const tableAttributes = ["align", "valign", "bgcolor", "background", "border", "cellpadding", "cellspacing"];
+
+export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProfile>> = {
+  // The rich-text editor: the sanitiser's own lists, links that may open in a new tab.
+  richText: {
+    tags: "default",
+    attributes: "default",
+    linkSchemes: ["http", "https", "mailto", "tel"],
+    imageSchemes: ["http", "https"],
+    dataImages: true,
+    wholeDocument: false,
+  },
+  // HTML inside a page: remarks, descriptions, HTML labels.
+  inline: {
+    tags: [...formatting, ...lists, ...tables, "img"],
+    attributes: inlineAttributes,
+    linkSchemes: ["http", "https", "mailto", "tel"],
+    imageSchemes: ["https"],
+    dataImages: true,
+    wholeDocument: false,
+  },
+  // Designer canvases: inline HTML plus inline styles and table layout attributes.
+  layout: {
+    tags: [...formatting, ...lists, ...tables, "img"],
+    attributes: [...inlineAttributes, ...tableAttributes, "style"],
+    linkSchemes: ["http", "https", "mailto", "tel"],
+    imageSchemes: ["https"],
+    dataImages: true,
+    wholeDocument: false,
+  },
+  // Whole mail documents and their previews, shown only in a sandboxed frame.
+  mail: {
+    tags: [
+      ...formatting,
+      ...lists,
+      ...tables,
+      "img",
+      "center",
+      "font",
+      "html",
+      "head",
+      "title",
+      "body",
+      "style",
+    ],
+    attributes: [...inlineAttributes, ...tableAttributes, "style", "class", "id", "color", "face", "size"],
+    linkSchemes: ["http", "https", "mailto", "tel"],
+    imageSchemes: ["https"],
+    dataImages: true,
+    wholeDocument: true,
+  },
+};

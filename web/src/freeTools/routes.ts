@@ -1,0 +1,98 @@
+import { createRoute } from "@tanstack/react-router";
+import { rootRoute } from "../foundation/frame/rootRoute";
+import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
+
+const breakEvenCalculatorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "break-even-calculator",
+  component: notBuiltPage,
+});
+const creditNoteGeneratorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "credit-note-generator",
+  component: notBuiltPage,
+});
+const currencyConverterRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "currency-converter",
+  component: notBuiltPage,
+});
+const gstCalculatorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "gst-calculator",
+  component: notBuiltPage,
+});
+const hsnCodeFinderRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hsn-code-finder",
+  component: notBuiltPage,
+});
+const invoiceGeneratorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "invoice-generator",
+  component: notBuiltPage,
+});
+const lateFeeCalculatorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "late-fee-calculator",
+  component: notBuiltPage,
+});
+const loanCalculatorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "loan-calculator",
+  component: notBuiltPage,
+});
+const markupCalculatorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "markup-calculator",
+  component: notBuiltPage,
+});
+const orderConfirmationGeneratorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "order-confirmation-generator",
+  component: notBuiltPage,
+});
+const packingSlipGeneratorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "packing-slip-generator",
+  component: notBuiltPage,
+});
+const profitMarginCalculatorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "profit-margin-calculator",
+  component: notBuiltPage,
+});
+const purchaseOrderGeneratorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "purchase-order-generator",
+  component: notBuiltPage,
+});
+const quoteGeneratorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "quote-generator",
+  component: notBuiltPage,
+});
+const salesTaxCalculatorRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "sales-tax-calculator",
+  component: notBuiltPage,
+});
+
+/** The routes of this part below the root. */
+export const routes = [
+  breakEvenCalculatorRoute,
+  creditNoteGeneratorRoute,
+  currencyConverterRoute,
+  gstCalculatorRoute,
+  hsnCodeFinderRoute,
+  invoiceGeneratorRoute,
+  lateFeeCalculatorRoute,
+  loanCalculatorRoute,
+  markupCalculatorRoute,
+  orderConfirmationGeneratorRoute,
+  packingSlipGeneratorRoute,
+  profitMarginCalculatorRoute,
+  purchaseOrderGeneratorRoute,
+  quoteGeneratorRoute,
+  salesTaxCalculatorRoute,
+] as const;

@@ -1,0 +1,202 @@
+import { createRoute } from "@tanstack/react-router";
+import { rootRoute } from "../foundation/frame/rootRoute";
+import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
+import { followRedirect } from "../foundation/navigation/redirectRules";
+import {
+  createFlagListSearch,
+  listSearchSchema,
+  newModalListSearch,
+} from "../foundation/table/listSearchSchema";
+import { projectsRedirects } from "./redirects";
+
+const hrmContractsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hrm/contracts",
+  component: notBuiltPage,
+});
+const hrmDepartmentsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hrm/departments",
+  component: notBuiltPage,
+});
+const hrmEmployeesRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hrm/employees",
+  component: notBuiltPage,
+});
+const hrmExpenseClaimsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hrm/expense-claims",
+  component: notBuiltPage,
+});
+const hrmLeaveRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hrm/leave",
+  component: notBuiltPage,
+});
+const hrmPayrollRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hrm/payroll",
+  component: notBuiltPage,
+});
+const hrmPayrollComponentsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "hrm/payroll-components",
+  component: notBuiltPage,
+});
+const projectIndexRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const projectApprovalsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project/approvals",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const projectApprovalsIdRoute = createRoute({
+  getParentRoute: () => projectApprovalsRoute,
+  path: "$id",
+  component: notBuiltPage,
+});
+const projectApprovalsNewRoute = createRoute({
+  getParentRoute: () => projectApprovalsRoute,
+  path: "new",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const projectCreateRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project/create",
+  component: notBuiltPage,
+});
+const projectEditRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project/edit",
+});
+const projectEditIdRoute = createRoute({
+  getParentRoute: () => projectEditRoute,
+  path: "$id",
+  component: notBuiltPage,
+});
+const projectInvoiceHoursRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project/invoice-hours",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const projectTasksRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project/tasks",
+});
+const projectTasksIndexRoute = createRoute({
+  getParentRoute: () => projectTasksRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: createFlagListSearch,
+});
+const projectTasksIdEditRoute = createRoute({
+  getParentRoute: () => projectTasksRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const projectTasksCreateRoute = createRoute({
+  getParentRoute: () => projectTasksRoute,
+  path: "create",
+  beforeLoad: followRedirect(projectsRedirects["/project/tasks/create"]),
+});
+const projectTeamsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project/teams",
+});
+const projectTeamsIndexRoute = createRoute({
+  getParentRoute: () => projectTeamsRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: createFlagListSearch,
+});
+const projectTeamsIdEditRoute = createRoute({
+  getParentRoute: () => projectTeamsRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const projectTeamsIdMembersRoute = createRoute({
+  getParentRoute: () => projectTeamsRoute,
+  path: "$id/members",
+  component: notBuiltPage,
+});
+const projectTeamsCreateRoute = createRoute({
+  getParentRoute: () => projectTeamsRoute,
+  path: "create",
+  beforeLoad: followRedirect(projectsRedirects["/project/teams/create"]),
+});
+const projectViewRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "project/view",
+});
+const projectViewIdRoute = createRoute({
+  getParentRoute: () => projectViewRoute,
+  path: "$id",
+  component: notBuiltPage,
+});
+const projectsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "projects",
+  beforeLoad: followRedirect(projectsRedirects["/projects"]),
+});
+const timelineIndexRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "timeline",
+  component: notBuiltPage,
+});
+const timesheetRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "timesheet",
+});
+const timesheetIndexRoute = createRoute({
+  getParentRoute: () => timesheetRoute,
+  path: "/",
+  component: notBuiltPage,
+  validateSearch: newModalListSearch,
+});
+const timesheetCorrectionsRoute = createRoute({
+  getParentRoute: () => timesheetRoute,
+  path: "corrections",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const timesheetMobileRoute = createRoute({
+  getParentRoute: () => timesheetRoute,
+  path: "mobile",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+
+/** The routes of this part below the root. */
+export const routes = [
+  hrmContractsRoute,
+  hrmDepartmentsRoute,
+  hrmEmployeesRoute,
+  hrmExpenseClaimsRoute,
+  hrmLeaveRoute,
+  hrmPayrollRoute,
+  hrmPayrollComponentsRoute,
+  projectIndexRoute,
+  projectApprovalsRoute.addChildren([projectApprovalsIdRoute, projectApprovalsNewRoute]),
+  projectCreateRoute,
+  projectEditRoute.addChildren([projectEditIdRoute]),
+  projectInvoiceHoursRoute,
+  projectTasksRoute.addChildren([projectTasksIndexRoute, projectTasksIdEditRoute, projectTasksCreateRoute]),
+  projectTeamsRoute.addChildren([
+    projectTeamsIndexRoute,
+    projectTeamsIdEditRoute,
+    projectTeamsIdMembersRoute,
+    projectTeamsCreateRoute,
+  ]),
+  projectViewRoute.addChildren([projectViewIdRoute]),
+  projectsRoute,
+  timelineIndexRoute,
+  timesheetRoute.addChildren([timesheetIndexRoute, timesheetCorrectionsRoute, timesheetMobileRoute]),
+] as const;

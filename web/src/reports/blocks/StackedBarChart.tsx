@@ -1,0 +1,48 @@
+import type { ChartConfiguration } from "chart.js";
+import { useMemo } from "react";
+import { useChartColors } from "../../accounts/recordHeader/useChartColors";
+import { translate } from "../../foundation/i18n/i18n";
+import { ChartFrame } from "./ChartFrame";
+import { useChartOnCanvas } from "./chartLibrary";
+import { themedScale } from "./chartTheme";
+
+export type StackedBarDataset = { label: string; data: number[]; backgroundColor: string };
+
+export type StackedBarChartProps = {
+  labels: string[];
+  datasets: StackedBarDataset[];
+  showToolbar?: boolean;
+  title?: string;
+};
+
+/** Bars stacked per label, one colour per data set, legend on top. */
+export function StackedBarChart({ labels, datasets, showToolbar = false, title }: StackedBarChartProps) {
+  const colors = useChartColors();
+  const config = useMemo<ChartConfiguration>(
+    () => ({
+      type: "bar",
+      data: { labels, datasets: datasets.map((set) => ({ ...set, borderRadius: 2 })) },
+      options: {
+        responsive: true,
+        maintainAspectRatio: false,
+        plugins: { legend: { position: "top", labels: { color: colors.text } } },
+        scales: {
+          x: themedScale(colors, { stacked: true }),
+          y: themedScale(colors, { stacked: true, beginAtZero: true }),
+        },
+      },
+    }),
+    [labels, datasets, colors],
+  );
+  const { canvasRef } = useChartOnCanvas(config);
+  return (
+    <ChartFrame
+      canvasRef={canvasRef}
+      showToolbar={showToolbar}
+      title={title || translate("label.chart", "Chart")}
+      labels={labels}
+      datasets={datasets}
+      renderExpanded={() => <StackedBarChart labels={labels} datasets={datasets} title={title} />}
+    />
+  );
+}

@@ -1,0 +1,40 @@
+import type * as ChartLibrary from "chart.js";
+import type { Chart, ChartConfiguration } from "chart.js";
+import { useEffect, useRef, type RefObject } from "react";
+
+type ChartModule = typeof ChartLibrary;
+
+let loading: Promise<ChartModule> | null = null;
+
+/** The chart library, fetched on the first chart shown, with every chart type, scale and plugin registered. */
+export function loadChartLibrary(): Promise<ChartModule> {
+  loading ??= import("chart.js").then((library) => {
+    library.Chart.register(...library.registerables);
+    return library;
+  });
+  return loading;
+}
+
+/**
+ * Draws `config` on the canvas once the library is there; a new configuration
+ * destroys the chart and draws it again, and leaving destroys it.
+ */
+export function useChartOnCanvas(config: ChartConfiguration): {
+  canvasRef: RefObject<HTMLCanvasElement | null>;
+} {
+  const canvasRef = useRef<HTMLCanvasElement>(null);
+  useEffect(() => {
+    let chart: Chart | null = null;
+    let left = false;
+    void loadChartLibrary().then(({ Chart: ChartClass }) => {
+      const canvas = canvasRef.current;
+      if (left || !canvas) return;
+      chart = new ChartClass(canvas, config);
+    });
+    return () => {
+      left = true;
+      chart?.destroy();
+    };
+  }, [config]);
+  return { canvasRef };
+}

@@ -1,0 +1,25 @@
+/** The change from previous to current in percent of the previous amount; null when it was 0. */
+export function percentChange(current: number, previous: number): number | null {
+  if (previous === 0) return null;
+  return ((current - previous) / Math.abs(previous)) * 100;
+}
+
+/** The part's share of the total in percent; null when the total is 0. */
+export function percentShare(part: number, total: number): number | null {
+  if (total === 0) return null;
+  return (part / total) * 100;
+}
+
+/** "2025-03" as the short month and two-digit year in the language ("Mar 25"); other texts as given. */
+export function formatMonthLabel(text: string, language: string): string {
+  const match = /^(\d{4})-(\d{2})$/.exec(text);
+  if (!match) return text;
+  const date = new Date(Number(match[1]), Number(match[2]) - 1, 1);
+  try {
+    return new Intl.DateTimeFormat(language.replace(/_/g, "-"), { month: "short", year: "2-digit" }).format(
+      date,
+    );
+  } catch {
+    return new Intl.DateTimeFormat("en", { month: "short", year: "2-digit" }).format(date);
+  }
+}

@@ -1,0 +1,303 @@
+import { createRoute } from "@tanstack/react-router";
+import { rootRoute } from "../foundation/frame/rootRoute";
+import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
+import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
+import { followRedirect } from "../foundation/navigation/redirectRules";
+import { listSearchSchema } from "../foundation/table/listSearchSchema";
+import { settingsRedirects } from "./redirects";
+
+const featureRequestIndexRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "feature-request",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const helpdeskRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "helpdesk",
+});
+const helpdeskDashboardRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "helpdesk-dashboard",
+  beforeLoad: followRedirect(settingsRedirects["/helpdesk-dashboard"]),
+});
+const helpdeskIndexRoute = createRoute({
+  getParentRoute: () => helpdeskRoute,
+  path: "/",
+  component: notBuiltPage,
+});
+const helpdeskTicketIdRoute = createRoute({
+  getParentRoute: () => helpdeskRoute,
+  path: "$ticketId",
+  component: notBuiltPage,
+});
+const helpdeskCreateRoute = createRoute({
+  getParentRoute: () => helpdeskRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const practiceRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "practice",
+  beforeLoad: followRedirect(settingsRedirects["/practice"]),
+});
+const reportIntegrationConnectorLinesTypeHeaderIdRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "report/integration-connector-lines/$type/$headerId",
+  component: notBuiltPage,
+});
+const securityAccountRestrictedRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "security/account-restricted",
+  component: notBuiltPage,
+});
+const securityApiKeysRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "security/api-keys",
+  component: notBuiltPage,
+});
+const securityLoginHistoryRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "security/login-history",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const securityTwoFactorAuthRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "security/two-factor-auth",
+  component: notBuiltPage,
+});
+const settingsAccountantsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "accountants",
+  component: notBuiltPage,
+});
+const settingsCompanyAccessRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-access",
+  beforeLoad: followRedirect(settingsRedirects["/settings/company-access"]),
+});
+const settingsCompanyAdministrationsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-administrations",
+});
+const settingsCompanyAdministrationsIndexRoute = createRoute({
+  getParentRoute: () => settingsCompanyAdministrationsRoute,
+  path: "/",
+  component: notBuiltPage,
+});
+const settingsCompanyAdministrationsCreateRoute = createRoute({
+  getParentRoute: () => settingsCompanyAdministrationsRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const settingsCompanyDocumentCopyRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-document-copy",
+  component: notBuiltPage,
+});
+const settingsCompanyFinanceRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-finance",
+  component: notBuiltPage,
+});
+const settingsCompanyInformationRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-information",
+  component: notBuiltPage,
+});
+const settingsCompanyInvoicesRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-invoices",
+  component: notBuiltPage,
+});
+const settingsCompanySecurityRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-security",
+  component: notBuiltPage,
+});
+const settingsCompanySettingsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-settings",
+  component: notBuiltPage,
+});
+const settingsCompanyUsersRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "company-users",
+});
+const settingsCompanyUsersIndexRoute = createRoute({
+  getParentRoute: () => settingsCompanyUsersRoute,
+  path: "/",
+  component: notBuiltPage,
+});
+const settingsCompanyUsersIdChangePasswordRoute = createRoute({
+  getParentRoute: () => settingsCompanyUsersRoute,
+  path: "$id/change-password",
+  component: notBuiltPage,
+});
+const settingsCompanyUsersIdChangeUsernameRoute = createRoute({
+  getParentRoute: () => settingsCompanyUsersRoute,
+  path: "$id/change-username",
+  component: notBuiltPage,
+});
+const settingsCompanyUsersIdEditRoute = createRoute({
+  getParentRoute: () => settingsCompanyUsersRoute,
+  path: "$id/edit",
+  component: notBuiltPage,
+});
+const settingsCompanyUsersCreateRoute = createRoute({
+  getParentRoute: () => settingsCompanyUsersRoute,
+  path: "create",
+  component: notBuiltPage,
+});
+const settingsCustomDesignRequestRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "custom-design-request",
+  component: notBuiltPage,
+});
+const settingsEmailPreferencesBccRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "email-preferences-bcc",
+  component: notBuiltPage,
+});
+const settingsEmailPreferencesCcRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "email-preferences-cc",
+  component: notBuiltPage,
+});
+const settingsEmailSendersRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "email-senders",
+  component: notBuiltPage,
+  validateSearch: listSearchSchema,
+});
+const settingsEmailServerRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "email-server",
+  component: notBuiltPage,
+});
+const settingsExtensionsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "extensions",
+  component: notBuiltPage,
+});
+const settingsIntegrationLogsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "integration-logs",
+  component: notBuiltPage,
+});
+const settingsIntegrationsTypeRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "integrations/$type",
+  component: notBuiltPage,
+});
+const settingsMailingSettingsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "mailing-settings",
+  component: notBuiltPage,
+});
+const settingsNotificationSettingsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "notification-settings",
+  component: notBuiltPage,
+});
+const settingsPeppolDashboardRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "peppol-dashboard",
+  component: notBuiltPage,
+});
+const settingsPracticeRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "practice",
+  component: notBuiltPage,
+});
+const settingsQuickConfiguratorRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "quick-configurator",
+  component: notBuiltPage,
+});
+const settingsQuickbooksMoveRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "quickbooks-move",
+  component: notBuiltPage,
+});
+const settingsStatisticsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "statistics",
+  component: notBuiltPage,
+});
+const settingsSystemIntegrationsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "system-integrations",
+  beforeLoad: followRedirect(settingsRedirects["/settings/system-integrations"]),
+});
+const settingsUserPermissionsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "user-permissions",
+  component: notBuiltPage,
+});
+const settingsUserStatisticsRoute = createRoute({
+  getParentRoute: () => settingsRoute,
+  path: "user-statistics",
+  component: notBuiltPage,
+});
+const tellAFriendIndexRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "tell-a-friend",
+  component: notBuiltPage,
+});
+
+/** The routes of this part below the root. */
+export const routes = [
+  featureRequestIndexRoute,
+  helpdeskRoute.addChildren([helpdeskIndexRoute, helpdeskTicketIdRoute, helpdeskCreateRoute]),
+  helpdeskDashboardRoute,
+  practiceRoute,
+  reportIntegrationConnectorLinesTypeHeaderIdRoute,
+  securityAccountRestrictedRoute,
+  securityApiKeysRoute,
+  securityLoginHistoryRoute,
+  securityTwoFactorAuthRoute,
+  tellAFriendIndexRoute,
+] as const;
+
+/** The routes of this part inside the settings frame. */
+export const settingsFrameRoutes = [
+  settingsAccountantsRoute,
+  settingsCompanyAccessRoute,
+  settingsCompanyAdministrationsRoute.addChildren([
+    settingsCompanyAdministrationsIndexRoute,
+    settingsCompanyAdministrationsCreateRoute,
+  ]),
+  settingsCompanyDocumentCopyRoute,
+  settingsCompanyFinanceRoute,
+  settingsCompanyInformationRoute,
+  settingsCompanyInvoicesRoute,
+  settingsCompanySecurityRoute,
+  settingsCompanySettingsRoute,
+  settingsCompanyUsersRoute.addChildren([
+    settingsCompanyUsersIndexRoute,
+    settingsCompanyUsersIdChangePasswordRoute,
+    settingsCompanyUsersIdChangeUsernameRoute,
+    settingsCompanyUsersIdEditRoute,
+    settingsCompanyUsersCreateRoute,
+  ]),
+  settingsCustomDesignRequestRoute,
+  settingsEmailPreferencesBccRoute,
+  settingsEmailPreferencesCcRoute,
+  settingsEmailSendersRoute,
+  settingsEmailServerRoute,
+  settingsExtensionsRoute,
+  settingsIntegrationLogsRoute,
+  settingsIntegrationsTypeRoute,
+  settingsMailingSettingsRoute,
+  settingsNotificationSettingsRoute,
+  settingsPeppolDashboardRoute,
+  settingsPracticeRoute,
+  settingsQuickConfiguratorRoute,
+  settingsQuickbooksMoveRoute,
+  settingsStatisticsRoute,
+  settingsSystemIntegrationsRoute,
+  settingsUserPermissionsRoute,
+  settingsUserStatisticsRoute,
+] as const;
