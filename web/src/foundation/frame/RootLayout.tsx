@@ -22,6 +22,7 @@ import { ToastProvider } from "../ui/ToastProvider";
 import { DemoCompanyHint } from "./demoCompany";
 import { AnalyticsConsentBar } from "./footer/AnalyticsConsentBar";
 import { RouterProgressBar } from "./RouterProgressBar";
+import { ServiceUnreachableBanner } from "./ServiceUnreachableBanner";
 
 // The chrome of signed-in pages loads on demand, so public pages such as sign-in stay light.
 const ChromeTop = lazy(() => import("./ChromeTop").then((module) => ({ default: module.ChromeTop })));
@@ -58,6 +59,7 @@ export function RootLayout() {
           <ConfirmProvider>
             <PageTitleProvider>
               <TranslationFailureNotice />
+              <ServiceUnreachableBanner />
               <LoadingOverlay />
               <ImpersonationBanner />
               <AnalyticsConsentBar />
