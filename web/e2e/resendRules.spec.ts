@@ -17,7 +17,7 @@ for (const [status, shows] of [
     await page.route(`${apiOrigin}/api/v1/password-reset/request`, (route) =>
       route.fulfill({ status, json: status === 503 ? { message: "Busy." } : { retryAfter: 60 } }),
     );
-    await page.goto("/auth/forgot-password");
+    await page.goto("/security/password-reset");
     await page.getByLabel("Email").fill("ann@example.test");
     await page.getByRole("button", { name: "Send Reset Link" }).click();
     const sent = page.getByText(sentText);
