@@ -13,7 +13,7 @@ test.beforeEach(async ({ request }) => {
 async function signIn(page: Page, email: string, secret: string): Promise<void> {
   await page.goto("/auth/login");
   await signInWithForm(page, email, secret);
-  await page.waitForURL("**/dashboard");
+  await page.waitForURL(/\/dashboard(\?|$)/);
 }
 
 const readUnits = (page: Page) => page.evaluate(() => window.kestraneHarness.request("/api/v1/units"));
