@@ -25,16 +25,38 @@ export CCACHE_BASEDIR := $(ROOT)
 export CCACHE_NOHASHDIR := true
 endif
 
-.PHONY: setup web local-service shell shell-test run test bench clean
+.PHONY: setup web local-service shell shell-test run test bench clean FORCE
 
 setup:
 	@bash scripts/setup
 
-web: setup
-	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) npm run --silent build
+# The client is built again only when its sources or the addresses it is built for changed,
+# so that a second run with nothing changed neither rebuilds it nor relinks the shell.
+WEB_ENV := $(API_ORIGIN) $(ANALYTICS_SCRIPT_URL) $(CAPTCHA_SCRIPT_URL)
+WEB_INPUTS := $(shell find web/src web/public web/scripts web/deploy -type f 2>/dev/null) \
+  web/index.html web/package.json web/package-lock.json web/vite.config.ts web/tsconfig.json \
+  $(BUILD)/web-env
+LOCAL_SERVICE_INPUTS := $(shell find local-service/src -type f 2>/dev/null) \
+  local-service/package.json local-service/package-lock.json local-service/tsconfig.json
 
-local-service: setup
+# Rewritten only when the addresses differ from the last build's.
+$(BUILD)/web-env: FORCE
+	@mkdir -p $(BUILD)
+	@echo '$(WEB_ENV)' | cmp -s - $@ || echo '$(WEB_ENV)' > $@
+
+web: setup $(ROOT)/web/dist/index.html
+
+$(ROOT)/web/dist/index.html: $(WEB_INPUTS)
+	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) npm run --silent build
+	@touch $@
+
+local-service: setup $(ROOT)/local-service/dist/server.js
+
+$(ROOT)/local-service/dist/server.js: $(LOCAL_SERVICE_INPUTS)
 	cd local-service && npm run --silent build
+	@touch $@
+
+FORCE:
 
 # The application build embeds web/dist.
 shell: web

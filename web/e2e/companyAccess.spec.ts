@@ -13,7 +13,7 @@ test.beforeEach(async ({ request }) => {
 async function signIn(page: Page, email: string, secret: string): Promise<void> {
   await page.goto("/auth/login");
   await signInWithForm(page, email, secret);
-  await page.waitForURL("**/dashboard");
+  await page.waitForURL(/\/dashboard(\?|$)/);
 }
 
 const readUnits = (page: Page) => page.evaluate(() => window.kestraneHarness.request("/api/v1/units"));
@@ -90,6 +90,26 @@ test("a pending invitation is accepted from the top bar and opens its company", 
     .toBe(String(invite.companyId));
   await expect(page).toHaveURL(/\/dashboard$/);
   await expect(page.getByRole("button", { name: "Pending invitations" })).toHaveCount(0);
+});
+
+test("an invitation link whose token is 23 digits is accepted with the token as written", async ({
+  page,
+  request,
+}) => {
+  const token = "12345678901234567890123";
+  await createAccount(request, { email: "ida@example.test", password: "secret1", companies: ["Ida Goods"] });
+  const invite = await (
+    await request.post(`${apiOrigin}/__test/invitations`, {
+      data: { email: "ida@example.test", companyName: "Long Token Ltd", token },
+    })
+  ).json();
+  await signIn(page, "ida@example.test", "secret1");
+  await page.goto(`/auth/accept-invite?token=${token}`);
+  await expect
+    .poll(() => page.evaluate(() => localStorage.getItem("qv_company")).catch(() => null))
+    .toBe(String(invite.companyId));
+  // A token read as a number would have lost its last digits and been refused.
+  expect(await callsTo(request, "/api/v1/company-access/invitations/accept")).toHaveLength(1);
 });
 
 test("the impersonation banner names the user and returns to the own account", async ({ page, request }) => {

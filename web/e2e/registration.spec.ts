@@ -49,9 +49,15 @@ test("register, see the inbox with its countdown, verify through the returned li
   await expect(page.getByText("(0%, 5%, 12%, 18%, 28%) and the local tax return layout")).toBeVisible();
   await page.locator("select[name=countryCode]").selectOption("US");
   await expect(page.getByText("Pick your state and your codes start at its statutory rate.")).toBeVisible();
-  await page.getByLabel("Company name").fill("Ada Goods");
+  // An empty submit flags every field that is still needed, not only the first.
   await page.getByRole("button", { name: "Create company & continue" }).click();
+  await expect(page.getByText("Company name is required.")).toBeVisible();
   await expect(page.getByText("Select your state — it determines your tax setup.")).toBeVisible();
+  await expect(page.getByText("This field is required.")).toHaveCount(3);
+  await page.getByLabel("Company name").fill("Ada Goods");
+  await page.getByLabel("Street").fill("1 Main Street");
+  await page.getByLabel("City").fill("Austin");
+  await page.getByLabel("ZIP code").fill("73301");
   await page.locator("#" + (await page.getByLabel(/State/).first().getAttribute("id"))).click();
   await page.keyboard.type("Texas");
   await page.keyboard.press("Enter");

@@ -13,6 +13,8 @@ test("the stored language's bundle from the service changes the texts", async ({
   await page.goto("/");
   await expect(page.getByRole("heading", { level: 1 })).toHaveText("Inloggen");
   await expect(page.getByText("Log in om verder te gaan naar Kestrane.")).toBeVisible();
+  await expect(page.locator("html")).toHaveAttribute("lang", "nl");
+  await expect(page.locator("html")).toHaveAttribute("dir", "ltr");
   const asked = (await serviceRequests(request)).filter(
     (entry) => entry.method === "GET" && entry.path.startsWith("/api/v1/i18n/"),
   );
@@ -39,4 +41,23 @@ test("a bundle that cannot be loaded leaves the English texts and keeps the lang
   await expect(page.getByRole("heading", { level: 1 })).toHaveText("Sign in");
   await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_lang"))).toBe("nl");
   expect(await callsTo(request, "/api/v1/i18n/nl")).toHaveLength(1);
+  // The user hears of it once, in a toast.
+  const notice = page
+    .getByRole("alert")
+    .filter({ hasText: "could not be loaded, so the texts stay in English." });
+  await expect(notice).toHaveCount(1);
+  await expect(notice).toContainText("Nederlands");
+});
+
+test("a browser in the C locale starts in English", async ({ page, request }) => {
+  await page.addInitScript(() => {
+    Object.defineProperty(Navigator.prototype, "language", { get: () => "C", configurable: true });
+    localStorage.removeItem("qv_lang");
+  });
+  await page.goto("/");
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Sign in");
+  await expect(page.locator(".lang-trigger")).toHaveText("EN");
+  await expect(page.locator("html")).toHaveAttribute("lang", "en");
+  const asked = (await serviceRequests(request)).filter((entry) => entry.path.startsWith("/api/v1/i18n/"));
+  expect(asked.map((entry) => entry.path)).not.toContain("/api/v1/i18n/C");
 });

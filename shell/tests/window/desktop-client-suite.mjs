@@ -267,6 +267,26 @@ await test("a double click on the title bar's free area maximises the window, an
   );
 });
 
+await test("on a nested route the title bar's icon and the page's icons load", async () => {
+  const d = await session();
+  await d.navigate("app://localhost/auth/login");
+  await waitFor("the nested page's title bar", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar-icon');"), 10000);
+  const icon = await waitFor("the loaded icon", () =>
+    d.execute(
+      "const img = document.querySelector('.qv-titlebar-icon');" +
+        "return img.complete && img.naturalWidth > 0 ? img.src : null;",
+    ), 5000);
+  assert.equal(icon, "app://localhost/favicon.svg");
+  const links = await d.execute(
+    "return Promise.all([...document.querySelectorAll('link[rel~=icon]')].map(async (link) => [link.href, (await fetch(link.href)).status]));",
+  );
+  assert.ok(links.length >= 1, "no icon links");
+  for (const [href, status] of links) {
+    assert.match(href, /^app:\/\/localhost\/[^/]+$/, `${href} is not at the root`);
+    assert.equal(status, 200, `${href} answered ${status}`);
+  }
+});
+
 await test("Edit › Paste inserts the text that xclip put on the clipboard into the focused field", async () => {
   const d = await session();
   const text = `pasted ${Date.now()}@example.com`;
@@ -511,6 +531,60 @@ await test("openSafeLink hands https to the system's handler and refuses javascr
   );
   assert.deepEqual(lines, ["https://example.com/help?from=client"]);
   assert.equal(await d.execute("return window.hostileRan ?? null;"), null);
+});
+
+// Signs the demo user in through the local service and opens the dashboard in the window.
+async function signedInSession() {
+  const address = new URL(apiOrigin);
+  if (!(await fetch(`${apiOrigin}/health`).then((answer) => answer.ok).catch(() => false))) {
+    track(spawn(process.execPath, [serviceScript, "--port", address.port, "--host", address.hostname], { stdio: "ignore" }));
+    await waitFor("the local service", async () => (await fetch(`${apiOrigin}/health`).catch(() => null))?.ok === true);
+  }
+  const signIn = await fetch(`${apiOrigin}/api/security/authentication_token`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify({ email: "demo@kestrane.test", password: "demo-password" }),
+  });
+  const { token } = await signIn.json();
+  assert.ok(token, `signing in answered ${signIn.status}`);
+  const d = await session();
+  await d.execute("localStorage.setItem('qv_jwt', arguments[0]);", [token]);
+  await d.navigate("app://localhost/dashboard");
+  await waitFor("the signed-in page", () => d.execute("return !!document.querySelector('.app-topbar');"), 20000);
+  return d;
+}
+
+await test("signed in, the title bar drags the window at every width", async () => {
+  const d = await signedInSession();
+  const id = await waitFor("the managed window", () => windowId(), 5000);
+  for (const width of [1280, 1024, 900]) {
+    execFileSync("xdotool", ["windowsize", id, String(width), "760"]);
+    await waitFor(`the page at ${width} px`, () => d.execute("return window.innerWidth === arguments[0];", [width]), 5000);
+    await sleep(300);
+    // The first point of the drag area, left to right, that is the free title bar itself.
+    const area = await d.execute(
+      "const region = document.querySelector('#app-titlebar .qv-titlebar-drag');" +
+        "const box = region.getBoundingClientRect(); const y = Math.round(box.top + box.height / 2);" +
+        "for (let x = Math.ceil(box.left) + 2; x < box.right; x += 4) {" +
+        "  const hit = document.elementFromPoint(x, y);" +
+        "  if (hit && hit.closest('[data-kestrane-drag-region]') && !hit.closest('button, a, input')) return {x, y};" +
+        "}" +
+        "return null;",
+    );
+    assert.ok(area, `no free title bar at ${width} px`);
+    const before = position(id);
+    const start = { x: before.x + area.x, y: before.y + area.y };
+    execFileSync("xdotool", ["mousemove", String(start.x), String(start.y), "mousedown", "1"]);
+    for (let step = 1; step <= 6; step += 1) {
+      execFileSync("xdotool", ["mousemove", String(start.x + step * 5), String(start.y + step * 5)]);
+      await sleep(30);
+    }
+    execFileSync("xdotool", ["mouseup", "1"]);
+    await waitFor(`the window moved at ${width} px`, () => {
+      const now = position(id);
+      return now.x !== before.x || now.y !== before.y;
+    }, 5000);
+  }
 });
 
 await test("F5 on a signed-in page refetches its data without reloading the page", async () => {

@@ -2,7 +2,7 @@ import { redirect } from "@tanstack/react-router";
 import type { GuardLocation } from "../foundation/frame/rootRoute";
 import { i18next } from "../foundation/i18n/i18n";
 import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
-import { fetchMe } from "../foundation/session/currentUser";
+import { fetchMeForGuard } from "../foundation/session/currentUser";
 import { getToken } from "../foundation/session/tokenStorage";
 import { loadUserSettings } from "../foundation/preferences/userSettings";
 import { decideBeforeUser, decideForUser, languageForUser } from "./guardDecision";
@@ -37,11 +37,12 @@ export async function rootGuard(location: GuardLocation): Promise<void> {
       break;
   }
 
-  const user = await fetchMe();
-  if (user) {
-    const language = languageForUser(user.locale, isLanguageManual(), i18next.language);
-    if (language !== null) void setLanguage(language);
-  }
+  // A user who cannot be read stops here (the root's error page offers a retry): the checks
+  // below must never be skipped for want of a user.
+  const user = await fetchMeForGuard();
+  if (user === null) throw redirect({ href: "/auth/login" });
+  const language = languageForUser(user.locale, isLanguageManual(), i18next.language);
+  if (language !== null) void setLanguage(language);
   const next = decideForUser(path, user);
   if (next.loadSettings) await loadUserSettings();
   if (next.redirectTo !== null) throw redirect({ href: next.redirectTo });

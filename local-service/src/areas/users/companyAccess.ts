@@ -116,7 +116,8 @@ export const companyAccess: RouteModule = {
         });
         const invitation: Invitation = {
           id: nextInvitationId++,
-          token: newToken(),
+          // A test may name the token, to try tokens of every shape.
+          token: typeof body.token === "string" && body.token !== "" ? body.token : newToken(),
           email: normalizeEmail(typeof body.email === "string" ? body.email : ""),
           companyId: company.id,
           accepted: false,

@@ -2,6 +2,7 @@ import { authFetch } from "./authFetch";
 import { clearCompanyReferenceCache, referenceCache } from "./referenceCache";
 import { isCachedReferencePath } from "./referencePaths";
 import { apiSession } from "./apiSession";
+import { isUnansweredFailure, reportServiceAnswered, reportServiceUnreachable } from "./serviceReach";
 
 function isRead(init: RequestInit | undefined): boolean {
   return init?.method === undefined || init.method.toUpperCase() === "GET";
@@ -13,6 +14,17 @@ function isRead(init: RequestInit | undefined): boolean {
  * sees the answer. Error statuses are answers, not rejections: callers throw `readApiError`.
  */
 export async function apiFetch(path: string, init?: RequestInit): Promise<Response> {
+  try {
+    const response = await request(path, init);
+    reportServiceAnswered();
+    return response;
+  } catch (error) {
+    if (isUnansweredFailure(error)) reportServiceUnreachable();
+    throw error;
+  }
+}
+
+async function request(path: string, init?: RequestInit): Promise<Response> {
   if (isRead(init)) {
     if (!isCachedReferencePath(path)) return authFetch(path, init);
     return referenceCache(path, { ownerId: apiSession().companyId(), fetcher: () => authFetch(path, init) });

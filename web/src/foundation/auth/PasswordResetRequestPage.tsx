@@ -22,13 +22,15 @@ export function PasswordResetRequestPage() {
   const [error, setError] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
   const [sentUntil, setSentUntil] = useState<number | null>(null);
+  const [waitUntil, setWaitUntil] = useState<number | null>(null);
   const [now, setNow] = useState(() => Date.now());
 
   useEffect(() => {
-    if (sentUntil === null || sentUntil <= Date.now()) return;
+    const until = Math.max(sentUntil ?? 0, waitUntil ?? 0);
+    if (until <= Date.now()) return;
     const timer = window.setInterval(() => setNow(Date.now()), 1_000);
     return () => window.clearInterval(timer);
-  }, [sentUntil]);
+  }, [sentUntil, waitUntil]);
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
@@ -60,7 +62,13 @@ export function PasswordResetRequestPage() {
         );
         return;
       }
-      if (!response.ok && response.status !== 429) {
+      // Only a success shows the sent view; asked to wait, the form says so and counts down.
+      if (response.status === 429) {
+        setNow(Date.now());
+        setWaitUntil(Date.now() + Math.max(0, answer.retryAfter ?? 60) * 1_000);
+        return;
+      }
+      if (!response.ok) {
         setError(
           t("password_reset.err_generic", {
             defaultValue: "Unable to process your request. Please try again.",
@@ -85,6 +93,7 @@ export function PasswordResetRequestPage() {
     </p>
   );
   const secondsLeft = sentUntil === null ? 0 : secondsUntil(sentUntil, now);
+  const waitLeft = waitUntil === null ? 0 : secondsUntil(waitUntil, now);
 
   return (
     <AuthLayout showcase="login">
@@ -111,6 +120,14 @@ export function PasswordResetRequestPage() {
       ) : (
         <form onSubmit={(event) => void submit(event)}>
           {error !== null && <Alert tone="error">{error}</Alert>}
+          {waitLeft > 0 && (
+            <Alert tone="warning">
+              {t("password_reset.too_soon", {
+                defaultValue: "A link was just requested. Please wait before asking again.",
+              })}{" "}
+              {t("password_reset.retry_in", { defaultValue: "You can ask again in" })} {waitLeft}s
+            </Alert>
+          )}
           <FormField label={t("label.email", { defaultValue: "Email" })}>
             <Input
               type="email"
@@ -121,7 +138,7 @@ export function PasswordResetRequestPage() {
             />
           </FormField>
           {captchaEnabled && <CaptchaBox attach={captcha.attach} />}
-          <Button type="submit" className="w-100" loading={busy}>
+          <Button type="submit" className="w-100" loading={busy} disabled={busy || waitLeft > 0}>
             {busy
               ? t("label.sending", { defaultValue: "Sending…" })
               : t("label.send_reset_link", { defaultValue: "Send Reset Link" })}

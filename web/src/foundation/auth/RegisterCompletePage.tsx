@@ -77,10 +77,13 @@ export function RegisterCompletePage() {
         }
         return;
       }
-      const wait = Math.max(0, answer.retryAfter ?? 60);
-      const next = Date.now() + wait * 1_000;
-      storeResendUntil(email, next);
-      setUntil(next);
+      // The wait starts only when a mail went out or the service asks for one; a failure
+      // leaves the button free to try again at once.
+      if (response.ok || response.status === 429) {
+        const next = Date.now() + Math.max(0, answer.retryAfter ?? 60) * 1_000;
+        storeResendUntil(email, next);
+        setUntil(next);
+      }
       if (response.ok) setSent(true);
       else if (response.status === 429)
         setError(

@@ -176,6 +176,7 @@ export function DataTableDemoPage() {
             value={notes}
             onChange={setNotes}
             placeholder={t("label.notes_placeholder", "Write a note…")}
+            label={t("label.notes", "Notes")}
             placeholders={[
               {
                 label: t("label.customer", "Customer"),

@@ -5,6 +5,7 @@ import { clientBuildId } from "../api/clientBuildId";
 import { openExternalUrl } from "./externalUrl";
 import { requestUpdateCheck } from "./updateStore";
 import { getAppVersion } from "./updates";
+import { useFocusTrap } from "../ui/useFocusTrap";
 
 export type AboutDialogProps = { onClose: () => void };
 
@@ -13,6 +14,8 @@ export function AboutDialog({ onClose }: AboutDialogProps) {
   const { t } = useTranslation();
   const [version, setVersion] = useState<string | null>(null);
   const closeRef = useRef<HTMLButtonElement>(null);
+  const dialogRef = useRef<HTMLDivElement>(null);
+  useFocusTrap(dialogRef, true);
   const onCloseRef = useRef(onClose);
   useEffect(() => {
     onCloseRef.current = onClose;
@@ -40,6 +43,7 @@ export function AboutDialog({ onClose }: AboutDialogProps) {
   return (
     <div className="qv-titlebar-about-backdrop" onMouseDown={onClose}>
       <div
+        ref={dialogRef}
         className="qv-titlebar-about"
         role="dialog"
         aria-modal="true"

@@ -16,11 +16,13 @@ import { ImpersonationBanner } from "./user/ImpersonationBanner";
 import { getToken } from "../session/tokenStorage";
 import { ConfirmProvider } from "../ui/ConfirmProvider";
 import { LoadingOverlay } from "../ui/LoadingOverlay";
+import { TranslationFailureNotice } from "../i18n/TranslationFailureNotice";
 import { EmptyListHint } from "../table/EmptyListHint";
 import { ToastProvider } from "../ui/ToastProvider";
 import { DemoCompanyHint } from "./demoCompany";
 import { AnalyticsConsentBar } from "./footer/AnalyticsConsentBar";
 import { RouterProgressBar } from "./RouterProgressBar";
+import { ServiceUnreachableBanner } from "./ServiceUnreachableBanner";
 
 // The chrome of signed-in pages loads on demand, so public pages such as sign-in stay light.
 const ChromeTop = lazy(() => import("./ChromeTop").then((module) => ({ default: module.ChromeTop })));
@@ -56,6 +58,8 @@ export function RootLayout() {
         <ToastProvider>
           <ConfirmProvider>
             <PageTitleProvider>
+              <TranslationFailureNotice />
+              <ServiceUnreachableBanner />
               <LoadingOverlay />
               <ImpersonationBanner />
               <AnalyticsConsentBar />

@@ -1,6 +1,7 @@
 import { createRootRoute } from "@tanstack/react-router";
 import { NotFoundPage } from "../navigation/NotFoundPage";
 import { RootLayout } from "./RootLayout";
+import { RootErrorPage } from "./UserUnavailablePage";
 
 export type GuardLocation = { pathname: string; searchStr: string };
 export type RootGuard = (location: GuardLocation) => Promise<void> | void;
@@ -15,5 +16,6 @@ export function installRootGuard(guard: RootGuard): void {
 export const rootRoute = createRootRoute({
   component: RootLayout,
   notFoundComponent: NotFoundPage,
+  errorComponent: RootErrorPage,
   beforeLoad: ({ location }) => rootGuard(location),
 });

@@ -1,6 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { i18next, setTaxTermVariables, translate } from "./i18n";
-import { isLanguageManual, loadTranslations, setLanguage, startLanguage } from "./language";
+import {
+  isLanguageManual,
+  languageOfLocale,
+  loadTranslations,
+  onTranslationFailure,
+  setLanguage,
+  startLanguage,
+} from "./language";
 import { getLanguageLabel } from "./languageLabel";
 
 function answer(body: unknown, status = 200) {
@@ -75,6 +82,8 @@ describe("choosing the language", () => {
     ["the stored language", "fr_CA", "nl-BE", "fr_CA"],
     ["the browser's language", null, "nl-BE", "nl_BE"],
     ["English without either", null, "", "en"],
+    ["English for the C locale", null, "C", "en"],
+    ["English for a stored C locale", "C", "nl-BE", "en"],
   ])("starts in %s", (_case, stored, browser, language) => {
     if (stored) localStorage.setItem("qv_lang", stored);
     vi.spyOn(navigator, "language", "get").mockReturnValue(browser);
@@ -111,6 +120,67 @@ describe("choosing the language", () => {
     setTaxTermVariables("GST");
     expect(translate("label.tax_number", "{{tax}} number ({{term}})")).toBe("GST number (GST)");
     setTaxTermVariables("Tax");
+  });
+});
+
+describe("languageOfLocale", () => {
+  it.each([
+    ["de-DE", "de_DE"],
+    ["de_DE.UTF-8", "de_DE"],
+    ["nl", "nl"],
+    ["hi_IN", "hi_IN"],
+    ["sr_RS@latin", "sr_RS"],
+    ["C", "en"],
+    ["C.UTF-8", "en"],
+    ["POSIX", "en"],
+    ["", "en"],
+    ["not a locale", "en"],
+  ])("%j is %j", (locale, language) => {
+    expect(languageOfLocale(locale)).toBe(language);
+  });
+});
+
+describe("the host page's language", () => {
+  afterEach(async () => {
+    await i18next.changeLanguage("en");
+  });
+
+  it.each([
+    ["nl_BE", "nl-BE", "ltr"],
+    ["ar", "ar", "rtl"],
+    ["he_IL", "he-IL", "rtl"],
+    ["en", "en", "ltr"],
+  ])("follows a switch to %s", async (language, lang, dir) => {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => answer({ messages: {} })),
+    );
+    await setLanguage(language);
+    expect(document.documentElement.lang).toBe(lang);
+    expect(document.documentElement.dir).toBe(dir);
+  });
+});
+
+describe("a bundle that fails to load", () => {
+  afterEach(async () => {
+    await i18next.changeLanguage("en");
+  });
+
+  it("is reported once per language, also when it failed before anyone listened", async () => {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => answer({}, 503)),
+    );
+    await loadTranslations("pt_BR");
+    const heard: string[] = [];
+    const stop = onTranslationFailure((language) => heard.push(language));
+    await loadTranslations("pt_BR");
+    await loadTranslations("sv");
+    await loadTranslations("sv");
+    await loadTranslations("en");
+    stop();
+    // Earlier cases in this file left failures of their own languages waiting too.
+    expect(heard.filter((language) => language === "pt_BR" || language === "sv")).toEqual(["pt_BR", "sv"]);
   });
 });
 

@@ -9,13 +9,52 @@ export const LANGUAGE_MANUAL_KEY = storageKeys.languageManual;
 /** Languages whose bundle was asked for and did not fail. */
 const requested = new Set<string>();
 
+type FailureListener = (language: string) => void;
+const failureListeners = new Set<FailureListener>();
+/** Languages whose failed bundle was already reported, so the user hears of each once. */
+const reportedFailures = new Set<string>();
+/** Failures that happened before anyone listened (the first load starts before the page renders). */
+const pendingFailures: string[] = [];
+
+/**
+ * A browser or system locale as a language code: de-DE and de_DE.UTF-8 become de_DE; the
+ * C and POSIX locales, and anything that is not a language tag, become English.
+ */
+export function languageOfLocale(locale: string): string {
+  const bare = locale.trim().split(/[.@]/)[0] ?? "";
+  if (bare === "" || /^(c|posix)$/i.test(bare)) return "en";
+  try {
+    const [tag] = Intl.getCanonicalLocales(bare.replace(/_/g, "-"));
+    return tag === undefined ? "en" : tag.replace("-", "_");
+  } catch {
+    return "en";
+  }
+}
+
 /** The stored language, else the browser's (de-DE becomes de_DE), else English. */
 export function startLanguage(): string {
   const stored = readStored("local", LANGUAGE_KEY);
-  if (stored) return stored;
+  if (stored) return languageOfLocale(stored);
   const browser = typeof navigator === "undefined" ? "" : (navigator.language ?? "");
-  return browser ? browser.replace("-", "_") : "en";
+  return languageOfLocale(browser);
 }
+
+/** Calls `listener` once for each language whose bundle could not be loaded; returns the unsubscribe. */
+export function onTranslationFailure(listener: FailureListener): () => void {
+  failureListeners.add(listener);
+  for (const language of pendingFailures.splice(0)) listener(language);
+  return () => failureListeners.delete(listener);
+}
+
+/** The host page's language and writing direction follow the interface language. */
+export function applyDocumentLanguage(language: string): void {
+  if (typeof document === "undefined") return;
+  const root = document.documentElement;
+  root.lang = language.replace("_", "-");
+  root.dir = i18next.dir(language);
+}
+
+i18next.on("languageChanged", applyDocumentLanguage);
 
 /** True once the user chose the language by hand; the service's locale then no longer applies. */
 export function isLanguageManual(): boolean {
@@ -39,6 +78,11 @@ export async function loadTranslations(language: string): Promise<void> {
     }
   } catch {
     requested.delete(language);
+    if (language !== "en" && !reportedFailures.has(language)) {
+      reportedFailures.add(language);
+      if (failureListeners.size === 0) pendingFailures.push(language);
+      for (const listener of failureListeners) listener(language);
+    }
   }
 }
 

@@ -6,15 +6,46 @@ import { getToken } from "./tokenStorage";
 
 let cached: Promise<CurrentUser | null> | null = null;
 
+/** The signed-in user could not be read: no answer, a failed answer or one without the needed fields. */
+export class CurrentUserUnavailableError extends Error {
+  constructor(reason: string) {
+    super(reason);
+    this.name = "CurrentUserUnavailableError";
+  }
+}
+
+/** The user, null when the service says nobody is signed in; throws when the answer cannot be had or read. */
+async function readMe(): Promise<CurrentUser | null> {
+  let response: Response;
+  try {
+    response = await apiFetch("/api/v1/me", { signal: sessionTimeoutSignal() });
+  } catch (error) {
+    throw new CurrentUserUnavailableError(error instanceof Error ? error.message : String(error));
+  }
+  if (response.status === 401) return null;
+  if (!response.ok) throw new CurrentUserUnavailableError(`the service answered ${response.status}`);
+  const parsed = currentUserSchema.safeParse(await response.json().catch(() => undefined));
+  if (!parsed.success) throw new CurrentUserUnavailableError("the answer lacks the user's needed fields");
+  return parsed.data;
+}
+
 async function requestMe(): Promise<CurrentUser | null> {
   try {
-    const response = await apiFetch("/api/v1/me", { signal: sessionTimeoutSignal() });
-    if (!response.ok) return null;
-    const parsed = currentUserSchema.safeParse(await response.json());
-    return parsed.success ? parsed.data : null;
+    return await readMe();
   } catch {
     return null;
   }
+}
+
+/**
+ * The signed-in user for the guard: null only when nobody is signed in; a user that cannot be
+ * read throws, so that no check is skipped for a user nobody could see.
+ */
+export async function fetchMeForGuard(): Promise<CurrentUser | null> {
+  if (!getToken()) return null;
+  const user = await fetchMe();
+  if (user !== null) return user;
+  return readMe();
 }
 
 /**

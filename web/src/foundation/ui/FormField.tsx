@@ -5,6 +5,7 @@ import { useControlId } from "./Input";
 
 type ControlProps = {
   id?: string;
+  inputId?: string;
   isInvalid?: boolean;
   "aria-invalid"?: boolean;
   "aria-describedby"?: string;
@@ -35,7 +36,8 @@ export function FormField({
   children,
 }: FormFieldProps) {
   const childProps = isValidElement(children) ? children.props : {};
-  const controlId = useControlId(htmlFor ?? childProps.id);
+  // A searchable select names its input with `inputId`; the label must point at that input.
+  const controlId = useControlId(htmlFor ?? childProps.id ?? childProps.inputId);
   const messageId = `${controlId}-msg`;
   const hasError = error !== undefined && error !== null && error !== "" && error !== false;
   const hasHelp = help !== undefined && help !== null && help !== "";

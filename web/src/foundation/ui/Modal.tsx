@@ -2,6 +2,7 @@ import { useEffect, useId, useRef, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { classNames } from "./Button";
+import { useFocusTrap } from "./useFocusTrap";
 
 export type ModalProps = {
   show: boolean;
@@ -37,10 +38,10 @@ export function Modal({
     onHideRef.current = onHide;
   }, [onHide]);
   const closable = backdrop !== "static";
+  useFocusTrap(dialogRef, show);
 
   useEffect(() => {
     if (!show) return;
-    const previous = document.activeElement as HTMLElement | null;
     document.body.classList.add("modal-open");
     const onKey = (event: KeyboardEvent) => {
       if (event.key === "Escape" && closable) {
@@ -56,7 +57,6 @@ export function Modal({
     return () => {
       document.removeEventListener("keydown", onKey);
       document.body.classList.remove("modal-open");
-      previous?.focus?.();
     };
   }, [show, closable]);
 

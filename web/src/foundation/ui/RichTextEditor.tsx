@@ -18,6 +18,8 @@ export type RichTextEditorProps = {
   value: string | null;
   onChange: (html: string | null) => void;
   placeholder?: string;
+  /** The name screen readers give the text area; the placeholder when not given. */
+  label?: string;
   rows?: number;
   placeholders?: PlaceholderGroup[];
 };
@@ -70,6 +72,7 @@ export function RichTextEditor({
   value,
   onChange,
   placeholder,
+  label,
   rows = 4,
   placeholders,
 }: RichTextEditorProps) {
@@ -107,6 +110,11 @@ export function RichTextEditor({
     ],
     content: sanitizeRichText(value ?? ""),
     editorProps: {
+      attributes: {
+        role: "textbox",
+        "aria-multiline": "true",
+        "aria-label": label ?? placeholder ?? t("label.text", "Text"),
+      },
       // Pasted markup is cleaned before the editor reads it.
       transformPastedHTML: (html) => sanitizeRichText(html),
     },

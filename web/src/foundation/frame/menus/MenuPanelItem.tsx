@@ -43,9 +43,10 @@ export function MenuPanelItem({ item, term, onNavigate }: MenuPanelItemProps) {
           params={item.createParams}
           search={item.createSearch}
           title={`${t("action.new", { defaultValue: "New" })} ${label}`}
+          aria-label={`${t("action.new", { defaultValue: "New" })} ${label}`}
           onClick={onNavigate}
         >
-          +
+          <span aria-hidden="true">+</span>
         </Link>
       )}
     </li>

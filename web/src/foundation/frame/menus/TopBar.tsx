@@ -22,6 +22,7 @@ import { MegaMenuPanel } from "./MegaMenuPanel";
 import { MobileNavDrawer } from "./MobileNavDrawer";
 import { panelLeft } from "./panelPlacement";
 import { SettingsPanel } from "./SettingsPanel";
+import { moveMenuFocus } from "../../ui/focusMoves";
 import { UserMenu } from "./UserMenu";
 
 function isApplePlatform(): boolean {
@@ -48,6 +49,9 @@ export function TopBar() {
   const barRef = useRef<HTMLElement>(null);
   const buttonRefs = useRef(new Map<string, HTMLButtonElement>());
   const panelRef = useRef<HTMLDivElement>(null);
+  const settingsButtonRef = useRef<HTMLButtonElement>(null);
+  // Where the focus goes once a panel opened from the keyboard is drawn.
+  const focusOnOpen = useRef<"Home" | "End" | null>(null);
 
   useLayoutEffect(() => {
     if (openKey === null) return;
@@ -67,9 +71,58 @@ export function TopBar() {
     const onPress = (event: MouseEvent) => {
       if (barRef.current && !barRef.current.contains(event.target as Node)) setOpenKey(null);
     };
+    // Only keys pressed inside the panel move in it: the key that opened it is still on its way.
+    const onKey = (event: KeyboardEvent) => {
+      const panel = panelRef.current;
+      if (event.key === "Escape") {
+        event.preventDefault();
+        setOpenKey(null);
+        buttonRefs.current.get(openKey)?.focus();
+      } else if (
+        panel &&
+        event.target instanceof Node &&
+        panel.contains(event.target) &&
+        moveMenuFocus(panel, event.key)
+      ) {
+        event.preventDefault();
+      }
+    };
+    if (focusOnOpen.current !== null && panelRef.current) {
+      moveMenuFocus(panelRef.current, focusOnOpen.current);
+      focusOnOpen.current = null;
+    }
     document.addEventListener("mousedown", onPress);
-    return () => document.removeEventListener("mousedown", onPress);
+    document.addEventListener("keydown", onKey);
+    return () => {
+      document.removeEventListener("mousedown", onPress);
+      document.removeEventListener("keydown", onKey);
+    };
   }, [openKey]);
+
+  /** The arrow keys on a section's button: down or up opens it at its first or last entry, left and right move along the bar. */
+  const sectionKeys = (key: string, index: number) => {
+    if (key === "ArrowDown" || key === "ArrowUp") {
+      const edge = key === "ArrowDown" ? "Home" : "End";
+      const sectionKey = sections[index]?.key ?? null;
+      if (sectionKey !== null && sectionKey === openKey && panelRef.current) {
+        moveMenuFocus(panelRef.current, edge);
+      } else {
+        focusOnOpen.current = edge;
+        setOpenKey(sectionKey);
+      }
+      return true;
+    }
+    if (key === "ArrowRight" || key === "ArrowLeft") {
+      const next = (index + (key === "ArrowRight" ? 1 : -1) + sections.length) % sections.length;
+      const target = sections[next];
+      if (target) {
+        if (openKey !== null) setOpenKey(target.key);
+        buttonRefs.current.get(target.key)?.focus();
+      }
+      return true;
+    }
+    return false;
+  };
 
   const closeAll = () => {
     setOpenKey(null);
@@ -102,7 +155,7 @@ export function TopBar() {
           <i className="fa-solid fa-house" aria-hidden="true" />
         </Link>
         <nav className="app-topbar-sections">
-          {sections.map((section) => (
+          {sections.map((section, index) => (
             <button
               type="button"
               key={section.key}
@@ -114,7 +167,11 @@ export function TopBar() {
                 .filter(Boolean)
                 .join(" ")}
               aria-expanded={openKey === section.key}
+              aria-haspopup="true"
               onClick={() => setOpenKey(openKey === section.key ? null : section.key)}
+              onKeyDown={(event) => {
+                if (sectionKeys(event.key, index)) event.preventDefault();
+              }}
             >
               {section.icon && <i className={`fa-solid ${section.icon}`} aria-hidden="true" />}
               <span>{translateNavLabel(section.label)}</span>
@@ -194,6 +251,7 @@ export function TopBar() {
               <i className="fa-solid fa-bell" aria-hidden="true" />
             </Link>
             <button
+              ref={settingsButtonRef}
               type="button"
               className="app-topbar-btn app-topbar-icon"
               aria-label={t("nav.settings", { defaultValue: "Settings" })}
@@ -207,7 +265,17 @@ export function TopBar() {
         )}
         <UserMenu access={access} term={term} />
       </div>
-      {settingsOpen && <SettingsPanel access={access} term={term} onClose={() => setSettingsOpen(false)} />}
+      {settingsOpen && (
+        <SettingsPanel
+          access={access}
+          term={term}
+          onClose={() => setSettingsOpen(false)}
+          onEscape={() => {
+            setSettingsOpen(false);
+            settingsButtonRef.current?.focus();
+          }}
+        />
+      )}
       {drawerOpen && (
         <MobileNavDrawer
           sections={sections}

@@ -3,6 +3,7 @@ import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react"
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../format/taxTerm";
+import { useFocusTrap } from "../../ui/useFocusTrap";
 import { useCompanyNavSettings } from "../useCompanyNavSettings";
 import { useModules } from "../useModules";
 import {
@@ -35,7 +36,9 @@ export function CommandPalette() {
   const [term, setTerm] = useState("");
   const [active, setActive] = useState(0);
   const inputRef = useRef<HTMLInputElement>(null);
+  const dialogRef = useRef<HTMLDivElement>(null);
   const listRef = useRef<HTMLDivElement>(null);
+  useFocusTrap(dialogRef, open);
 
   const reset = () => {
     setTyped("");
@@ -162,6 +165,7 @@ export function CommandPalette() {
       }}
     >
       <div
+        ref={dialogRef}
         className="qv-cmdk"
         role="dialog"
         aria-modal="true"
