@@ -17,11 +17,13 @@ import { sessionTestControls } from "../testing/sessionControls.js";
 import { userAccount } from "./users/userAccount.js";
 import { workflows } from "./workflows/routes.js";
 import { dashboardLayouts } from "./reports/routes.js";
+import { freeTools } from "./free/routes.js";
 
 /** Every area of the service. A new area adds its folder under areas/ and one line here. */
 export const areas: RouteModule[] = [
   health,
   brandImages,
+  freeTools,
   i18n,
   // Registered accounts: answered first, everyone else passes on to the areas below.
   accountSession,
