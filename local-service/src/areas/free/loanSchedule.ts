@@ -1,6 +1,18 @@
 export type LoanMethod = "equal_installment" | "equal_principal";
-export type LoanRow = { period: number; payment: number; interest: number; principal: number; closingBalance: number };
-export type LoanAnswer = { monthlyPayment: number; totalInterest: number; totalPaid: number; currency: string; schedule: LoanRow[] };
+export type LoanRow = {
+  period: number;
+  payment: number;
+  interest: number;
+  principal: number;
+  closingBalance: number;
+};
+export type LoanAnswer = {
+  monthlyPayment: number;
+  totalInterest: number;
+  totalPaid: number;
+  currency: string;
+  schedule: LoanRow[];
+};
 
 const cents = (value: number) => Math.round((value + Number.EPSILON * Math.abs(value)) * 100) / 100;
 
@@ -17,10 +29,18 @@ export function readTypedNumber(value: unknown): number | null {
  * A monthly schedule at a nominal yearly rate divided by twelve. Each row is in cents; the last
  * row pays what is left, so the loan always closes at zero.
  */
-export function loanSchedule(principal: number, annualRatePercent: number, months: number, method: LoanMethod, currency: string): LoanAnswer {
+export function loanSchedule(
+  principal: number,
+  annualRatePercent: number,
+  months: number,
+  method: LoanMethod,
+  currency: string,
+): LoanAnswer {
   const monthlyRate = annualRatePercent / 100 / 12;
   const level =
-    monthlyRate === 0 ? principal / months : (principal * monthlyRate) / (1 - Math.pow(1 + monthlyRate, -months));
+    monthlyRate === 0
+      ? principal / months
+      : (principal * monthlyRate) / (1 - Math.pow(1 + monthlyRate, -months));
   const schedule: LoanRow[] = [];
   let balance = cents(principal);
   for (let period = 1; period <= months; period += 1) {
@@ -28,7 +48,13 @@ export function loanSchedule(principal: number, annualRatePercent: number, month
     let part = method === "equal_installment" ? cents(level) - interest : cents(principal / months);
     if (period === months || part > balance) part = balance;
     balance = cents(balance - part);
-    schedule.push({ period, payment: cents(part + interest), interest, principal: cents(part), closingBalance: balance });
+    schedule.push({
+      period,
+      payment: cents(part + interest),
+      interest,
+      principal: cents(part),
+      closingBalance: balance,
+    });
   }
   const totalInterest = cents(schedule.reduce((sum, row) => sum + row.interest, 0));
   return {

@@ -21,7 +21,14 @@ const loan = (terms: Record<string, unknown>) =>
   fetch(`${base}/api/v1/free/loan-schedule`, {
     method: "POST",
     headers: { "Content-Type": "application/json" },
-    body: JSON.stringify({ principal: "250000", annualInterestRatePercent: "6.5", termMonths: "240", method: "equal_installment", currency: "USD", ...terms }),
+    body: JSON.stringify({
+      principal: "250000",
+      annualInterestRatePercent: "6.5",
+      termMonths: "240",
+      method: "equal_installment",
+      currency: "USD",
+      ...terms,
+    }),
   });
 
 describe("loan schedule", () => {
@@ -32,13 +39,23 @@ describe("loan schedule", () => {
     expect(answer.monthlyPayment).toBe(1863.93);
     expect(answer.schedule).toHaveLength(240);
     expect(answer.schedule.at(-1).closingBalance).toBe(0);
-    const principalPaid = answer.schedule.reduce((sum: number, row: { principal: number }) => sum + row.principal, 0);
+    const principalPaid = answer.schedule.reduce(
+      (sum: number, row: { principal: number }) => sum + row.principal,
+      0,
+    );
     expect(Math.round(principalPaid * 100) / 100).toBe(250000);
     expect(answer.totalPaid).toBeCloseTo(250000 + answer.totalInterest, 2);
   });
 
   it("pays the same principal every month with falling payments", async () => {
-    const answer = await (await loan({ principal: "1200", termMonths: "12", annualInterestRatePercent: "12", method: "equal_principal" })).json();
+    const answer = await (
+      await loan({
+        principal: "1200",
+        termMonths: "12",
+        annualInterestRatePercent: "12",
+        method: "equal_principal",
+      })
+    ).json();
     expect(answer.schedule.map((row: { principal: number }) => row.principal)).toEqual(Array(12).fill(100));
     expect(answer.schedule[0]).toMatchObject({ payment: 112, interest: 12, closingBalance: 1100 });
     expect(answer.schedule[11]).toMatchObject({ payment: 101, interest: 1, closingBalance: 0 });
@@ -57,8 +74,16 @@ describe("loan schedule", () => {
 
 describe("currency rate", () => {
   it("converts at the seeded rate and names its date, source and currencies", async () => {
-    const answer = await (await fetch(`${base}/api/v1/free/currency-rate?from=EUR&to=USD&amount=1,000`)).json();
-    expect(answer).toMatchObject({ from: "EUR", to: "USD", rate: 1.0842, converted: 1084.2, source: "European Central Bank" });
+    const answer = await (
+      await fetch(`${base}/api/v1/free/currency-rate?from=EUR&to=USD&amount=1,000`)
+    ).json();
+    expect(answer).toMatchObject({
+      from: "EUR",
+      to: "USD",
+      rate: 1.0842,
+      converted: 1084.2,
+      source: "European Central Bank",
+    });
     expect(answer.date).toMatch(/^\d{4}-\d{2}-\d{2}$/);
     expect(answer.currencies).toContain("INR");
   });
@@ -78,20 +103,45 @@ describe("HSN codes and rates", () => {
   });
 
   it.each([
-    ["10063010", { found: true, rate: 5, inherited: true, matchedPrefix: "10", matchedDigits: 2, matchedDescription: "Cereals" }],
+    [
+      "10063010",
+      {
+        found: true,
+        rate: 5,
+        inherited: true,
+        matchedPrefix: "10",
+        matchedDigits: 2,
+        matchedDescription: "Cereals",
+      },
+    ],
     ["6109", { found: true, rate: null, inherited: false }],
     ["9999", { found: false, rate: null }],
   ])("gives the rate of %s", async (code, expected) => {
-    expect(await (await fetch(`${base}/api/v1/free/hsn-rate?code=${code}`)).json()).toMatchObject({ imported: true, ...expected });
+    expect(await (await fetch(`${base}/api/v1/free/hsn-rate?code=${code}`)).json()).toMatchObject({
+      imported: true,
+      ...expected,
+    });
   });
 
   it("says when the code list is not there", async () => {
-    await fetch(`${base}/__test/free-code-list`, { method: "POST", body: JSON.stringify({ imported: false }) });
+    await fetch(`${base}/__test/free-code-list`, {
+      method: "POST",
+      body: JSON.stringify({ imported: false }),
+    });
     try {
-      expect(await (await fetch(`${base}/api/v1/free/hsn-codes?q=rice`)).json()).toEqual({ codes: [], imported: false });
-      expect(await (await fetch(`${base}/api/v1/free/hsn-rate?code=1006`)).json()).toMatchObject({ imported: false, found: false });
+      expect(await (await fetch(`${base}/api/v1/free/hsn-codes?q=rice`)).json()).toEqual({
+        codes: [],
+        imported: false,
+      });
+      expect(await (await fetch(`${base}/api/v1/free/hsn-rate?code=1006`)).json()).toMatchObject({
+        imported: false,
+        found: false,
+      });
     } finally {
-      await fetch(`${base}/__test/free-code-list`, { method: "POST", body: JSON.stringify({ imported: true }) });
+      await fetch(`${base}/__test/free-code-list`, {
+        method: "POST",
+        body: JSON.stringify({ imported: true }),
+      });
     }
   });
 });

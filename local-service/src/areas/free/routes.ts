@@ -4,7 +4,8 @@ import type { RouteModule } from "../../http/types.js";
 import { loanSchedule, readTypedNumber, type LoanMethod } from "./loanSchedule.js";
 import { hsnCodes, hsnRates, referenceRates } from "./seed.js";
 
-const fail = (response: ServerResponse, status: number, error: string) => sendJson(response, status, { error });
+const fail = (response: ServerResponse, status: number, error: string) =>
+  sendJson(response, status, { error });
 
 let codeListImported = true;
 
@@ -27,7 +28,8 @@ export const freeTools: RouteModule = {
         const perEuro = referenceRates.perEuro;
         const fromRate = perEuro[from];
         const toRate = perEuro[to];
-        if (fromRate === undefined || toRate === undefined) return fail(response, 400, "We have no reference rate for that currency.");
+        if (fromRate === undefined || toRate === undefined)
+          return fail(response, 400, "We have no reference rate for that currency.");
         if (amount === null) return fail(response, 400, "Type the amount as a number.");
         const rate = Math.round((toRate / fromRate) * 1e6) / 1e6;
         sendJson(response, 200, {
@@ -47,7 +49,12 @@ export const freeTools: RouteModule = {
       handler: ({ url, response }) => {
         const query = (url.searchParams.get("q") ?? "").trim().toLowerCase();
         if (!codeListImported) return sendJson(response, 200, { codes: [], imported: false });
-        const codes = query === "" ? [] : hsnCodes.filter((entry) => entry.code.startsWith(query) || entry.description.toLowerCase().includes(query));
+        const codes =
+          query === ""
+            ? []
+            : hsnCodes.filter(
+                (entry) => entry.code.startsWith(query) || entry.description.toLowerCase().includes(query),
+              );
         sendJson(response, 200, { codes, imported: true });
       },
     },
@@ -56,12 +63,20 @@ export const freeTools: RouteModule = {
       path: "/api/v1/free/hsn-rate",
       handler: ({ url, response }) => {
         const code = (url.searchParams.get("code") ?? "").trim();
-        const empty = { rate: null, options: [], inherited: false, matchedPrefix: null, matchedDigits: null, matchedDescription: null };
+        const empty = {
+          rate: null,
+          options: [],
+          inherited: false,
+          matchedPrefix: null,
+          matchedDigits: null,
+          matchedDescription: null,
+        };
         if (!codeListImported) return sendJson(response, 200, { imported: false, found: false, ...empty });
         let prefix = code;
         while (prefix.length > 0 && hsnRates[prefix] === undefined) prefix = prefix.slice(0, -1);
         const options = hsnRates[prefix];
-        if (code === "" || options === undefined) return sendJson(response, 200, { imported: true, found: false, ...empty });
+        if (code === "" || options === undefined)
+          return sendJson(response, 200, { imported: true, found: false, ...empty });
         const inherited = prefix !== code;
         sendJson(response, 200, {
           imported: true,
@@ -71,7 +86,9 @@ export const freeTools: RouteModule = {
           inherited,
           matchedPrefix: inherited ? prefix : null,
           matchedDigits: inherited ? prefix.length : null,
-          matchedDescription: inherited ? (hsnCodes.find((entry) => entry.code === prefix)?.description ?? null) : null,
+          matchedDescription: inherited
+            ? (hsnCodes.find((entry) => entry.code === prefix)?.description ?? null)
+            : null,
         });
       },
     },
@@ -83,11 +100,20 @@ export const freeTools: RouteModule = {
         const principal = readTypedNumber(body.principal);
         const rate = readTypedNumber(body.annualInterestRatePercent);
         const months = readTypedNumber(body.termMonths);
-        const method = body.method === "equal_principal" ? "equal_principal" : body.method === "equal_installment" ? "equal_installment" : null;
-        const currency = typeof body.currency === "string" && loanCurrencies.includes(body.currency) ? body.currency : "USD";
-        if (principal === null || principal <= 0) return fail(response, 400, "Type the amount borrowed as a number above 0.");
-        if (rate === null || rate < 0 || rate > 100) return fail(response, 400, "Type an interest rate between 0 and 100.");
-        if (months === null || !Number.isInteger(months) || months < 1 || months > 600) return fail(response, 400, "Type a term of 1 to 600 months.");
+        const method =
+          body.method === "equal_principal"
+            ? "equal_principal"
+            : body.method === "equal_installment"
+              ? "equal_installment"
+              : null;
+        const currency =
+          typeof body.currency === "string" && loanCurrencies.includes(body.currency) ? body.currency : "USD";
+        if (principal === null || principal <= 0)
+          return fail(response, 400, "Type the amount borrowed as a number above 0.");
+        if (rate === null || rate < 0 || rate > 100)
+          return fail(response, 400, "Type an interest rate between 0 and 100.");
+        if (months === null || !Number.isInteger(months) || months < 1 || months > 600)
+          return fail(response, 400, "Type a term of 1 to 600 months.");
         if (method === null) return fail(response, 400, "Choose how the loan is repaid.");
         sendJson(response, 200, loanSchedule(principal, rate, months, method as LoanMethod, currency));
       },

@@ -34,6 +34,12 @@ export const hsnRates: Record<string, HsnRateOption[]> = {
     { rate: 5, description: "Of a sale value not exceeding 1000 rupees per piece", excludes: "" },
     { rate: 12, description: "Of a sale value exceeding 1000 rupees per piece", excludes: "" },
   ],
-  "8471": [{ rate: 18, description: "Automatic data processing machines", excludes: "Parts and accessories of heading 8473" }],
+  "8471": [
+    {
+      rate: 18,
+      description: "Automatic data processing machines",
+      excludes: "Parts and accessories of heading 8473",
+    },
+  ],
   "998311": [{ rate: 18, description: "Management consulting and management services", excludes: "" }],
 };

@@ -15,7 +15,8 @@ import {
 
 const show = (ui: ReactElement) => render(<ConfirmProvider>{ui}</ConfirmProvider>);
 const cells = () => screen.queryAllByTestId("result-value").map((cell) => cell.textContent);
-const type = (label: string, value: string) => fireEvent.change(screen.getByLabelText(label), { target: { value } });
+const type = (label: string, value: string) =>
+  fireEvent.change(screen.getByLabelText(label), { target: { value } });
 
 afterEach(() => window.history.replaceState(null, "", "/"));
 
@@ -59,7 +60,9 @@ describe("calculator pages", () => {
     expect(cells()[0]).toBe("0");
     expect(screen.getByText("Paid on or before the due date, so nothing is owed on top.")).toBeTruthy();
     type("Was due", "");
-    expect(screen.getByText("Type the invoice amount and both dates, and the answer appears here.")).toBeTruthy();
+    expect(
+      screen.getByText("Type the invoice amount and both dates, and the answer appears here."),
+    ).toBeTruthy();
     expect(screen.getByText("Before you charge it")).toBeTruthy();
   });
 
@@ -73,10 +76,16 @@ describe("calculator pages", () => {
   it("GST: rupees for en-IN and one row per component", () => {
     show(<GstCalculator />);
     expect(cells()).toEqual(["₹10,000.00", "₹1,800.00", "₹11,800.00"]);
-    const rows = within(screen.getByRole("table")).getAllByRole("row").map((row) => row.textContent);
+    const rows = within(screen.getByRole("table"))
+      .getAllByRole("row")
+      .map((row) => row.textContent);
     expect(rows).toEqual(["CGST @ 9%₹900.00", "SGST @ 9%₹900.00"]);
     fireEvent.change(screen.getByLabelText("Where the buyer is"), { target: { value: "inter" } });
-    expect(within(screen.getByRole("table")).getAllByRole("row").map((row) => row.textContent)).toEqual(["IGST @ 18%₹1,800.00"]);
+    expect(
+      within(screen.getByRole("table"))
+        .getAllByRole("row")
+        .map((row) => row.textContent),
+    ).toEqual(["IGST @ 18%₹1,800.00"]);
   });
 
   it("the tool list leaves out the page it is on", () => {

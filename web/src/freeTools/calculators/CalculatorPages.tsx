@@ -28,7 +28,11 @@ import {
 function CalculatorFrame({ title, intro, children }: { title: string; intro: string; children: ReactNode }) {
   const signedIn = useSignedIn();
   return (
-    <FreeToolPage title={title} intro={intro} after={<SignUpCard className="mt-4" signedIn={signedIn} tone="standing" />}>
+    <FreeToolPage
+      title={title}
+      intro={intro}
+      after={<SignUpCard className="mt-4" signedIn={signedIn} tone="standing" />}
+    >
       {children}
     </FreeToolPage>
   );
@@ -66,7 +70,13 @@ export function BreakEvenCalculator() {
   const priceValue = parseAmountInput(price);
   let answer: ReactNode;
   if (fixedValue === null || priceValue === null || fixedValue < 0) {
-    answer = <EmptyHint>{t("free_breakeven.empty", { defaultValue: "Type your fixed costs and a price, and the answer appears here." })}</EmptyHint>;
+    answer = (
+      <EmptyHint>
+        {t("free_breakeven.empty", {
+          defaultValue: "Type your fixed costs and a price, and the answer appears here.",
+        })}
+      </EmptyHint>
+    );
   } else {
     const targetValue = parseAmountInput(target) ?? 0;
     const result = computeBreakEven({
@@ -94,15 +104,22 @@ export function BreakEvenCalculator() {
                 formatLocaleNumber(result.units, undefined, i18n.language),
               ],
               [t("free_breakeven.revenue", { defaultValue: "Which brings in" }), money(result.revenue)],
-              [t("free_breakeven.contribution", { defaultValue: "Each sale covers" }), money(result.contributionPerUnit)],
               [
-                t("free_breakeven.contribution_margin", { defaultValue: "Of every sale, towards fixed costs" }),
+                t("free_breakeven.contribution", { defaultValue: "Each sale covers" }),
+                money(result.contributionPerUnit),
+              ],
+              [
+                t("free_breakeven.contribution_margin", {
+                  defaultValue: "Of every sale, towards fixed costs",
+                }),
                 formatPercent(result.contributionMarginPercent, i18n.language),
               ],
             ]}
           />
           <p className="text-muted small">
-            {t("free_breakeven.rounded", { defaultValue: "Rounded up to a whole sale: part of a sale does not pay a bill." })}
+            {t("free_breakeven.rounded", {
+              defaultValue: "Rounded up to a whole sale: part of a sale does not pay a bill.",
+            })}
           </p>
         </>
       );
@@ -111,7 +128,9 @@ export function BreakEvenCalculator() {
   return (
     <CalculatorFrame
       title={t("free_breakeven.title", { defaultValue: "Break-even calculator" })}
-      intro={t("free_tools.blurb_breakeven", { defaultValue: "How many sales before your fixed costs are paid." })}
+      intro={t("free_tools.blurb_breakeven", {
+        defaultValue: "How many sales before your fixed costs are paid.",
+      })}
     >
       <CalculatorLayout
         inputs={
@@ -121,16 +140,23 @@ export function BreakEvenCalculator() {
               value={fixed}
               onChange={setFixed}
               help={t("free_breakeven.fixed_help", {
-                defaultValue: "What you pay whether you sell or not — rent, salaries, software. Usually for a month.",
+                defaultValue:
+                  "What you pay whether you sell or not — rent, salaries, software. Usually for a month.",
               })}
             />
             <CurrencyField value={currency} onChange={setCurrency} />
-            <CalculatorNumberField label={t("free_breakeven.price", { defaultValue: "Price per sale" })} value={price} onChange={setPrice} />
+            <CalculatorNumberField
+              label={t("free_breakeven.price", { defaultValue: "Price per sale" })}
+              value={price}
+              onChange={setPrice}
+            />
             <CalculatorNumberField
               label={t("free_breakeven.variable", { defaultValue: "Cost per sale" })}
               value={variable}
               onChange={setVariable}
-              help={t("free_breakeven.variable_help", { defaultValue: "What each one costs you to make or deliver." })}
+              help={t("free_breakeven.variable_help", {
+                defaultValue: "What each one costs you to make or deliver.",
+              })}
             />
             <CalculatorNumberField
               label={t("free_breakeven.target", { defaultValue: "Profit you want on top (optional)" })}
@@ -169,7 +195,9 @@ export function MarginMarkupCalculator({ lead }: { lead: "margin" | "markup" }) 
   if (!valid) {
     answer = (
       <EmptyHint>
-        {t("free_pricing.empty", { defaultValue: "Type what it costs you and what you know, and the answer appears here." })}
+        {t("free_pricing.empty", {
+          defaultValue: "Type what it costs you and what you know, and the answer appears here.",
+        })}
       </EmptyHint>
     );
   } else {
@@ -193,8 +221,14 @@ export function MarginMarkupCalculator({ lead }: { lead: "margin" | "markup" }) 
             cells={[
               [t("free_pricing.result_price", { defaultValue: "Selling price" }), money(figures.price)],
               [t("free_pricing.result_profit", { defaultValue: "Profit per sale" }), money(figures.profit)],
-              [t("free_pricing.result_margin", { defaultValue: "Margin" }), percentText(figures.marginPercent)],
-              [t("free_pricing.result_markup", { defaultValue: "Markup" }), percentText(figures.markupPercent)],
+              [
+                t("free_pricing.result_margin", { defaultValue: "Margin" }),
+                percentText(figures.marginPercent),
+              ],
+              [
+                t("free_pricing.result_markup", { defaultValue: "Markup" }),
+                percentText(figures.markupPercent),
+              ],
             ]}
           />
           {figures.marginPercent !== null && figures.markupPercent !== null && (
@@ -238,20 +272,37 @@ export function MarginMarkupCalculator({ lead }: { lead: "margin" | "markup" }) 
       <CalculatorLayout
         inputs={
           <>
-            <CalculatorNumberField label={t("free_pricing.cost", { defaultValue: "What it costs you" })} value={cost} onChange={setCost} />
+            <CalculatorNumberField
+              label={t("free_pricing.cost", { defaultValue: "What it costs you" })}
+              value={cost}
+              onChange={setCost}
+            />
             <CurrencyField value={currency} onChange={setCurrency} />
             <ChoiceField
               label={t("free_pricing.known", { defaultValue: "What you know" })}
               value={known}
               onChange={(value) => setKnown(value as Known)}
               options={[
-                { value: "price", label: t("free_pricing.known_price", { defaultValue: "The price I sell at" }) },
-                { value: "margin", label: t("free_pricing.known_margin", { defaultValue: "The margin I want" }) },
-                { value: "markup", label: t("free_pricing.known_markup", { defaultValue: "The markup I want" }) },
+                {
+                  value: "price",
+                  label: t("free_pricing.known_price", { defaultValue: "The price I sell at" }),
+                },
+                {
+                  value: "margin",
+                  label: t("free_pricing.known_margin", { defaultValue: "The margin I want" }),
+                },
+                {
+                  value: "markup",
+                  label: t("free_pricing.known_markup", { defaultValue: "The markup I want" }),
+                },
               ]}
             />
             {known === "price" && (
-              <CalculatorNumberField label={t("free_pricing.price", { defaultValue: "Selling price" })} value={price} onChange={setPrice} />
+              <CalculatorNumberField
+                label={t("free_pricing.price", { defaultValue: "Selling price" })}
+                value={price}
+                onChange={setPrice}
+              />
             )}
             {known === "margin" && (
               <CalculatorNumberField
@@ -315,20 +366,27 @@ export function LateFeeCalculator() {
   const answer =
     result === null ? (
       <EmptyHint>
-        {t("free_latefee.empty", { defaultValue: "Type the invoice amount and both dates, and the answer appears here." })}
+        {t("free_latefee.empty", {
+          defaultValue: "Type the invoice amount and both dates, and the answer appears here.",
+        })}
       </EmptyHint>
     ) : (
       <>
         <Cells
           cells={[
-            [t("free_latefee.days_late", { defaultValue: "Days late" }), formatLocaleNumber(result.daysLate, undefined, i18n.language)],
+            [
+              t("free_latefee.days_late", { defaultValue: "Days late" }),
+              formatLocaleNumber(result.daysLate, undefined, i18n.language),
+            ],
             [t("free_latefee.total_fee", { defaultValue: "Late fee" }), money(result.totalFee)],
             [t("free_latefee.total_due", { defaultValue: "Now owed" }), money(result.totalDue)],
           ]}
         />
         {result.daysLate === 0 ? (
           <div className="card card-body mb-3">
-            {t("free_latefee.on_time", { defaultValue: "Paid on or before the due date, so nothing is owed on top." })}
+            {t("free_latefee.on_time", {
+              defaultValue: "Paid on or before the due date, so nothing is owed on top.",
+            })}
           </div>
         ) : (
           <table className="table mb-3">
@@ -361,17 +419,36 @@ export function LateFeeCalculator() {
     <CalculatorFrame
       title={t("free_latefee.title", { defaultValue: "Invoice late fee calculator" })}
       intro={t("free_latefee.intro", {
-        defaultValue: "What a late invoice now owes: a flat fee, a percentage, interest by the day, or any mix. No account, no card.",
+        defaultValue:
+          "What a late invoice now owes: a flat fee, a percentage, interest by the day, or any mix. No account, no card.",
       })}
     >
       <CalculatorLayout
         inputs={
           <>
-            <CalculatorNumberField label={t("free_latefee.amount", { defaultValue: "Invoice amount" })} value={amount} onChange={setAmount} />
+            <CalculatorNumberField
+              label={t("free_latefee.amount", { defaultValue: "Invoice amount" })}
+              value={amount}
+              onChange={setAmount}
+            />
             <CurrencyField value={currency} onChange={setCurrency} />
-            <CalculatorNumberField type="date" label={t("free_latefee.due", { defaultValue: "Was due" })} value={due} onChange={setDue} />
-            <CalculatorNumberField type="date" label={t("free_latefee.paid", { defaultValue: "Paid (or today)" })} value={paid} onChange={setPaid} />
-            <CalculatorNumberField label={t("free_latefee.flat", { defaultValue: "Flat fee" })} value={flat} onChange={setFlat} />
+            <CalculatorNumberField
+              type="date"
+              label={t("free_latefee.due", { defaultValue: "Was due" })}
+              value={due}
+              onChange={setDue}
+            />
+            <CalculatorNumberField
+              type="date"
+              label={t("free_latefee.paid", { defaultValue: "Paid (or today)" })}
+              value={paid}
+              onChange={setPaid}
+            />
+            <CalculatorNumberField
+              label={t("free_latefee.flat", { defaultValue: "Flat fee" })}
+              value={flat}
+              onChange={setFlat}
+            />
             <CalculatorNumberField
               label={t("free_latefee.percent_once", { defaultValue: "One-off fee" })}
               value={percentOnce}
@@ -383,7 +460,9 @@ export function LateFeeCalculator() {
               value={monthly}
               onChange={setMonthly}
               suffix="%"
-              help={t("free_latefee.monthly_help", { defaultValue: "Charged by the day, so one day late is not a whole month." })}
+              help={t("free_latefee.monthly_help", {
+                defaultValue: "Charged by the day, so one day late is not a whole month.",
+              })}
             />
           </>
         }
@@ -391,7 +470,9 @@ export function LateFeeCalculator() {
           <>
             {answer}
             <div className="card card-body">
-              <h2 className="h6">{t("free_latefee.before_title", { defaultValue: "Before you charge it" })}</h2>
+              <h2 className="h6">
+                {t("free_latefee.before_title", { defaultValue: "Before you charge it" })}
+              </h2>
               <p className="mb-0">
                 {t("free_latefee.before_text", {
                   defaultValue:
@@ -417,13 +498,18 @@ export function SalesTaxCalculator() {
   const amountValue = parseAmountInput(amount);
   const rateValue = parseAmountInput(rate);
   const valid = amountValue !== null && rateValue !== null && amountValue >= 0 && rateValue >= 0;
-  const result = valid ? (direction === "add" ? addTax(amountValue, rateValue) : extractTax(amountValue, rateValue)) : null;
+  const result = valid
+    ? direction === "add"
+      ? addTax(amountValue, rateValue)
+      : extractTax(amountValue, rateValue)
+    : null;
 
   return (
     <CalculatorFrame
       title={t("free_salestax.title", { defaultValue: "Sales tax calculator" })}
       intro={t("free_salestax.intro", {
-        defaultValue: "Add sales tax to a price, or take it out of a total — at the rate you type. No account, no card.",
+        defaultValue:
+          "Add sales tax to a price, or take it out of a total — at the rate you type. No account, no card.",
       })}
     >
       <CalculatorLayout
@@ -435,24 +521,37 @@ export function SalesTaxCalculator() {
               onChange={setDirection}
               options={[
                 { value: "add", label: t("free_salestax.add", { defaultValue: "Is before tax — add it" }) },
-                { value: "extract", label: t("free_salestax.extract", { defaultValue: "Already includes tax — take it out" }) },
+                {
+                  value: "extract",
+                  label: t("free_salestax.extract", { defaultValue: "Already includes tax — take it out" }),
+                },
               ]}
             />
-            <CalculatorNumberField label={t("free_salestax.amount", { defaultValue: "Amount" })} value={amount} onChange={setAmount} />
+            <CalculatorNumberField
+              label={t("free_salestax.amount", { defaultValue: "Amount" })}
+              value={amount}
+              onChange={setAmount}
+            />
             <CurrencyField value={currency} onChange={setCurrency} />
             <CalculatorNumberField
               label={t("free_salestax.rate", { defaultValue: "Sales tax rate" })}
               value={rate}
               onChange={setRate}
               suffix="%"
-              help={t("free_salestax.rate_help", { defaultValue: "The combined rate: state, county and city added together." })}
+              help={t("free_salestax.rate_help", {
+                defaultValue: "The combined rate: state, county and city added together.",
+              })}
             />
           </>
         }
         answer={
           <>
             {result === null ? (
-              <EmptyHint>{t("free_salestax.empty", { defaultValue: "Type an amount and a rate, and the answer appears here." })}</EmptyHint>
+              <EmptyHint>
+                {t("free_salestax.empty", {
+                  defaultValue: "Type an amount and a rate, and the answer appears here.",
+                })}
+              </EmptyHint>
             ) : (
               <Cells
                 cells={[
@@ -463,7 +562,9 @@ export function SalesTaxCalculator() {
               />
             )}
             <div className="card card-body">
-              <h2 className="h6">{t("free_salestax.limits_title", { defaultValue: "What this does not do" })}</h2>
+              <h2 className="h6">
+                {t("free_salestax.limits_title", { defaultValue: "What this does not do" })}
+              </h2>
               <ul className="mb-0">
                 <li>
                   {t("free_salestax.limit_rate", {
@@ -522,26 +623,47 @@ export function GstCalculator() {
               onChange={setDirection}
               options={[
                 { value: "add", label: t("free_gst.add", { defaultValue: "Is before GST — add it" }) },
-                { value: "extract", label: t("free_gst.extract", { defaultValue: "Already includes GST — take it out" }) },
+                {
+                  value: "extract",
+                  label: t("free_gst.extract", { defaultValue: "Already includes GST — take it out" }),
+                },
               ]}
             />
-            <CalculatorNumberField label={t("free_gst.amount", { defaultValue: "Amount (₹)" })} value={amount} onChange={setAmount} />
-            <CalculatorNumberField label={t("free_gst.rate", { defaultValue: "GST rate" })} value={rate} onChange={setRate} suffix="%" />
+            <CalculatorNumberField
+              label={t("free_gst.amount", { defaultValue: "Amount (₹)" })}
+              value={amount}
+              onChange={setAmount}
+            />
+            <CalculatorNumberField
+              label={t("free_gst.rate", { defaultValue: "GST rate" })}
+              value={rate}
+              onChange={setRate}
+              suffix="%"
+            />
             <ChoiceField
               label={t("free_gst.supply", { defaultValue: "Where the buyer is" })}
               value={supply}
               onChange={setSupply}
               options={[
-                { value: "intra", label: t("free_gst.intra", { defaultValue: "Same state as you — CGST + SGST" }) },
+                {
+                  value: "intra",
+                  label: t("free_gst.intra", { defaultValue: "Same state as you — CGST + SGST" }),
+                },
                 { value: "inter", label: t("free_gst.inter", { defaultValue: "Another state — IGST" }) },
               ]}
             />
-            <a href="/hsn-code-finder">{t("free_gst.find_rate", { defaultValue: "Not sure of the rate? Find it by HSN or SAC code" })}</a>
+            <a href="/hsn-code-finder">
+              {t("free_gst.find_rate", { defaultValue: "Not sure of the rate? Find it by HSN or SAC code" })}
+            </a>
           </>
         }
         answer={
           result === null ? (
-            <EmptyHint>{t("free_gst.empty", { defaultValue: "Type an amount and a rate, and the answer appears here." })}</EmptyHint>
+            <EmptyHint>
+              {t("free_gst.empty", {
+                defaultValue: "Type an amount and a rate, and the answer appears here.",
+              })}
+            </EmptyHint>
           ) : (
             <>
               <Cells

@@ -33,9 +33,17 @@ describe("parseAmountInput", () => {
 describe("computeBreakEven", () => {
   const start = { fixedCosts: 5000, pricePerUnit: 40, variableCostPerUnit: 15 };
   it.each([
-    ["start values", start, { units: 200, revenue: 8000, contributionPerUnit: 25, contributionMarginPercent: 62.5 }],
+    [
+      "start values",
+      start,
+      { units: 200, revenue: 8000, contributionPerUnit: 25, contributionMarginPercent: 62.5 },
+    ],
     ["target of 1,000", { ...start, targetProfit: 1000 }, { units: 240, revenue: 9600 }],
-    ["price 0.1 and cost 0.07", { fixedCosts: 3, pricePerUnit: 0.1, variableCostPerUnit: 0.07 }, { units: 100, contributionPerUnit: 0.03 }],
+    [
+      "price 0.1 and cost 0.07",
+      { fixedCosts: 3, pricePerUnit: 0.1, variableCostPerUnit: 0.07 },
+      { units: 100, contributionPerUnit: 0.03 },
+    ],
     ["nothing needed", { ...start, fixedCosts: 0 }, { units: 0, revenue: 0 }],
   ])("%s", (_name, input, expected) => {
     expect(computeBreakEven(input)).toMatchObject(expected);
@@ -48,16 +56,23 @@ describe("computeBreakEven", () => {
   it("gives the least whole number of sales covering what is needed", () => {
     const cents = fc.integer({ min: 0, max: 10_000_000 });
     fc.assert(
-      fc.property(cents, fc.integer({ min: 1, max: 100_000 }), fc.integer({ min: 1, max: 100_000 }), (fixed, cost, margin) => {
-        const result = computeBreakEven({
-          fixedCosts: fixed / 100,
-          variableCostPerUnit: cost / 100,
-          pricePerUnit: (cost + margin) / 100,
-        });
-        if (result === "no-contribution") return false;
-        // In cents: units × margin covers fixed, one sale fewer does not.
-        return result.units * margin >= fixed && (result.units === 0 || (result.units - 1) * margin < fixed);
-      }),
+      fc.property(
+        cents,
+        fc.integer({ min: 1, max: 100_000 }),
+        fc.integer({ min: 1, max: 100_000 }),
+        (fixed, cost, margin) => {
+          const result = computeBreakEven({
+            fixedCosts: fixed / 100,
+            variableCostPerUnit: cost / 100,
+            pricePerUnit: (cost + margin) / 100,
+          });
+          if (result === "no-contribution") return false;
+          // In cents: units × margin covers fixed, one sale fewer does not.
+          return (
+            result.units * margin >= fixed && (result.units === 0 || (result.units - 1) * margin < fixed)
+          );
+        },
+      ),
     );
   });
 });
@@ -77,10 +92,24 @@ describe("daysBetweenIsoDates", () => {
 });
 
 describe("computeLateFee", () => {
-  const bill = { invoiceAmount: 2500, dueDate: "2025-01-01", flatFee: 25, percentOnce: 0, monthlyInterestPercent: 1.5 };
+  const bill = {
+    invoiceAmount: 2500,
+    dueDate: "2025-01-01",
+    flatFee: 25,
+    percentOnce: 0,
+    monthlyInterestPercent: 1.5,
+  };
   it.each([
-    ["30 days late", "2025-01-31", { daysLate: 30, interest: 36.99, annualRatePercent: 18, totalFee: 61.99, totalDue: 2561.99 }],
-    ["paid on the due date", "2025-01-01", { daysLate: 0, flatFee: 0, percentFee: 0, interest: 0, totalFee: 0, totalDue: 2500 }],
+    [
+      "30 days late",
+      "2025-01-31",
+      { daysLate: 30, interest: 36.99, annualRatePercent: 18, totalFee: 61.99, totalDue: 2561.99 },
+    ],
+    [
+      "paid on the due date",
+      "2025-01-01",
+      { daysLate: 0, flatFee: 0, percentFee: 0, interest: 0, totalFee: 0, totalDue: 2500 },
+    ],
     ["paid before the due date", "2024-12-20", { daysLate: 0, totalFee: 0, totalDue: 2500 }],
   ])("%s", (_name, paidDate, expected) => {
     expect(computeLateFee({ ...bill, paidDate })).toMatchObject(expected);
@@ -91,7 +120,10 @@ describe("computeLateFee", () => {
   });
 
   it("adds the one-off percentage", () => {
-    expect(computeLateFee({ ...bill, paidDate: "2025-01-31", percentOnce: 2 })).toMatchObject({ percentFee: 50, totalFee: 111.99 });
+    expect(computeLateFee({ ...bill, paidDate: "2025-01-31", percentOnce: 2 })).toMatchObject({
+      percentFee: 50,
+      totalFee: 111.99,
+    });
   });
 });
 
@@ -119,38 +151,60 @@ describe("sales tax and GST", () => {
   });
 
   it.each([
-    ["within the state", true, [
-      { category: "CGST", rate: 9, amount: 900 },
-      { category: "SGST", rate: 9, amount: 900 },
-    ]],
+    [
+      "within the state",
+      true,
+      [
+        { category: "CGST", rate: 9, amount: 900 },
+        { category: "SGST", rate: 9, amount: 900 },
+      ],
+    ],
     ["between states", false, [{ category: "IGST", rate: 18, amount: 1800 }]],
   ])("adds 18 %% GST to 10,000 %s", (_name, intra, components) => {
-    expect(computeGst(10000, 18, "add", intra)).toEqual({ beforeTax: 10000, tax: 1800, total: 11800, components });
+    expect(computeGst(10000, 18, "add", intra)).toEqual({
+      beforeTax: 10000,
+      tax: 1800,
+      total: 11800,
+      components,
+    });
   });
 
   it("gives the odd cent of a 0.05 tax to SGST", () => {
     const { components } = computeGst(0.28, 18, "add", true);
-    expect(components.map((c) => [c.category, c.amount])).toEqual([["CGST", 0.02], ["SGST", 0.03]]);
+    expect(components.map((c) => [c.category, c.amount])).toEqual([
+      ["CGST", 0.02],
+      ["SGST", 0.03],
+    ]);
   });
 
   it("gets the amount back within a cent after adding and taking out tax", () => {
     fc.assert(
-      fc.property(fc.integer({ min: 0, max: 100_000_000 }), fc.integer({ min: 0, max: 5000 }), (cents, rateHundredths) => {
-        const amount = cents / 100;
-        const rate = rateHundredths / 100;
-        const back = extractTax(addTax(amount, rate).total, rate).beforeTax;
-        return Math.abs(back - amount) <= 0.01 + 1e-9;
-      }),
+      fc.property(
+        fc.integer({ min: 0, max: 100_000_000 }),
+        fc.integer({ min: 0, max: 5000 }),
+        (cents, rateHundredths) => {
+          const amount = cents / 100;
+          const rate = rateHundredths / 100;
+          const back = extractTax(addTax(amount, rate).total, rate).beforeTax;
+          return Math.abs(back - amount) <= 0.01 + 1e-9;
+        },
+      ),
     );
   });
 
   it("splits GST into parts that add up to the tax", () => {
     fc.assert(
-      fc.property(fc.integer({ min: 0, max: 100_000_000 }), fc.constantFrom(0, 0.25, 3, 5, 12, 18, 28), fc.boolean(), fc.constantFrom("add", "extract"), (cents, rate, intra, direction) => {
-        const result = computeGst(cents / 100, rate, direction, intra);
-        const sum = result.components.reduce((total, c) => total + c.amount, 0);
-        return Math.abs(sum - result.tax) < 1e-9;
-      }),
+      fc.property(
+        fc.integer({ min: 0, max: 100_000_000 }),
+        fc.constantFrom(0, 0.25, 3, 5, 12, 18, 28),
+        fc.boolean(),
+        fc.constantFrom("add", "extract"),
+        (cents, rate, intra, direction) => {
+          const result = computeGst(cents / 100, rate, direction, intra);
+          const sum = result.components.reduce((total, c) => total + c.amount, 0);
+          return Math.abs(sum - result.tax) < 1e-9;
+        },
+      ),
     );
   });
 });

@@ -20,7 +20,15 @@ export type CalculatorNumberFieldProps = {
 };
 
 /** A labelled number input kept as typed, with an optional suffix and help. */
-export function CalculatorNumberField({ label, value, onChange, suffix, help, whole = false, type = "text" }: CalculatorNumberFieldProps) {
+export function CalculatorNumberField({
+  label,
+  value,
+  onChange,
+  suffix,
+  help,
+  whole = false,
+  type = "text",
+}: CalculatorNumberFieldProps) {
   const id = useId();
   const helpId = `${id}-help`;
   const input = (
@@ -72,7 +80,12 @@ export function ChoiceField({ label, value, onChange, options }: ChoiceFieldProp
       <label className="form-label" htmlFor={id}>
         {label}
       </label>
-      <select id={id} className="form-select fig-in" value={value} onChange={(event) => onChange(event.target.value)}>
+      <select
+        id={id}
+        className="form-select fig-in"
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+      >
         {options.map((option) => (
           <option key={option.value} value={option.value}>
             {option.label}

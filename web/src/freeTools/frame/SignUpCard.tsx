@@ -9,7 +9,9 @@ export function SignUpCard({ signedIn, tone, className }: SignUpCardProps) {
   if (signedIn) {
     return (
       <div className={classNames("card card-body fig-signup", className)}>
-        <h2 className="h5">{t("free_invoice.signed_in_title", { defaultValue: "Save it for your reports" })}</h2>
+        <h2 className="h5">
+          {t("free_invoice.signed_in_title", { defaultValue: "Save it for your reports" })}
+        </h2>
         <p>
           {t("free_invoice.signed_in_body", {
             defaultValue:
@@ -27,7 +29,9 @@ export function SignUpCard({ signedIn, tone, className }: SignUpCardProps) {
     <div className={classNames("card card-body fig-signup", className)}>
       <h2 className="h5">
         {earned
-          ? t("free_invoice.earned_title", { defaultValue: "That is your invoice. Want the next one to be easier?" })
+          ? t("free_invoice.earned_title", {
+              defaultValue: "That is your invoice. Want the next one to be easier?",
+            })
           : t("free_invoice.keep_title", { defaultValue: "Save it for your reports" })}
       </h2>
       <p>

@@ -19,7 +19,10 @@ describe("findGenerator", () => {
       buyerLegend: "Supplier",
       buyerNamePlaceholder: "Your supplier's name",
     });
-    expect(findGenerator("quote")).toMatchObject({ sellerLegend: "From", buyerNamePlaceholder: "Your customer's name" });
+    expect(findGenerator("quote")).toMatchObject({
+      sellerLegend: "From",
+      buyerNamePlaceholder: "Your customer's name",
+    });
   });
 });
 
