@@ -40,7 +40,7 @@ const lateFeeCalculatorRoute = createRoute({
 const loanCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "loan-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./serverTools/LoanCalculator"), "LoanCalculator"),
 });
 const markupCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
