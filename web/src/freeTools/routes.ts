@@ -15,7 +15,7 @@ const creditNoteGeneratorRoute = createRoute({
 const currencyConverterRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "currency-converter",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./serverTools/CurrencyConverter"), "CurrencyConverter"),
 });
 const gstCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
