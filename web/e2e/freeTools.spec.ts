@@ -25,8 +25,11 @@ test("a visitor opens the GST calculator without a redirect, with the rate from 
 }) => {
   await page.goto("/gst-calculator?rate=5");
   await expect(page).toHaveURL(/\/gst-calculator\?rate=5$/);
-  await expect(page.getByRole("link", { name: "Sign in" })).toHaveAttribute("href", "/auth/login");
-  await expect(page.getByRole("link", { name: "Create a free account" }).first()).toBeVisible();
+  await expect(page.locator("header").getByRole("link", { name: "Sign in" })).toHaveAttribute(
+    "href",
+    "/auth/login",
+  );
+  await expect(page.locator("header").getByRole("link", { name: "Create a free account" })).toBeVisible();
   await expect(page.getByLabel("GST rate")).toHaveValue("5");
   await expect(values(page)).toHaveText(["₹10,000.00", "₹500.00", "₹10,500.00"]);
 
@@ -68,7 +71,7 @@ test("the late fee and sales tax pages show their answers and hints", async ({ p
 
   await page.goto("/sales-tax-calculator");
   await expect(values(page)).toHaveText(["$100.00", "$8.25", "$108.25"]);
-  await page.getByLabel("Amount").fill("-1");
+  await page.getByRole("textbox", { name: "Amount" }).fill("-1");
   await expect(page.getByText("Type an amount and a rate, and the answer appears here.")).toBeVisible();
 });
 
