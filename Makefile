@@ -13,6 +13,18 @@ CAPTCHA_SCRIPT_URL ?= $(API_ORIGIN)/captcha/api.js
 
 export API_ORIGIN
 
+# Compiler cache, when installed: the build trees that differ only in a few
+# files (the updater suite's second version of the program) or that a fresh
+# clone builds again reuse each other's objects. Paths are taken relative to
+# the source root, so trees at the same depth share entries.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+export CMAKE_C_COMPILER_LAUNCHER := $(CCACHE)
+export CMAKE_CXX_COMPILER_LAUNCHER := $(CCACHE)
+export CCACHE_BASEDIR := $(ROOT)
+export CCACHE_NOHASHDIR := true
+endif
+
 .PHONY: setup web local-service shell shell-test run test bench clean
 
 setup:

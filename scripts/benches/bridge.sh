@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # invoke round trip through the command bridge in the real window: median per
-# call with a 1 KB and a 1 MB argument (pos_printer_send's byte array, read
-# and checked by the argument reader; port 9110 is refused before any
-# connection, so no printer is reached), and with 1 KB and 1 MB of raw bytes
-# (an operation the grants refuse, so only the transport is measured). The
-# page's clock is coarse, so each sample times a batch of calls.
+# call with a byte array of 1,024 and of 1,048,576 elements as a JSON argument
+# (pos_printer_send's data, read and checked by the argument reader; port 9110
+# is refused before any connection, so no printer is reached) and with the same
+# counts of raw bytes (an operation the grants refuse, so only the transport is
+# measured). Each figure names the payload's real size. The reference is the
+# same payload posted from the same page to an HTTP echo server on loopback and
+# read back; goal: the bridge at most as slow as that reference. The page's
+# clock is coarse, so each sample times a batch of calls.
 set -uo pipefail
 root=${ROOT:?}
+source "$root/scripts/benches/figures.sh"
 shell="$root/build/shell-test/kestrane"
-[ -x "$shell" ] || { echo "no test build at $shell"; exit 1; }
+if [ ! -x "$shell" ]; then
+  figure "bridge round trip" "could not measure (no test build at $shell)" "at most the loopback HTTP round trip" misses
+  exit 0
+fi
 work=$(mktemp -d -t kestrane-bench-bridge-XXXXXX)
 xvfb_pid=""
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
@@ -23,7 +30,24 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; do
 cat >"$work/bench.mjs" <<'JS'
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
+import { createServer as createHttpServer } from "node:http";
+import { appendFileSync } from "node:fs";
 const [shell] = process.argv.slice(2);
+const figure = (name, value, goal, verdict) => {
+  console.log(`  ${name}: ${value} (goal ${goal}): ${verdict}`);
+  if (process.env.BENCH_FIGURES) appendFileSync(process.env.BENCH_FIGURES, `${name}\t${value}\t${goal}\t${verdict}\n`);
+};
+// The reference: an echo server on loopback (plain text, so no preflight).
+const echo = createHttpServer((request, response) => {
+  const chunks = [];
+  request.on("data", (chunk) => chunks.push(chunk));
+  request.on("end", () => {
+    response.writeHead(200, { "Access-Control-Allow-Origin": "*", "Content-Type": "text/plain" });
+    response.end(Buffer.concat(chunks));
+  });
+});
+await new Promise((r) => echo.listen(0, "127.0.0.1", r));
+const echoUrl = `http://127.0.0.1:${echo.address().port}/echo`;
 const port = await new Promise((r) => { const s = createServer(); s.listen(0, "127.0.0.1", () => { const p = s.address().port; s.close(() => r(p)); }); });
 const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
 const stop = () => { try { process.kill(driver.pid, "SIGKILL"); } catch {} };
@@ -38,23 +62,41 @@ const session = await req("POST", "/session", { capabilities: { alwaysMatch: { "
 const path = `/session/${session.sessionId}`;
 for (let i = 0; i < 100 && !(await req("POST", `${path}/execute/sync`, { script: "return !!window.__KESTRANE_INTERNALS__", args: [] })); i++) await new Promise((r) => setTimeout(r, 100));
 const measure = async (label, size, runs, raw, batch = size > 65536 ? 1 : 25) => {
-  const median = await req("POST", `${path}/execute/async`, {
+  const answer = await req("POST", `${path}/execute/async`, {
     script:
-      "const [size, runs, raw, batch, done] = arguments; const bridge = window.__KESTRANE_INTERNALS__;" +
+      "const [size, runs, raw, batch, echoUrl, done] = arguments; const bridge = window.__KESTRANE_INTERNALS__;" +
       "const data = Array.from({length: size}, (_, i) => i & 255); const bytes = new Uint8Array(data);" +
-      "(async () => { const times = [];" +
-      "  for (let i = 0; i < runs; i++) { const t = performance.now();" +
-      "    for (let j = 0; j < batch; j++) await (raw ? bridge.invoke('bench.raw', bytes) : bridge.invoke('pos_printer_send', {host: '192.168.1.9', port: 9110, data})).catch(() => {});" +
-      "    times.push((performance.now() - t) / batch); }" +
-      "  times.sort((a, b) => a - b); return times[Math.floor(times.length / 2)]; })().then(done);",
-    args: [size, runs, raw, batch],
+      "const argument = {host: '192.168.1.9', port: 9110, data};" +
+      "const payload = raw ? size : JSON.stringify(argument).length;" +
+      "const body = raw ? bytes : JSON.stringify(argument);" +
+      "const median = (times) => { times.sort((a, b) => a - b); return times[Math.floor(times.length / 2)]; };" +
+      "(async () => { const bridgeTimes = [], httpTimes = [];" +
+      "  for (let i = 0; i < runs; i++) { let t = performance.now();" +
+      "    for (let j = 0; j < batch; j++) await (raw ? bridge.invoke('bench.raw', bytes) : bridge.invoke('pos_printer_send', argument)).catch(() => {});" +
+      "    bridgeTimes.push((performance.now() - t) / batch); t = performance.now();" +
+      "    for (let j = 0; j < batch; j++) await fetch(echoUrl, {method: 'POST', body}).then((r) => r.arrayBuffer());" +
+      "    httpTimes.push((performance.now() - t) / batch); }" +
+      "  return {payload, bridge: median(bridgeTimes), http: median(httpTimes)}; })().then(done, (e) => done({error: String(e)}));",
+    args: [size, runs, raw, batch, echoUrl],
   });
-  console.log(`invoke round trip, ${label}: median ${median.toFixed(3)} ms per call (${runs} samples of ${batch})`);
+  const name = `bridge round trip, ${label}`;
+  const goal = "at most the loopback HTTP round trip of the same payload";
+  if (!answer || answer.error || !Number.isFinite(answer.bridge)) {
+    figure(name, `could not measure (${answer?.error ?? "no answer"})`, goal, "misses");
+    return;
+  }
+  figure(
+    `${name} (${answer.payload.toLocaleString("en")} bytes${raw ? "" : " of JSON"})`,
+    `median ${answer.bridge.toFixed(3)} ms per call, reference ${answer.http.toFixed(3)} ms (${runs} samples of ${batch})`,
+    goal,
+    answer.bridge <= answer.http ? "meets" : "misses",
+  );
 };
-await measure("1 KB JSON argument", 1024, 40, false);
-await measure("1 MB JSON argument", 1024 * 1024, 15, false);
-await measure("1 KB raw bytes", 1024, 40, true);
-await measure("1 MB raw bytes", 1024 * 1024, 15, true);
+await measure("1,024-element byte array as JSON", 1024, 40, false);
+await measure("1,048,576-element byte array as JSON", 1024 * 1024, 15, false);
+await measure("1,024 raw bytes", 1024, 40, true);
+await measure("1,048,576 raw bytes", 1024 * 1024, 15, true);
+echo.close();
 await req("DELETE", path);
 stop();
 JS

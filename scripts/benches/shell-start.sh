@@ -1,60 +1,83 @@
 #!/usr/bin/env bash
-# Start-up time from exec to the host page's load: the shell (embedded,
-# compressed assets) against a bare WebKitGTK window reading the same web
-# build from disk. Medians of RUNS runs each and their ratio; never fails.
+# Start-up time of the shipped program: the release build (build/shell) against
+# a bare WebKitGTK window reading the same web build from disk
+# (shell/bench/bare_webview), each from exec to the first frame that shows the
+# sign-in page (scripts/benches/first-render.c watches the screen). One warm-up
+# start each, then ROUNDS (at least 15) rounds of one start each, the order
+# alternating from round to round. Each side keeps its own profile in its own
+# XDG folders (fresh for this run, kept across its starts, as a user's is).
+# The local service answers on API_ORIGIN for both. Goal: median of the
+# per-round ratios at most 1.10.
 set -uo pipefail
 root=${ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
-runs=${RUNS:-7}
-shell="$root/build/shell-test/kestrane"
+source "$root/scripts/benches/figures.sh"
+name="shell start, release build / bare WebKitGTK window, exec to sign-in page drawn"
+goal="median ratio <= 1.10"
+rounds=${ROUNDS:-15}
+[ "$rounds" -ge 15 ] || rounds=15
+shell="$root/build/shell/kestrane"
 bare="$root/build/shell-test/bench/kestrane_bare_webview"
-dist=$(sed -n 's/^KESTRANE_WEB_DIST:PATH=//p' "$root/build/shell-test/CMakeCache.txt" 2>/dev/null)
-if [ ! -x "$shell" ] || [ ! -x "$bare" ] || [ -z "$dist" ]; then
-  echo "shell-start: needs the test build (make shell-test)"; exit 0
+dist=$(sed -n 's/^KESTRANE_WEB_DIST:PATH=//p' "$root/build/shell/CMakeCache.txt" 2>/dev/null)
+service="$root/local-service/dist/server.js"
+for need in "$shell" "$bare" "$service" "$dist/index.html"; do
+  if [ ! -e "$need" ]; then
+    figure "$name" "could not measure (missing ${need:-the web folder of the release build}; make shell shell-test local-service)" "$goal" misses
+    exit 0
+  fi
+done
+
+source "$root/scripts/lib/window-harness.sh"
+harness_begin shell-start
+harness_display 1280x800x24 || { figure "$name" "could not measure (no X display)" "$goal" misses; exit 0; }
+export NO_AT_BRIDGE=1
+watch="$harness_work/first-render"
+if ! cc -O2 -o "$watch" "$root/scripts/benches/first-render.c" -lX11 2>"$harness_work/cc.log"; then
+  figure "$name" "could not measure (first-render.c: $(head -1 "$harness_work/cc.log"))" "$goal" misses
+  exit 0
 fi
+api=${API_ORIGIN:-http://127.0.0.1:8787}
+api_port=${api##*:}
+node "$service" --port "$api_port" >"$harness_work/service.log" 2>&1 &
+harness_pids+=($!)
+for _ in $(seq 100); do curl -fs "$api/health" >/dev/null 2>&1 && break; sleep 0.1; done
 
-work=$(mktemp -d -t kestrane-bench-XXXXXX)
-xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
-display=""
-for n in $(seq 151 200); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+# start SIDE: one start of that side in its own XDG folders; prints milliseconds or NA.
+cat >"$harness_work/start.sh" <<'SH'
+side=$1 work=$2 watch=$3; shift 3
+export XDG_DATA_HOME="$work/$side/data" XDG_CACHE_HOME="$work/$side/cache" \
+  XDG_CONFIG_HOME="$work/$side/config" XDG_RUNTIME_DIR="$work/$side/runtime"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+"$watch" 30000 "$@" 2>/dev/null
+SH
+cat >"$harness_work/rounds.sh" <<SH
+start() { bash "$harness_work/start.sh" "\$1" "$harness_work" "$watch" "\${@:2}"; }
+start shell "$shell" >/dev/null; start bare "$bare" "$dist" >/dev/null
+for round in \$(seq $rounds); do
+  if [ \$((round % 2)) -eq 1 ]; then
+    s=\$(start shell "$shell"); b=\$(start bare "$bare" "$dist")
+  else
+    b=\$(start bare "$bare" "$dist"); s=\$(start shell "$shell")
+  fi
+  echo "\$s \$b"
 done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-mkdir -p "$work/runtime"; chmod 700 "$work/runtime"
+SH
+harness_session_bus bash "$harness_work/rounds.sh" >"$harness_work/rounds.txt"
 
-# One measurement: milliseconds from exec to the printed load time stamp.
-measure() {
-  local start end line pid
-  start=$(date +%s%6N)
-  "$@" >"$work/out" 2>/dev/null &
-  pid=$!
-  for _ in $(seq 300); do
-    line=$(grep -m1 '^main loaded ' "$work/out" 2>/dev/null) && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-  [ -n "${line:-}" ] || { echo "NA"; return; }
-  end=${line#main loaded }
-  echo $(( (end - start) / 1000 ))
-}
-
-median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "NA"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
-
-export DISPLAY=":$display" NO_AT_BRIDGE=1 XDG_RUNTIME_DIR="$work/runtime" \
-  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-shell_times=(); bare_times=()
-for _ in $(seq "$runs"); do
-  shell_times+=("$(measure "$shell" --exit-when-loaded)")
-  bare_times+=("$(measure "$bare" "$dist")")
-done
-shell_median=$(printf '%s\n' "${shell_times[@]}" | grep -v NA | median)
-bare_median=$(printf '%s\n' "${bare_times[@]}" | grep -v NA | median)
-echo "shell-start: exec to host page loaded, $runs runs each (web build $dist)"
-echo "  shell (embedded, Brotli):     median ${shell_median} ms  [${shell_times[*]}]"
-echo "  bare WebKitGTK from disk:     median ${bare_median} ms  [${bare_times[*]}]"
-if [[ $shell_median =~ ^[0-9.]+$ && $bare_median =~ ^[0-9.]+$ && $bare_median != 0 ]]; then
-  echo "  ratio shell / bare:           $(awk -v s="$shell_median" -v b="$bare_median" 'BEGIN {printf "%.2f", s / b}')"
+echo "shell-start: $rounds rounds after a warm-up (web build $dist)"
+echo "  round  shell ms  bare ms  ratio"
+awk '{ r = ($1 ~ /^[0-9.]+$/ && $2 ~ /^[0-9.]+$/ && $2 > 0) ? sprintf("%.3f", $1 / $2) : "NA";
+       printf "  %5d  %8s  %7s  %s\n", NR, $1, $2, r }' "$harness_work/rounds.txt"
+ratios=$(awk '$1 ~ /^[0-9.]+$/ && $2 ~ /^[0-9.]+$/ && $2 > 0 { print $1 / $2 }' "$harness_work/rounds.txt" | sort -g)
+measured=$(printf '%s\n' "$ratios" | grep -c . || true)
+stats() { sort -g | awk '{ a[NR] = $1 } END { if (NR == 0) { print "NA NA NA"; exit }
+  m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.3f %.3f %.3f\n", m, a[1], a[NR] }'; }
+read -r median min max <<<"$(printf '%s\n' "$ratios" | grep . | stats)"
+read -r shell_median _ _ <<<"$(awk '$1 ~ /^[0-9.]+$/ { print $1 }' "$harness_work/rounds.txt" | stats)"
+read -r bare_median _ _ <<<"$(awk '$2 ~ /^[0-9.]+$/ { print $2 }' "$harness_work/rounds.txt" | stats)"
+echo "  medians: shell ${shell_median} ms, bare ${bare_median} ms"
+if [ "$measured" -lt 15 ]; then
+  figure "$name" "could not measure (only $measured of $rounds rounds drew the sign-in page on both sides)" "$goal" misses
+else
+  figure "$name" "median ratio $median (min $min, max $max; $measured rounds)" "$goal" "$(at_most "$median" 1.10)"
 fi

@@ -1,8 +1,11 @@
-// Time to render one page of 100 rows with 12 visible columns in the list table, in
-// Chromium: from the press on a sortable header to the new rows painted, with the
-// list answers served from memory so that only the client's work is measured. A
-// plain DOM table of the same size, written with innerHTML in the same page, is the
-// reference. Prints medians; never fails.
+// Time to render a page of 100 and of 1,000 rows with 12 visible columns in the
+// list table, in Chromium: from the press on a sortable header to the new rows
+// painted, with the list answers served from memory so that only the client's
+// work is measured. The reference does the same navigation (the address gains
+// the sort), the same fetch of the same answer and then writes a plain table of
+// the same rows with innerHTML. Also the typing latency in the table's search
+// box (Event Timing: the longest key press or input event to the next paint).
+// Each figure beside its goal.
 import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -14,9 +17,7 @@ const web = join(root, "web");
 const dist = join(web, "dist");
 const serviceEntry = join(root, "local-service", "dist", "server.js");
 if (!existsSync(join(dist, "index.html")) || !existsSync(serviceEntry)) {
-  console.log(
-    "web-table: build the client and the local service first (make web local-service)",
-  );
+  missAll("build the client and the local service first: make web local-service");
   process.exit(0);
 }
 const { chromium } = createRequire(join(web, "package.json"))(
@@ -25,6 +26,17 @@ const { chromium } = createRequire(join(web, "package.json"))(
 const { createDistServer } = await import(
   join(web, "scripts", "serve-dist.mjs")
 );
+const { atMost, figure, notMeasured } = await import(
+  join(root, "scripts", "benches", "figures.mjs")
+);
+const goals = {
+  100: { name: "list table, 100 rows x 12 columns re-rendered after a sort", limit: 100, text: "<= 100 ms" },
+  1000: { name: "list table, 1,000 rows x 12 columns re-rendered after a sort", limit: 500, text: "<= 500 ms" },
+  typing: { name: "list table, typing in its search box (longest event to next paint)", limit: 100, text: "<= 100 ms" },
+};
+const missAll = (why) => {
+  for (const goal of Object.values(goals)) notMeasured(goal.name, goal.text, why);
+};
 
 const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
 const runs = Number(process.env.WEB_TABLE_RUNS ?? 15);
@@ -71,9 +83,9 @@ function stop(child) {
     process.kill(child.pid, "SIGTERM");
 }
 
-function rowsAnswer(offset) {
+function rowsAnswer(offset, count) {
   const rows = [];
-  for (let index = 0; index < 100; index += 1) {
+  for (let index = 0; index < count; index += 1) {
     const id = offset + index + 1;
     rows.push({
       id,
@@ -144,9 +156,10 @@ try {
     window.localStorage.setItem("dt_pagesize_demo-records", "100");
   }, token);
   let answer = 0;
+  let rowsPerAnswer = 100;
   await page.route(`${apiOrigin.origin}/api/v1/demo-records?*`, (route) => {
     answer += 1;
-    const rows = rowsAnswer((answer % 2) * 100);
+    const rows = rowsAnswer((answer % 2) * rowsPerAnswer, rowsPerAnswer);
     route.fulfill({
       status: 200,
       contentType: "application/json",
@@ -157,22 +170,28 @@ try {
       }),
     });
   });
+  const results = {};
+  for (const count of [100, 1000]) {
+  rowsPerAnswer = count;
   await page.goto(`${origin}/design-system/lists?pageSize=100`);
   await page.waitForFunction(
-    () => document.querySelectorAll(".qv-table tbody tr").length === 100,
-    null,
+    (count) => document.querySelectorAll(".qv-table tbody tr").length === count,
+    count,
     {
       timeout: 30_000,
     },
   );
   const columns = await page.locator(".qv-table thead th").count();
-
+  const listUrl =
+    (await page.evaluate(
+    () => performance.getEntriesByType("resource").map((entry) => entry.name).filter((name) => name.includes("/api/v1/demo-records?")).at(-1),
+    )) ?? `${apiOrigin.origin}/api/v1/demo-records?page=1&pageSize=100`;
   const tableTimes = [];
   const referenceTimes = [];
   for (let run = 0; run < runs; run += 1) {
     tableTimes.push(
       await page.evaluate(
-        () =>
+        (count) =>
           new Promise((resolve) => {
             const firstCell = () =>
               document.querySelector(".qv-table tbody tr td")?.textContent;
@@ -182,7 +201,7 @@ try {
             const observer = new MutationObserver(() => {
               if (
                 firstCell() === before ||
-                document.querySelectorAll(".qv-table tbody tr").length !== 100
+                document.querySelectorAll(".qv-table tbody tr").length !== count
               )
                 return;
               if (document.querySelector(".qv-table-body.is-loading")) return;
@@ -202,47 +221,94 @@ try {
             ].find((button) => button.textContent?.includes("Balance"));
             sortButton.click();
           }),
+        count,
       ),
     );
     referenceTimes.push(
       await page.evaluate(
-        ({ cells }) =>
+        ({ listUrl }) =>
           new Promise((resolve) => {
             const holder = document.createElement("div");
             document.body.appendChild(holder);
             const start = performance.now();
-            let html = "<table class='table'><tbody>";
-            for (let row = 0; row < 100; row += 1) {
-              html += "<tr>";
-              for (let cell = 0; cell < cells; cell += 1)
-                html += `<td>Cell ${row}.${cell}</td>`;
-              html += "</tr>";
-            }
-            holder.innerHTML = `${html}</tbody></table>`;
-            requestAnimationFrame(() =>
-              setTimeout(() => {
-                const elapsed = performance.now() - start;
-                holder.remove();
-                resolve(elapsed);
-              }, 0),
-            );
+            const address = new URL(window.location.href);
+            address.searchParams.set("sort", address.searchParams.get("sort") === "balance" ? "name" : "balance");
+            window.history.pushState(window.history.state, "", address);
+            fetch(listUrl)
+              .then((response) => response.json())
+              .then(({ rows }) => {
+                const keys = Object.keys(rows[0] ?? {});
+                let html = "<table class='table'><tbody>";
+                for (const row of rows) {
+                  html += "<tr>";
+                  for (const key of keys) html += `<td>${row[key]}</td>`;
+                  html += "</tr>";
+                }
+                holder.innerHTML = `${html}</tbody></table>`;
+                requestAnimationFrame(() =>
+                  setTimeout(() => {
+                    const elapsed = performance.now() - start;
+                    holder.remove();
+                    window.history.back();
+                    resolve(elapsed);
+                  }, 0),
+                );
+              });
           }),
-        { cells: columns },
+        { listUrl },
       ),
     );
   }
   const table = median(tableTimes);
   const reference = median(referenceTimes);
-  console.log(`web-table: page of 100 rows x ${columns} columns, ${runs} runs`);
+  console.log(`web-table: ${count} rows x ${columns} columns, ${runs} runs`);
   console.log(
-    `  DataTable re-render after sort: median ${table.toFixed(1)} ms (min ${Math.min(...tableTimes).toFixed(1)}, max ${Math.max(...tableTimes).toFixed(1)})`,
+    `  list table re-render after sort: median ${table.toFixed(1)} ms (min ${Math.min(...tableTimes).toFixed(1)}, max ${Math.max(...tableTimes).toFixed(1)})`,
   );
   console.log(
-    `  plain innerHTML table (reference): median ${reference.toFixed(1)} ms`,
+    `  reference (same navigation and fetch, innerHTML table): median ${reference.toFixed(1)} ms`,
   );
-  console.log(`  ratio: ${(table / reference).toFixed(1)}x`);
+  results[count] = { table, reference, columns };
+  }
+  for (const count of [100, 1000]) {
+    const { table, reference } = results[count];
+    figure(
+      goals[count].name,
+      `median ${table.toFixed(1)} ms (${(table / reference).toFixed(1)} x the reference's ${reference.toFixed(1)} ms)`,
+      goals[count].text,
+      atMost(table, goals[count].limit),
+    );
+  }
+
+  // Typing: Event Timing reports events whose handling and next paint took at least 16 ms.
+  rowsPerAnswer = 100;
+  await page.goto(`${origin}/design-system/lists?pageSize=100`);
+  await page.waitForFunction(() => document.querySelectorAll(".qv-table tbody tr").length === 100);
+  await page.evaluate(() => {
+    window.__eventDurations = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        if (["keydown", "keyup", "keypress", "beforeinput", "input"].includes(entry.name)) {
+          window.__eventDurations.push(entry.duration);
+        }
+      }
+    }).observe({ type: "event", durationThreshold: 16, buffered: true });
+  });
+  await page.getByRole("searchbox").first().click();
+  await page.keyboard.type("Record 1234", { delay: 80 });
+  await page.waitForTimeout(1_000);
+  const durations = await page.evaluate(() => window.__eventDurations);
+  const longest = durations.length ? Math.max(...durations) : 0;
+  figure(
+    goals.typing.name,
+    durations.length
+      ? `longest ${longest.toFixed(0)} ms (${durations.length} events of 16 ms or more, 11 keys)`
+      : "every event under 16 ms (11 keys)",
+    goals.typing.text,
+    atMost(longest, goals.typing.limit),
+  );
 } catch (error) {
-  console.log(`web-table: could not measure: ${error.message}`);
+  missAll(error.message.split("\n")[0]);
 } finally {
   await browser?.close();
   server.close();

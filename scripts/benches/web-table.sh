@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Time to render a page of 100 rows x 12 columns in the list table in Chromium
-# (median of several runs) beside a plain DOM table. Prints figures; never fails.
-node "$ROOT/scripts/benches/web-table.mjs" || echo "web-table: could not measure (exit $?)"
-exit 0
+# The list table in Chromium: re-render of 100 and 1,000 rows after a sort beside
+# a reference doing the same navigation and fetch, and the typing latency in its
+# search box; each figure beside its goal.
+node "$ROOT/scripts/benches/web-table.mjs"

@@ -2,7 +2,8 @@
 # from a suite script (bash, set -e or not); it stops what it started on exit.
 #
 #   harness_begin NAME          a private work folder and the clean-up trap
-#   harness_display             Xvfb on a display it picks itself; exports DISPLAY
+#   harness_display [WxHxD]     Xvfb on a display it picks itself (screen 1920x1080x24
+#                               unless given); exports DISPLAY
 #   harness_desktop_env         NO_AT_BRIDGE and XDG folders inside the work folder
 #   harness_window_manager      openbox, so minimise, maximise and moves act
 #   harness_link_recorder       a default handler for web, mail and telephone
@@ -30,7 +31,7 @@ harness_begin() {
 harness_display() {
   local fifo="$harness_work/displayfd" display=""
   mkfifo "$fifo"
-  Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$fifo" >"$harness_work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 9>"$fifo" >"$harness_work/xvfb.log" 2>&1 &
   harness_pids+=($!)
   read -r -t 20 display <"$fifo" || true
   [ -n "$display" ] || { echo "Xvfb did not start:"; cat "$harness_work/xvfb.log"; return 1; }

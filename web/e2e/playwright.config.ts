@@ -1,4 +1,5 @@
 import { defineConfig } from "@playwright/test";
+import { availableParallelism } from "node:os";
 import { join } from "node:path";
 import { chromiumArgs, chromiumPath, webOrigin } from "./support/environment";
 
@@ -9,8 +10,10 @@ export default defineConfig({
   testMatch: "**/*.spec.ts",
   outputDir: "../test-results",
   globalSetup: "./support/globalSetup.ts",
-  // The local service keeps one shared state, which tests reset; one worker keeps them apart.
-  workers: 1,
+  // One worker per core (E2E_WORKERS to choose); each has its own local service
+  // and client server (support/globalSetup.ts), so tests that reset the service
+  // never meet. The tests of one file run in order in one worker.
+  workers: Number(process.env.E2E_WORKERS) || availableParallelism(),
   fullyParallel: false,
   forbidOnly: !!process.env.CI,
   retries: 0,

@@ -1,5 +1,6 @@
 // Shared by the start-weight benchmarks: which of the built client's own files
-// Chromium fetches when it opens a path, and their Brotli size (quality 11).
+// Chromium fetches when it opens a path cold (a new browser, empty cache), and
+// their Brotli size (quality 11).
 import { readFileSync } from "node:fs";
 import { brotliCompressSync, constants } from "node:zlib";
 import { chromium } from "playwright-core";
@@ -10,10 +11,15 @@ export function brotliSize(file) {
   return brotliCompressSync(readFileSync(file), options).length;
 }
 
-// Opens `path` of the client in dist and answers a map from each fetched file's
-// path (with its leading "/") to its resource type, for the types asked for.
-// Requests that leave the client's own origin are aborted: the service is never reached.
-export async function loadedAssets(dist, path, types) {
+/**
+ * Opens `path` of the client in dist and waits until `ready` (a function run in
+ * the page) answers true, checked on every frame. Answers the client's own
+ * files requested before that moment and after it (until the network is idle):
+ * two maps from path (with its leading "/") to resource type. Requests to the
+ * service go to `apiOrigin` as the client was built; the caller starts the
+ * service there. Anything else outside the client's origin is aborted.
+ */
+export async function loadedAssets(dist, path, { ready, apiOrigin, timeout = 30_000 }) {
   const server = createDistServer(dist);
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -27,24 +33,27 @@ export async function loadedAssets(dist, path, types) {
       "--disable-background-networking",
     ],
   });
-  const loaded = new Map();
+  const before = new Map();
+  const after = new Map();
+  let usable = false;
   try {
     const page = await browser.newPage();
     await page.route(
-      (url) => !url.href.startsWith(origin),
+      (url) => !url.href.startsWith(origin) && !(apiOrigin && url.href.startsWith(apiOrigin)),
       (route) => route.abort(),
     );
-    page.on("response", (response) => {
-      const type = response.request().resourceType();
-      if (types.includes(type) && response.url().startsWith(origin)) {
-        loaded.set(new URL(response.url()).pathname, type);
-      }
+    page.on("request", (request) => {
+      if (!request.url().startsWith(origin)) return;
+      (usable ? after : before).set(new URL(request.url()).pathname, request.resourceType());
     });
-    await page.goto(origin + path, { waitUntil: "networkidle" });
+    await page.goto(origin + path);
+    await page.waitForFunction(ready, null, { polling: "raf", timeout });
+    usable = true;
+    await page.waitForLoadState("networkidle");
   } finally {
     await browser.close();
     server.closeAllConnections();
     server.close();
   }
-  return loaded;
+  return { before, after };
 }

@@ -78,10 +78,14 @@ const sheet = [
   fontFace("Font Awesome 6 Free", 900, "solid", "block"),
   fontFace("Font Awesome 6 Free", 400, "regular", "block"),
   fontFace("Font Awesome 6 Brands", 400, "brands", "block"),
+  // The style and size classes the source never writes (fa-bounce, fa-stack…)
+  // are pruned at build time like the toolkit's (vite.config.ts).
+  "/*! prune-unused-classes:start */",
   keep(packages.faCore),
   keep(packages.fonts.solid.replace(/webfonts\/.*$/, "css/solid.css")),
   keep(packages.fonts.regular.replace(/webfonts\/.*$/, "css/regular.css")),
   keep(packages.faBrands),
+  "/*! prune-unused-classes:end */",
   header(packages.biCss),
   fontFace("bootstrap-icons", "normal", "bootstrap", "block"),
   keep(packages.biCss),

@@ -3,7 +3,11 @@
 // build the desktop app embeds), and the host page for every other path so that
 // each client route loads the application.
 //   node scripts/serve-dist.mjs [--port 4173] [--host 127.0.0.1] [--dir dist]
-import { createReadStream, statSync } from "node:fs";
+//                               [--api-origin ORIGIN --built-api-origin ORIGIN]
+// With --api-origin, the scripts are served as if the client had been built for
+// that service origin instead of the one it was built for, so that parallel
+// test workers each reach their own local service with one build.
+import { createReadStream, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -47,8 +51,16 @@ function fileAt(root, pathname) {
 
 const deployImages = fileURLToPath(new URL("../deploy/images", import.meta.url));
 
-export function createDistServer(dir) {
+export function createDistServer(dir, { apiOrigin, builtApiOrigin } = {}) {
   const root = resolve(dir);
+  const rewrite = apiOrigin && builtApiOrigin && apiOrigin !== builtApiOrigin;
+  const rewritten = new Map();
+  const scriptText = (file) => {
+    if (!rewritten.has(file)) {
+      rewritten.set(file, Buffer.from(readFileSync(file, "utf8").split(builtApiOrigin).join(apiOrigin)));
+    }
+    return rewritten.get(file);
+  };
   const indexPath = join(root, "index.html");
   return createServer((request, response) => {
     if (request.method !== "GET" && request.method !== "HEAD") {
@@ -69,16 +81,18 @@ export function createDistServer(dir) {
     }
     const type = CONTENT_TYPES[extname(file).toLowerCase()] ?? "application/octet-stream";
     const immutable = file.startsWith(join(root, "assets") + sep);
+    const body = rewrite && file.endsWith(".js") ? scriptText(file) : null;
     response.writeHead(200, {
       "Content-Type": type,
-      "Content-Length": statSync(file).size,
+      "Content-Length": body ? body.length : statSync(file).size,
       "Cache-Control": immutable ? "public, max-age=31536000, immutable" : "no-cache",
     });
     if (request.method === "HEAD") {
       response.end();
       return;
     }
-    createReadStream(file).pipe(response);
+    if (body) response.end(body);
+    else createReadStream(file).pipe(response);
   });
 }
 
@@ -88,9 +102,14 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === resolve(process.argv[1
       port: { type: "string", default: "4173" },
       host: { type: "string", default: "127.0.0.1" },
       dir: { type: "string", default: fileURLToPath(new URL("../dist", import.meta.url)) },
+      "api-origin": { type: "string" },
+      "built-api-origin": { type: "string" },
     },
   });
-  const server = createDistServer(values.dir);
+  const server = createDistServer(values.dir, {
+    apiOrigin: values["api-origin"],
+    builtApiOrigin: values["built-api-origin"],
+  });
   server.on("error", (error) => {
     console.error(`serve-dist: ${error.message}`);
     process.exit(1);

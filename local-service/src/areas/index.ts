@@ -18,6 +18,9 @@ import { userAccount } from "./users/userAccount.js";
 import { workflows } from "./workflows/routes.js";
 import { dashboardLayouts } from "./reports/routes.js";
 import { freeTools } from "./free/routes.js";
+import { accounts } from "./accounts/routes.js";
+import { gst } from "./gst/routes.js";
+import { payments } from "./payments/routes.js";
 
 /** Every area of the service. A new area adds its folder under areas/ and one line here. */
 export const areas: RouteModule[] = [
@@ -42,4 +45,7 @@ export const areas: RouteModule[] = [
   addressRegister,
   workflows,
   dashboardLayouts,
+  accounts,
+  gst,
+  payments,
 ];

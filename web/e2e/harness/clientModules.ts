@@ -6,6 +6,8 @@ import { getClientBuildStatus, getMinimumClientBuild } from "../../src/foundatio
 import { fetchMe } from "../../src/foundation/session/currentUser";
 import { storeToken } from "../../src/foundation/session/storeToken";
 import { setRefreshToken } from "../../src/foundation/session/tokenStorage";
+import { businessPieces } from "./businessPieces";
+import { reportBlocks } from "./reportBlocks";
 
 /** Calls the service and hands back what a spec can compare: status, one header and the body. */
 async function request(path: string, init?: RequestInit) {
@@ -24,6 +26,8 @@ const harness = {
   storeToken,
   setRefreshToken,
   clientBuild: () => ({ status: getClientBuildStatus(), minimum: getMinimumClientBuild() }),
+  reportBlocks,
+  ...businessPieces,
 };
 
 export type ClientHarness = typeof harness;

@@ -14,7 +14,11 @@ function harnessScript(): Promise<string> {
     configFile: false,
     logLevel: "silent",
     root: webRoot,
-    define: { "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin) },
+    define: {
+      "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin),
+      // The bundle runs in a plain page, where React's build switch has no environment to read.
+      "process.env.NODE_ENV": JSON.stringify("production"),
+    },
     build: {
       write: false,
       minify: false,

@@ -7,8 +7,22 @@ export const serviceEntry = fileURLToPath(new URL("../../../local-service/dist/s
 export const serveDistEntry = fileURLToPath(new URL("../../scripts/serve-dist.mjs", import.meta.url));
 
 /** The service origin the client was built against (the build reads the same variable). */
-export const apiOrigin = (process.env.API_ORIGIN ?? "http://127.0.0.1:8787").replace(/\/+$/, "");
-export const webPort = Number(process.env.E2E_WEB_PORT ?? 4173);
+export const builtApiOrigin = (process.env.API_ORIGIN ?? "http://127.0.0.1:8787").replace(/\/+$/, "");
+export const baseWebPort = Number(process.env.E2E_WEB_PORT ?? 4173);
+
+/**
+ * Each test worker has a local service and a client server of its own, so that
+ * tests which reset or change the service's state never meet another worker's.
+ * The first worker uses API_ORIGIN and E2E_WEB_PORT; the global set-up gives the
+ * others free ports and lists them all in E2E_WORKER_SERVERS.
+ */
+export type WorkerServers = { apiOrigin: string; webPort: number };
+const workerServers: WorkerServers[] = JSON.parse(process.env.E2E_WORKER_SERVERS ?? "[]");
+const mine = workerServers[Number(process.env.TEST_PARALLEL_INDEX ?? 0)];
+
+/** This worker's service origin: the client it is served calls it. */
+export const apiOrigin = mine?.apiOrigin ?? builtApiOrigin;
+export const webPort = mine?.webPort ?? baseWebPort;
 export const webOrigin = `http://127.0.0.1:${webPort}`;
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 

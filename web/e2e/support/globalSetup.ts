@@ -1,7 +1,28 @@
+import type { FullConfig } from "@playwright/test";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { createServer } from "node:net";
 import { join } from "node:path";
-import { apiOrigin, distDir, serveDistEntry, serviceEntry, webPort } from "./environment";
+import {
+  baseWebPort,
+  builtApiOrigin as apiOrigin,
+  distDir,
+  serveDistEntry,
+  serviceEntry,
+  type WorkerServers,
+} from "./environment";
 import { startServer, stopServer, type Started } from "./processes";
+
+function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const address = server.address();
+      const port = typeof address === "object" && address ? address.port : 0;
+      server.close(() => resolve(port));
+    });
+  });
+}
 
 function checkBuilt(): void {
   if (!existsSync(join(distDir, "index.html"))) {
@@ -19,36 +40,56 @@ function checkBuilt(): void {
   }
 }
 
-/** Starts the local service and the built client; the returned function stops both. */
-export default async function globalSetup(): Promise<() => Promise<void>> {
+/**
+ * Starts one local service and one client server per test worker (see
+ * environment.ts) and lists them in E2E_WORKER_SERVERS for the workers; the
+ * returned function stops them all.
+ */
+export default async function globalSetup(config: FullConfig): Promise<() => Promise<void>> {
   checkBuilt();
   const apiUrl = new URL(apiOrigin);
+  const host = apiUrl.hostname.replace(/^\[|\]$/g, "");
+  const servers: WorkerServers[] = [{ apiOrigin, webPort: baseWebPort }];
+  for (let index = 1; index < Math.max(1, config.workers); index++) {
+    const [api, web] = [await freePort(), await freePort()];
+    servers.push({ apiOrigin: `${apiUrl.protocol}//${apiUrl.hostname}:${api}`, webPort: web });
+  }
   const started: Started[] = [];
   const stopAll = async () => {
     await Promise.all(started.splice(0).map(stopServer));
   };
   try {
-    started.push(
-      await startServer("local-service", process.execPath, [
-        serviceEntry,
-        "--port",
-        apiUrl.port || "80",
-        "--host",
-        apiUrl.hostname.replace(/^\[|\]$/g, ""),
-      ]),
-    );
-    started.push(
-      await startServer("web", process.execPath, [
-        serveDistEntry,
-        "--port",
-        String(webPort),
-        "--dir",
-        distDir,
-      ]),
+    await Promise.all(
+      servers.map(async (server, index) => {
+        const port = new URL(server.apiOrigin).port || "80";
+        started.push(
+          await startServer(`local-service ${index}`, process.execPath, [
+            serviceEntry,
+            "--port",
+            port,
+            "--host",
+            host,
+          ]),
+        );
+        started.push(
+          await startServer(`web ${index}`, process.execPath, [
+            serveDistEntry,
+            "--port",
+            String(server.webPort),
+            "--dir",
+            distDir,
+            "--built-api-origin",
+            apiOrigin,
+            "--api-origin",
+            server.apiOrigin,
+          ]),
+        );
+      }),
     );
   } catch (error) {
     await stopAll();
     throw error;
   }
+  process.env.E2E_WORKER_SERVERS = JSON.stringify(servers);
   return stopAll;
 }

@@ -1,10 +1,12 @@
 import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
+import { queryClient } from "../foundation/api/queryClient";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import { listSearchSchema, newModalListSearch } from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
 import { accountsRedirects } from "./redirects";
+import { workflowOptionsQuery, workflowsQuery } from "./workflows/workflowsApi";
 
 const accountRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -148,6 +150,12 @@ const crmTasksRoute = createRoute({
 const crmWorkflowsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/workflows",
+  // Prefetched, not awaited as errors: the page shows a failed read as its own alert.
+  loader: () =>
+    Promise.all([
+      queryClient.prefetchQuery(workflowsQuery()),
+      queryClient.prefetchQuery(workflowOptionsQuery()),
+    ]),
   component: lazyRouteComponent(() => import("./workflows/WorkflowsPage"), "WorkflowsPage"),
 });
 const mailboxRoute = createRoute({

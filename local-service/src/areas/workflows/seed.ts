@@ -253,7 +253,7 @@ export const workflowOptions = {
     {
       key: "deal-won-notify",
       group: "Deals",
-      icon: "fa-trophy",
+      icon: "fa-bell",
       name: "Celebrate won deals",
       description: "Tell the owner's manager when a deal reaches Won.",
       reminderFor: null,

@@ -62,7 +62,7 @@ describe("WorkflowEditor", () => {
     expect(within(chart).getByText("No actions yet — click to add one")).toBeInTheDocument();
     expect(saveButton()).toBeDisabled();
 
-    await userEvent.type(screen.getByLabelText("Name"), "Welcome leads");
+    fireEvent.change(screen.getByLabelText("Name"), { target: { value: "Welcome leads" } });
     await userEvent.selectOptions(screen.getByLabelText("This happens"), "lead.created");
     expect(saveButton()).toBeDisabled();
     await userEvent.click(within(chart).getByText("No actions yet — click to add one"));
@@ -122,7 +122,7 @@ describe("WorkflowEditor", () => {
     expect(screen.getByLabelText("This happens")).toBeDisabled();
     expect(screen.getByText("Reminder terms always count from the due date.")).toBeInTheDocument();
 
-    await userEvent.type(screen.getByLabelText("Name"), "Gentle");
+    fireEvent.change(screen.getByLabelText("Name"), { target: { value: "Gentle" } });
     await userEvent.click(screen.getByLabelText("Default — for customers with no reminder terms chosen"));
     await userEvent.click(saveButton());
     service.release();

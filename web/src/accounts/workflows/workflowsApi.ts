@@ -1,7 +1,7 @@
-import { queryOptions, useMutation, useQueryClient } from "@tanstack/react-query";
+import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
-import { apiFetch } from "../../foundation/api/apiFetch";
+import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
 import {
   workflowOptionsSchema,
   workflowRecordSchema,
@@ -20,19 +20,8 @@ export const workflowKeys = {
   records: (id: RecordId, apiBase: string) => ["crm-workflow-records", id, apiBase] as const,
 };
 
-async function readParsed<Schema extends z.ZodType>(path: string, schema: Schema): Promise<z.infer<Schema>> {
-  const response = await apiFetch(path);
-  if (!response.ok) throw await readApiError(response);
-  return schema.parse(await response.json());
-}
-
 async function send(method: "POST" | "PUT" | "DELETE", path: string, body?: unknown): Promise<void> {
-  const response = await apiFetch(path, {
-    method,
-    ...(body === undefined
-      ? {}
-      : { headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) }),
-  });
+  const response = await sendJson(method, path, body);
   if (!response.ok) throw await readApiError(response);
 }
 
@@ -42,19 +31,19 @@ const recordsAnswer = z.object({ records: z.array(workflowRecordSchema) });
 export const workflowsQuery = () =>
   queryOptions({
     queryKey: workflowKeys.all,
-    queryFn: async () => (await readParsed(crmWorkflowsBase, listAnswer)).workflows,
+    queryFn: async () => (await getJson(crmWorkflowsBase, listAnswer)).workflows,
   });
 
 export const workflowOptionsQuery = () =>
   queryOptions({
     queryKey: workflowKeys.options,
-    queryFn: () => readParsed(`${crmWorkflowsBase}/options`, workflowOptionsSchema),
+    queryFn: () => getJson(`${crmWorkflowsBase}/options`, workflowOptionsSchema),
   });
 
 export const workflowRecordsQuery = (id: RecordId, apiBase: string) =>
   queryOptions({
     queryKey: workflowKeys.records(id, apiBase),
-    queryFn: async () => (await readParsed(`${apiBase}/${id}/records`, recordsAnswer)).records,
+    queryFn: async () => (await getJson(`${apiBase}/${id}/records`, recordsAnswer)).records,
   });
 
 export type SaveWorkflowInput = {
@@ -73,17 +62,12 @@ export function saveWorkflow({ id, definition, reminder }: SaveWorkflowInput): P
 }
 
 export function useSaveWorkflow() {
-  const queryClient = useQueryClient();
-  return useMutation({
-    mutationFn: saveWorkflow,
-    onSuccess: () => queryClient.invalidateQueries({ queryKey: workflowKeys.all }),
-  });
+  return useInvalidatingMutation({ mutationFn: saveWorkflow, invalidates: () => [workflowKeys.all] });
 }
 
 export function useDeleteWorkflow() {
-  const queryClient = useQueryClient();
-  return useMutation({
+  return useInvalidatingMutation({
     mutationFn: (id: RecordId) => send("DELETE", `${crmWorkflowsBase}/${id}`),
-    onSuccess: () => queryClient.invalidateQueries({ queryKey: workflowKeys.all }),
+    invalidates: () => [workflowKeys.all],
   });
 }

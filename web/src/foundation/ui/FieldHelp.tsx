@@ -1,11 +1,14 @@
+import { lazy, Suspense } from "react";
 import { useTranslation } from "react-i18next";
 import { applyTaxTerm, useTaxTerm } from "../format/taxTerm";
 import { htmlToText } from "../safety/htmlToText";
-import { SafeHtml } from "../safety/SafeHtml";
 import { classNames } from "./Button";
-import { Tooltip } from "./Tooltip";
 
-const htmlTag = /<[a-zA-Z]/;
+export const htmlTag = /<[a-zA-Z]/;
+
+// The sanitiser comes with the first help text that holds HTML, so that pages
+// without one (the sign-in form) do not fetch it.
+const SafeHtml = lazy(() => import("../safety/SafeHtml").then(({ SafeHtml }) => ({ default: SafeHtml })));
 
 /** The field help of a tip key, with the company's tax word; "" when there is none. */
 export function useTipText(tip?: string | null): string {
@@ -17,32 +20,21 @@ export function useTipText(tip?: string | null): string {
   return applyTaxTerm(text, term);
 }
 
-export type TipIconProps = { tip?: string | null; className?: string };
-
-/** An info icon whose tooltip is the field help of `tip`. */
-export function TipIcon({ tip, className }: TipIconProps) {
-  const text = useTipText(tip);
-  if (!text) return null;
-  const label = htmlTag.test(text) ? htmlToText(text) : text;
-  return (
-    <Tooltip label={label}>
-      <i
-        className={classNames("fas fa-circle-info qv-tip-icon", className)}
-        tabIndex={0}
-        aria-label={label}
-      />
-    </Tooltip>
-  );
-}
-
 export type FieldHelpProps = { tip?: string | null; className?: string };
 
-/** The field help of `tip` as a line under a control; HTML help is sanitised first. */
+/**
+ * The field help of `tip` as a line under a control; HTML help is sanitised
+ * first (while the sanitiser loads, the line shows the help's text).
+ */
 export function FieldHelp({ tip, className }: FieldHelpProps) {
   const text = useTipText(tip);
   if (!text) return null;
   if (htmlTag.test(text)) {
-    return <SafeHtml className={classNames("field-help", className)} html={text} profile="inline" />;
+    return (
+      <Suspense fallback={<div className={classNames("field-help", className)}>{htmlToText(text)}</div>}>
+        <SafeHtml className={classNames("field-help", className)} html={text} profile="inline" />
+      </Suspense>
+    );
   }
   return <div className={classNames("field-help", className)}>{text}</div>;
 }

@@ -33,7 +33,10 @@ beforeEach(() => {
     intercepted(typeof input === "string" ? new URL(input, origin) : input, init),
   );
 });
-afterEach(() => server.resetHandlers());
+afterEach(() => {
+  vi.useRealTimers();
+  server.resetHandlers();
+});
 
 function renderLayout() {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
@@ -50,8 +53,10 @@ describe("useDashboardLayout", () => {
     const { result } = renderLayout();
     await waitFor(() => expect(result.current.layout.order).toEqual(["sales", "costs", "cash"]));
 
+    // The debounce runs on a controlled clock, so a busy machine cannot stretch the gap between hides.
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
     act(() => result.current.toggleHidden("costs"));
-    await act(() => pause(300));
+    await act(() => vi.advanceTimersByTimeAsync(300));
     act(() => result.current.toggleHidden("cash"));
     expect(result.current.isSaving).toBe(true);
     expect(result.current.visibleOrder).toEqual(["sales"]);
@@ -59,6 +64,10 @@ describe("useDashboardLayout", () => {
       "costs",
       "cash",
     ]);
+    await act(() => vi.advanceTimersByTimeAsync(599));
+    expect(puts).toHaveLength(0);
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    vi.useRealTimers();
 
     await waitFor(() => expect(puts).toHaveLength(1));
     expect(puts[0]).toEqual({ order: ["sales", "costs", "cash"], hidden: ["costs", "cash"] });

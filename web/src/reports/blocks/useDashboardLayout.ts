@@ -1,8 +1,7 @@
 import { queryOptions, useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { z } from "zod";
-import { readApiError } from "../../foundation/api/apiError";
-import { apiFetch } from "../../foundation/api/apiFetch";
+import { getJson, writeJson } from "../../foundation/api/json";
 
 const keyList = z.array(z.string()).catch([]);
 
@@ -44,21 +43,10 @@ function writeLocalLayout(id: string, layout: DashboardLayout): void {
   }
 }
 
-async function fetchLayout(id: string): Promise<DashboardLayout> {
-  const response = await apiFetch(layoutPath(id));
-  if (!response.ok) throw await readApiError(response);
-  return dashboardLayoutSchema.parse(await response.json());
-}
+const fetchLayout = (id: string) => getJson(layoutPath(id), dashboardLayoutSchema);
 
-async function saveLayout(id: string, layout: DashboardLayout): Promise<DashboardLayout> {
-  const response = await apiFetch(layoutPath(id), {
-    method: "PUT",
-    headers: { "Content-Type": "application/json" },
-    body: JSON.stringify({ order: layout.order, hidden: layout.hidden }),
-  });
-  if (!response.ok) throw await readApiError(response);
-  return dashboardLayoutSchema.parse(await response.json());
-}
+const saveLayout = (id: string, layout: DashboardLayout) =>
+  writeJson("PUT", layoutPath(id), { order: layout.order, hidden: layout.hidden }, dashboardLayoutSchema);
 
 export const dashboardLayoutQuery = (id: string, initial: DashboardLayout | null) =>
   queryOptions({
