@@ -75,13 +75,11 @@ describe("CurrencyConverter", () => {
   });
 
   it("keeps the last answer under a failure", async () => {
-    apiFetch
-      .mockResolvedValueOnce(rate("EUR", "USD", 108.42))
-      .mockResolvedValueOnce(
-        new Response(JSON.stringify({ error: "We have no reference rate for that currency." }), {
-          status: 400,
-        }),
-      );
+    apiFetch.mockResolvedValueOnce(rate("EUR", "USD", 108.42)).mockResolvedValueOnce(
+      new Response(JSON.stringify({ error: "We have no reference rate for that currency." }), {
+        status: 400,
+      }),
+    );
     render(
       <ConfirmProvider>
         <CurrencyConverter />
