@@ -17,6 +17,7 @@ import { sessionTestControls } from "../testing/sessionControls.js";
 import { userAccount } from "./users/userAccount.js";
 import { workflows } from "./workflows/routes.js";
 import { dashboardLayouts } from "./reports/routes.js";
+import { freeTools } from "./free/routes.js";
 import { accounts } from "./accounts/routes.js";
 import { gst } from "./gst/routes.js";
 import { payments } from "./payments/routes.js";
@@ -25,6 +26,7 @@ import { payments } from "./payments/routes.js";
 export const areas: RouteModule[] = [
   health,
   brandImages,
+  freeTools,
   i18n,
   // Registered accounts: answered first, everyone else passes on to the areas below.
   accountSession,

@@ -1,11 +1,11 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 
 const breakEvenCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "break-even-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./calculators/CalculatorPages"), "BreakEvenCalculator"),
 });
 const creditNoteGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -15,12 +15,12 @@ const creditNoteGeneratorRoute = createRoute({
 const currencyConverterRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "currency-converter",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./serverTools/CurrencyConverter"), "CurrencyConverter"),
 });
 const gstCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "gst-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./calculators/CalculatorPages"), "GstCalculator"),
 });
 const hsnCodeFinderRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -35,17 +35,17 @@ const invoiceGeneratorRoute = createRoute({
 const lateFeeCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "late-fee-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./calculators/CalculatorPages"), "LateFeeCalculator"),
 });
 const loanCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "loan-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./serverTools/LoanCalculator"), "LoanCalculator"),
 });
 const markupCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "markup-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./calculators/CalculatorPages"), "MarkupCalculator"),
 });
 const orderConfirmationGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -60,7 +60,7 @@ const packingSlipGeneratorRoute = createRoute({
 const profitMarginCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "profit-margin-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./calculators/CalculatorPages"), "ProfitMarginCalculator"),
 });
 const purchaseOrderGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -75,7 +75,7 @@ const quoteGeneratorRoute = createRoute({
 const salesTaxCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "sales-tax-calculator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./calculators/CalculatorPages"), "SalesTaxCalculator"),
 });
 
 /** The routes of this part below the root. */
