@@ -13,17 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kestrane;
     // The same input as the text the page posts (one character per byte).
     const auto text =
-        platform::bytes_from_byte_text(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (text.ok() && platform::byte_text_from_bytes(text.value()) !=
+        bytes_from_byte_text(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (text.ok() && byte_text_from_bytes(text.value()) !=
                          std::string_view(reinterpret_cast<const char*>(data), size)) {
         std::abort();
     }
-    const auto decoded = platform::decode_bridge_message(std::span(data, size));
+    const auto decoded = decode_bridge_message(std::span(data, size));
     if (!decoded.ok()) {
         return 0;
     }
     const auto& message = decoded.value();
-    const auto again = platform::decode_bridge_message(platform::encode_bridge_message(message));
+    const auto again = decode_bridge_message(encode_bridge_message(message));
     if (!again.ok() || again.value().key != message.key || again.value().name != message.name ||
         again.value().raw_body != message.raw_body || again.value().bytes != message.bytes ||
         again.value().arguments_json != message.arguments_json) {
