@@ -16,6 +16,25 @@ const root = fileURLToPath(new URL("../../", import.meta.url));
 const web = join(root, "web");
 const dist = join(web, "dist");
 const serviceEntry = join(root, "local-service", "dist", "server.js");
+const { atMost, figure, notMeasured } = await import(
+  join(root, "scripts", "benches", "figures.mjs")
+);
+const goals = {
+  100: { name: "list table, 100 rows x 12 columns re-rendered after a sort", limit: 100, text: "<= 100 ms" },
+  1000: { name: "list table, 1,000 rows x 12 columns re-rendered after a sort", limit: 500, text: "<= 500 ms" },
+  typing: { name: "list table, typing in its search box (longest event to next paint)", limit: 100, text: "<= 100 ms" },
+};
+// Figures already printed; on a failure the rest are misses ("could not measure").
+const printed = new Set();
+const report = (key, value, verdict) => {
+  printed.add(key);
+  figure(goals[key].name, value, goals[key].text, verdict);
+};
+const missAll = (why) => {
+  for (const [key, goal] of Object.entries(goals))
+    if (!printed.has(key)) notMeasured(goal.name, goal.text, why);
+};
+
 if (!existsSync(join(dist, "index.html")) || !existsSync(serviceEntry)) {
   missAll("build the client and the local service first: make web local-service");
   process.exit(0);
@@ -26,18 +45,6 @@ const { chromium } = createRequire(join(web, "package.json"))(
 const { createDistServer } = await import(
   join(web, "scripts", "serve-dist.mjs")
 );
-const { atMost, figure, notMeasured } = await import(
-  join(root, "scripts", "benches", "figures.mjs")
-);
-const goals = {
-  100: { name: "list table, 100 rows x 12 columns re-rendered after a sort", limit: 100, text: "<= 100 ms" },
-  1000: { name: "list table, 1,000 rows x 12 columns re-rendered after a sort", limit: 500, text: "<= 500 ms" },
-  typing: { name: "list table, typing in its search box (longest event to next paint)", limit: 100, text: "<= 100 ms" },
-};
-const missAll = (why) => {
-  for (const goal of Object.values(goals)) notMeasured(goal.name, goal.text, why);
-};
-
 const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
 const runs = Number(process.env.WEB_TABLE_RUNS ?? 15);
 
@@ -170,7 +177,6 @@ try {
       }),
     });
   });
-  const results = {};
   for (const count of [100, 1000]) {
   rowsPerAnswer = count;
   await page.goto(`${origin}/design-system/lists?pageSize=100`);
@@ -268,16 +274,11 @@ try {
   console.log(
     `  reference (same navigation and fetch, innerHTML table): median ${reference.toFixed(1)} ms`,
   );
-  results[count] = { table, reference, columns };
-  }
-  for (const count of [100, 1000]) {
-    const { table, reference } = results[count];
-    figure(
-      goals[count].name,
-      `median ${table.toFixed(1)} ms (${(table / reference).toFixed(1)} x the reference's ${reference.toFixed(1)} ms)`,
-      goals[count].text,
-      atMost(table, goals[count].limit),
-    );
+  report(
+    count,
+    `median ${table.toFixed(1)} ms (${(table / reference).toFixed(1)} x the reference's ${reference.toFixed(1)} ms)`,
+    atMost(table, goals[count].limit),
+  );
   }
 
   // Typing: Event Timing reports events whose handling and next paint took at least 16 ms.
@@ -299,12 +300,11 @@ try {
   await page.waitForTimeout(1_000);
   const durations = await page.evaluate(() => window.__eventDurations);
   const longest = durations.length ? Math.max(...durations) : 0;
-  figure(
-    goals.typing.name,
+  report(
+    "typing",
     durations.length
       ? `longest ${longest.toFixed(0)} ms (${durations.length} events of 16 ms or more, 11 keys)`
       : "every event under 16 ms (11 keys)",
-    goals.typing.text,
     atMost(longest, goals.typing.limit),
   );
 } catch (error) {
