@@ -198,7 +198,12 @@ try {
     tableTimes.push(
       await page.evaluate(
         (count) =>
-          new Promise((resolve) => {
+          new Promise((resolve, reject) => {
+            // A table that never shows the new rows ends the bench as a miss, not a hang.
+            const stuck = setTimeout(() => {
+              observer.disconnect();
+              reject(new Error("the table did not show the sorted rows within 30 s"));
+            }, 30_000);
             const firstCell = () =>
               document.querySelector(".qv-table tbody tr td")?.textContent;
             const before = firstCell();
@@ -212,6 +217,7 @@ try {
                 return;
               if (document.querySelector(".qv-table-body.is-loading")) return;
               observer.disconnect();
+              clearTimeout(stuck);
               requestAnimationFrame(() =>
                 setTimeout(() => resolve(performance.now() - start), 0),
               );
@@ -233,7 +239,7 @@ try {
     referenceTimes.push(
       await page.evaluate(
         ({ listUrl }) =>
-          new Promise((resolve) => {
+          new Promise((resolve, reject) => {
             const holder = document.createElement("div");
             document.body.appendChild(holder);
             const start = performance.now();
@@ -259,7 +265,8 @@ try {
                     resolve(elapsed);
                   }, 0),
                 );
-              });
+              })
+              .catch(reject);
           }),
         { listUrl },
       ),
