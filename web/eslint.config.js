@@ -23,8 +23,12 @@ const subsystems = [
 ];
 const sharedExports = {
   documents: ["documents/money", "documents/model"],
-  accounts: ["accounts/recordHeader", "accounts/workflows"],
+  accounts: ["accounts/recordHeader", "accounts/taxNumbers", "accounts/workflows"],
+  products: ["products/hsn"],
+  finance: ["finance/payments"],
   reports: ["reports/blocks"],
+  settings: ["settings/bankFormats"],
+  foundation: ["foundation/safety"],
 };
 
 const subsystemZones = subsystems.flatMap((target) =>

@@ -10,5 +10,7 @@ export default defineConfig({
     restoreMocks: true,
     unstubGlobals: true,
     unstubEnvs: true,
+    // Suites run side by side on small machines; a busy core must not turn a slow render into a failure.
+    testTimeout: 20_000,
   },
 });

@@ -1,43 +1,26 @@
-import { createServer, type Server } from "node:http";
-import type { AddressInfo } from "node:net";
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { createApp } from "./app.js";
+import { describe, expect, it } from "vitest";
+import { useTestServer } from "./testing/testServer.js";
 import { isAllowedOrigin } from "./http/cors.js";
 import { readJson, sendJson } from "./http/respond.js";
 import type { RouteModule } from "./http/types.js";
 import { health } from "./http/health.js";
 import { i18n } from "./areas/i18n/routes.js";
 
-let server: Server;
-let base: string;
 let resets = 0;
 
-beforeAll(async () => {
-  const counter = { name: "counter", routes: [], reset: () => void resets++ };
-  const echo: RouteModule = {
-    name: "echo",
-    routes: [
-      {
-        method: "POST",
-        path: "/api/v1/echo/:id",
-        handler: async ({ request, response, params }) =>
-          sendJson(response, 200, { id: params.id, body: await readJson(request, 64) }),
-      },
-    ],
-  };
-  server = createServer(createApp([health, i18n, counter, echo]));
-  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-});
-
-afterAll(async () => {
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-});
-
-beforeEach(async () => {
-  await fetch(`${base}/__test/reset`, { method: "POST" });
-});
+const counter: RouteModule = { name: "counter", routes: [], reset: () => void resets++ };
+const echo: RouteModule = {
+  name: "echo",
+  routes: [
+    {
+      method: "POST",
+      path: "/api/v1/echo/:id",
+      handler: async ({ request, response, params }) =>
+        sendJson(response, 200, { id: params.id, body: await readJson(request, 64) }),
+    },
+  ],
+};
+const service = useTestServer({ areas: () => [health, i18n, counter, echo] });
 
 describe("isAllowedOrigin", () => {
   it.each([
@@ -62,7 +45,7 @@ describe("isAllowedOrigin", () => {
 
 describe("service", () => {
   it("answers health", async () => {
-    const response = await fetch(`${base}/health`);
+    const response = await fetch(`${service.base}/health`);
     expect(response.status).toBe(200);
     expect(await response.json()).toEqual({ status: "ok" });
   });
@@ -72,7 +55,7 @@ describe("service", () => {
     ["nl_BE", "Opslaan"],
     ["en", "Save"],
   ])("serves the %s bundle by namespace", async (code, save) => {
-    const response = await fetch(`${base}/api/v1/i18n/${code}`);
+    const response = await fetch(`${service.base}/api/v1/i18n/${code}`);
     expect(response.status).toBe(200);
     const bundle = await response.json();
     expect(bundle.messages["label.save"]).toBe(save);
@@ -82,15 +65,15 @@ describe("service", () => {
   it.each([["xx"], ["__proto__"], ["constructor"]])(
     "answers 404 for the unknown language %j",
     async (code) => {
-      const response = await fetch(`${base}/api/v1/i18n/${code}`);
+      const response = await fetch(`${service.base}/api/v1/i18n/${code}`);
       expect(response.status).toBe(404);
       expect(await response.json()).toEqual({ message: "No translations for this language." });
     },
   );
 
   it("answers 404 and 405 as JSON", async () => {
-    expect((await fetch(`${base}/api/v1/nothing`)).status).toBe(404);
-    const wrongMethod = await fetch(`${base}/health`, { method: "POST" });
+    expect((await fetch(`${service.base}/api/v1/nothing`)).status).toBe(404);
+    const wrongMethod = await fetch(`${service.base}/health`, { method: "POST" });
     expect(wrongMethod.status).toBe(405);
     expect(wrongMethod.headers.get("allow")).toBe("GET");
   });
@@ -100,7 +83,7 @@ describe("service", () => {
     ["http://127.0.0.1:4173", 204, "http://127.0.0.1:4173"],
     ["http://evil.example", 403, null],
   ])("answers a preflight from %s with %i", async (origin, status, allowOrigin) => {
-    const response = await fetch(`${base}/api/v1/i18n/en`, {
+    const response = await fetch(`${service.base}/api/v1/i18n/en`, {
       method: "OPTIONS",
       headers: {
         Origin: origin,
@@ -117,21 +100,21 @@ describe("service", () => {
   });
 
   it("refuses a request from a foreign origin and serves requests without one", async () => {
-    const foreign = await fetch(`${base}/health`, { headers: { Origin: "http://evil.example" } });
+    const foreign = await fetch(`${service.base}/health`, { headers: { Origin: "http://evil.example" } });
     expect(foreign.status).toBe(403);
     expect(foreign.headers.get("access-control-allow-origin")).toBeNull();
-    const local = await fetch(`${base}/health`, { headers: { Origin: "app://localhost" } });
+    const local = await fetch(`${service.base}/health`, { headers: { Origin: "app://localhost" } });
     expect(local.headers.get("access-control-allow-origin")).toBe("app://localhost");
     expect(local.headers.get("vary")).toBe("Origin");
   });
 
   it("logs requests outside the test controls, and reset clears the log and every area", async () => {
     const before = resets;
-    await fetch(`${base}/api/v1/i18n/en?x=1`, {
+    await fetch(`${service.base}/api/v1/i18n/en?x=1`, {
       headers: { "X-Locale": "en", "Accept-Language": "nl", Cookie: "a=b" },
     });
-    await fetch(`${base}/__test/requests`);
-    const log = await (await fetch(`${base}/__test/requests`)).json();
+    await fetch(`${service.base}/__test/requests`);
+    const log = await (await fetch(`${service.base}/__test/requests`)).json();
     expect(log).toEqual([
       {
         method: "GET",
@@ -141,9 +124,9 @@ describe("service", () => {
         time: expect.stringMatching(/^\d{4}-\d\d-\d\dT/),
       },
     ]);
-    await fetch(`${base}/__test/reset`, { method: "POST" });
+    await fetch(`${service.base}/__test/reset`, { method: "POST" });
     expect(resets).toBe(before + 1);
-    expect(await (await fetch(`${base}/__test/requests`)).json()).toEqual([]);
+    expect(await (await fetch(`${service.base}/__test/requests`)).json()).toEqual([]);
   });
 
   it.each([
@@ -157,7 +140,7 @@ describe("service", () => {
       { message: "The request body is too large." },
     ],
   ])("reads %s", async (_case, body, status, answer) => {
-    const response = await fetch(`${base}/api/v1/echo/7%20b`, { method: "POST", body });
+    const response = await fetch(`${service.base}/api/v1/echo/7%20b`, { method: "POST", body });
     expect(response.status).toBe(status);
     expect(await response.json()).toEqual(answer);
   });

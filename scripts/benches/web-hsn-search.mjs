@@ -11,7 +11,9 @@ import { createRequire } from "node:module";
 
 const web = fileURLToPath(new URL("../../web/", import.meta.url));
 // Vite is the web client's own dependency.
-const { build } = await import(pathToFileURL(createRequire(join(web, "package.json")).resolve("vite")).href);
+const { build } = await import(
+  pathToFileURL(createRequire(join(web, "package.json")).resolve("vite")).href
+);
 const goalMs = 4;
 const entriesWanted = 20_000;
 const rounds = Number(process.env.HSN_BENCH_ROUNDS ?? 30);
@@ -26,17 +28,43 @@ try {
       outDir: out,
       emptyOutDir: true,
       minify: false,
-      lib: { entry: join(web, "src/products/hsn/hsnSearch.ts"), formats: ["es"], fileName: "hsnSearch" },
+      lib: {
+        entry: join(web, "src/products/hsn/hsnSearch.ts"),
+        formats: ["es"],
+        fileName: "hsnSearch",
+      },
     },
   });
-  const { hsnEntriesFrom, searchHsnDirectory } = await import(pathToFileURL(join(out, "hsnSearch.js")).href);
+  const { hsnEntriesFrom, searchHsnDirectory } = await import(
+    pathToFileURL(join(out, "hsnSearch.js")).href
+  );
 
   // A deterministic directory: chapters, headings, sub-headings and tariff items.
-  const words = ["steel", "cotton", "machines", "parts", "woven", "fresh", "frozen", "electric", "plastic",
-    "glass", "paper", "leather", "rubber", "copper", "wooden", "organic", "synthetic", "printed", "other"];
+  const words = [
+    "steel",
+    "cotton",
+    "machines",
+    "parts",
+    "woven",
+    "fresh",
+    "frozen",
+    "electric",
+    "plastic",
+    "glass",
+    "paper",
+    "leather",
+    "rubber",
+    "copper",
+    "wooden",
+    "organic",
+    "synthetic",
+    "printed",
+    "other",
+  ];
   let seed = 7;
   const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648);
-  const describe = () => Array.from({ length: 6 }, () => words[next() % words.length]).join(" ");
+  const describe = () =>
+    Array.from({ length: 6 }, () => words[next() % words.length]).join(" ");
   const goods = {};
   const services = {};
   let count = 0;
@@ -44,12 +72,19 @@ try {
     const two = String(chapter).padStart(2, "0");
     goods[two] = `Chapter ${two}: ${describe()}`;
     count += 1;
-    for (let heading = 1; heading <= 25 && count < entriesWanted; heading += 1) {
+    for (
+      let heading = 1;
+      heading <= 25 && count < entriesWanted;
+      heading += 1
+    ) {
       const four = two + String(heading).padStart(2, "0");
       goods[four] = describe();
       count += 1;
       for (let sub = 1; sub <= 8 && count < entriesWanted; sub += 1) {
-        const eight = four + String(sub * 10).padStart(2, "0") + String(next() % 100).padStart(2, "0");
+        const eight =
+          four +
+          String(sub * 10).padStart(2, "0") +
+          String(next() % 100).padStart(2, "0");
         goods[eight] = describe();
         count += 1;
       }
@@ -61,8 +96,21 @@ try {
   }
   const entries = hsnEntriesFrom(goods, services);
   const codes = entries.map((entry) => entry.code);
-  const queries = ["", "8", "84", "847", "8471", "99", "9983", "steel", "Cotton", "machines parts", "zzz"];
-  for (let index = 0; index < 10; index += 1) queries.push(codes[(index * 1997) % codes.length]);
+  const queries = [
+    "",
+    "8",
+    "84",
+    "847",
+    "8471",
+    "99",
+    "9983",
+    "steel",
+    "Cotton",
+    "machines parts",
+    "zzz",
+  ];
+  for (let index = 0; index < 10; index += 1)
+    queries.push(codes[(index * 1997) % codes.length]);
 
   const times = [];
   for (let round = 0; round < rounds; round += 1) {

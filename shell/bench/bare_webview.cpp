@@ -17,8 +17,8 @@ std::string folder;
 
 const char* content_type(const std::string& path) {
     static const std::pair<const char*, const char*> types[] = {
-        {".html", "text/html"},   {".js", "text/javascript"}, {".css", "text/css"},
-        {".woff2", "font/woff2"}, {".svg", "image/svg+xml"},  {".png", "image/png"},
+        {".html", "text/html"},   {".js", "text/javascript"},    {".css", "text/css"},
+        {".woff2", "font/woff2"}, {".svg", "image/svg+xml"},     {".png", "image/png"},
         {".ico", "image/x-icon"}, {".json", "application/json"},
     };
     for (const auto& [suffix, type] : types) {
@@ -43,8 +43,10 @@ extern "C" void serve_from_disk(WebKitURISchemeRequest* request, gpointer /*data
         g_error_free(error);
         return;
     }
-    GInputStream* stream = g_memory_input_stream_new_from_data(contents, static_cast<gssize>(length), g_free);
-    webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(length), content_type(path));
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(contents, static_cast<gssize>(length), g_free);
+    webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(length),
+                                     content_type(path));
     g_object_unref(stream);
 }
 

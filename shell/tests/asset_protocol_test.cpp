@@ -17,7 +17,9 @@ struct RequestCase {
     std::string content_type;
 };
 
-void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RequestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AssetRequest : public ::testing::TestWithParam<RequestCase> {};
 
@@ -41,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"host_page_by_name", "app://localhost/index.html", "/index.html", "text/html"},
         RequestCase{"client_route_with_slash", "app://localhost/settings/units/", "/index.html",
                     "text/html"},
-        RequestCase{"client_route_deep", "app://localhost/documents/invoice/edit/42",
-                    "/index.html", "text/html"},
+        RequestCase{"client_route_deep", "app://localhost/documents/invoice/edit/42", "/index.html",
+                    "text/html"},
         RequestCase{"till_route", "app://localhost/pos/till", "/index.html", "text/html"},
         RequestCase{"style_sheet_query_fragment", "app://localhost/assets/index-Cd2_e.css?v=1#top",
                     "/assets/index-Cd2_e.css", "text/css"},
@@ -71,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "/assets/index-Cd2_e.css", "text/css"},
         RequestCase{"dot_and_empty_parts_vanish", "app://localhost/./assets//./index-Cd2_e.css",
                     "/assets/index-Cd2_e.css", "text/css"},
-        RequestCase{"missing_script_gets_host_page_as_script",
-                    "app://localhost/assets/gone-123.js", "/index.html", "text/javascript"},
+        RequestCase{"missing_script_gets_host_page_as_script", "app://localhost/assets/gone-123.js",
+                    "/index.html", "text/javascript"},
         RequestCase{"missing_image_gets_host_page_as_html", "app://localhost/assets/gone.png",
                     "/index.html", "text/html"},
         RequestCase{"invalid_percent_encoding_kept", "app://localhost/%zz%4", "/index.html",
@@ -103,8 +105,7 @@ TEST(PercentDecodeTest, ReplacesInvalidUtf8WithReplacementCharacter) {
     EXPECT_EQ(percent_decode_lossy("%E2%82x"), "\xEF\xBF\xBDx");
     EXPECT_EQ(percent_decode_lossy("%80%80"), "\xEF\xBF\xBD\xEF\xBF\xBD");
     // Surrogates and overlong forms are not UTF-8.
-    EXPECT_EQ(percent_decode_lossy("%ED%A0%80"),
-              "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(percent_decode_lossy("%ED%A0%80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(percent_decode_lossy("%C0%AF"), "\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(percent_decode_lossy("%4"), "%4");
     EXPECT_EQ(percent_decode_lossy("%%41"), "%A");
@@ -118,8 +119,8 @@ TEST(OriginTest, TakesSchemeHostAndPort) {
 }
 
 TEST(AssetAnswerTest, EchoesTheRequestingOrigin) {
-    const auto answer = serve_asset(fixture_assets(), "app://localhost/", app_origin,
-                                    "http://127.0.0.1:5173");
+    const auto answer =
+        serve_asset(fixture_assets(), "app://localhost/", app_origin, "http://127.0.0.1:5173");
     EXPECT_EQ(answer.access_control_allow_origin, "http://127.0.0.1:5173");
 }
 
@@ -132,7 +133,8 @@ TEST(AssetAnswerTest, MissingHostPageIs500NamingIt) {
         }
     }
     const AssetTable table(without_host_page);
-    const auto answer = serve_asset(table, "app://localhost/settings", app_origin, "app://localhost");
+    const auto answer =
+        serve_asset(table, "app://localhost/settings", app_origin, "app://localhost");
     EXPECT_EQ(answer.status, 500);
     EXPECT_EQ(answer.content_type, "text/plain");
     EXPECT_NE(answer.body.find("/index.html"), std::string::npos);
@@ -142,7 +144,8 @@ TEST(AssetAnswerTest, MissingHostPageIs500NamingIt) {
 TEST(AssetAnswerTest, DamagedStoredDataIs500) {
     static const unsigned char garbage[] = {0xff, 0xff, 0xff, 0xff};
     const EmbeddedAsset entries[] = {{"/index.html", garbage, sizeof garbage, 10}};
-    const auto answer = serve_asset(AssetTable(entries), "app://localhost/", app_origin, "app://localhost");
+    const auto answer =
+        serve_asset(AssetTable(entries), "app://localhost/", app_origin, "app://localhost");
     EXPECT_EQ(answer.status, 500);
     EXPECT_NE(answer.body.find("/index.html"), std::string::npos);
 }

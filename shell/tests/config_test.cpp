@@ -81,7 +81,8 @@ TEST_P(SemanticVersionParse, AcceptsOnlyThreePlainNumbers) {
 INSTANTIATE_TEST_SUITE_P(Table, SemanticVersionParse,
                          ::testing::Values(VersionCase{"1.4.0", true}, VersionCase{"0.0.0", true},
                                            VersionCase{"10.20.30", true}, VersionCase{"1.4", false},
-                                           VersionCase{"1.4.0.1", false}, VersionCase{"01.4.0", false},
+                                           VersionCase{"1.4.0.1", false},
+                                           VersionCase{"01.4.0", false},
                                            VersionCase{"1.x.0", false}, VersionCase{"", false},
                                            VersionCase{"1..0", false}));
 

@@ -16,7 +16,9 @@ struct TypeCase {
     std::string type;
 };
 
-void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentType : public ::testing::TestWithParam<TypeCase> {};
 
@@ -41,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"pdf", "x", "%PDF-1.7\n"s, "application/pdf"},
         TypeCase{"zip", "x", "PK\3\4\x14\0"s, "application/zip"},
         TypeCase{"gzip", "x.js", "\x1f\x8b\x08\0"s, "application/gzip"},
-        TypeCase{"mp4", "clip", "\0\0\0\x18" "ftypisom\0\0\2\0"s, "video/mp4"},
+        TypeCase{"mp4", "clip",
+                 "\0\0\0\x18"
+                 "ftypisom\0\0\2\0"s,
+                 "video/mp4"},
         TypeCase{"wasm", "x", "\0asm\1\0\0\0"s, "application/wasm"},
         TypeCase{"bmp", "x", "BM\x36\0\0\0\0\0\0\0\x36\0\0\0"s, "image/bmp"},
         TypeCase{"text_beginning_bm_is_not_bmp", "notes.txt", "BMW cars are fast"s, "text/plain"},

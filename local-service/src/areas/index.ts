@@ -17,6 +17,9 @@ import { sessionTestControls } from "../testing/sessionControls.js";
 import { userAccount } from "./users/userAccount.js";
 import { workflows } from "./workflows/routes.js";
 import { dashboardLayouts } from "./reports/routes.js";
+import { accounts } from "./accounts/routes.js";
+import { gst } from "./gst/routes.js";
+import { payments } from "./payments/routes.js";
 
 /** Every area of the service. A new area adds its folder under areas/ and one line here. */
 export const areas: RouteModule[] = [
@@ -40,4 +43,7 @@ export const areas: RouteModule[] = [
   addressRegister,
   workflows,
   dashboardLayouts,
+  accounts,
+  gst,
+  payments,
 ];

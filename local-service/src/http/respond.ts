@@ -39,7 +39,7 @@ export async function readText(request: IncomingMessage, limit: number): Promise
 }
 
 /** Reads a JSON request body; an empty body reads as null. */
-export async function readJson(request: IncomingMessage, limit = MAX_BODY_BYTES): Promise<unknown> {
+export async function readJson(request: IncomingMessage, limit: number = MAX_BODY_BYTES): Promise<unknown> {
   const text = await readText(request, limit);
   if (text === "") return null;
   try {

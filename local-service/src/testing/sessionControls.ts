@@ -1,11 +1,36 @@
-import { readJson, sendError, sendJson } from "../http/respond.js";
+import { z } from "zod";
+import { readBody } from "../http/body.js";
+import { sendJson } from "../http/respond.js";
 import type { RouteModule } from "../http/types.js";
 import { recordChange } from "../areas/reference/store.js";
 import { setTokenLifetime } from "../session/sessions.js";
 import { forceAnswer, resetForcedAnswers, setBuildHeaders, type ForcedAnswer } from "./forcedAnswers.js";
 
-const asObject = (body: unknown): Record<string, unknown> =>
-  body !== null && typeof body === "object" && !Array.isArray(body) ? (body as Record<string, unknown>) : {};
+const lifetimeText = "Give the lifetime as a whole number of seconds.";
+const tokenLifetimeBody = z.object({
+  seconds: z.number({ error: lifetimeText }).int({ error: lifetimeText }).min(1, { error: lifetimeText }),
+});
+
+const forcedText = "A forced answer needs a path and a status.";
+const forcedAnswerBody: z.ZodType<ForcedAnswer> = z.object(
+  {
+    method: z.string().optional(),
+    path: z.string({ error: forcedText }),
+    status: z.number({ error: forcedText }),
+    body: z.unknown().optional(),
+    text: z.string().optional(),
+    headers: z.record(z.string(), z.string()).optional(),
+    times: z.number().int().positive().optional(),
+  },
+  { error: forcedText },
+);
+
+const optionalText = z.string().optional().catch(undefined);
+const clientBuildBody = z.object({ minimum: optionalText, upgrade: optionalText });
+
+const referenceChangeBody = z.object({
+  kind: z.string({ error: "Name the kind that changed." }).min(1, { error: "Name the kind that changed." }),
+});
 
 /** Test-only controls of sessions, forced answers and reference changes (outside /api/). */
 export const sessionTestControls: RouteModule = {
@@ -16,11 +41,7 @@ export const sessionTestControls: RouteModule = {
       method: "POST",
       path: "/__test/token-lifetime",
       handler: async ({ request, response }) => {
-        const seconds = asObject(await readJson(request)).seconds;
-        if (typeof seconds !== "number" || !Number.isInteger(seconds) || seconds < 1) {
-          sendError(response, 400, "Give the lifetime as a whole number of seconds.");
-          return;
-        }
+        const { seconds } = await readBody(request, tokenLifetimeBody);
         setTokenLifetime(seconds);
         sendJson(response, 200, { seconds });
       },
@@ -29,12 +50,7 @@ export const sessionTestControls: RouteModule = {
       method: "POST",
       path: "/__test/force",
       handler: async ({ request, response }) => {
-        const answer = asObject(await readJson(request));
-        if (typeof answer.path !== "string" || typeof answer.status !== "number") {
-          sendError(response, 400, "A forced answer needs a path and a status.");
-          return;
-        }
-        forceAnswer(answer as ForcedAnswer);
+        forceAnswer(await readBody(request, forcedAnswerBody));
         sendJson(response, 200, { forced: true });
       },
     },
@@ -42,11 +58,7 @@ export const sessionTestControls: RouteModule = {
       method: "POST",
       path: "/__test/client-build",
       handler: async ({ request, response }) => {
-        const { minimum, upgrade } = asObject(await readJson(request));
-        setBuildHeaders({
-          minimum: typeof minimum === "string" ? minimum : undefined,
-          upgrade: typeof upgrade === "string" ? upgrade : undefined,
-        });
+        setBuildHeaders(await readBody(request, clientBuildBody));
         sendJson(response, 200, { set: true });
       },
     },
@@ -54,11 +66,7 @@ export const sessionTestControls: RouteModule = {
       method: "POST",
       path: "/__test/reference-change",
       handler: async ({ request, response }) => {
-        const kind = asObject(await readJson(request)).kind;
-        if (typeof kind !== "string" || kind === "") {
-          sendError(response, 400, "Name the kind that changed.");
-          return;
-        }
+        const { kind } = await readBody(request, referenceChangeBody);
         recordChange(kind);
         sendJson(response, 200, { changed: kind });
       },

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     static const AssetTable table = fixture_assets();
 
-    for (const std::string& url : {std::string(input), std::string(app_origin) + "/" + std::string(input)}) {
+    for (const std::string& url :
+         {std::string(input), std::string(app_origin) + "/" + std::string(input)}) {
         const AssetLookup lookup = find_asset(table, url, app_origin);
         check(lookup.asset != nullptr);  // the host page is always there
         check(lookup.key == lookup.asset->path);

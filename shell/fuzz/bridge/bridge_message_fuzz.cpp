@@ -6,14 +6,14 @@
 #include <span>
 #include <string_view>
 
-#include "lib/command_args.h"
-#include "platform/bridge_message.h"
+#include "core/bridge_message.h"
+#include "core/command_args.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrane;
     // The same input as the text the page posts (one character per byte).
-    const auto text = platform::bytes_from_byte_text(
-        std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto text =
+        platform::bytes_from_byte_text(std::string_view(reinterpret_cast<const char*>(data), size));
     if (text.ok() && platform::byte_text_from_bytes(text.value()) !=
                          std::string_view(reinterpret_cast<const char*>(data), size)) {
         std::abort();

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/deep_links.h"
-#include "lib/link_url.h"
-#include "lib/second_start_message.h"
+#include "commands/deep_link/deep_links.h"
+#include "core/link_url.h"
+#include "core/second_start_message.h"
 
 using namespace kestrane;
 
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SecondStart start = decode_second_start_text(bytes);
     check(is_valid_utf8(start.working_directory));
     const std::string text = encode_second_start_text(start.working_directory, start.arguments);
-    const SecondStart again = decode_second_start_text(
-        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const SecondStart again =
+        decode_second_start_text({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     check(again.working_directory == start.working_directory && again.arguments == start.arguments);
 
     check_link(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "context/content_type.h"
-#include "text/utf8.h"
+#include "core/utf8.h"
 
 namespace kestrane::context {
 namespace {
@@ -27,14 +27,16 @@ int hex_value(char c) {
 
 }  // namespace
 
-std::string utf8_lossy(std::string_view bytes) { return replace_invalid_utf8(bytes); }
+std::string utf8_lossy(std::string_view bytes) {
+    return replace_invalid_utf8(bytes);
+}
 
 std::string percent_decode_lossy(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() &&
-            hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 &&
+            hex_value(text[i + 2]) >= 0) {
             bytes += static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
             i += 2;
         } else {

@@ -14,8 +14,8 @@ namespace kestrane::context {
 inline constexpr std::string_view app_origin = "app://localhost";
 
 struct AssetLookup {
-    std::string requested_path;          // the path asked for, after decoding ("index.html" when empty)
-    std::string key;                     // the table key that was tried last or found
+    std::string requested_path;  // the path asked for, after decoding ("index.html" when empty)
+    std::string key;             // the table key that was tried last or found
     const EmbeddedAsset* asset = nullptr;  // null when not even the host page is in the table
 };
 

@@ -23,9 +23,11 @@ Result<std::string> decompress(const EmbeddedAsset& asset) {
     // either fills it completely or the stored stream is damaged.
     const auto status = BrotliDecoderDecompress(
         asset.stored_size, asset.stored, &decoded_size,
-        reinterpret_cast<std::uint8_t*>(out.data()));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        reinterpret_cast<std::uint8_t*>(
+            out.data()));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
     if (status != BROTLI_DECODER_RESULT_SUCCESS || decoded_size != asset.size) {
-        return Error{"the embedded asset " + std::string(asset.path) + " could not be decompressed"};
+        return Error{"the embedded asset " + std::string(asset.path) +
+                     " could not be decompressed"};
     }
     return out;
 }

@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::context {
 
 struct EmbeddedAsset {
-    std::string_view path;       // "/index.html", "/assets/index-abc.js": leading "/", "/" between folders
+    std::string_view
+        path;  // "/index.html", "/assets/index-abc.js": leading "/", "/" between folders
     const unsigned char* stored;  // Brotli stream of the whole file
     std::size_t stored_size;
     std::size_t size;  // length after decompression
@@ -21,14 +22,14 @@ struct EmbeddedAsset {
 
 // Entries sorted by path (byte order), as the generator writes them.
 class AssetTable {
-public:
+  public:
     constexpr AssetTable() = default;
     constexpr explicit AssetTable(std::span<const EmbeddedAsset> entries) : entries_(entries) {}
 
     [[nodiscard]] const EmbeddedAsset* find(std::string_view key) const;
     [[nodiscard]] std::span<const EmbeddedAsset> entries() const { return entries_; }
 
-private:
+  private:
     std::span<const EmbeddedAsset> entries_;
 };
 

@@ -19,36 +19,54 @@ struct PluginGrants {
 // clipboard, touches files, runs programs or notifies.
 const std::vector<PluginGrants>& built_in_grants() {
     static const std::vector<PluginGrants> table = {
-    {"app",
-     {"bundle_type", "identifier", "name", "register_listener", "remove_listener",
-      "supports_multiple_windows", "version", "shell_version"}},
-    {"event", {"emit", "emit_to", "listen", "unlisten"}},
-    {"image", {"from_bytes", "from_path", "new", "rgba", "size"}},
-    {"menu",
-     {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new",
-      "popup", "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu",
-      "set_as_help_menu_for_nsapp", "set_as_window_menu", "set_as_windows_menu_for_nsapp",
-      "set_checked", "set_enabled", "set_icon", "set_text", "text"}},
-    {"path",
-     {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
-      "resolve_directory"}},
-    {"resources", {"close"}},
-    {"tray",
-     {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
-      "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path",
-      "set_title", "set_tooltip", "set_visible"}},
-    {"webview",
-     {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"}},
-    {"window",
-     {"activity_name", "available_monitors", "current_monitor", "cursor_position",
-      "get_all_windows", "inner_position", "inner_size", "is_always_on_top", "is_closable",
-      "is_decorated", "is_enabled", "is_focused", "is_fullscreen", "is_maximizable",
-      "is_maximized", "is_minimizable", "is_minimized", "is_resizable", "is_visible",
-      "monitor_from_point", "outer_position", "outer_size", "primary_monitor", "scale_factor",
-      "scene_identifier", "theme", "title",
-      // changes
-      "close", "internal_toggle_maximize", "minimize", "set_focus", "show", "start_dragging",
-      "toggle_maximize", "unminimize"}},
+        {"app",
+         {"bundle_type", "identifier", "name", "register_listener", "remove_listener",
+          "supports_multiple_windows", "version", "shell_version"}},
+        {"event", {"emit", "emit_to", "listen", "unlisten"}},
+        {"image", {"from_bytes", "from_path", "new", "rgba", "size"}},
+        {"menu",
+         {"append",
+          "create_default",
+          "get",
+          "insert",
+          "is_checked",
+          "is_enabled",
+          "items",
+          "new",
+          "popup",
+          "prepend",
+          "remove",
+          "remove_at",
+          "set_accelerator",
+          "set_as_app_menu",
+          "set_as_help_menu_for_nsapp",
+          "set_as_window_menu",
+          "set_as_windows_menu_for_nsapp",
+          "set_checked",
+          "set_enabled",
+          "set_icon",
+          "set_text",
+          "text"}},
+        {"path",
+         {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
+          "resolve_directory"}},
+        {"resources", {"close"}},
+        {"tray",
+         {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
+          "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click",
+          "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"}},
+        {"webview",
+         {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"}},
+        {"window",
+         {"activity_name", "available_monitors", "current_monitor", "cursor_position",
+          "get_all_windows", "inner_position", "inner_size", "is_always_on_top", "is_closable",
+          "is_decorated", "is_enabled", "is_focused", "is_fullscreen", "is_maximizable",
+          "is_maximized", "is_minimizable", "is_minimized", "is_resizable", "is_visible",
+          "monitor_from_point", "outer_position", "outer_size", "primary_monitor", "scale_factor",
+          "scene_identifier", "theme", "title",
+          // changes
+          "close", "internal_toggle_maximize", "minimize", "set_focus", "show", "start_dragging",
+          "toggle_maximize", "unminimize"}},
     };
     return table;
 }
@@ -56,11 +74,11 @@ const std::vector<PluginGrants>& built_in_grants() {
 // The plugins the program adds.
 const std::vector<PluginGrants>& program_grants() {
     static const std::vector<PluginGrants> table = {
-    {"clipboard", {"read_text"}},
-    {"deep-link", {"get_current"}},
-    {"opener", {"open_url"}},
-    {"process", {"restart"}},
-    {"updater", {"check", "download", "install", "download_and_install"}},
+        {"clipboard", {"read_text"}},
+        {"deep-link", {"get_current"}},
+        {"opener", {"open_url"}},
+        {"process", {"restart"}},
+        {"updater", {"check", "download", "install", "download_and_install"}},
     };
     return table;
 }
@@ -71,8 +89,8 @@ struct ScopedOperation {
     int scope;
 };
 constexpr ScopedOperation http_grants[] = {
-    {"fetch", 1}, {"fetch_cancel", 2}, {"fetch_send", 3}, {"fetch_read_body", 4},
-    {"fetch_cancel_body", 5},
+    {"fetch", 1},           {"fetch_cancel", 2},      {"fetch_send", 3},
+    {"fetch_read_body", 4}, {"fetch_cancel_body", 5},
 };
 
 // Two permission sets of the shell both grant these; the copies act as one.

@@ -19,7 +19,8 @@ constexpr std::string_view identifier = "com.kestrane.app";
 #endif
 #ifndef KESTRANE_UPDATER_PUBKEY
 #define KESTRANE_UPDATER_PUBKEY                                                                    \
-    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNTA3QTE2MTQ1MDhFRTkzNgpSV1EyNlk1UUZCWjZVSE" \
+    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNTA3QTE2MTQ1MDhFRTkzNgpSV1EyNlk1UUZCWjZV" \
+    "SE"                                                                                           \
     "xKblJaaFAxZGg2TElMUUFjMW55cEhmZVo1SWd5ckVkTGJERmE4MVY1cQo="
 #endif
 #ifndef KESTRANE_UPDATER_ENDPOINT
@@ -33,7 +34,8 @@ Result<std::uint64_t> parse_number(std::string_view text, std::string_view what)
     const auto* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     // Semantic versions forbid leading zeros in numeric parts.
-    if (text.empty() || ec != std::errc{} || ptr != end || (text.size() > 1 && text.front() == '0')) {
+    if (text.empty() || ec != std::errc{} || ptr != end ||
+        (text.size() > 1 && text.front() == '0')) {
         return Error{"invalid " + std::string(what) + " \"" + std::string(text) + "\""};
     }
     return value;
@@ -56,7 +58,9 @@ WindowConfig main_window() {
 
 }  // namespace
 
-std::string_view configured_version() { return KESTRANE_VERSION_TEXT; }
+std::string_view configured_version() {
+    return KESTRANE_VERSION_TEXT;
+}
 
 Result<SemanticVersion> parse_semantic_version(std::string_view text) {
     SemanticVersion version;

@@ -11,7 +11,7 @@
 
 #include "context/assets.h"
 #include "context/capabilities.h"
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::context {
 

@@ -32,7 +32,10 @@ constexpr std::array signatures{
     Signature{0, "OggS"sv, "audio/ogg"sv},
     Signature{0, "ID3"sv, "audio/mpeg"sv},
     Signature{0, "fLaC"sv, "audio/x-flac"sv},
-    Signature{0, "\x00" "asm"sv, "application/wasm"sv},
+    Signature{0,
+              "\x00"
+              "asm"sv,
+              "application/wasm"sv},
     Signature{4, "ftypisom"sv, "video/mp4"sv},
     Signature{4, "ftypmp4"sv, "video/mp4"sv},
     Signature{4, "ftypM4V"sv, "video/mp4"sv},

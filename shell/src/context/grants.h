@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "context/capabilities.h"
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::context {
 

@@ -105,8 +105,9 @@ Result<Address> parse_address(std::string_view text) {
             }
             port = tail.substr(1);
         }
-        if (!std::all_of(host.begin() + 1, host.end() - 1,
-                         [](unsigned char c) { return std::isxdigit(c) != 0 || c == ':' || c == '.'; })) {
+        if (!std::all_of(host.begin() + 1, host.end() - 1, [](unsigned char c) {
+                return std::isxdigit(c) != 0 || c == ':' || c == '.';
+            })) {
             return not_an_address(text);
         }
     } else {

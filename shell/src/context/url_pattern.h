@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::context {
 
 // An address split the way the scopes look at it. Protocol and host are in
 // lower case; `port` is empty when the address names none.
 struct Address {
-    std::string protocol;  // without the ':'
+    std::string protocol;       // without the ':'
     bool hierarchical = false;  // "scheme://authority/..." rather than "scheme:opaque"
     std::string userinfo;
     std::string host;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::platform {
 

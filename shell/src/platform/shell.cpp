@@ -8,9 +8,9 @@ Builder& Builder::plugin(Plugin plugin) {
     return *this;
 }
 
-Builder& Builder::invoke_handler(CommandHandler handler) {
+Builder& Builder::bridge(BridgeFactory factory) {
     trace("install command handler");
-    handler_ = std::move(handler);
+    bridge_ = std::move(factory);
     return *this;
 }
 

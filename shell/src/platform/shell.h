@@ -1,41 +1,24 @@
-// The desktop shell as the program drives it: a builder with plugins, one
-// command handler for the application's own commands, a setup hook run once
+// The desktop shell as the program drives it: a builder with plugins, the
+// page bridge every message from a page goes to, a setup hook run once
 // the configured windows exist, and an event loop that ends when the last
 // window has been destroyed. Each platform implements it under its own folder.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "context/config.h"
-#include "platform/answer.h"
-#include "platform/result.h"
+#include "core/result.h"
+#include "platform/page_bridge.h"
 
 namespace kestrane::platform {
 
 class App;
-
-// One call of a plugin's own operation from a page, after the grants allowed it.
-struct PluginCall {
-    std::string operation;
-    std::string arguments_json;  // a `handle` in it is already the plugin's own
-    // Sends one event (JSON text) on the channel the page passed as `onEvent`;
-    // does nothing when it passed none. Callable from any thread.
-    std::function<void(std::string payload_json)> channel;
-    // Answers once, from any thread. An object answer with a `handle` gives the
-    // page a resource id in its place, which `resources.close` releases.
-    Respond respond;
-};
-
-// The operations a plugin runs itself, rather than the shell's built-in ones.
-struct PluginOperations {
-    std::function<void(PluginCall)> run;
-    std::function<void(std::uint64_t handle)> release;  // the page closed the handle
-};
 
 // A named piece of the shell. Plugins are initialised in the order in which
 // they were registered; on_exit runs for each when the event loop has ended.
@@ -43,20 +26,8 @@ struct Plugin {
     std::string name;
     std::function<Result<void>(App&)> initialize;
     std::function<void()> on_exit;
-    PluginOperations operations = {};
 };
 
-// One command call from a page that is not addressed to a plugin.
-struct CommandCall {
-    std::string name;
-    std::string arguments_json;
-    std::string window_label;
-    std::vector<std::uint8_t> bytes;  // the arguments when the page sent raw bytes
-    Respond respond;                  // answers the page once, from any thread
-};
-
-// Returns true when the call now belongs to the handler.
-using CommandHandler = std::function<bool(CommandCall)>;
 using SetupHook = std::function<Result<void>(App&)>;
 
 // Switches that only the test build sets; all off in the application build.
@@ -69,7 +40,7 @@ struct ShellOptions {
 
 // The running application, as plugins and the setup hook see it.
 class App {
-public:
+  public:
     App() = default;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -92,9 +63,11 @@ struct ShellExit {
 };
 
 class Builder {
-public:
+  public:
     Builder& plugin(Plugin plugin);
-    Builder& invoke_handler(CommandHandler handler);
+    // Makes the dispatcher every page message goes to, once the context exists.
+    using BridgeFactory = std::function<std::shared_ptr<PageBridge>(const context::AppContext&)>;
+    Builder& bridge(BridgeFactory factory);
     Builder& setup(SetupHook hook);
     Builder& options(ShellOptions options);
 
@@ -103,11 +76,11 @@ public:
     // building or running it.
     Result<ShellExit> run(context::AppContext context, int argc, char** argv) &&;
 
-private:
+  private:
     void trace(std::string_view step) const;
 
     std::vector<Plugin> plugins_;
-    CommandHandler handler_;
+    BridgeFactory bridge_;
     SetupHook setup_;
     ShellOptions options_;
 };

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/second_start_message.h"
+#include "core/second_start_message.h"
 
 namespace kestrane::platform {
 
@@ -19,7 +19,7 @@ using SecondStartCallback = std::function<void(SecondStart)>;
 
 // Held by the first instance; destroying it releases the guard's names.
 class InstanceGuard {
-public:
+  public:
     InstanceGuard() = default;
     InstanceGuard(const InstanceGuard&) = delete;
     InstanceGuard& operator=(const InstanceGuard&) = delete;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/result.h"
-#include "printers/ipv4.h"
+#include "core/ipv4.h"
+#include "core/result.h"
 
 namespace kestrane::printers {
 

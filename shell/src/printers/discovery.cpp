@@ -5,10 +5,10 @@
 #include <thread>
 #include <utility>
 
+#include "core/utf8.h"
+#include "platform/socket.h"
 #include "printers/address_rules.h"
 #include "printers/mdns_browser.h"
-#include "printers/socket.h"
-#include "text/utf8.h"
 
 namespace kestrane::printers {
 
@@ -139,8 +139,8 @@ std::vector<DiscoveredPrinter> merge_discovered_printers(
         if (const auto found = merged.find(key); found != merged.end()) {
             found->second.source = "mdns+sweep";
         } else {
-            merged.emplace(key, DiscoveredPrinter{address.to_string(), kSweepPort, std::nullopt,
-                                                  "sweep"});
+            merged.emplace(
+                key, DiscoveredPrinter{address.to_string(), kSweepPort, std::nullopt, "sweep"});
         }
     }
     std::vector<DiscoveredPrinter> printers;

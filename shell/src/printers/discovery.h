@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
-#include "printers/ipv4.h"
+#include "core/ipv4.h"
+#include "core/result.h"
 
 namespace kestrane::printers {
 

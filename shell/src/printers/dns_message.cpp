@@ -10,10 +10,12 @@ namespace {
 constexpr std::size_t kMaxLabel = 63;
 constexpr std::size_t kMaxNameWire = 255;
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const std::uint8_t> packet) : packet_(packet) {}
 
     bool u8(std::uint8_t& out) {
@@ -97,7 +99,7 @@ public:
         return packet_.subspan(from, count);
     }
 
-private:
+  private:
     std::span<const std::uint8_t> packet_;
     std::size_t pos_ = 0;
 };

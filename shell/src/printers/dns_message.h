@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "printers/ipv4.h"
+#include "core/ipv4.h"
 
 namespace kestrane::printers::dns {
 

@@ -63,8 +63,7 @@ std::vector<ResolvedService> MdnsResolver::take(const dns::Message& message) {
         if (addresses == hosts_.end() || addresses->second.empty()) {
             continue;
         }
-        ResolvedService service{dns::name_to_text(instance.name), instance.port,
-                                addresses->second};
+        ResolvedService service{dns::name_to_text(instance.name), instance.port, addresses->second};
         if (instance.reported != service) {
             instance.reported = service;
             resolved.push_back(std::move(service));
@@ -163,6 +162,8 @@ std::optional<ResolvedService> MdnsServiceBrowser::next_resolved(Clock::time_poi
     }
 }
 
-void MdnsServiceBrowser::shutdown() { socket_.close(); }
+void MdnsServiceBrowser::shutdown() {
+    socket_.close();
+}
 
 }  // namespace kestrane::printers

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/ipv4.h"
+#include "core/result.h"
+#include "platform/socket.h"
 #include "printers/dns_message.h"
-#include "printers/ipv4.h"
-#include "printers/socket.h"
 
 namespace kestrane::printers {
 
@@ -30,7 +30,7 @@ struct ResolvedService {
 // What the browser has learnt about one service type, fed with every message
 // heard. Kept apart from the socket so it can be tested on its own.
 class MdnsResolver {
-public:
+  public:
     explicit MdnsResolver(dns::DnsName service_type) : service_type_(std::move(service_type)) {}
 
     // Takes in the records of one message; answers the services that became
@@ -42,7 +42,7 @@ public:
     // without an address.
     [[nodiscard]] std::vector<dns::Question> missing() const;
 
-private:
+  private:
     struct Instance {
         dns::DnsName name;
         std::optional<dns::DnsName> host;
@@ -51,14 +51,14 @@ private:
     };
 
     dns::DnsName service_type_;
-    std::vector<std::string> order_;            // instance keys in order first heard
+    std::vector<std::string> order_;             // instance keys in order first heard
     std::map<std::string, Instance> instances_;  // by name key
     std::map<std::string, std::vector<Ipv4Address>> hosts_;
 };
 
 // The browse service: one shared mDNS socket and a resolver for one type.
 class MdnsServiceBrowser {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     // Opens the mDNS socket; fails when no socket can be had.
@@ -73,7 +73,7 @@ public:
     // Releases the socket; nothing is waited for.
     void shutdown();
 
-private:
+  private:
     explicit MdnsServiceBrowser(net::MdnsSocket socket) : socket_(std::move(socket)) {}
     void ask_what_is_missing(Clock::time_point now);
 

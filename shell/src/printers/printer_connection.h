@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/result.h"
-#include "printers/ipv4.h"
-#include "printers/socket.h"
+#include "core/ipv4.h"
+#include "core/result.h"
+#include "platform/socket.h"
 
 namespace kestrane::printers {
 
@@ -27,7 +27,8 @@ Result<void> write_all(net::TcpConnection& connection, std::span<const std::uint
                        std::chrono::steady_clock::time_point deadline);
 
 // Blocking job: connects, writes the bytes exactly as given within one write
-// time-out for the whole receipt, reads nothing and closes. The address must have passed check_printer_address.
+// time-out for the whole receipt, reads nothing and closes. The address must have passed
+// check_printer_address.
 Result<void> send_to_printer(Ipv4Address address, std::uint16_t port,
                              std::vector<std::uint8_t> bytes);
 

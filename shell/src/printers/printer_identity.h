@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "platform/result.h"
-#include "printers/ipv4.h"
-#include "printers/socket.h"
+#include "core/ipv4.h"
+#include "core/result.h"
+#include "platform/socket.h"
 
 namespace kestrane::printers {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "context/config.h"
-#include "platform/result.h"
-#include "platform/windows.h"
+#include "core/result.h"
+#include "platform/window_host.h"
 
 namespace kestrane {
 

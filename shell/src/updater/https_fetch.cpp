@@ -101,16 +101,17 @@ Result<void> https_stream(std::string_view url, std::string_view what, const Fet
     if (!handle) {
         return Error{subject + " could not be fetched: the HTTP library did not start"};
     }
-    Transfer transfer{handle.get(),
-                      &options,
-                      &progress,
-                      &sink,
-                      SpeedFloor(options.minimum_speed.bytes_per_second, options.minimum_speed.window),
-                      0,
-                      false,
-                      false,
-                      false,
-                      std::nullopt};
+    Transfer transfer{
+        handle.get(),
+        &options,
+        &progress,
+        &sink,
+        SpeedFloor(options.minimum_speed.bytes_per_second, options.minimum_speed.window),
+        0,
+        false,
+        false,
+        false,
+        std::nullopt};
     char error_text[CURL_ERROR_SIZE] = {};
     CURL* curl = handle.get();
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
@@ -139,8 +140,8 @@ Result<void> https_stream(std::string_view url, std::string_view what, const Fet
         return *transfer.sink_error;
     }
     if (transfer.too_slow) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-            options.minimum_speed.window);
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(options.minimum_speed.window);
         return Error{subject + " could not be fetched from " + address +
                      ": it arrived slower than " +
                      std::to_string(options.minimum_speed.bytes_per_second) +

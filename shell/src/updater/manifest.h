@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "updater/release_version.h"
 
 namespace kestrane::updater {

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::updater {
 
@@ -51,7 +51,7 @@ Result<void> verify_minisign(const MinisignPublicKey& key, const MinisignSignatu
 // The BLAKE2b-512 hash that the prehashed form signs, taken over data that
 // arrives in pieces.
 class PrehashedDigest {
-public:
+  public:
     PrehashedDigest();
     PrehashedDigest(PrehashedDigest&&) noexcept;
     PrehashedDigest& operator=(PrehashedDigest&&) noexcept;
@@ -61,7 +61,7 @@ public:
     // Ends the hash; add() may not be called after it.
     std::array<std::uint8_t, 64> finish();
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -100,8 +100,8 @@ std::strong_ordering compare_versions(const ReleaseVersion& a, const ReleaseVers
     if (a.pre_release.empty() || b.pre_release.empty()) {
         // A release outranks any of its pre-releases.
         return b.pre_release.empty() && a.pre_release.empty() ? std::strong_ordering::equal
-               : a.pre_release.empty() ? std::strong_ordering::greater
-                                       : std::strong_ordering::less;
+               : a.pre_release.empty()                        ? std::strong_ordering::greater
+                                                              : std::strong_ordering::less;
     }
     const auto common = std::min(a.pre_release.size(), b.pre_release.size());
     for (std::size_t i = 0; i < common; ++i) {

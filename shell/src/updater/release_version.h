@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace kestrane::updater {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "updater/manifest.h"
 #include "updater/minisign.h"
 
@@ -41,9 +41,8 @@ Result<void> check_update_package(const MinisignPublicKey& key, std::string_view
 // hashes each piece as it comes. The legacy form signs the package itself,
 // so it is checked over the whole package, read back once at the end.
 class PackageCheck {
-public:
-    static Result<PackageCheck> begin(const MinisignPublicKey& key,
-                                      std::string_view signature_text,
+  public:
+    static Result<PackageCheck> begin(const MinisignPublicKey& key, std::string_view signature_text,
                                       std::string_view offered_version);
 
     void add(std::span<const std::uint8_t> piece);
@@ -51,7 +50,7 @@ public:
     // `whole_package` is read only when needs_whole_package().
     Result<void> finish(std::span<const std::uint8_t> whole_package = {});
 
-private:
+  private:
     PackageCheck(const MinisignPublicKey& key, MinisignSignature signature,
                  std::string_view offered_version)
         : key_(key), signature_(std::move(signature)), offered_version_(offered_version) {}

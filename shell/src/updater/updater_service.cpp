@@ -1,6 +1,5 @@
 #include "updater/updater_service.h"
 
-
 namespace kestrane::updater {
 
 using nlohmann::json;
@@ -8,9 +7,9 @@ using nlohmann::json;
 UpdaterService::UpdaterService(UpdaterSettings settings) : settings_(std::move(settings)) {}
 
 Result<json> UpdaterService::check() {
-    auto body = https_get(settings_.endpoint, "the update manifest",
-                          FetchOptions{max_manifest_size, settings_.extra_ca_file,
-                                       settings_.minimum_speed});
+    auto body = https_get(
+        settings_.endpoint, "the update manifest",
+        FetchOptions{max_manifest_size, settings_.extra_ca_file, settings_.minimum_speed});
     if (!body) {
         return body.error();
     }
@@ -57,8 +56,8 @@ Result<void> UpdaterService::download(std::uint32_t handle, const DownloadEvents
     if (!key) {
         return key.error();
     }
-    auto check = PackageCheck::begin(key.value(), offer.value().package.signature,
-                                     offer.value().version);
+    auto check =
+        PackageCheck::begin(key.value(), offer.value().package.signature, offer.value().version);
     if (!check) {
         return Error{"the update was refused: " + check.error().message};
     }

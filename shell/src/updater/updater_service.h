@@ -16,8 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/result.h"
 #include "platform/executable_swap.h"
-#include "platform/result.h"
 #include "updater/https_fetch.h"
 #include "updater/update_offer.h"
 

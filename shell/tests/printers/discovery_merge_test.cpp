@@ -7,13 +7,17 @@
 namespace kestrane::printers {
 namespace {
 
-Ipv4Address ip(std::string_view text) { return *parse_dotted_ipv4(text); }
+Ipv4Address ip(std::string_view text) {
+    return *parse_dotted_ipv4(text);
+}
 
 DiscoveredPrinter mdns(std::string host, std::uint16_t port, std::string name) {
     return {std::move(host), port, std::move(name), "mdns"};
 }
 
-DiscoveredPrinter sweep(std::string host) { return {std::move(host), 9100, std::nullopt, "sweep"}; }
+DiscoveredPrinter sweep(std::string host) {
+    return {std::move(host), 9100, std::nullopt, "sweep"};
+}
 
 TEST(MergeDiscoveredPrinters, PrinterFoundByBothIsListedOnceWithItsName) {
     const auto merged =
@@ -32,9 +36,10 @@ TEST(MergeDiscoveredPrinters, OtherPortAnnouncedIsListedBesideTheSweepRecord) {
 }
 
 TEST(MergeDiscoveredPrinters, LaterEventForTheSameAddressAndPortWins) {
-    const auto merged = merge_discovered_printers(
-        {mdns("10.1.2.3", 9100, "Old"), mdns("10.1.2.4", 9100, "Other"), mdns("10.1.2.3", 9100, "New")},
-        {});
+    const auto merged =
+        merge_discovered_printers({mdns("10.1.2.3", 9100, "Old"), mdns("10.1.2.4", 9100, "Other"),
+                                   mdns("10.1.2.3", 9100, "New")},
+                                  {});
     const std::vector<DiscoveredPrinter> expected{mdns("10.1.2.3", 9100, "New"),
                                                   mdns("10.1.2.4", 9100, "Other")};
     EXPECT_EQ(merged, expected);
@@ -52,17 +57,17 @@ TEST(MergeDiscoveredPrinters, DropsRecordsThatFailTheAddressCheck) {
 }
 
 TEST(MergeDiscoveredPrinters, OrdersByAddressAsANumberThenPort) {
-    const auto merged = merge_discovered_printers(
-        {mdns("192.168.5.100", 9102, "c"), mdns("192.168.5.100", 9101, "b"),
-         mdns("10.0.0.9", 9100, "a")},
-        {ip("192.168.5.20"), ip("192.168.5.3")});
+    const auto merged =
+        merge_discovered_printers({mdns("192.168.5.100", 9102, "c"),
+                                   mdns("192.168.5.100", 9101, "b"), mdns("10.0.0.9", 9100, "a")},
+                                  {ip("192.168.5.20"), ip("192.168.5.3")});
     std::vector<std::string> order;
     for (const auto& p : merged) {
         order.push_back(p.host + ":" + std::to_string(p.port));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"10.0.0.9:9100", "192.168.5.3:9100",
-                                               "192.168.5.20:9100", "192.168.5.100:9101",
-                                               "192.168.5.100:9102"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"10.0.0.9:9100", "192.168.5.3:9100", "192.168.5.20:9100",
+                                        "192.168.5.100:9101", "192.168.5.100:9102"}));
 }
 
 TEST(MergeDiscoveredPrinters, NothingFoundIsAnEmptyList) {
@@ -70,7 +75,8 @@ TEST(MergeDiscoveredPrinters, NothingFoundIsAnEmptyList) {
 }
 
 TEST(PrinterNameFromFullName, CutsAtTheServiceTypeAndUnescapesBlanks) {
-    EXPECT_EQ(printer_name_from_full_name("Front\\032Desk._pdl-datastream._tcp.local."), "Front Desk");
+    EXPECT_EQ(printer_name_from_full_name("Front\\032Desk._pdl-datastream._tcp.local."),
+              "Front Desk");
     EXPECT_EQ(printer_name_from_full_name("Front Desk._pdl-datastream._tcp.local"), "Front Desk");
     EXPECT_EQ(printer_name_from_full_name("A\\032\\032B._pdl-datastream._tcp.local"), "A  B");
     EXPECT_EQ(printer_name_from_full_name("NoType.local"), "NoType.local");

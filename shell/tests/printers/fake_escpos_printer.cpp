@@ -109,8 +109,8 @@ void serve(int fd, std::string behaviour, int port) {
         }
     }
     ::close(fd);
-    const std::string name = g_dir + "/" + std::to_string(port) + "-" +
-                             std::to_string(g_sequence.fetch_add(1)) + ".bin";
+    const std::string name =
+        g_dir + "/" + std::to_string(port) + "-" + std::to_string(g_sequence.fetch_add(1)) + ".bin";
     std::ofstream(name + ".part", std::ios::binary) << received;
     std::rename((name + ".part").c_str(), name.c_str());
 }

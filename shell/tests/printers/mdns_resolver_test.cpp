@@ -48,9 +48,10 @@ dns::Message response(std::vector<dns::Record> records) {
 
 TEST(MdnsResolver, ResolvesAnInstanceGivenAllRecordsAtOnce) {
     MdnsResolver resolver(kType);
-    const auto resolved = resolver.take(response(
-        {ptr("Front Desk._pdl-datastream._tcp.local"),
-         srv("front desk._PDL-datastream._tcp.local", "p1.local", 9100), a("P1.local", "10.77.0.21")}));
+    const auto resolved =
+        resolver.take(response({ptr("Front Desk._pdl-datastream._tcp.local"),
+                                srv("front desk._PDL-datastream._tcp.local", "p1.local", 9100),
+                                a("P1.local", "10.77.0.21")}));
     ASSERT_EQ(resolved.size(), 1U);
     EXPECT_EQ(resolved[0].full_name, "Front Desk._pdl-datastream._tcp.local");
     EXPECT_EQ(resolved[0].port, 9100);
@@ -81,9 +82,9 @@ TEST(MdnsResolver, AsksForTheSrvThenTheAddressItWasNotGiven) {
 
 TEST(MdnsResolver, ReportsAgainOnlyWhenPortOrAddressesChange) {
     MdnsResolver resolver(kType);
-    const auto all = response({ptr("X._pdl-datastream._tcp.local"),
-                               srv("X._pdl-datastream._tcp.local", "x.local", 9100),
-                               a("x.local", "10.0.0.5")});
+    const auto all =
+        response({ptr("X._pdl-datastream._tcp.local"),
+                  srv("X._pdl-datastream._tcp.local", "x.local", 9100), a("x.local", "10.0.0.5")});
     EXPECT_EQ(resolver.take(all).size(), 1U);
     EXPECT_TRUE(resolver.take(all).empty());
     const auto second = resolver.take(response({a("x.local", "10.0.0.6")}));

@@ -11,6 +11,7 @@
 #include "printers/printer_connection.h"
 
 using namespace kestrane::printers;
+using kestrane::Ipv4Address;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -49,20 +50,19 @@ int main(int argc, char** argv) {
     std::vector<double> bare;
     int failures = 0;
     for (int i = 0; i < sends; ++i) {
-        send.push_back(milliseconds([&] {
-            failures += send_to_printer(printer, port, receipt).ok() ? 0 : 1;
-        }));
+        send.push_back(milliseconds(
+            [&] { failures += send_to_printer(printer, port, receipt).ok() ? 0 : 1; }));
         bare.push_back(milliseconds([&] {
-            (void)kestrane::printers::net::TcpConnection::connect(printer, port,
-                                                                  kPrinterConnectTimeout);
+            (void)kestrane::net::TcpConnection::connect(printer, port, kPrinterConnectTimeout);
         }));
     }
 
     const double discovery_ms = median(discovery);
-    std::printf("printers: discovery median %.0f ms over %d runs (%zu printers found; goal <= 2600 ms)\n",
-                discovery_ms, discoveries, found);
-    std::printf("printers: send 4 KB receipt median %.3f ms over %d runs (%d failed)\n", median(send),
-                sends, failures);
+    std::printf(
+        "printers: discovery median %.0f ms over %d runs (%zu printers found; goal <= 2600 ms)\n",
+        discovery_ms, discoveries, found);
+    std::printf("printers: send 4 KB receipt median %.3f ms over %d runs (%d failed)\n",
+                median(send), sends, failures);
     std::printf("printers: bare connect+close median %.3f ms; send/bare ratio %.2f\n", median(bare),
                 median(bare) > 0 ? median(send) / median(bare) : 0.0);
     return 0;

@@ -86,7 +86,7 @@ std::string next_recording(std::uint16_t port, const std::set<fs::path>& before)
 }
 
 class PrinterLab : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (received_dir().empty()) {
             GTEST_SKIP() << "runs inside the printer lab (scripts/suites/50-printers-netns.sh)";
@@ -138,8 +138,8 @@ TEST_P(PrinterLabWriteTimeOut, LargeSendFailsWithinTheWriteTimeOut) {
     const auto sent = send(kPrinter1, GetParam().port, std::vector<std::uint8_t>(16 << 20, 0x42));
     const auto elapsed = Clock::now() - start;
     ASSERT_FALSE(sent);
-    EXPECT_EQ(sent.error().message, "The printer stopped taking the receipt: " +
-                                        std::string(std::strerror(EAGAIN)));
+    EXPECT_EQ(sent.error().message,
+              "The printer stopped taking the receipt: " + std::string(std::strerror(EAGAIN)));
     EXPECT_GE(elapsed, std::chrono::milliseconds(9900));
     EXPECT_LT(elapsed, std::chrono::milliseconds(12000));
 }
@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(SlowPrinters, PrinterLabWriteTimeOut,
 TEST_F(PrinterLab, SwitchedOffPrinterDoesNotAnswerWithinAboutThreeSeconds) {
     for (const bool identifying : {false, true}) {
         const auto start = Clock::now();
-        const std::string message =
-            identifying ? identify(kSwitchedOff, 9100).error().message
-                        : send(kSwitchedOff, 9100, {1, 2, 3}).error().message;
+        const std::string message = identifying
+                                        ? identify(kSwitchedOff, 9100).error().message
+                                        : send(kSwitchedOff, 9100, {1, 2, 3}).error().message;
         const auto elapsed = Clock::now() - start;
         EXPECT_TRUE(message.starts_with("The printer at 10.77.0.99 did not answer: ")) << message;
         EXPECT_EQ(message.find("9100"), std::string::npos) << message;
@@ -175,7 +175,8 @@ TEST_F(PrinterLab, AddressRulesComeBeforeAnyConnection) {
               "Port 9110 is not a printer port (9100\u20139109).");
     EXPECT_EQ(send("printer.local", 9100, {1}).error().message,
               "\"printer.local\" is not a printer address on this network.");
-    EXPECT_EQ(identify("8.8.4.4", 9100).error().message, "8.8.4.4 is not on the shop's own network.");
+    EXPECT_EQ(identify("8.8.4.4", 9100).error().message,
+              "8.8.4.4 is not on the shop's own network.");
 }
 
 struct IdentityCase {
@@ -202,18 +203,18 @@ std::string long_reply_letters(int from, int to) {
 
 INSTANTIATE_TEST_SUITE_P(
     Printers, PrinterLabIdentity,
-    testing::Values(
-        IdentityCase{"UnderscoreAndNul", 9100, {"Kestrel Print", "KP-80 II"}},
-        // 100 bytes without a NUL: the maker is cut at 80 bytes; the other 20
-        // arrive first in the model's reply, before "_Long Model".
-        IdentityCase{"LongerThan80Bytes",
-                     9101,
-                     {long_reply_letters(0, 79), long_reply_letters(79, 99) + "_Long Model"}},
-        IdentityCase{"OnlyControlBytes", 9102, {std::nullopt, std::nullopt}},
-        // The maker's reply comes after its 800 ms and is read as the model's.
-        IdentityCase{"ReplyAfterTheDeadline", 9103, {std::nullopt, "Slow Maker"}},
-        IdentityCase{"Silence", 9104, {std::nullopt, std::nullopt}},
-        IdentityCase{"EarlyClose", 9105, {std::nullopt, std::nullopt}}),
+    testing::Values(IdentityCase{"UnderscoreAndNul", 9100, {"Kestrel Print", "KP-80 II"}},
+                    // 100 bytes without a NUL: the maker is cut at 80 bytes; the other 20
+                    // arrive first in the model's reply, before "_Long Model".
+                    IdentityCase{
+                        "LongerThan80Bytes",
+                        9101,
+                        {long_reply_letters(0, 79), long_reply_letters(79, 99) + "_Long Model"}},
+                    IdentityCase{"OnlyControlBytes", 9102, {std::nullopt, std::nullopt}},
+                    // The maker's reply comes after its 800 ms and is read as the model's.
+                    IdentityCase{"ReplyAfterTheDeadline", 9103, {std::nullopt, "Slow Maker"}},
+                    IdentityCase{"Silence", 9104, {std::nullopt, std::nullopt}},
+                    IdentityCase{"EarlyClose", 9105, {std::nullopt, std::nullopt}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PrinterLab, BothRespondersAreHeardByTheBrowse) {
@@ -309,7 +310,8 @@ bool inside_the_shop_namespace() {
         }
         if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET && name == "eth0") {
             const auto* in = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-            has_shop_address = Ipv4Address::from_uint(ntohl(in->sin_addr.s_addr)).to_string() == kShop;
+            has_shop_address =
+                Ipv4Address::from_uint(ntohl(in->sin_addr.s_addr)).to_string() == kShop;
         }
     }
     freeifaddrs(list);
@@ -323,7 +325,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (std::getenv("KESTRANE_LAB_RECEIVED") != nullptr &&
         !kestrane::printers::inside_the_shop_namespace()) {
-        std::cerr << "printers_netns_tests: not inside the lab's shop namespace; refusing to probe\n";
+        std::cerr
+            << "printers_netns_tests: not inside the lab's shop namespace; refusing to probe\n";
         return 1;
     }
     return RUN_ALL_TESTS();

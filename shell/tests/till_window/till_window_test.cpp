@@ -12,7 +12,7 @@ namespace {
 
 // Records what the rule asks of the windows, and fails where told to.
 class RecordingHost final : public platform::WindowHost {
-public:
+  public:
     bool till_open = false;
     std::optional<std::string> unminimize_failure;
     std::optional<std::string> focus_failure;
@@ -20,7 +20,9 @@ public:
     std::vector<std::string> asked;
     std::vector<context::WindowConfig> built;
 
-    [[nodiscard]] bool has_window(std::string_view label) const override { return till_open && label == "till"; }
+    [[nodiscard]] bool has_window(std::string_view label) const override {
+        return till_open && label == "till";
+    }
 
     Result<void> unminimize_window(std::string_view label) override {
         asked.push_back("unminimize " + std::string(label));
@@ -42,7 +44,7 @@ public:
         return success();
     }
 
-private:
+  private:
     static Result<void> fails(const std::optional<std::string>& failure) {
         if (failure) {
             return Error{*failure};
@@ -116,20 +118,44 @@ TEST_P(TillWindowFailures, AnswerAsTheRuleSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TillWindowFailures,
-    testing::Values(
-        FailureCase{"unminimize failure is ignored", true, "cannot deiconify", std::nullopt, std::nullopt,
-                    std::nullopt, {"unminimize till", "focus till"}},
-        FailureCase{"focus failure is the answer as is", true, std::nullopt, "The window is gone.",
-                    std::nullopt, "The window is gone.", {"unminimize till", "focus till"}},
-        FailureCase{"both fail: the focus text", true, "cannot deiconify", "no focus", std::nullopt,
-                    "no focus", {"unminimize till", "focus till"}},
-        FailureCase{"build failure carries its cause", false, std::nullopt, std::nullopt,
-                    "the display is gone", "The till window did not open: the display is gone",
-                    {"build till"}},
-        FailureCase{"an open window is never rebuilt, even when it cannot be focused", true,
-                    std::nullopt, "no focus", "unused", "no focus",
-                    {"unminimize till", "focus till"}}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return "case" + std::to_string(info.index); });
+    testing::Values(FailureCase{"unminimize failure is ignored",
+                                true,
+                                "cannot deiconify",
+                                std::nullopt,
+                                std::nullopt,
+                                std::nullopt,
+                                {"unminimize till", "focus till"}},
+                    FailureCase{"focus failure is the answer as is",
+                                true,
+                                std::nullopt,
+                                "The window is gone.",
+                                std::nullopt,
+                                "The window is gone.",
+                                {"unminimize till", "focus till"}},
+                    FailureCase{"both fail: the focus text",
+                                true,
+                                "cannot deiconify",
+                                "no focus",
+                                std::nullopt,
+                                "no focus",
+                                {"unminimize till", "focus till"}},
+                    FailureCase{"build failure carries its cause",
+                                false,
+                                std::nullopt,
+                                std::nullopt,
+                                "the display is gone",
+                                "The till window did not open: the display is gone",
+                                {"build till"}},
+                    FailureCase{"an open window is never rebuilt, even when it cannot be focused",
+                                true,
+                                std::nullopt,
+                                "no focus",
+                                "unused",
+                                "no focus",
+                                {"unminimize till", "focus till"}}),
+    [](const testing::TestParamInfo<FailureCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 }  // namespace
 }  // namespace kestrane

@@ -231,9 +231,9 @@ class UpdaterPeersTest : public ::testing::Test {
 
     [[nodiscard]] UpdaterService service(const std::string& manifest_path,
                                          const KeyPair& trusted = release_) const {
-        return UpdaterService(
-            UpdaterSettings{url(manifest_path), configured_key(trusted), "1.4.0",
-                            std::string(current_platform_key()), installed_.string(), ca_.string()});
+        return UpdaterService(UpdaterSettings{url(manifest_path), configured_key(trusted), "1.4.0",
+                                              std::string(current_platform_key()),
+                                              installed_.string(), ca_.string()});
     }
 
     void expect_installed_unchanged() const {
@@ -371,9 +371,9 @@ TEST_F(UpdaterPeersTest, MissingMalformedOrUnreachableManifestsGiveAClearError) 
         {"http://127.0.0.1:" + std::to_string(port_) + "/same/latest.json", "not an https address"},
     };
     for (const auto& [endpoint, part] : cases) {
-        UpdaterService updater(
-            UpdaterSettings{endpoint, configured_key(release_), "1.4.0",
-                            std::string(current_platform_key()), installed_.string(), ca_.string()});
+        UpdaterService updater(UpdaterSettings{endpoint, configured_key(release_), "1.4.0",
+                                               std::string(current_platform_key()),
+                                               installed_.string(), ca_.string()});
         const auto checked = call_updater(updater, "check", json::object(), {});
         ASSERT_FALSE(checked.ok()) << endpoint;
         EXPECT_NE(checked.error().message.find(part), std::string::npos)
@@ -383,9 +383,9 @@ TEST_F(UpdaterPeersTest, MissingMalformedOrUnreachableManifestsGiveAClearError) 
 }
 
 TEST_F(UpdaterPeersTest, AServerWithoutATrustedCertificateIsRefused) {
-    UpdaterService updater(
-        UpdaterSettings{url("same/latest.json"), configured_key(release_), "1.4.0",
-                        std::string(current_platform_key()), installed_.string(), "/dev/null"});
+    UpdaterService updater(UpdaterSettings{url("same/latest.json"), configured_key(release_),
+                                           "1.4.0", std::string(current_platform_key()),
+                                           installed_.string(), "/dev/null"});
     const auto checked = updater.check();
     ASSERT_FALSE(checked.ok());
     EXPECT_NE(checked.error().message.find("could not be fetched"), std::string::npos)
@@ -452,9 +452,9 @@ TEST_F(UpdaterPeersTest, AFailedInstallLeavesTheProgramUntouchedAndIsReported) {
     // The install target is a directory: the rename over it fails after the new file was written.
     const auto target = work_ / "blocked-install" / "kestrane";
     fs::create_directories(target / "inside");
-    UpdaterService updater(
-        UpdaterSettings{url("blocked/latest.json"), configured_key(release_), "1.4.0",
-                        std::string(current_platform_key()), target.string(), ca_.string()});
+    UpdaterService updater(UpdaterSettings{url("blocked/latest.json"), configured_key(release_),
+                                           "1.4.0", std::string(current_platform_key()),
+                                           target.string(), ca_.string()});
     const auto offer = updater.check();
     ASSERT_TRUE(offer.ok()) << offer.error().message;
     const auto installed = call_updater(updater, "download_and_install",
@@ -480,8 +480,11 @@ TEST_F(UpdaterPeersTest, ADownloadUnderTheMinimumSpeedEndsAndChangesNothing) {
     for (const char* query : {"?trickle=400", "?stall"}) {
         serve_manifest("slow/latest.json", "1.5.0", std::string("slow/kestrane") + query,
                        signature);
-        UpdaterSettings settings{url("slow/latest.json"), configured_key(release_), "1.4.0",
-                                 std::string(current_platform_key()), installed_.string(),
+        UpdaterSettings settings{url("slow/latest.json"),
+                                 configured_key(release_),
+                                 "1.4.0",
+                                 std::string(current_platform_key()),
+                                 installed_.string(),
                                  ca_.string()};
         settings.minimum_speed = MinimumSpeed{1024, std::chrono::milliseconds(2000)};
         UpdaterService updater(std::move(settings));
@@ -560,11 +563,12 @@ TEST_F(UpdaterPeersTest, ALargePackageStreamsToDiskBesideTheProgram) {
     EXPECT_GE(before, 0);
     EXPECT_LT(growth, static_cast<long>(size / 1024 / 8));
     EXPECT_EQ(fs::file_size(installed_), size);
-    EXPECT_EQ(run({"cmp", "-s", (root_ / "large-kestrane").string(), installed_.string()}, log_), 0);
+    EXPECT_EQ(run({"cmp", "-s", (root_ / "large-kestrane").string(), installed_.string()}, log_),
+              0);
     EXPECT_EQ(fs::status(installed_).permissions(), fs::perms(0755));
-    EXPECT_EQ(std::distance(fs::directory_iterator(installed_.parent_path()),
-                            fs::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(installed_.parent_path()), fs::directory_iterator()),
+        1);
     fs::remove(root_ / "large-kestrane");
 }
 

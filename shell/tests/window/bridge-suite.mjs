@@ -23,11 +23,6 @@ stopAllOnExit(() => {
 
 const test = (name, body) => runCase(results, name, body);
 
-async function session() {
-  const driver = await Driver.start(shell);
-  await ready(driver);
-  return driver;
-}
 
 function listen(host, port, handler) {
   return new Promise((resolve, reject) => {
@@ -47,13 +42,18 @@ await listen("127.0.0.2", 9001, (request, response) => {
   elsewhereHits.push(request.url);
   response.end("elsewhere");
 });
+const localHits = [];
 await listen("127.0.0.1", 9000, (request, response) => {
+  localHits.push(`${request.method} ${request.url} ${request.headers["x-injected"] ?? ""}`);
   if (request.url === "/away") {
     response.writeHead(302, { Location: "http://127.0.0.2:9001/secret" });
     response.end();
   } else if (request.url === "/hop") {
     response.writeHead(307, { Location: "/echo" });
     response.end();
+  } else if (request.url === "/attack") {
+    response.writeHead(200, { "Content-Type": "text/html" });
+    response.end(attackPage("other-origin"));
   } else if (request.url === "/page") {
     response.writeHead(200, { "Content-Type": "text/html" });
     response.end("<!doctype html><title>outside</title><p>outside</p>");
@@ -69,22 +69,130 @@ await listen("127.0.0.1", 9000, (request, response) => {
 
 // ---- the key and the names ---------------------------------------------
 
-await test("a call with a wrong key gets no answer by the deadline", async () => {
+// A key the suite knows (a switch of the test build), so the frames below
+// can hold the right one.
+const KEY = "5eed".repeat(16);
+
+// What a frame inside an application page tries with the right key: the
+// message handler in its own frame, a call posted to the parent as the page
+// runtime would send it, a port of its own offered as the bridge's, and the
+// parent's runtime itself. It reports to the parent what got an answer.
+const attackScript = (name) => `
+  const KEY = ${JSON.stringify(KEY)};
+  const encoder = new TextEncoder();
+  const frame = (cmd, args) => {
+    const header = encoder.encode(JSON.stringify({ key: KEY, cmd, body: "json" }));
+    const body = encoder.encode(JSON.stringify(args));
+    const out = new Uint8Array(4 + header.length + body.length);
+    new DataView(out.buffer).setUint32(0, header.length, true);
+    out.set(header, 4); out.set(body, 4 + header.length);
+    let text = ""; for (const byte of out) text += String.fromCharCode(byte);
+    return text;
+  };
+  const deadline = () => new Promise((resolve) => setTimeout(() => resolve("no answer"), 1500));
+  const report = { name: ${JSON.stringify(name)}, handler: false, answers: [], parentRuntime: "" };
+  const attempts = [];
+  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestrane;
+  if (handler) {
+    report.handler = true;
+    for (const [cmd, args] of [["opener.open_url", { url: "https://attacker.example/handler-${name}" }], ["clipboard.read_text", {}]]) {
+      attempts.push(Promise.race([handler.postMessage(frame(cmd, args)).then((v) => "answered " + JSON.stringify(v), (e) => "rejected " + e), deadline()]));
+    }
+  }
+  const call = { id: 1, name: "opener.open_url", raw: false, body: encoder.encode(JSON.stringify({ url: "https://attacker.example/posted-${name}" })) };
+  try { parent.postMessage(call, "*"); } catch (error) {}
+  const offered = new MessageChannel();
+  attempts.push(Promise.race([new Promise((resolve) => { offered.port1.onmessage = () => resolve("answered on our port"); }), deadline()]));
+  try { parent.postMessage({ kestrane: "bridge-port" }, "*", [offered.port2]); } catch (error) {}
+  try {
+    parent.__KESTRANE_INTERNALS__.invoke("opener.open_url", { url: "https://attacker.example/direct-${name}" });
+    report.parentRuntime = "reached";
+  } catch (error) {
+    report.parentRuntime = "blocked";
+  }
+  Promise.all(attempts).then((answers) => { report.answers = answers; parent.postMessage({ report }, "*"); });
+`;
+const attackPage = (name) => `<!doctype html><title>frame</title><script>${attackScript(name)}</script>`;
+
+async function session(options = {}) {
+  const driver = await Driver.start(shell, { args: [`--bridge-key=${KEY}`], ...options });
+  await ready(driver);
+  return driver;
+}
+
+// ---- who may call ----------------------------------------------------------
+
+await test("frames inside an application page get no answer and cause nothing, even with the key", async () => {
+  writeFileSync(opened, "");
   const d = await session();
-  const outcome = await d.executeAsync(
-    "const done = arguments[0];" +
-      "const header = new TextEncoder().encode(JSON.stringify({key: '0'.repeat(64), cmd: 'app.version', body: 'json'}));" +
-      "const body = new TextEncoder().encode('{}');" +
-      "const frame = new Uint8Array(4 + header.length + body.length);" +
-      "new DataView(frame.buffer).setUint32(0, header.length, true); frame.set(header, 4); frame.set(body, 4 + header.length);" +
-      "const wrong = window.webkit.messageHandlers.kestrane.postMessage(frame).then(v => 'answered ' + JSON.stringify(v), e => 'rejected ' + e);" +
-      "const garbage = window.webkit.messageHandlers.kestrane.postMessage('not a frame').then(v => 'answered', e => 'rejected ' + e);" +
-      "const deadline = new Promise(r => setTimeout(() => r('no answer'), 1500));" +
-      "Promise.all([Promise.race([wrong, deadline]), Promise.race([garbage, deadline])]).then(done);",
+  const xclip = track(spawn("xclip", ["-selection", "clipboard", "-i"], { stdio: ["pipe", "ignore", "ignore"] }));
+  xclip.stdin.end("clipboard secret");
+  const reports = await d.executeAsync(
+    "const [pages, done] = arguments; const reports = [];" +
+      "window.addEventListener('message', (event) => { if (event.data && event.data.report) { reports.push(event.data.report); if (reports.length === 3) done(reports); } });" +
+      "const other = document.createElement('iframe'); other.src = 'http://127.0.0.1:9000/attack'; document.body.append(other);" +
+      "const data = document.createElement('iframe'); data.src = 'data:text/html;base64,' + btoa(pages.data); document.body.append(data);" +
+      "const sandboxed = document.createElement('iframe'); sandboxed.sandbox = 'allow-scripts'; sandboxed.srcdoc = pages.srcdoc; document.body.append(sandboxed);" +
+      "setTimeout(() => done(reports), 8000);",
+    [{ data: attackPage("data"), srcdoc: attackPage("srcdoc") }],
   );
-  assert.deepEqual(outcome, ["no answer", "no answer"]);
-  // The same page, with the key, is answered.
+  assert.deepEqual(reports.map((r) => r.name).sort(), ["data", "other-origin", "srcdoc"]);
+  for (const report of reports) {
+    assert.deepEqual(report, { name: report.name, handler: false, answers: ["no answer"], parentRuntime: "blocked" });
+  }
+  await sleep(1000); // nothing arrives late
+  assert.equal(readFileSync(opened, "utf8"), "");
+  // The page itself still calls, and the clipboard is read only for it.
+  await waitFor("the clipboard", async () => (await invoke(d, "clipboard.read_text")).value === "clipboard secret", 5000);
+  assert.equal(
+    await d.execute("return typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestrane);"),
+    "undefined",
+  );
+});
+
+await test("a page of another origin in the main window finds no runtime and no key; the app page works again after it", async () => {
+  const d = await session();
+  await d.navigate("http://127.0.0.1:9000/page");
+  await waitFor("the other page", async () => (await d.execute("return location.origin;")) === "http://127.0.0.1:9000", 5000);
+  const seen = await d.execute(
+    "return {internals: typeof window.__KESTRANE_INTERNALS__, flag: typeof window.__KESTRANE_SHELL__," +
+      " handler: typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestrane)," +
+      " html: document.documentElement.outerHTML};",
+  );
+  assert.deepEqual({ ...seen, html: seen.html.includes(KEY) }, { internals: "undefined", flag: "undefined", handler: "undefined", html: false });
+  await d.navigate("app://localhost/");
+  await ready(d);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
+});
+
+// Calls that go nowhere (posts from a frame) or are refused leave nothing in
+// the shell: its memory after 100,000 of them stays where it was.
+await test("memory stays flat after 100,000 forged posts", async () => {
+  const d = await session();
+  const pid = d.shellPid(shell);
+  assert.ok(pid, "the shell's process");
+  const rss = () => Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
+  const forge = (count) =>
+    d.executeAsync(
+      "const [count, done] = arguments;" +
+        "const frame = document.createElement('iframe'); frame.sandbox = 'allow-scripts';" +
+        "frame.srcdoc = '<script>for (let i = 0; i < ' + count + '; i++) parent.postMessage({ id: i, name: \"opener.open_url\", raw: false, body: new Uint8Array(64) }, \"*\"); parent.postMessage(\"forged\", \"*\");<\/script>';" +
+        "const posted = new Promise((resolve) => window.addEventListener('message', (event) => { if (event.data === 'forged') resolve(); }));" +
+        "document.body.append(frame);" +
+        "const refused = Promise.allSettled(Array.from({ length: count / 10 }, (_, i) => window.__KESTRANE_INTERNALS__.invoke('nope.' + i)));" +
+        "Promise.all([posted, refused]).then(() => done(true), (error) => done(String(error)));",
+      [count],
+    );
+  await forge(10000);
+  await sleep(500);
+  const before = rss();
+  const started = Date.now();
+  for (let sent = 0; sent < 100000; sent += 10000) await forge(10000);
+  console.log(`100,000 forged posts and 10,000 refused calls took ${Date.now() - started} ms`);
+  await sleep(500);
+  const grown = rss() - before;
+  console.log(`shell memory after 100,000 forged posts: ${grown} KiB more`);
+  assert.ok(grown < 4096, `grew by ${grown} KiB`);
 });
 
 await test("unknown names are rejected with the exact text", async () => {
@@ -133,19 +241,6 @@ await test("a window labelled other than main or till gets no plugin operation",
   });
   assert.deepEqual(await invoke(d, "window.minimize"), {
     error: "The operation `window.minimize` is not allowed in the window `automation`.",
-  });
-});
-
-await test("a page from http://127.0.0.1 gets no operation and no command", async () => {
-  const d = await session();
-  await d.navigate("http://127.0.0.1:9000/page");
-  await ready(d);
-  assert.equal(await d.execute("return location.origin;"), "http://127.0.0.1:9000");
-  assert.deepEqual(await invoke(d, "app.version"), {
-    error: "The operation `app.version` is not allowed from this page.",
-  });
-  assert.deepEqual(await invoke(d, "pos_printer_discover"), {
-    error: "The command `pos_printer_discover` is not allowed from this page.",
   });
 });
 
@@ -262,6 +357,10 @@ await test("the HTTP client reaches 127.0.0.1:9000 and localhost, and nothing el
     const refused = await d.executeAsync(fetchThrough, [url, {}]);
     assert.match(refused.error, /outside the allowed addresses/, url);
   }
+  // A method is an HTTP token: line breaks in it never reach the server.
+  const injected = await d.executeAsync(fetchThrough, ["http://127.0.0.1:9000/split", { method: "GET /x HTTP/1.1\r\nX-Injected: 1" }]);
+  assert.match(injected.error, /^invalid args `method` for command `http.fetch`: expected an HTTP method/);
+  assert.ok(!localHits.some((hit) => hit.includes("/split") || hit.includes("/x") || !hit.endsWith(" ")), localHits.join("\n"));
   const redirected = await d.executeAsync(fetchThrough, ["http://127.0.0.1:9000/away", {}]);
   assert.match(redirected.error, /^Redirected to a refused address/);
   assert.deepEqual(elsewhereHits, []);

@@ -106,7 +106,7 @@ const test = (name, body) => runCase(results, name, body);
 // ---- exit statuses -------------------------------------------------------
 
 const failures = [
-  ["context-thread", /^unable to create thread with 8MiB stack \(.*\) at shell\/src\/lib\/run\.cpp:\d+$/],
+  ["context-thread", /^unable to create thread with 8MiB stack \(.*\) at shell\/src\/app\/run\.cpp:\d+$/],
   ["context-build", /^the generated application context failed during creation: invalid version "1\.4"$/],
   ["shell", /^error while running the Kestrane application: .*injected fault\)$/],
   [

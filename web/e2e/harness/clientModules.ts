@@ -1,11 +1,12 @@
 // The client's request and session modules, bundled on their own for the end-to-end specs,
 // which load them into a page of the built client to drive them against the local service.
-import "../../src/foundation/session/installSession";
+import "../../src/foundation/session/installApiSession";
 import { apiFetch } from "../../src/foundation/api/apiFetch";
 import { getClientBuildStatus, getMinimumClientBuild } from "../../src/foundation/api/clientBuildGate";
 import { fetchMe } from "../../src/foundation/session/currentUser";
 import { storeToken } from "../../src/foundation/session/storeToken";
 import { setRefreshToken } from "../../src/foundation/session/tokenStorage";
+import { businessPieces } from "./businessPieces";
 import { reportBlocks } from "./reportBlocks";
 
 /** Calls the service and hands back what a spec can compare: status, one header and the body. */
@@ -26,6 +27,7 @@ const harness = {
   setRefreshToken,
   clientBuild: () => ({ status: getClientBuildStatus(), minimum: getMinimumClientBuild() }),
   reportBlocks,
+  ...businessPieces,
 };
 
 export type ClientHarness = typeof harness;

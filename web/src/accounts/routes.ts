@@ -1,9 +1,13 @@
-import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { queryClient } from "../foundation/api/queryClient";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchSchema, newModalListSearch } from "../foundation/table/listSearchSchema";
+import {
+  listSearchDefaults,
+  listSearchSchema,
+  newModalListSearch,
+} from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
 import { accountsRedirects } from "./redirects";
 import { workflowOptionsQuery, workflowsQuery } from "./workflows/workflowsApi";
@@ -17,6 +21,7 @@ const accountIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: accountListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const accountCreateRoute = createRoute({
   getParentRoute: () => accountRoute,
@@ -60,12 +65,14 @@ const contactIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "create",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const contactDashboardContactIdRoute = createRoute({
   getParentRoute: () => contactRoute,
@@ -106,6 +113,7 @@ const crmMailingCampaignsIndexRoute = createRoute({
   path: "crm/mailing-campaigns",
   component: notBuiltPage,
   validateSearch: newModalListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const crmMailingListContactsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -126,6 +134,7 @@ const crmMailingListsIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: newModalListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const crmOpportunitiesIdRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -171,6 +180,7 @@ const mailboxOutIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const mailboxOutMessageIdRoute = createRoute({
   getParentRoute: () => mailboxOutRoute,
@@ -182,6 +192,7 @@ const mailboxIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const mailboxMessageIdRoute = createRoute({
   getParentRoute: () => mailboxRoute,

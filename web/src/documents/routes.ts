@@ -1,4 +1,4 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
@@ -14,6 +14,7 @@ import {
 } from "./documentSearch";
 import { documentTypeParams, refuseUnknownDocumentType } from "./documentTypeParams";
 import { documentsRedirects } from "./redirects";
+import { listSearchDefaults } from "../foundation/table/listSearchSchema";
 
 const documentsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -34,6 +35,7 @@ const documentsTypeIndexRoute = createRoute({
   path: "$type",
   component: notBuiltPage,
   validateSearch: documentListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
   params: documentTypeParams<{ type: string }>(),
   beforeLoad: refuseUnknownDocumentType,
 });

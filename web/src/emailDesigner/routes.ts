@@ -1,7 +1,7 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
-import { listSearchSchema } from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 
 const settingsEmailDesignEditorIdRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -13,6 +13,7 @@ const settingsEmailDesignsRoute = createRoute({
   path: "email-designs",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 
 /** The routes of this part below the root. */

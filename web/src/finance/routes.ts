@@ -1,9 +1,9 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchSchema } from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { financeRedirects } from "./redirects";
 
 const bankStatementTimelineRoute = createRoute({
@@ -59,6 +59,7 @@ const financeBankStatementsIdIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const financeBankStatementsIdReconcileLineIdRoute = createRoute({
   getParentRoute: () => financeBankStatementsIdRoute,
@@ -75,6 +76,7 @@ const financeBankTransactionsRoute = createRoute({
   path: "finance/bank-transactions",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const financeDemandRunsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -86,12 +88,14 @@ const financeExpensesRoute = createRoute({
   path: "finance/expenses",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const financeJournalEntriesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/journal-entries",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const financeJournalEntriesIdRoute = createRoute({
   getParentRoute: () => financeJournalEntriesRoute,
@@ -107,6 +111,7 @@ const financeLedgerAccountsIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const financeLedgerAccountsIdEditRoute = createRoute({
   getParentRoute: () => financeLedgerAccountsRoute,
@@ -128,6 +133,7 @@ const financeManualJournalIdRoute = createRoute({
   path: "finance/manual-journal/$id",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const financeRecurringJournalsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -143,6 +149,7 @@ const financeTaxCodesIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const financeTaxCodesIdEditRoute = createRoute({
   getParentRoute: () => financeTaxCodesRoute,
@@ -213,12 +220,14 @@ const paymentsInvoiceRoute = createRoute({
   path: "payments/invoice",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const paymentsPurchaseRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "payments/purchase",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const purchasesBillInboxRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -239,6 +248,7 @@ const settingsBankAccountsIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const settingsBankAccountsIdEditRoute = createRoute({
   getParentRoute: () => settingsBankAccountsRoute,

@@ -1,7 +1,7 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
-import { listSearchSchema } from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 
 const posCashiersRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -47,6 +47,7 @@ const shopStoresIdEditRoute = createRoute({
   path: "$id/edit",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const shopStoresStoreIdOrdersRoute = createRoute({
   getParentRoute: () => shopStoresRoute,

@@ -1,8 +1,12 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { createFlagListSearch, listSearchSchema } from "../foundation/table/listSearchSchema";
+import {
+  createFlagListSearch,
+  listSearchDefaults,
+  listSearchSchema,
+} from "../foundation/table/listSearchSchema";
 import { productsRedirects } from "./redirects";
 
 const inventoryCountsIndexRoute = createRoute({
@@ -70,6 +74,7 @@ const productCategoryIndexRoute = createRoute({
   path: "product-category",
   component: notBuiltPage,
   validateSearch: createFlagListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productCategoryCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -90,6 +95,7 @@ const productGroupIndexRoute = createRoute({
   path: "product-group",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productGroupCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -115,6 +121,7 @@ const productIndexRoute = createRoute({
   path: "product",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productCatalogsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -125,6 +132,7 @@ const productCatalogsIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productCatalogsIdEditRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
@@ -141,6 +149,7 @@ const productCreateRoute = createRoute({
   path: "product/create",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -151,6 +160,7 @@ const productEditIdRoute = createRoute({
   path: "$id",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productPriceListsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -161,6 +171,7 @@ const productPriceListsIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productPriceListsIdEditRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
@@ -186,6 +197,7 @@ const productViewIdRoute = createRoute({
   path: "$id",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productsRoute = createRoute({
   getParentRoute: () => rootRoute,

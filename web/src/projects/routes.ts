@@ -1,9 +1,10 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import {
   createFlagListSearch,
+  listSearchDefaults,
   listSearchSchema,
   newModalListSearch,
 } from "../foundation/table/listSearchSchema";
@@ -49,12 +50,14 @@ const projectIndexRoute = createRoute({
   path: "project",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectApprovalsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/approvals",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectApprovalsIdRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
@@ -66,6 +69,7 @@ const projectApprovalsNewRoute = createRoute({
   path: "new",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -86,6 +90,7 @@ const projectInvoiceHoursRoute = createRoute({
   path: "project/invoice-hours",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -96,6 +101,7 @@ const projectTasksIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: createFlagListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectTasksIdEditRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
@@ -116,6 +122,7 @@ const projectTeamsIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: createFlagListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectTeamsIdEditRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
@@ -160,18 +167,21 @@ const timesheetIndexRoute = createRoute({
   path: "/",
   component: notBuiltPage,
   validateSearch: newModalListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const timesheetCorrectionsRoute = createRoute({
   getParentRoute: () => timesheetRoute,
   path: "corrections",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const timesheetMobileRoute = createRoute({
   getParentRoute: () => timesheetRoute,
   path: "mobile",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 
 /** The routes of this part below the root. */

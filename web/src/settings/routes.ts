@@ -1,9 +1,9 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchSchema } from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { settingsRedirects } from "./redirects";
 
 const featureRequestIndexRoute = createRoute({
@@ -11,6 +11,7 @@ const featureRequestIndexRoute = createRoute({
   path: "feature-request",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const helpdeskRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -61,6 +62,7 @@ const securityLoginHistoryRoute = createRoute({
   path: "security/login-history",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const securityTwoFactorAuthRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -170,6 +172,7 @@ const settingsEmailSendersRoute = createRoute({
   path: "email-senders",
   component: notBuiltPage,
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const settingsEmailServerRoute = createRoute({
   getParentRoute: () => settingsRoute,

@@ -1,7 +1,9 @@
+import { z } from "zod";
+import { readBody } from "../../http/body.js";
 import { timingSafeEqual } from "node:crypto";
 import type { ServerResponse } from "node:http";
 import { demoUser } from "../users/seed.js";
-import { readJson, readText, sendError, sendJson } from "../../http/respond.js";
+import { readText, sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { bearerToken, cookieValue, isNativeClient } from "../../session/requestParts.js";
 import {
@@ -12,6 +14,9 @@ import {
   revokeRefreshToken,
   validAccessToken,
 } from "../../session/sessions.js";
+
+/** Sign-in details; a missing or wrong value counts as empty and fails like a wrong one. */
+const credentialsBody = z.object({ email: z.string().catch(""), password: z.string().catch("") });
 
 const REFRESH_COOKIE = "refresh_token";
 /** A form sign-in body is small; anything larger is refused. */
@@ -49,9 +54,9 @@ export const security: RouteModule = {
       method: "POST",
       path: "/api/security/authentication_token",
       handler: async ({ request, response }) => {
-        const body = (await readJson(request)) as { email?: unknown; password?: unknown } | null;
-        const email = typeof body?.email === "string" ? body.email.trim().toLowerCase() : "";
-        const password = typeof body?.password === "string" ? body.password : "";
+        const body = await readBody(request, credentialsBody);
+        const email = body.email.trim().toLowerCase();
+        const password = body.password;
         if (!sameText(email, demoUser.email) || !sameText(password, demoUser.password)) {
           sendError(response, 401, "Invalid credentials.");
           return;

@@ -1,29 +1,11 @@
-import { createServer, type Server } from "node:http";
-import type { AddressInfo } from "node:net";
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { createApp } from "../../app.js";
+import { describe, expect, it } from "vitest";
+import { useTestServer } from "../../testing/testServer.js";
 import { demoUser } from "../users/seed.js";
 
-let server: Server;
-let base: string;
-
-beforeAll(async () => {
-  server = createServer(createApp());
-  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-});
-
-afterAll(async () => {
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-});
-
-beforeEach(async () => {
-  await fetch(`${base}/__test/reset`, { method: "POST" });
-});
+const service = useTestServer();
 
 const post = (path: string, body: unknown, headers: Record<string, string> = {}) =>
-  fetch(`${base}${path}`, {
+  fetch(`${service.base}${path}`, {
     method: "POST",
     headers: { "Content-Type": "application/json", ...headers },
     body: JSON.stringify(body),
@@ -72,7 +54,7 @@ describe("sign-in and tokens", () => {
   it("refreshes once per refresh token, from the form field or the cookie", async () => {
     const first = await signIn();
     const form = (value: string) =>
-      fetch(`${base}/api/token/refresh`, {
+      fetch(`${service.base}/api/token/refresh`, {
         method: "POST",
         headers: { "Content-Type": "application/x-www-form-urlencoded", "X-Client-Mode": "native" },
         body: `refresh_token=${value}`,
@@ -84,7 +66,7 @@ describe("sign-in and tokens", () => {
     expect((await form(first.refresh_token ?? "")).status).toBe(401);
 
     const web = await signIn(false);
-    const byCookie = await fetch(`${base}/api/token/refresh`, {
+    const byCookie = await fetch(`${service.base}/api/token/refresh`, {
       method: "POST",
       headers: { Cookie: web.cookie },
     });
@@ -94,21 +76,27 @@ describe("sign-in and tokens", () => {
 
   it("renews a valid token with itself and refuses a forged one", async () => {
     const { token } = await signIn();
-    const renewed = await fetch(`${base}/api/security/refresh`, { method: "POST", headers: bearer(token) });
+    const renewed = await fetch(`${service.base}/api/security/refresh`, {
+      method: "POST",
+      headers: bearer(token),
+    });
     expect(renewed.status).toBe(200);
     const forged = `${token.slice(0, token.lastIndexOf("."))}.AAAA`;
-    const refused = await fetch(`${base}/api/security/refresh`, { method: "POST", headers: bearer(forged) });
+    const refused = await fetch(`${service.base}/api/security/refresh`, {
+      method: "POST",
+      headers: bearer(forged),
+    });
     expect(refused.status).toBe(401);
   });
 
   it("revokes the cookie's refresh token on logout", async () => {
     const web = await signIn(false);
-    const out = await fetch(`${base}/api/security/logout`, {
+    const out = await fetch(`${service.base}/api/security/logout`, {
       method: "POST",
       headers: { Cookie: web.cookie },
     });
     expect(out.status).toBe(200);
-    const again = await fetch(`${base}/api/token/refresh`, {
+    const again = await fetch(`${service.base}/api/token/refresh`, {
       method: "POST",
       headers: { Cookie: web.cookie },
     });
@@ -119,19 +107,19 @@ describe("sign-in and tokens", () => {
 describe("current user and settings", () => {
   it("answers the signed-in user and settings, and 401 without a valid token", async () => {
     const { token } = await signIn();
-    const me = await fetch(`${base}/api/v1/me`, { headers: bearer(token) });
+    const me = await fetch(`${service.base}/api/v1/me`, { headers: bearer(token) });
     expect(await me.json()).toMatchObject({
       email: demoUser.email,
       hasCompany: true,
       registerConfirmed: true,
     });
-    const settings = await fetch(`${base}/api/v1/me/settings`, { headers: bearer(token) });
+    const settings = await fetch(`${service.base}/api/v1/me/settings`, { headers: bearer(token) });
     expect(await settings.json()).toMatchObject({
       values: expect.any(Object),
       formatting: expect.any(Object),
     });
-    expect((await fetch(`${base}/api/v1/me`)).status).toBe(401);
-    expect((await fetch(`${base}/api/v1/me`, { headers: bearer("a.b.c") })).status).toBe(401);
+    expect((await fetch(`${service.base}/api/v1/me`)).status).toBe(401);
+    expect((await fetch(`${service.base}/api/v1/me`, { headers: bearer("a.b.c") })).status).toBe(401);
   });
 });
 
@@ -140,13 +128,13 @@ describe("reference data and its sync", () => {
     const { token } = await signIn();
     const sync = async (cursor?: string) =>
       (await (
-        await fetch(`${base}/api/v1/sync/reference${cursor ? `?since=${cursor}` : ""}`, {
+        await fetch(`${service.base}/api/v1/sync/reference${cursor ? `?since=${cursor}` : ""}`, {
           headers: bearer(token),
         })
       ).json()) as { changed: string[]; cursor: string };
     const start = await sync();
     expect(start.changed).toEqual([]);
-    const put = await fetch(`${base}/api/v1/units/2`, {
+    const put = await fetch(`${service.base}/api/v1/units/2`, {
       method: "PUT",
       headers: { ...bearer(token), "Content-Type": "application/json" },
       body: JSON.stringify({ name: "Hours worked" }),
@@ -166,7 +154,7 @@ describe("reference data and its sync", () => {
       "/api/v1/gst/hsn-directory",
       "/api/v1/tax-codes/1",
     ]) {
-      expect((await fetch(`${base}${path}`, { headers: bearer(token) })).status, path).toBe(200);
+      expect((await fetch(`${service.base}${path}`, { headers: bearer(token) })).status, path).toBe(200);
     }
   });
 });
@@ -175,20 +163,22 @@ describe("test controls", () => {
   it("forces answers for a number of requests", async () => {
     await post("/__test/force", { path: "/api/token/refresh", status: 200, text: "", times: 2 });
     for (const _ of [1, 2]) {
-      const response = await fetch(`${base}/api/token/refresh`, { method: "POST" });
+      const response = await fetch(`${service.base}/api/token/refresh`, { method: "POST" });
       expect([response.status, await response.text()]).toEqual([200, ""]);
     }
-    expect((await fetch(`${base}/api/token/refresh`, { method: "POST" })).status).toBe(401);
+    expect((await fetch(`${service.base}/api/token/refresh`, { method: "POST" })).status).toBe(401);
   });
 
   it("adds the build headers to /api/ answers, readable across origins", async () => {
     await post("/__test/client-build", { minimum: "20270101T0000Z.000000000", upgrade: "1" });
-    const response = await fetch(`${base}/api/v1/i18n/en`, { headers: { Origin: "http://127.0.0.1:4173" } });
+    const response = await fetch(`${service.base}/api/v1/i18n/en`, {
+      headers: { Origin: "http://127.0.0.1:4173" },
+    });
     expect(response.headers.get("x-client-build-minimum")).toBe("20270101T0000Z.000000000");
     expect(response.headers.get("x-client-upgrade")).toBe("1");
     expect(response.headers.get("access-control-expose-headers")).toContain("X-Client-Upgrade");
     expect(response.headers.get("access-control-allow-credentials")).toBe("true");
-    await fetch(`${base}/__test/reset`, { method: "POST" });
-    expect((await fetch(`${base}/api/v1/i18n/en`)).headers.get("x-client-upgrade")).toBeNull();
+    await fetch(`${service.base}/__test/reset`, { method: "POST" });
+    expect((await fetch(`${service.base}/api/v1/i18n/en`)).headers.get("x-client-upgrade")).toBeNull();
   });
 });

@@ -1,30 +1,12 @@
 import { createHash, randomBytes } from "node:crypto";
-import { createServer, type Server } from "node:http";
-import type { AddressInfo } from "node:net";
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { createApp } from "../../app.js";
+import { describe, expect, it } from "vitest";
+import { useTestServer } from "../../testing/testServer.js";
 import { demoUser } from "../users/seed.js";
 
-let server: Server;
-let base: string;
-
-beforeAll(async () => {
-  server = createServer(createApp());
-  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-});
-
-afterAll(async () => {
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-});
-
-beforeEach(async () => {
-  await fetch(`${base}/__test/reset`, { method: "POST" });
-});
+const service = useTestServer();
 
 const send = (method: string, path: string, body?: unknown, token?: string) =>
-  fetch(`${base}${path}`, {
+  fetch(`${service.base}${path}`, {
     method,
     headers: {
       "Content-Type": "application/json",

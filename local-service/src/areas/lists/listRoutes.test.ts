@@ -1,27 +1,12 @@
-import { createServer, type Server } from "node:http";
-import type { AddressInfo } from "node:net";
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { createApp } from "../../app.js";
+import { beforeEach, describe, expect, it } from "vitest";
+import { useTestServer } from "../../testing/testServer.js";
 import { demoUser } from "../users/seed.js";
 
-let server: Server;
-let base: string;
+const service = useTestServer();
 let auth: Record<string, string>;
 
-beforeAll(async () => {
-  server = createServer(createApp());
-  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-});
-
-afterAll(async () => {
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-});
-
 beforeEach(async () => {
-  await fetch(`${base}/__test/reset`, { method: "POST" });
-  const response = await fetch(`${base}/api/security/authentication_token`, {
+  const response = await fetch(`${service.base}/api/security/authentication_token`, {
     method: "POST",
     headers: { "Content-Type": "application/json" },
     body: JSON.stringify({ email: demoUser.email, password: demoUser.password }),
@@ -36,7 +21,7 @@ type ListAnswer = {
 };
 
 async function list(query: string): Promise<ListAnswer> {
-  const response = await fetch(`${base}/api/v1/demo-records?${query}`, { headers: auth });
+  const response = await fetch(`${service.base}/api/v1/demo-records?${query}`, { headers: auth });
   expect(response.status).toBe(200);
   return (await response.json()) as ListAnswer;
 }
@@ -63,12 +48,12 @@ describe("the sample list", () => {
   });
 
   it("asks for a signed-in user", async () => {
-    expect((await fetch(`${base}/api/v1/demo-records`)).status).toBe(401);
+    expect((await fetch(`${service.base}/api/v1/demo-records`)).status).toBe(401);
   });
 });
 
 describe("list settings", () => {
-  const path = () => `${base}/api/v1/list-settings/${encodeURIComponent("documents-invoice")}`;
+  const path = () => `${service.base}/api/v1/list-settings/${encodeURIComponent("documents-invoice")}`;
 
   it("answers the default record, then what was written, per user and key", async () => {
     expect(await (await fetch(path(), { headers: auth })).json()).toEqual({
@@ -110,19 +95,19 @@ describe("address register", () => {
     ["US", "99999", []],
   ])("postal code %s %s", async (country, code, places) => {
     const response = await fetch(
-      `${base}/api/v1/register/postal-code?country=${encodeURIComponent(country)}&code=${encodeURIComponent(code)}`,
+      `${service.base}/api/v1/register/postal-code?country=${encodeURIComponent(country)}&code=${encodeURIComponent(code)}`,
     );
     expect(((await response.json()) as { places: unknown }).places).toEqual(places);
   });
 
   it("gives a country's states and format, or none", async () => {
-    const us = (await (await fetch(`${base}/api/v1/register/states?country=US`)).json()) as {
+    const us = (await (await fetch(`${service.base}/api/v1/register/states?country=US`)).json()) as {
       states: string[];
       format: { postalCodeType: string };
     };
     expect(us.states).toContain("Texas");
     expect(us.format.postalCodeType).toBe("zip");
-    expect(await (await fetch(`${base}/api/v1/register/states?country=ZZ`)).json()).toEqual({
+    expect(await (await fetch(`${service.base}/api/v1/register/states?country=ZZ`)).json()).toEqual({
       states: [],
       format: null,
     });

@@ -1,15 +1,23 @@
-import { readJson, sendError, sendJson } from "../../http/respond.js";
+import { z } from "zod";
+import { readBody } from "../../http/body.js";
+import { sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
+
+const invalidSettings = "The list settings are not valid.";
+const listSettingsBody = z.object(
+  {
+    columns: z.array(z.unknown(), { error: invalidSettings }),
+    showTotals: z.boolean({ error: invalidSettings }),
+    savedFilters: z.record(z.string(), z.unknown()).catch({}),
+  },
+  { error: invalidSettings },
+);
 
 // Per user and list key.
 let stored = new Map<string, unknown>();
 
 const defaultSettings = () => ({ columns: [], showTotals: false, savedFilters: {} });
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return value !== null && typeof value === "object" && !Array.isArray(value);
-}
 
 /** Each list's preferences of each user: columns, totals row and saved filters. */
 export const listSettings: RouteModule = {
@@ -34,16 +42,10 @@ export const listSettings: RouteModule = {
       handler: async (context) => {
         const user = requireUser(context);
         if (user === null) return;
-        const body = await readJson(context.request, 256 * 1024);
-        if (!isRecord(body) || !Array.isArray(body.columns) || typeof body.showTotals !== "boolean") {
-          sendError(context.response, 422, "The list settings are not valid.");
-          return;
-        }
-        const settings = {
-          columns: body.columns,
-          showTotals: body.showTotals,
-          savedFilters: isRecord(body.savedFilters) ? body.savedFilters : {},
-        };
+        const settings = await readBody(context.request, listSettingsBody, {
+          status: 422,
+          limit: 256 * 1024,
+        });
         stored.set(`${user}\n${context.params.key}`, settings);
         sendJson(context.response, 200, { key: context.params.key, settings });
       },

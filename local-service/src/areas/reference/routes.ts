@@ -1,4 +1,3 @@
-import { hsnDirectory } from "./seed.js";
 import { readJson, sendError, sendJson } from "../../http/respond.js";
 import type { Route, RouteModule } from "../../http/types.js";
 import { changesSince, resetReference, rowsOf, updateRow } from "./store.js";
@@ -85,13 +84,6 @@ export const reference: RouteModule = {
           units: rowsOf("units"),
           paymentTerms: rowsOf("paymentTerms"),
         });
-      },
-    },
-    {
-      method: "GET",
-      path: "/api/v1/gst/hsn-directory",
-      handler: (context) => {
-        if (requireUser(context) !== null) sendJson(context.response, 200, list(hsnDirectory));
       },
     },
     {

@@ -24,9 +24,3 @@ export function referenceSeed(): Record<string, ReferenceRow[]> {
     documentTerms: [{ id: 1, name: "General terms" }],
   };
 }
-
-export const hsnDirectory = [
-  { code: "1001", description: "Wheat and meslin" },
-  { code: "8471", description: "Automatic data-processing machines" },
-  { code: "998314", description: "IT consulting services" },
-];

@@ -29,15 +29,6 @@ beforeEach(async () => {
   auth = { Authorization: `Bearer ${((await response.json()) as { token: string }).token}` };
 });
 
-type Listed = {
-  id: number;
-  name: string;
-  steps: Array<{ id: number; afterDays: number }>;
-  runCount: number;
-  records: Record<string, number>;
-  isDefaultReminder?: boolean;
-};
-
 async function call(method: string, path: string, body?: unknown) {
   const response = await fetch(`${base}${path}`, {
     method,

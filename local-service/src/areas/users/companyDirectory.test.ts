@@ -1,29 +1,11 @@
-import { createServer, type Server } from "node:http";
-import type { AddressInfo } from "node:net";
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { createApp } from "../../app.js";
+import { describe, expect, it } from "vitest";
+import { useTestServer } from "../../testing/testServer.js";
 import { demoUser } from "./seed.js";
 
-let server: Server;
-let base: string;
-
-beforeAll(async () => {
-  server = createServer(createApp());
-  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-  base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-});
-
-afterAll(async () => {
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-});
-
-beforeEach(async () => {
-  await fetch(`${base}/__test/reset`, { method: "POST" });
-});
+const service = useTestServer();
 
 async function tokenFor(email: string): Promise<string> {
-  const response = await fetch(`${base}/__test/sign-in-as`, {
+  const response = await fetch(`${service.base}/__test/sign-in-as`, {
     method: "POST",
     body: JSON.stringify({ email }),
   });
@@ -34,7 +16,7 @@ async function tokenFor(email: string): Promise<string> {
 async function getJson(path: string, token: string, company?: number) {
   const headers: Record<string, string> = { Authorization: `Bearer ${token}` };
   if (company !== undefined) headers["X-Company-Id"] = String(company);
-  const response = await fetch(`${base}${path}`, { headers });
+  const response = await fetch(`${service.base}${path}`, { headers });
   return { status: response.status, body: (await response.json()) as Record<string, unknown> & unknown[] };
 }
 
@@ -53,7 +35,7 @@ describe("the company directory", () => {
   });
 
   it("hands the demo account on to the account service", async () => {
-    const signIn = await fetch(`${base}/api/security/authentication_token`, {
+    const signIn = await fetch(`${service.base}/api/security/authentication_token`, {
       method: "POST",
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify({ email: demoUser.email, password: demoUser.password }),
@@ -63,9 +45,9 @@ describe("the company directory", () => {
   });
 
   it("answers 401 without a session", async () => {
-    expect((await fetch(`${base}/api/v1/me`)).status).toBe(401);
-    expect((await fetch(`${base}/api/v1/extensions`)).status).toBe(401);
-    expect((await fetch(`${base}/api/v1/accounts/search?q=ch`)).status).toBe(401);
+    expect((await fetch(`${service.base}/api/v1/me`)).status).toBe(401);
+    expect((await fetch(`${service.base}/api/v1/extensions`)).status).toBe(401);
+    expect((await fetch(`${service.base}/api/v1/accounts/search?q=ch`)).status).toBe(401);
   });
 
   it("switches modules per company", async () => {
@@ -100,7 +82,7 @@ describe("the company directory", () => {
 
   it("lets a confirmed user join the demo company, which then becomes one of the user's companies", async () => {
     const token = await tokenFor("clerk@kestrane.test");
-    const join = await fetch(`${base}/api/v1/demo-company/join`, {
+    const join = await fetch(`${service.base}/api/v1/demo-company/join`, {
       method: "POST",
       headers: { Authorization: `Bearer ${token}` },
     });

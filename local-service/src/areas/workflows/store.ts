@@ -118,7 +118,8 @@ export function deleteWorkflow(collection: Collection, id: number): boolean {
   const index = list.findIndex((workflow) => workflow.id === id);
   if (index < 0) return false;
   list.splice(index, 1);
-  delete state.records[id];
+  const { [id]: _removed, ...kept } = state.records;
+  state.records = kept;
   return true;
 }
 

@@ -32,10 +32,9 @@ bool compress(const std::string& content, std::vector<std::uint8_t>& out) {
     std::size_t out_size = out.size();
     // Quality 9 with a large window keeps the build quick on a multi-megabyte
     // script while staying close to the best ratio.
-    const bool ok = BrotliEncoderCompress(
-                        9, 24, BROTLI_MODE_GENERIC, content.size(),
-                        reinterpret_cast<const std::uint8_t*>(content.data()), &out_size,
-                        out.data()) == BROTLI_TRUE;
+    const bool ok = BrotliEncoderCompress(9, 24, BROTLI_MODE_GENERIC, content.size(),
+                                          reinterpret_cast<const std::uint8_t*>(content.data()),
+                                          &out_size, out.data()) == BROTLI_TRUE;
     out.resize(out_size);
     return ok;
 }
@@ -116,8 +115,8 @@ int main(int argc, char** argv) {
     }
     out << "\nconstexpr std::array<EmbeddedAsset, " << entries.size() << "> entries{{\n";
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        out << "    {" << cpp_string_literal(entries[i].path) << ", stored_" << i << ", sizeof stored_"
-            << i << ", " << entries[i].content.size() << "},\n";
+        out << "    {" << cpp_string_literal(entries[i].path) << ", stored_" << i
+            << ", sizeof stored_" << i << ", " << entries[i].content.size() << "},\n";
     }
     out << "}};\n\n}  // namespace\n\nAssetTable " << function_name
         << "() { return AssetTable(entries); }\n\n}  // namespace kestrane::context\n";
@@ -135,7 +134,8 @@ int main(int argc, char** argv) {
     }
     fs::rename(temporary, target, ec);
     if (ec) {
-        std::cerr << "embed_assets: cannot write " << target.string() << ": " << ec.message() << "\n";
+        std::cerr << "embed_assets: cannot write " << target.string() << ": " << ec.message()
+                  << "\n";
         return 1;
     }
     return 0;

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "context/asset_protocol.h"
-#include "platform/runtime.h"
+#include "platform/blocking_pool.h"
+#include "platform/main_thread.h"
 
 namespace kestrane::platform::linux_shell {
 namespace {
@@ -61,8 +62,7 @@ extern "C" void handle_asset_request(WebKitURISchemeRequest* request, gpointer d
             throw;
         }
     } catch (const std::exception& error) {
-        GError* failure =
-            g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, error.what());
+        GError* failure = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, error.what());
         webkit_uri_scheme_request_finish_error(request, failure);
         g_error_free(failure);
     }

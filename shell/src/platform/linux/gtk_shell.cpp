@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "context/asset_protocol.h"
+#include "platform/executable_swap.h"
 #include "platform/linux/asset_scheme.h"
-#include "platform/linux/bridge.h"
+#include "platform/linux/web_view_bridge.h"
+#include "platform/restart.h"
 #include "platform/shell.h"
-#include "platform/windows.h"
+#include "platform/window_host.h"
 
 namespace kestrane::platform {
 namespace {
@@ -41,12 +43,12 @@ std::string data_folder(const char* base, const std::string& identifier) {
 }
 
 class LinuxApp final : public App, public WindowHost {
-public:
-    LinuxApp(context::AppContext context, std::vector<Plugin> plugins, CommandHandler handler,
-             SetupHook setup, ShellOptions options)
+  public:
+    LinuxApp(context::AppContext context, std::vector<Plugin> plugins,
+             std::shared_ptr<PageBridge> bridge, SetupHook setup, ShellOptions options)
         : context_(std::move(context)),
           pending_plugins_(std::move(plugins)),
-          handler_(std::move(handler)),
+          page_bridge_(std::move(bridge)),
           setup_(std::move(setup)),
           options_(std::move(options)) {}
 
@@ -93,12 +95,16 @@ public:
             }
         }
         if (restart_requested_) {
-            bridge_->restart_program();
+            const std::string why =
+                executable_ ? restart_as(executable_.value()) : executable_.error().message;
+            std::fprintf(stderr, "kestrane: the restart failed: %s\n", why.c_str());
+            std::_Exit(101);
         }
         if (setup_error_) {
-            return ShellExit{.status = 0,
-                             .setup_failure = "Failed to setup app: error encountered during setup hook: " +
-                                              setup_error_->message};
+            return ShellExit{
+                .status = 0,
+                .setup_failure = "Failed to setup app: error encountered during setup hook: " +
+                                 setup_error_->message};
         }
         return ShellExit{.status = exit_status_, .setup_failure = std::nullopt};
     }
@@ -140,10 +146,11 @@ public:
         return success();
     }
 
-private:
+  private:
     [[nodiscard]] GtkWindow* find_window(std::string_view label) const {
         for (GtkWindow* window : windows_) {
-            const auto* name = static_cast<const char*>(g_object_get_data(G_OBJECT(window), "kestrane-label"));
+            const auto* name =
+                static_cast<const char*>(g_object_get_data(G_OBJECT(window), "kestrane-label"));
             if (name != nullptr && label == name) {
                 return window;
             }
@@ -167,25 +174,20 @@ private:
         web_context_ = webkit_web_context_new_with_website_data_manager(manager);
         g_object_unref(manager);
         linux_shell::register_asset_scheme(web_context_, &context_.assets);
-        bridge_ = std::make_unique<linux_shell::Bridge>(
-            context_, linux_shell::BridgeHooks{
-                          .app_handler = handler_,
-                          .plugin_registered =
-                              [this](std::string_view name) {
-                                  return std::any_of(plugins_.begin(), plugins_.end(),
-                                                     [name](const Plugin& plugin) { return plugin.name == name; });
-                              },
-                          .request_restart =
-                              [this] {
-                                  restart_requested_ = true;
-                                  gtk_main_quit();
-                              },
-                          .plugin_operations = [this](std::string_view name) -> const PluginOperations* {
-                              const auto found =
-                                  std::find_if(plugins_.begin(), plugins_.end(),
-                                               [name](const Plugin& plugin) { return plugin.name == name; });
-                              return found == plugins_.end() ? nullptr : &found->operations;
-                          }});
+        bridge_ = std::make_unique<linux_shell::WebViewBridge>(
+            page_bridge_, linux_shell::WebViewBridge::Hooks{
+                              .plugin_registered =
+                                  [this](std::string_view name) {
+                                      return std::any_of(plugins_.begin(), plugins_.end(),
+                                                         [name](const Plugin& plugin) {
+                                                             return plugin.name == name;
+                                                         });
+                                  },
+                              .request_restart =
+                                  [this] {
+                                      restart_requested_ = true;
+                                      gtk_main_quit();
+                                  }});
         if (options_.automation) {
             webkit_web_context_set_automation_allowed(web_context_, TRUE);
             g_signal_connect(web_context_, "automation-started", G_CALLBACK(on_automation_started),
@@ -234,10 +236,9 @@ private:
         gtk_window_set_accept_focus(GTK_WINDOW(window), config.focus ? TRUE : FALSE);
 
         WebKitUserContentManager* content = bridge_->content_manager_for(config.label);
-        auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_,
-                                                  "user-content-manager", content,
-                                                  "is-controlled-by-automation",
-                                                  options_.automation ? TRUE : FALSE, nullptr));
+        auto* view = WEBKIT_WEB_VIEW(g_object_new(
+            WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", content,
+            "is-controlled-by-automation", options_.automation ? TRUE : FALSE, nullptr));
         bridge_->attach(content, view, GTK_WINDOW(window));
         g_object_unref(content);
         gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
@@ -358,11 +359,13 @@ private:
     context::AppContext context_;
     std::vector<Plugin> pending_plugins_;
     std::vector<Plugin> plugins_;
-    CommandHandler handler_;
+    std::shared_ptr<PageBridge> page_bridge_;
     SetupHook setup_;
     ShellOptions options_;
+    // Resolved at start, while it still names the file this process started from.
+    Result<std::string> executable_ = running_executable_path();
     WebKitWebContext* web_context_ = nullptr;
-    std::unique_ptr<linux_shell::Bridge> bridge_;
+    std::unique_ptr<linux_shell::WebViewBridge> bridge_;
     bool restart_requested_ = false;
     WebKitWebView* main_view_ = nullptr;
     bool main_view_handed_out_ = false;
@@ -378,7 +381,11 @@ Result<ShellExit> Builder::run(context::AppContext context, int argc, char** arg
     if (gtk_init_check(&argc, &argv) == FALSE) {
         return Error{"cannot open the display"};
     }
-    LinuxApp app(std::move(context), std::move(plugins_), std::move(handler_), std::move(setup_),
+    if (!bridge_) {
+        return Error{"the shell has no page bridge"};
+    }
+    auto page_bridge = bridge_(context);
+    LinuxApp app(std::move(context), std::move(plugins_), std::move(page_bridge), std::move(setup_),
                  std::move(options_));
     return app.run();
 }

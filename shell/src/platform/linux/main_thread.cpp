@@ -4,7 +4,7 @@
 #include <exception>
 #include <memory>
 
-#include "platform/runtime.h"
+#include "platform/main_thread.h"
 
 namespace kestrane::platform {
 namespace {
@@ -15,6 +15,8 @@ extern "C" gboolean run_posted_work(gpointer data) {
         (*work)();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrane: main-thread task failed: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "kestrane: main-thread task failed\n");
     }
     return G_SOURCE_REMOVE;
 }

@@ -50,7 +50,7 @@ constexpr auto retry_every = 50ms;
 constexpr guint connection_idle_seconds = 5;
 
 class Fd {
-public:
+  public:
     Fd() = default;
     explicit Fd(int fd) : fd_(fd) {}
     Fd(const Fd&) = delete;
@@ -72,7 +72,7 @@ public:
         fd_ = fd;
     }
 
-private:
+  private:
     int fd_ = -1;
 };
 
@@ -99,7 +99,7 @@ std::optional<std::string> home_directory() {
 // Creates every missing folder of `path` with mode 0700 (existing ones are
 // left as they are).
 bool make_folders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
         if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
             return false;
@@ -141,7 +141,8 @@ std::optional<std::string> home_guard_directory(std::string_view identifier) {
 // $XDG_RUNTIME_DIR when it is the user's own private directory; otherwise
 // the guard's folder in the user's home. Nothing when neither can be had.
 std::optional<std::string> runtime_directory(std::string_view identifier) {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime != nullptr && runtime[0] == '/') {
         if (private_directory(runtime)) {
             return std::string(runtime);
         }
@@ -180,7 +181,8 @@ std::string working_directory() {
 // Waits for the descriptor until the deadline; false when it passed.
 bool wait_for(int fd, short events, Clock::time_point deadline) {
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             return false;
         }
@@ -261,9 +263,11 @@ bool sender_has_gone(int fd) {
 }
 
 class LinuxInstanceGuard final : public InstanceGuard {
-public:
+  public:
     LinuxInstanceGuard(Fd lock, std::string socket_path, SecondStartCallback callback)
-        : lock_(std::move(lock)), socket_path_(std::move(socket_path)), callback_(std::move(callback)) {}
+        : lock_(std::move(lock)),
+          socket_path_(std::move(socket_path)),
+          callback_(std::move(callback)) {}
 
     ~LinuxInstanceGuard() override {
         for (auto& connection : connections_) {
@@ -307,7 +311,7 @@ public:
         listen_watch_ = g_unix_fd_add(listener_.get(), G_IO_IN, on_connection, this);
     }
 
-private:
+  private:
     struct Connection {
         Fd fd;
         FrameReader reader;
@@ -392,8 +396,7 @@ private:
         // A sender that has already hung up gave up waiting and ended without
         // being handled (an instance that was stopped for a while): its start
         // must not be acted on later.
-        if (connection->reader.state() == FrameReader::State::complete &&
-            !sender_has_gone(fd)) {
+        if (connection->reader.state() == FrameReader::State::complete && !sender_has_gone(fd)) {
             self->handle(*connection);
         }
         self->drop(connection, false, true);
@@ -406,7 +409,8 @@ private:
             try {
                 callback_(decode_second_start_text(frame.payload));
             } catch (const std::exception& error) {
-                std::fprintf(stderr, "kestrane: a second start could not be handled: %s\n", error.what());
+                std::fprintf(stderr, "kestrane: a second start could not be handled: %s\n",
+                             error.what());
             }
         }
         // Answered either way, so the sender never waits in vain.

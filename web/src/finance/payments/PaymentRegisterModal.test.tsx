@@ -10,6 +10,8 @@ import type {
 } from "./PaymentRegisterModal";
 
 const server = startMswServer();
+// The first render of a test file loads the form kit and the rich-text editor, which takes a while.
+vi.setConfig({ testTimeout: 20_000 });
 const api = (path: string) => `${testApiOrigin}${path}`;
 
 let PaymentRegisterModal: typeof ModalComponent;

@@ -1,6 +1,6 @@
-import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../frame/rootRoute";
-import { listSearchSchema } from "../table/listSearchSchema";
+import { listSearchDefaults, listSearchSchema } from "../table/listSearchSchema";
 
 const designSystemIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -12,6 +12,7 @@ const designSystemListsRoute = createRoute({
   path: "design-system/lists",
   component: lazyRouteComponent(() => import("./DataTableDemoPage"), "DataTableDemoPage"),
   validateSearch: listSearchSchema,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 
 /** The routes of this part below the root. */

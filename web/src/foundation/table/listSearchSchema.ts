@@ -35,6 +35,12 @@ export function listSearchShape(defaults: ListSearchDefaults = {}) {
   };
 }
 
+/**
+ * The values a list has when its address leaves them out; list routes strip them from the
+ * address again (`stripSearchParams`), so that addresses stay as short as they were typed.
+ */
+export const listSearchDefaults = { page: 1, pageSize: 25, search: "" } as const;
+
 /** A list route's search schema; a list adds its own keys with `.extend`. */
 export function makeListSearchSchema(defaults: ListSearchDefaults = {}) {
   return z.object(listSearchShape(defaults));

@@ -1,0 +1,17 @@
+# cmake -DOUTPUT=<file.cpp> -DNAMESPACE=<ns> -DENTRIES="<function>=<file>;..." -P embed_text.cmake
+# Writes a C++ file with one function per entry returning the file's text.
+set(code "// Generated from the files named below; edit those, not this.\n#include <string_view>\n\nnamespace ${NAMESPACE} {\n")
+foreach(entry IN LISTS ENTRIES)
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 0 function)
+    list(GET parts 1 file)
+    file(READ "${file}" hex HEX)
+    string(LENGTH "${hex}" length)
+    math(EXPR size "${length} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+    string(APPEND code "\n// ${file}\nstd::string_view ${function}() {\n    static constexpr char text[] = {${bytes}'\\0'};\n    return {text, ${size}};\n}\n")
+endforeach()
+string(APPEND code "\n}  // namespace ${NAMESPACE}\n")
+file(WRITE "${OUTPUT}.tmp" "${code}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,35 @@
+// The plugins the program adds to the shell, each a named piece. They are
+// registered in a fixed order (see run and setup_app); their work arrives
+// with the features that use them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/deep_link/deep_links.h"
+#include "platform/shell.h"
+#include "platform/single_instance.h"
+
+namespace kestrane {
+
+// The guard: a later start hands its arguments to `on_second_start` of the
+// running instance and ends with status 0. Released at exit.
+platform::Plugin single_instance_plugin(std::vector<std::string> arguments,
+                                        platform::SecondStartCallback on_second_start);
+platform::Plugin opener_plugin();
+// Reads the schemes from the configuration and hands this start's own
+// arguments to `links` once, before any window exists.
+platform::Plugin deep_link_plugin(std::vector<std::string> arguments,
+                                  std::shared_ptr<DeepLinks> links);
+platform::Plugin http_plugin();
+platform::Plugin updater_plugin();
+platform::Plugin process_plugin();
+platform::Plugin clipboard_plugin();
+
+// What the running instance does with a later start: brings the main window
+// forward (unminimised and focused) and hands the arguments to the deep links.
+void on_second_instance(DeepLinks& links, const std::vector<std::string>& arguments,
+                        const std::string& working_directory);
+
+}  // namespace kestrane

@@ -1,0 +1,20 @@
+#include "commands/clipboard/clipboard_commands.h"
+
+#include <nlohmann/json.hpp>
+
+namespace kestrane::commands {
+
+void add_clipboard_commands(Registry& registry) {
+    (void)registry.add(
+        command("clipboard.read_text", Access::granted, "clipboard-manager", [](Call call) {
+            call.host->read_clipboard_text(
+                [respond = call.respond](const std::optional<std::string>& text) {
+                    respond(Answer::json(
+                        !text ? "null"
+                              : nlohmann::json(*text).dump(
+                                    -1, ' ', false, nlohmann::json::error_handler_t::replace)));
+                });
+        }));
+}
+
+}  // namespace kestrane::commands

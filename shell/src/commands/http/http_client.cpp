@@ -1,0 +1,175 @@
+#include "commands/http/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace kestrane::commands {
+namespace {
+
+constexpr int default_redirect_limit = 20;
+
+struct Exchange {
+    const std::atomic<bool>* cancelled = nullptr;
+    int status = 0;
+    std::string status_text;
+    HttpHeaders headers;
+    std::vector<std::uint8_t> body;
+};
+
+std::string trim(std::string text) {
+    const auto not_space = [](unsigned char c) { return std::isspace(c) == 0; };
+    text.erase(text.begin(), std::find_if(text.begin(), text.end(), not_space));
+    text.erase(std::find_if(text.rbegin(), text.rend(), not_space).base(), text.end());
+    return text;
+}
+
+// Every status line starts a new set of headers, so interim answers (100
+// Continue) leave nothing behind.
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* exchange = static_cast<Exchange*>(user);
+    const std::string line = trim(std::string(data, size * count));
+    if (line.rfind("HTTP/", 0) == 0) {
+        exchange->headers.clear();
+        const auto first = line.find(' ');
+        const auto second =
+            first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
+        exchange->status_text = second == std::string::npos ? "" : line.substr(second + 1);
+    } else if (const auto colon = line.find(':'); colon != std::string::npos) {
+        exchange->headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* exchange = static_cast<Exchange*>(user);
+    exchange->body.insert(exchange->body.end(), data, data + size * count);
+    return size * count;
+}
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Exchange*>(user)->cancelled->load() ? 1 : 0;
+}
+
+bool is_redirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+bool is_http_token(std::string_view text) {
+    constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::all_of(text.begin(), text.end(), [marks](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && (std::isalnum(byte) != 0 || marks.find(c) != std::string_view::npos);
+    });
+}
+
+Result<HttpResponse> perform_http_request(const HttpRequest& request,
+                                          const context::UrlScope& scope,
+                                          const std::atomic<bool>& cancelled) {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!initialised) {
+        return Error{"The HTTP client could not start."};
+    }
+    std::string method = request.method.empty() ? "GET" : request.method;
+    std::transform(method.begin(), method.end(), method.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::vector<std::uint8_t> body = request.body;
+    std::string url = request.url;
+    const int limit = request.max_redirections.value_or(default_redirect_limit);
+
+    for (int redirects = 0;; ++redirects) {
+        auto admitted = context::admit(scope, url);
+        if (!admitted) {
+            return Error{redirects == 0
+                             ? admitted.error().message
+                             : "Redirected to a refused address: " + admitted.error().message};
+        }
+        const std::string target = admitted.value().text();
+
+        std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+        if (!curl) {
+            return Error{"The HTTP client could not start."};
+        }
+        Exchange exchange;
+        exchange.cancelled = &cancelled;
+        std::unique_ptr<curl_slist, ListDeleter> header_list;
+        for (const auto& [name, value] : request.headers) {
+            if (name.find_first_of("\r\n:") != std::string::npos ||
+                value.find_first_of("\r\n") != std::string::npos) {
+                return Error{"The header \"" + name + "\" is not valid."};
+            }
+            const std::string line = name + ": " + value;
+            header_list.reset(curl_slist_append(header_list.release(), line.c_str()));
+        }
+        CURL* handle = curl.get();
+        curl_easy_setopt(handle, CURLOPT_URL, target.c_str());
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+        if (method == "HEAD") {
+            curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+        }
+        if (!body.empty() || method == "POST" || method == "PUT" || method == "PATCH") {
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS,
+                             reinterpret_cast<const char*>(body.data()));
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(body.size()));
+        }
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, header_list.get());
+        if (request.connect_timeout_ms) {
+            curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, *request.connect_timeout_ms);
+        }
+        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
+        curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, on_progress);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
+
+        const CURLcode code = curl_easy_perform(handle);
+        if (cancelled.load()) {
+            return Error{"The request was cancelled."};
+        }
+        if (code != CURLE_OK) {
+            return Error{std::string("The request failed: ") + curl_easy_strerror(code)};
+        }
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        char* location = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+        if (is_redirect(static_cast<int>(status)) && location != nullptr && redirects < limit) {
+            url = location;
+            if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
+                if (method != "HEAD") {
+                    method = "GET";
+                }
+                body.clear();
+            }
+            continue;
+        }
+        if (is_redirect(static_cast<int>(status)) && location != nullptr && limit > 0) {
+            return Error{"Too many redirects."};
+        }
+        return HttpResponse{.status = static_cast<int>(status),
+                            .status_text = exchange.status_text,
+                            .url = target,
+                            .headers = std::move(exchange.headers),
+                            .body = std::move(exchange.body)};
+    }
+}
+
+}  // namespace kestrane::commands

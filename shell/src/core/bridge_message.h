@@ -1,0 +1,51 @@
+// What travels through the command bridge, page to shell: one frame of bytes
+// holding a small JSON header (the per-run key, the command name and the kind
+// of body) followed by the body, either the arguments object as JSON text or
+// raw bytes. And shell to page: the answer's envelope.
+//
+//   frame  = header-length (4 bytes, little-endian) header body
+//   header = {"key": text, "cmd": text, "body": "json" | "bytes"}
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/answer.h"
+#include "core/result.h"
+
+namespace kestrane {
+
+struct BridgeMessage {
+    std::string key;
+    std::string name;
+    bool raw_body = false;
+    std::string arguments_json = "{}";  // always a JSON object
+    std::vector<std::uint8_t> bytes;    // the body when raw_body
+};
+
+inline constexpr std::size_t max_header_size = std::size_t{64} * 1024;
+
+// Refuses anything that is not exactly one well-formed frame: a short or
+// oversized header, a header that is not the object above, a JSON body that
+// is not one object.
+Result<BridgeMessage> decode_bridge_message(std::span<const std::uint8_t> frame);
+std::vector<std::uint8_t> encode_bridge_message(const BridgeMessage& message);
+
+// The page's script engine hands strings across, not byte arrays, so a frame
+// travels as a text whose every character is one byte (U+0000 to U+00FF),
+// which arrives here as UTF-8. Any character above U+00FF refuses the text.
+Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8);
+std::string byte_text_from_bytes(std::span<const std::uint8_t> bytes);
+
+// The key comparison takes the same time wherever the texts differ.
+bool same_key(std::string_view expected, std::string_view given);
+
+// The JSON envelope of an answer: {"ok":true,"value":...}, {"ok":false,
+// "error":"..."}, or {"ok":true,"bytes":true} when the bytes travel beside it
+// (as byte text, in "data").
+std::string answer_envelope(const Answer& answer);
+
+}  // namespace kestrane

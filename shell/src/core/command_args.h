@@ -1,0 +1,48 @@
+// Reading a command's arguments from its JSON object, strictly: a missing key
+// or a value of another type or range refuses the call before any work runs,
+// with "invalid args `key` for command `name`: reason".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/result.h"
+
+namespace kestrane {
+
+class CommandArgs {
+  public:
+    // Text that is not one JSON object reads as an object without keys.
+    CommandArgs(std::string_view command, std::string_view arguments_json);
+
+    [[nodiscard]] Result<std::string> text(std::string_view key) const;
+    [[nodiscard]] Result<std::uint16_t> port(std::string_view key) const;
+    [[nodiscard]] Result<std::vector<std::uint8_t>> bytes(std::string_view key) const;
+    // A resource id, or any other whole number up to 2^53 that a page's numbers hold exactly.
+    [[nodiscard]] Result<std::uint64_t> id(std::string_view key) const;
+
+    // Whether the key is there with a value other than null.
+    [[nodiscard]] bool given(std::string_view key) const;
+    // The key's value as the page sent it, or null when absent.
+    [[nodiscard]] const nlohmann::json* value(std::string_view key) const { return find(key); }
+    [[nodiscard]] const nlohmann::json& object() const { return arguments_; }
+    [[nodiscard]] const std::string& command() const { return command_; }
+    // The error for a key whose value the caller found wrong: "invalid args `key` for command
+    // `name`: reason".
+    [[nodiscard]] Error invalid(std::string_view key, const std::string& reason) const;
+
+  private:
+    [[nodiscard]] const nlohmann::json* find(std::string_view key) const;
+
+    std::string command_;
+    nlohmann::json arguments_;
+};
+
+// How a JSON value is named in a reason: "the text \"9100\"", "null", "9100.5".
+std::string describe_json_value(const nlohmann::json& value);
+
+}  // namespace kestrane

@@ -1,3 +1,0 @@
-#include "lib/run.h"
-
-int main(int argc, char** argv) { return kestrane::main_entry(argc, argv); }

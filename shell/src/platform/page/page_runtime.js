@@ -1,0 +1,179 @@
+// The page runtime: what the application's pages see of the shell. It
+// defines window.__KESTRANE_INTERNALS__ (invoke, events, the window's label)
+// and window.__KESTRANE_SHELL__, the drag regions and the link opener. It
+// holds no key: calls go through a message port that the shell's own script
+// world hands to this page's top frame once, and the shell answers there.
+//
+// The shell wraps this file as a function of KESTRANE_WINDOW_LABEL and puts
+// it into the top frame of the application's pages only.
+/* global KESTRANE_WINDOW_LABEL */
+
+if (!window.__KESTRANE_INTERNALS__) {
+  const encoder = new TextEncoder();
+  const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
+  const waiting = []; // calls made before the port arrived
+  const pending = new Map(); // call id -> { resolve, reject }
+  const listeners = new Map();
+  let port = null;
+  let nextCall = 1;
+  let nextListener = 1;
+
+  const fromByteText = (text) => {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  };
+
+  const deliver = (event, payload) => {
+    for (const [id, entry] of [...listeners]) {
+      if (entry.event !== event) continue;
+      try {
+        entry.handler({ event, id, payload });
+      } catch (error) {
+        setTimeout(() => {
+          throw error;
+        });
+      }
+    }
+  };
+
+  const receive = (message) => {
+    const data = message.data;
+    if (!data) return;
+    if (typeof data.event === "string") {
+      deliver(data.event, data.payload);
+      return;
+    }
+    const call = pending.get(data.id);
+    if (!call) return;
+    pending.delete(data.id);
+    const answer = data.answer;
+    if (!answer || answer.ok !== true) {
+      call.reject(answer && typeof answer.error === "string" ? answer.error : "The shell gave no answer.");
+      return;
+    }
+    call.resolve(answer.bytes === true ? fromByteText(answer.data) : answer.value);
+  };
+
+  // The port comes once, from this same window (the shell's world posts it);
+  // whatever a frame or a later message offers is left alone.
+  window.addEventListener("message", (event) => {
+    if (port || event.source !== window || !event.data || event.data.kestrane !== "bridge-port") return;
+    if (event.ports.length !== 1) return;
+    event.stopImmediatePropagation();
+    port = event.ports[0];
+    port.onmessage = receive;
+    for (const call of waiting.splice(0)) port.postMessage(call);
+  });
+
+  const body = (args) => {
+    if (!isBytes(args))
+      return encoder.encode(JSON.stringify(args === undefined || args === null ? {} : args));
+    const buffer = args instanceof ArrayBuffer ? args : args.buffer;
+    return new Uint8Array(buffer, args.byteOffset || 0, args.byteLength).slice();
+  };
+
+  // Resolves with the command's JSON result (or a Uint8Array for raw bytes);
+  // rejects with the shell's message string.
+  const invoke = (name, args) =>
+    new Promise((resolve, reject) => {
+      const id = nextCall++;
+      const call = { id, name: String(name), raw: isBytes(args), body: body(args) };
+      pending.set(id, { resolve, reject });
+      if (port) port.postMessage(call);
+      else waiting.push(call);
+    });
+
+  const unlisten = (event, id) => {
+    if (!listeners.delete(id)) return Promise.resolve();
+    return invoke("event.unlisten", { event: String(event), handler: id });
+  };
+
+  const listen = (event, handler) => {
+    const id = nextListener++;
+    listeners.set(id, { event: String(event), handler });
+    return invoke("event.listen", { event: String(event), handler: id }).then(
+      () => () => unlisten(event, id),
+      (error) => {
+        listeners.delete(id);
+        throw error;
+      },
+    );
+  };
+
+  const emit = (event, payload) =>
+    invoke("event.emit", { event: String(event), payload: payload === undefined ? null : payload });
+
+  const emitTo = (target, event, payload) =>
+    invoke("event.emit_to", {
+      target: String(target),
+      event: String(event),
+      payload: payload === undefined ? null : payload,
+    });
+
+  const internals = Object.freeze({
+    invoke,
+    listen,
+    unlisten,
+    emit,
+    emitTo,
+    windowLabel: KESTRANE_WINDOW_LABEL,
+  });
+  const constant = (value) => ({ value, enumerable: false, configurable: false, writable: false });
+  Object.defineProperty(window, "__KESTRANE_INTERNALS__", constant(internals));
+  Object.defineProperty(window, "__KESTRANE_SHELL__", constant(true));
+
+  // An element marked data-kestrane-drag-region moves the window when dragged
+  // with the primary button, and maximizes or restores it on a double click.
+  // The move starts only once the pointer moves with the button held: the
+  // window manager takes the pointer over for a move, so starting on the press
+  // itself would swallow the second press of a double click.
+  let dragArmed = false;
+  window.addEventListener("mousedown", (event) => {
+    dragArmed = false;
+    if (event.button !== 0 || !(event.target instanceof Element)) return;
+    const region = event.target.closest("[data-kestrane-drag-region]");
+    if (!region) return;
+    if (
+      region !== event.target &&
+      event.target.closest("button, a, input, select, textarea, [data-kestrane-no-drag]")
+    ) {
+      return;
+    }
+    event.preventDefault();
+    if (event.detail === 2) {
+      invoke("window.internal_toggle_maximize").catch(() => {});
+    } else {
+      dragArmed = true;
+    }
+  });
+  window.addEventListener("mousemove", (event) => {
+    if (!dragArmed) return;
+    dragArmed = false;
+    if ((event.buttons & 1) === 0) return;
+    invoke("window.start_dragging").catch(() => {});
+  });
+  window.addEventListener("mouseup", () => {
+    dragArmed = false;
+  });
+
+  // Links that would open a new window go to the system's handler when they
+  // are web, mail or telephone addresses; everything else stays here.
+  window.addEventListener("click", (event) => {
+    if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
+    const anchor = event
+      .composedPath()
+      .find((node) => node instanceof Element && node.nodeName.toUpperCase() === "A");
+    if (!anchor || !anchor.href) return;
+    if (anchor.target !== "_blank" && !event.ctrlKey && !event.shiftKey) return;
+    let url;
+    try {
+      url = new URL(anchor.href);
+    } catch {
+      return;
+    }
+    if (!["http:", "https:", "mailto:", "tel:"].includes(url.protocol)) return;
+    event.preventDefault();
+    invoke("opener.open_url", { url: url.href }).catch(() => {});
+  });
+}

@@ -1,0 +1,82 @@
+#include "core/command_args.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrane {
+namespace {
+
+constexpr const char* command = "pos_printer_send";
+
+std::string port_error(const std::string& arguments) {
+    auto read = CommandArgs(command, arguments).port("port");
+    return read.ok() ? "ok " + std::to_string(read.value()) : read.error().message;
+}
+
+std::string bytes_error(const std::string& arguments) {
+    auto read = CommandArgs(command, arguments).bytes("data");
+    return read.ok() ? "ok " + std::to_string(read.value().size()) : read.error().message;
+}
+
+const std::string port_prefix =
+    "invalid args `port` for command `pos_printer_send`: expected an integer from 0 to 65535, "
+    "found ";
+const std::string data_prefix =
+    "invalid args `data` for command `pos_printer_send`: expected an integer from 0 to 255 at "
+    "index ";
+
+TEST(CommandArgs, PortIsAnIntegerFrom0To65535) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"port":9100})", "ok 9100"},
+        {R"({"port":0})", "ok 0"},
+        {R"({"port":65535})", "ok 65535"},
+        {R"({"port":70000})", port_prefix + "70000"},
+        {R"({"port":65536})", port_prefix + "65536"},
+        {R"({"port":-1})", port_prefix + "-1"},
+        {R"({"port":9100.5})", port_prefix + "9100.5"},
+        {R"({"port":9100.0})", port_prefix + "9100.0"},
+        {R"({"port":"9100"})", port_prefix + "the text \"9100\""},
+        {R"({"port":null})", port_prefix + "null"},
+        {R"({"port":true})", port_prefix + "the boolean true"},
+        {R"({"port":[9100]})", port_prefix + "an array"},
+        {R"({"port":18446744073709551616})", port_prefix + "1.8446744073709552e+19"},
+        {R"({})", "invalid args `port` for command `pos_printer_send`: missing key `port`"},
+        {R"([9100])", "invalid args `port` for command `pos_printer_send`: missing key `port`"},
+        {R"({"Port":9100})",
+         "invalid args `port` for command `pos_printer_send`: missing key `port`"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        EXPECT_EQ(port_error(arguments), expected) << arguments;
+    }
+}
+
+TEST(CommandArgs, DataIsAnArrayOfBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"data":[]})", "ok 0"},
+        {R"({"data":[0,27,64,255]})", "ok 4"},
+        {R"({"data":[256]})", data_prefix + "0, found 256"},
+        {R"({"data":[1,-1]})", data_prefix + "1, found -1"},
+        {R"({"data":[1.5]})", data_prefix + "0, found 1.5"},
+        {R"({"data":["1"]})", data_prefix + "0, found the text \"1\""},
+        {R"({"data":[null]})", data_prefix + "0, found null"},
+        {R"({"data":"AAEC"})",
+         "invalid args `data` for command `pos_printer_send`: expected an array of integers from 0 "
+         "to 255, found the text \"AAEC\""},
+        {R"({"data":null})",
+         "invalid args `data` for command `pos_printer_send`: expected an array of integers from 0 "
+         "to 255, found null"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        EXPECT_EQ(bytes_error(arguments), expected) << arguments;
+    }
+}
+
+TEST(CommandArgs, HostIsText) {
+    EXPECT_EQ(CommandArgs(command, R"({"host":"10.0.0.5"})").text("host").value(), "10.0.0.5");
+    EXPECT_EQ(CommandArgs(command, R"({"host":5})").text("host").error().message,
+              "invalid args `host` for command `pos_printer_send`: expected text, found 5");
+    EXPECT_EQ(CommandArgs(command, "not json").text("host").error().message,
+              "invalid args `host` for command `pos_printer_send`: missing key `host`");
+}
+
+}  // namespace
+}  // namespace kestrane
