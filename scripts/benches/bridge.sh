@@ -101,13 +101,15 @@ const measure = async (label, size, runs, raw, batch = size > 65536 ? 1 : 25) =>
   const name = `bridge round trip, ${label}`;
   if (printed.has(label)) return;
   printed.add(label);
+  // The page's clock ticks in whole milliseconds: no more digits than a batch can resolve.
+  const digits = batch > 1 ? 2 : 0;
   if (!answer || answer.error || !Number.isFinite(answer.bridge)) {
     figure(name, `could not measure (${answer?.error ?? "no answer"})`, goal, "misses");
     return;
   }
   figure(
     `${name} (${answer.payload.toLocaleString("en")} bytes${raw ? "" : " of JSON"})`,
-    `median ${answer.bridge.toFixed(3)} ms per call, reference ${answer.http.toFixed(3)} ms (${runs} samples of ${batch})`,
+    `median ${answer.bridge.toFixed(digits)} ms per call, reference ${answer.http.toFixed(digits)} ms (${runs} samples of ${batch})`,
     goal,
     answer.bridge <= answer.http ? "meets" : "misses",
   );
