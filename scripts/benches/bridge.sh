@@ -33,6 +33,14 @@ import { createServer } from "node:net";
 import { createServer as createHttpServer } from "node:http";
 import { appendFileSync } from "node:fs";
 const [shell] = process.argv.slice(2);
+const goal = "at most the loopback HTTP round trip of the same payload";
+const cases = [
+  ["1,024-element byte array as JSON", 1024, 40, false],
+  ["1,048,576-element byte array as JSON", 1024 * 1024, 15, false],
+  ["1,024 raw bytes", 1024, 40, true],
+  ["1,048,576 raw bytes", 1024 * 1024, 15, true],
+];
+const printed = new Set();
 const figure = (name, value, goal, verdict) => {
   console.log(`  ${name}: ${value} (goal ${goal}): ${verdict}`);
   if (process.env.BENCH_FIGURES) appendFileSync(process.env.BENCH_FIGURES, `${name}\t${value}\t${goal}\t${verdict}\n`);
@@ -57,9 +65,20 @@ const req = async (method, path, body) => {
   const response = await fetch(base + path, { method, headers: { "Content-Type": "application/json" }, body: body && JSON.stringify(body) });
   return (await response.json()).value;
 };
+const missRest = (why) => {
+  for (const [label] of cases)
+    if (!printed.has(label)) { printed.add(label); figure(`bridge round trip, ${label}`, `could not measure (${why})`, goal, "misses"); }
+};
+// A stuck window or driver ends the bench with the rest of its figures as misses.
+setTimeout(() => { missRest("no answer within 280 s"); process.exit(0); }, 280_000).unref();
+let path;
+try {
 for (let i = 0; i < 100; i++) { try { if ((await fetch(`${base}/status`)).ok) break; } catch {} await new Promise((r) => setTimeout(r, 100)); }
 const session = await req("POST", "/session", { capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: shell, args: ["--automation"] } } } });
-const path = `/session/${session.sessionId}`;
+if (!session?.sessionId) throw new Error(`the driver opened no window: ${JSON.stringify(session)}`);
+path = `/session/${session.sessionId}`;
+// A 1 MB case takes longer than the default script time-out of 30 s on a busy machine.
+await req("POST", `${path}/timeouts`, { script: 240_000 });
 for (let i = 0; i < 100 && !(await req("POST", `${path}/execute/sync`, { script: "return !!window.__KESTRANE_INTERNALS__", args: [] })); i++) await new Promise((r) => setTimeout(r, 100));
 const measure = async (label, size, runs, raw, batch = size > 65536 ? 1 : 25) => {
   const answer = await req("POST", `${path}/execute/async`, {
@@ -80,25 +99,29 @@ const measure = async (label, size, runs, raw, batch = size > 65536 ? 1 : 25) =>
     args: [size, runs, raw, batch, echoUrl],
   });
   const name = `bridge round trip, ${label}`;
-  const goal = "at most the loopback HTTP round trip of the same payload";
+  if (printed.has(label)) return;
+  printed.add(label);
+  // The page's clock ticks in whole milliseconds: no more digits than a batch can resolve.
+  const digits = batch > 1 ? 2 : 0;
   if (!answer || answer.error || !Number.isFinite(answer.bridge)) {
     figure(name, `could not measure (${answer?.error ?? "no answer"})`, goal, "misses");
     return;
   }
   figure(
     `${name} (${answer.payload.toLocaleString("en")} bytes${raw ? "" : " of JSON"})`,
-    `median ${answer.bridge.toFixed(3)} ms per call, reference ${answer.http.toFixed(3)} ms (${runs} samples of ${batch})`,
+    `median ${answer.bridge.toFixed(digits)} ms per call, reference ${answer.http.toFixed(digits)} ms (${runs} samples of ${batch})`,
     goal,
     answer.bridge <= answer.http ? "meets" : "misses",
   );
 };
-await measure("1,024-element byte array as JSON", 1024, 40, false);
-await measure("1,048,576-element byte array as JSON", 1024 * 1024, 15, false);
-await measure("1,024 raw bytes", 1024, 40, true);
-await measure("1,048,576 raw bytes", 1024 * 1024, 15, true);
-echo.close();
-await req("DELETE", path);
-stop();
+for (const [label, size, runs, raw] of cases) await measure(label, size, runs, raw);
+} catch (error) {
+  missRest(String(error.message ?? error).split("\n")[0]);
+} finally {
+  if (path) await req("DELETE", path).catch(() => {});
+  echo.close();
+  stop();
+}
 JS
 DISPLAY=":$display" NO_AT_BRIDGE=1 XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
   timeout 300 node "$work/bench.mjs" "$shell"

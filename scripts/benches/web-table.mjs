@@ -16,28 +16,37 @@ const root = fileURLToPath(new URL("../../", import.meta.url));
 const web = join(root, "web");
 const dist = join(web, "dist");
 const serviceEntry = join(root, "local-service", "dist", "server.js");
+const { atMost, figure, notMeasured } = await import(join(root, "scripts", "benches", "figures.mjs"));
+const goals = {
+  100: { name: "list table, 100 rows x 12 columns re-rendered after a sort", limit: 100, text: "<= 100 ms" },
+  1000: {
+    name: "list table, 1,000 rows x 12 columns re-rendered after a sort",
+    limit: 500,
+    text: "<= 500 ms",
+  },
+  typing: {
+    name: "list table, typing in its search box (longest event to next paint)",
+    limit: 100,
+    text: "<= 100 ms",
+  },
+};
+// Figures already printed; on a failure the rest are misses ("could not measure").
+const printed = new Set();
+const report = (key, value, verdict) => {
+  printed.add(key);
+  figure(goals[key].name, value, goals[key].text, verdict);
+};
+const missAll = (why) => {
+  for (const [key, goal] of Object.entries(goals))
+    if (!printed.has(key)) notMeasured(goal.name, goal.text, why);
+};
+
 if (!existsSync(join(dist, "index.html")) || !existsSync(serviceEntry)) {
   missAll("build the client and the local service first: make web local-service");
   process.exit(0);
 }
-const { chromium } = createRequire(join(web, "package.json"))(
-  "playwright-core",
-);
-const { createDistServer } = await import(
-  join(web, "scripts", "serve-dist.mjs")
-);
-const { atMost, figure, notMeasured } = await import(
-  join(root, "scripts", "benches", "figures.mjs")
-);
-const goals = {
-  100: { name: "list table, 100 rows x 12 columns re-rendered after a sort", limit: 100, text: "<= 100 ms" },
-  1000: { name: "list table, 1,000 rows x 12 columns re-rendered after a sort", limit: 500, text: "<= 500 ms" },
-  typing: { name: "list table, typing in its search box (longest event to next paint)", limit: 100, text: "<= 100 ms" },
-};
-const missAll = (why) => {
-  for (const goal of Object.values(goals)) notMeasured(goal.name, goal.text, why);
-};
-
+const { chromium } = createRequire(join(web, "package.json"))("playwright-core");
+const { createDistServer } = await import(join(web, "scripts", "serve-dist.mjs"));
 const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
 const runs = Number(process.env.WEB_TABLE_RUNS ?? 15);
 
@@ -45,13 +54,7 @@ function startService() {
   return new Promise((resolve, reject) => {
     const child = spawn(
       process.execPath,
-      [
-        serviceEntry,
-        "--port",
-        apiOrigin.port || "80",
-        "--host",
-        apiOrigin.hostname,
-      ],
+      [serviceEntry, "--port", apiOrigin.port || "80", "--host", apiOrigin.hostname],
       {
         stdio: ["ignore", "pipe", "pipe"],
       },
@@ -79,8 +82,7 @@ function startService() {
 }
 
 function stop(child) {
-  if (child && child.exitCode === null && child.signalCode === null)
-    process.kill(child.pid, "SIGTERM");
+  if (child && child.exitCode === null && child.signalCode === null) process.kill(child.pid, "SIGTERM");
 }
 
 function rowsAnswer(offset, count) {
@@ -108,9 +110,7 @@ function rowsAnswer(offset, count) {
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2
-    ? sorted[middle]
-    : (sorted[middle - 1] + sorted[middle]) / 2;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
 let service;
@@ -120,21 +120,18 @@ try {
   service = await startService();
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const signIn = await fetch(
-    `${apiOrigin.origin}/api/security/authentication_token`,
-    {
-      method: "POST",
-      headers: {
-        "Content-Type": "application/json",
-        "X-Client-Mode": "native",
-      },
-      body: JSON.stringify({
-        email: "demo@kestrane.test",
-        password: process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password",
-        remember: true,
-      }),
+  const signIn = await fetch(`${apiOrigin.origin}/api/security/authentication_token`, {
+    method: "POST",
+    headers: {
+      "Content-Type": "application/json",
+      "X-Client-Mode": "native",
     },
-  );
+    body: JSON.stringify({
+      email: "demo@kestrane.test",
+      password: process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password",
+      remember: true,
+    }),
+  });
   const { token } = await signIn.json();
 
   browser = await chromium.launch({
@@ -170,112 +167,117 @@ try {
       }),
     });
   });
-  const results = {};
   for (const count of [100, 1000]) {
-  rowsPerAnswer = count;
-  await page.goto(`${origin}/design-system/lists?pageSize=100`);
-  await page.waitForFunction(
-    (count) => document.querySelectorAll(".qv-table tbody tr").length === count,
-    count,
-    {
-      timeout: 30_000,
-    },
-  );
-  const columns = await page.locator(".qv-table thead th").count();
-  const listUrl =
-    (await page.evaluate(
-    () => performance.getEntriesByType("resource").map((entry) => entry.name).filter((name) => name.includes("/api/v1/demo-records?")).at(-1),
-    )) ?? `${apiOrigin.origin}/api/v1/demo-records?page=1&pageSize=100`;
-  const tableTimes = [];
-  const referenceTimes = [];
-  for (let run = 0; run < runs; run += 1) {
-    tableTimes.push(
-      await page.evaluate(
-        (count) =>
-          new Promise((resolve) => {
-            const firstCell = () =>
-              document.querySelector(".qv-table tbody tr td")?.textContent;
-            const before = firstCell();
-            const target = document.querySelector(".qv-data-table");
-            const start = performance.now();
-            const observer = new MutationObserver(() => {
-              if (
-                firstCell() === before ||
-                document.querySelectorAll(".qv-table tbody tr").length !== count
-              )
-                return;
-              if (document.querySelector(".qv-table-body.is-loading")) return;
-              observer.disconnect();
-              requestAnimationFrame(() =>
-                setTimeout(() => resolve(performance.now() - start), 0),
-              );
-            });
-            observer.observe(target, {
-              subtree: true,
-              childList: true,
-              characterData: true,
-              attributes: true,
-            });
-            const sortButton = [
-              ...document.querySelectorAll(".qv-table__sort"),
-            ].find((button) => button.textContent?.includes("Balance"));
-            sortButton.click();
-          }),
-        count,
-      ),
+    rowsPerAnswer = count;
+    await page.goto(`${origin}/design-system/lists?pageSize=100`);
+    await page.waitForFunction(
+      (count) => document.querySelectorAll(".qv-table tbody tr").length === count,
+      count,
+      {
+        timeout: 30_000,
+      },
     );
-    referenceTimes.push(
-      await page.evaluate(
-        ({ listUrl }) =>
-          new Promise((resolve) => {
-            const holder = document.createElement("div");
-            document.body.appendChild(holder);
-            const start = performance.now();
-            const address = new URL(window.location.href);
-            address.searchParams.set("sort", address.searchParams.get("sort") === "balance" ? "name" : "balance");
-            window.history.pushState(window.history.state, "", address);
-            fetch(listUrl)
-              .then((response) => response.json())
-              .then(({ rows }) => {
-                const keys = Object.keys(rows[0] ?? {});
-                let html = "<table class='table'><tbody>";
-                for (const row of rows) {
-                  html += "<tr>";
-                  for (const key of keys) html += `<td>${row[key]}</td>`;
-                  html += "</tr>";
-                }
-                holder.innerHTML = `${html}</tbody></table>`;
-                requestAnimationFrame(() =>
-                  setTimeout(() => {
-                    const elapsed = performance.now() - start;
-                    holder.remove();
-                    window.history.back();
-                    resolve(elapsed);
-                  }, 0),
-                );
+    const columns = await page.locator(".qv-table thead th").count();
+    const listUrl =
+      (await page.evaluate(() =>
+        performance
+          .getEntriesByType("resource")
+          .map((entry) => entry.name)
+          .filter((name) => name.includes("/api/v1/demo-records?"))
+          .at(-1),
+      )) ?? `${apiOrigin.origin}/api/v1/demo-records?page=1&pageSize=100`;
+    const tableTimes = [];
+    const referenceTimes = [];
+    for (let run = 0; run < runs; run += 1) {
+      tableTimes.push(
+        await page.evaluate(
+          (count) =>
+            new Promise((resolve, reject) => {
+              // A table that never shows the new rows ends the bench as a miss, not a hang.
+              const stuck = setTimeout(() => {
+                observer.disconnect();
+                reject(new Error("the table did not show the sorted rows within 30 s"));
+              }, 30_000);
+              const firstCell = () => document.querySelector(".qv-table tbody tr td")?.textContent;
+              const before = firstCell();
+              const target = document.querySelector(".qv-data-table");
+              const start = performance.now();
+              const observer = new MutationObserver(() => {
+                if (
+                  firstCell() === before ||
+                  document.querySelectorAll(".qv-table tbody tr").length !== count
+                )
+                  return;
+                if (document.querySelector(".qv-table-body.is-loading")) return;
+                observer.disconnect();
+                clearTimeout(stuck);
+                requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
               });
-          }),
-        { listUrl },
-      ),
+              observer.observe(target, {
+                subtree: true,
+                childList: true,
+                characterData: true,
+                attributes: true,
+              });
+              const sortButton = [...document.querySelectorAll(".qv-table__sort")].find((button) =>
+                button.textContent?.includes("Balance"),
+              );
+              sortButton.click();
+            }),
+          count,
+        ),
+      );
+      referenceTimes.push(
+        await page.evaluate(
+          ({ listUrl }) =>
+            new Promise((resolve, reject) => {
+              const holder = document.createElement("div");
+              document.body.appendChild(holder);
+              const start = performance.now();
+              const address = new URL(window.location.href);
+              address.searchParams.set(
+                "sort",
+                address.searchParams.get("sort") === "balance" ? "name" : "balance",
+              );
+              window.history.pushState(window.history.state, "", address);
+              fetch(listUrl)
+                .then((response) => response.json())
+                .then(({ rows }) => {
+                  const keys = Object.keys(rows[0] ?? {});
+                  let html = "<table class='table'><tbody>";
+                  for (const row of rows) {
+                    html += "<tr>";
+                    for (const key of keys) html += `<td>${row[key]}</td>`;
+                    html += "</tr>";
+                  }
+                  holder.innerHTML = `${html}</tbody></table>`;
+                  requestAnimationFrame(() =>
+                    setTimeout(() => {
+                      const elapsed = performance.now() - start;
+                      holder.remove();
+                      window.history.back();
+                      resolve(elapsed);
+                    }, 0),
+                  );
+                })
+                .catch(reject);
+            }),
+          { listUrl },
+        ),
+      );
+    }
+    const table = median(tableTimes);
+    const reference = median(referenceTimes);
+    console.log(`web-table: ${count} rows x ${columns} columns, ${runs} runs`);
+    console.log(
+      `  list table re-render after sort: median ${table.toFixed(1)} ms (min ${Math.min(...tableTimes).toFixed(1)}, max ${Math.max(...tableTimes).toFixed(1)})`,
     );
-  }
-  const table = median(tableTimes);
-  const reference = median(referenceTimes);
-  console.log(`web-table: ${count} rows x ${columns} columns, ${runs} runs`);
-  console.log(
-    `  list table re-render after sort: median ${table.toFixed(1)} ms (min ${Math.min(...tableTimes).toFixed(1)}, max ${Math.max(...tableTimes).toFixed(1)})`,
-  );
-  console.log(
-    `  reference (same navigation and fetch, innerHTML table): median ${reference.toFixed(1)} ms`,
-  );
-  results[count] = { table, reference, columns };
-  }
-  for (const count of [100, 1000]) {
-    const { table, reference } = results[count];
-    figure(
-      goals[count].name,
+    console.log(
+      `  reference (same navigation and fetch, innerHTML table): median ${reference.toFixed(1)} ms`,
+    );
+    report(
+      count,
       `median ${table.toFixed(1)} ms (${(table / reference).toFixed(1)} x the reference's ${reference.toFixed(1)} ms)`,
-      goals[count].text,
       atMost(table, goals[count].limit),
     );
   }
@@ -299,12 +301,11 @@ try {
   await page.waitForTimeout(1_000);
   const durations = await page.evaluate(() => window.__eventDurations);
   const longest = durations.length ? Math.max(...durations) : 0;
-  figure(
-    goals.typing.name,
+  report(
+    "typing",
     durations.length
       ? `longest ${longest.toFixed(0)} ms (${durations.length} events of 16 ms or more, 11 keys)`
       : "every event under 16 ms (11 keys)",
-    goals.typing.text,
     atMost(longest, goals.typing.limit),
   );
 } catch (error) {
