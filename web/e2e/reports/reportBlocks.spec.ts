@@ -17,18 +17,18 @@ test.beforeEach(async ({ page }) => {
 const state = (page: Page) => page.evaluate(() => window.kestraneHarness.reportBlocks.chartState());
 
 test("switching the theme draws the chart again in the dark theme's colours", async ({ page }) => {
+  const mutedText = () =>
+    page.evaluate(() =>
+      getComputedStyle(document.documentElement).getPropertyValue("--qv-text-muted").trim(),
+    );
   const light = await state(page);
-  expect(light).toMatchObject({ tick: "#6b7280", grid: "#e9ecef" });
+  expect(light).toMatchObject({ tick: await mutedText(), grid: "#e9ecef" });
 
   await page.evaluate(() => document.documentElement.setAttribute("data-bs-theme", "dark"));
   await expect.poll(async () => (await state(page))?.id).not.toBe(light?.id);
   const dark = await state(page);
   expect(dark?.tick).not.toBe(light?.tick);
-  expect(dark?.tick).toBe(
-    await page.evaluate(() =>
-      getComputedStyle(document.documentElement).getPropertyValue("--qv-text-muted").trim(),
-    ),
-  );
+  expect(dark?.tick).toBe(await mutedText());
 });
 
 test("the PNG is the chart on white, at the canvas's pixel size", async ({ page }) => {
