@@ -1,8 +1,6 @@
-import { createServer, type Server } from "node:http";
-import type { AddressInfo } from "node:net";
-import { afterAll, beforeAll, beforeEach } from "vitest";
-import { createApp } from "../app.js";
+import { beforeEach } from "vitest";
 import { demoUser } from "../areas/users/seed.js";
+import { useTestServer } from "./testServer.js";
 
 export type Answer = { status: number; body: Record<string, unknown> };
 
@@ -11,24 +9,11 @@ export type Answer = { status: number; body: Record<string, unknown> };
  * user before each test. `call` sends JSON (or a form) and reads the JSON answer.
  */
 export function signedInServer() {
-  let server: Server;
-  let base = "";
+  const service = useTestServer();
   let auth: Record<string, string> = {};
 
-  beforeAll(async () => {
-    server = createServer(createApp());
-    await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
-    base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-  });
-
-  afterAll(async () => {
-    server.closeAllConnections();
-    await new Promise((resolve) => server.close(resolve));
-  });
-
   beforeEach(async () => {
-    await fetch(`${base}/__test/reset`, { method: "POST" });
-    const response = await fetch(`${base}/api/security/authentication_token`, {
+    const response = await fetch(`${service.base}/api/security/authentication_token`, {
       method: "POST",
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify({ email: demoUser.email, password: demoUser.password }),
@@ -38,7 +23,7 @@ export function signedInServer() {
 
   async function call(method: string, path: string, body?: unknown): Promise<Answer> {
     const isForm = body instanceof FormData;
-    const response = await fetch(`${base}${path}`, {
+    const response = await fetch(`${service.base}${path}`, {
       method,
       headers: { ...auth, ...(body === undefined || isForm ? {} : { "Content-Type": "application/json" }) },
       body: body === undefined ? undefined : isForm ? body : JSON.stringify(body),
@@ -46,5 +31,5 @@ export function signedInServer() {
     return { status: response.status, body: (await response.json()) as Record<string, unknown> };
   }
 
-  return { call, url: (path: string) => `${base}${path}` };
+  return { call, url: (path: string) => `${service.base}${path}` };
 }
