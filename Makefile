@@ -11,7 +11,13 @@ ANALYTICS_SCRIPT_URL ?= $(API_ORIGIN)/analytics/gtag.js
 # The captcha provider's script; the local service serves a stand-in for runs and tests.
 CAPTCHA_SCRIPT_URL ?= $(API_ORIGIN)/captcha/api.js
 
-export API_ORIGIN
+# Where the web application's own pages live (registration, the desktop sign-up hand-off's
+# claim page), which the desktop app opens in the system browser. In local runs that is the
+# client `make run` serves on WEB_PORT; a release build is given its public address.
+WEB_PORT ?= 4173
+WEB_APP_ORIGIN ?= http://127.0.0.1:$(WEB_PORT)
+
+export API_ORIGIN WEB_PORT WEB_APP_ORIGIN
 
 # Compiler cache, when installed: the build trees that differ only in a few
 # files (the updater suite's second version of the program) or that a fresh
@@ -32,7 +38,7 @@ setup:
 
 # The client is built again only when its sources or the addresses it is built for changed,
 # so that a second run with nothing changed neither rebuilds it nor relinks the shell.
-WEB_ENV := $(API_ORIGIN) $(ANALYTICS_SCRIPT_URL) $(CAPTCHA_SCRIPT_URL)
+WEB_ENV := $(API_ORIGIN) $(WEB_APP_ORIGIN) $(ANALYTICS_SCRIPT_URL) $(CAPTCHA_SCRIPT_URL)
 WEB_INPUTS := $(shell find web/src web/public web/scripts web/deploy -type f 2>/dev/null) \
   web/index.html web/package.json web/package-lock.json web/vite.config.ts web/tsconfig.json \
   $(BUILD)/web-env
@@ -47,7 +53,7 @@ $(BUILD)/web-env: FORCE
 web: setup $(ROOT)/web/dist/index.html
 
 $(ROOT)/web/dist/index.html: $(WEB_INPUTS)
-	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) npm run --silent build
+	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_WEB_APP_ORIGIN=$(WEB_APP_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) npm run --silent build
 	@touch $@
 
 local-service: setup $(ROOT)/local-service/dist/server.js

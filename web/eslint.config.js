@@ -22,12 +22,19 @@ const subsystems = [
   "freeTools",
 ];
 const sharedExports = {
-  documents: ["documents/money", "documents/model"],
-  accounts: ["accounts/recordHeader", "accounts/taxNumbers", "accounts/workflows"],
+  documents: [
+    "documents/money",
+    "documents/model",
+    "documents/status",
+    "documents/editor/search",
+    "documents/actions/selectbox",
+  ],
+  accounts: ["accounts/recordHeader", "accounts/taxNumbers", "accounts/workflows", "accounts/contactSearch"],
   products: ["products/hsn"],
-  finance: ["finance/payments"],
+  finance: ["finance/payments", "finance/ledger/options"],
   reports: ["reports/blocks"],
-  settings: ["settings/bankFormats"],
+  settings: ["settings/bankFormats", "settings/permissions", "settings/designRequest"],
+  documentDesigner: ["documentDesigner/documentCanvas", "documentDesigner/model"],
   foundation: ["foundation/safety"],
 };
 
@@ -112,12 +119,15 @@ export default tseslint.config(
   },
   {
     // HTML reaches the page only through the safety base: SafeHtml (cleaned by a named profile)
-    // or SandboxedHtml (a frame without scripts). Tests may build their fixtures directly.
+    // or SandboxedHtml (a frame without scripts), and their shadow-root and in-place editing
+    // variants. Tests may build their fixtures directly.
     files: ["src/**/*.{ts,tsx}"],
     ignores: [
       "src/**/*.test.{ts,tsx}",
       "src/foundation/safety/SafeHtml.tsx",
       "src/foundation/safety/SandboxedHtml.tsx",
+      "src/foundation/safety/ShadowHtml.tsx",
+      "src/foundation/safety/EditableHtml.tsx",
     ],
     rules: {
       "no-restricted-syntax": [

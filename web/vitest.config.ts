@@ -12,5 +12,6 @@ export default defineConfig({
     unstubEnvs: true,
     // Suites run side by side on small machines; a busy core must not turn a slow render into a failure.
     testTimeout: 20_000,
+    hookTimeout: 20_000,
   },
 });

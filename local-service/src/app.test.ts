@@ -53,6 +53,9 @@ describe("service", () => {
   it.each([
     ["nl", "Opslaan"],
     ["nl_BE", "Opslaan"],
+    ["de", "Speichern"],
+    ["de_AT", "Speichern"],
+    ["hi", "सहेजें"],
     ["en", "Save"],
   ])("serves the %s bundle by namespace", async (code, save) => {
     const response = await fetch(`${service.base}/api/v1/i18n/${code}`);

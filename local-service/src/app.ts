@@ -1,7 +1,7 @@
 import type { IncomingMessage, RequestListener, ServerResponse } from "node:http";
 import { answerPreflight, applyCors } from "./http/cors.js";
 import { logRequest } from "./http/requestLog.js";
-import { RequestBodyError, sendError } from "./http/respond.js";
+import { RequestBodyError, sendError, sendJson } from "./http/respond.js";
 import { compileRoutes, matchRoute } from "./http/router.js";
 import type { RouteModule } from "./http/types.js";
 import { areas } from "./areas/index.js";
@@ -51,7 +51,8 @@ export function createApp(modules: RouteModule[] = areas): RequestListener {
         return;
       }
       if (error instanceof RequestBodyError) {
-        sendError(response, error.status, error.message);
+        if (error.answer === undefined) sendError(response, error.status, error.message);
+        else sendJson(response, error.status, error.answer);
         return;
       }
       console.error(error);

@@ -8,6 +8,7 @@ import { join } from "node:path";
 import { pathToFileURL, fileURLToPath } from "node:url";
 import { performance } from "node:perf_hooks";
 import { createRequire } from "node:module";
+import { atMost, figure } from "./figures.mjs";
 
 const web = fileURLToPath(new URL("../../web/", import.meta.url));
 // Vite is the web client's own dependency.
@@ -124,10 +125,12 @@ try {
   const counted = times.slice(queries.length).sort((a, b) => a - b);
   const median = counted[Math.floor(counted.length / 2)];
   const p95 = counted[Math.floor(counted.length * 0.95)];
-  const verdict = median <= goalMs ? "meets" : "misses";
-  console.log(
-    `hsn-search: ${entries.length} entries, ${counted.length} queries: median ${median.toFixed(3)} ms per query ` +
-      `(goal <= ${goalMs} ms: ${verdict}), 95th percentile ${p95.toFixed(3)} ms`,
+  // The closing table of the benchmarks holds the median beside its goal.
+  figure(
+    `HSN/SAC search, ${entries.length.toLocaleString("en")} entries, median per query of ${counted.length}`,
+    `${median.toFixed(3)} ms (95th percentile ${p95.toFixed(3)} ms)`,
+    `<= ${goalMs} ms`,
+    atMost(median, goalMs),
   );
 } finally {
   rmSync(out, { recursive: true, force: true });

@@ -6,16 +6,9 @@
 // the same rows with innerHTML. Also the typing latency in the table's search
 // box (Event Timing: the longest key press or input event to the next paint).
 // Each figure beside its goal.
-import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
-import { createRequire } from "node:module";
 import { join } from "node:path";
-import { fileURLToPath } from "node:url";
+import { apiOrigin, missingBuild, openBrowserBench, root } from "./browserBench.mjs";
 
-const root = fileURLToPath(new URL("../../", import.meta.url));
-const web = join(root, "web");
-const dist = join(web, "dist");
-const serviceEntry = join(root, "local-service", "dist", "server.js");
 const { atMost, figure, notMeasured } = await import(join(root, "scripts", "benches", "figures.mjs"));
 const goals = {
   100: { name: "list table, 100 rows x 12 columns re-rendered after a sort", limit: 100, text: "<= 100 ms" },
@@ -32,8 +25,9 @@ const goals = {
 };
 // Figures already printed; on a failure the rest are misses ("could not measure").
 const printed = new Set();
+// Keys as text: the row counts come as numbers, the goals' keys as text.
 const report = (key, value, verdict) => {
-  printed.add(key);
+  printed.add(String(key));
   figure(goals[key].name, value, goals[key].text, verdict);
 };
 const missAll = (why) => {
@@ -41,49 +35,12 @@ const missAll = (why) => {
     if (!printed.has(key)) notMeasured(goal.name, goal.text, why);
 };
 
-if (!existsSync(join(dist, "index.html")) || !existsSync(serviceEntry)) {
-  missAll("build the client and the local service first: make web local-service");
+const missing = missingBuild();
+if (missing) {
+  missAll(missing);
   process.exit(0);
 }
-const { chromium } = createRequire(join(web, "package.json"))("playwright-core");
-const { createDistServer } = await import(join(web, "scripts", "serve-dist.mjs"));
-const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
 const runs = Number(process.env.WEB_TABLE_RUNS ?? 15);
-
-function startService() {
-  return new Promise((resolve, reject) => {
-    const child = spawn(
-      process.execPath,
-      [serviceEntry, "--port", apiOrigin.port || "80", "--host", apiOrigin.hostname],
-      {
-        stdio: ["ignore", "pipe", "pipe"],
-      },
-    );
-    let output = "";
-    const timer = setTimeout(() => {
-      child.kill("SIGTERM");
-      reject(new Error(`the local service did not start: ${output}`));
-    }, 15_000);
-    child.stdout.on("data", (chunk) => {
-      output += chunk;
-      if (output.includes("listening on")) {
-        clearTimeout(timer);
-        resolve(child);
-      }
-    });
-    child.stderr.on("data", (chunk) => {
-      output += chunk;
-    });
-    child.once("exit", (code) => {
-      clearTimeout(timer);
-      reject(new Error(`the local service exited (${code}): ${output}`));
-    });
-  });
-}
-
-function stop(child) {
-  if (child && child.exitCode === null && child.signalCode === null) process.kill(child.pid, "SIGTERM");
-}
 
 function rowsAnswer(offset, count) {
   const rows = [];
@@ -113,37 +70,10 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-let service;
-const server = createDistServer(dist);
-let browser;
+let bench;
 try {
-  service = await startService();
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  const signIn = await fetch(`${apiOrigin.origin}/api/security/authentication_token`, {
-    method: "POST",
-    headers: {
-      "Content-Type": "application/json",
-      "X-Client-Mode": "native",
-    },
-    body: JSON.stringify({
-      email: "demo@kestrane.test",
-      password: process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password",
-      remember: true,
-    }),
-  });
-  const { token } = await signIn.json();
-
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-    ],
-  });
+  bench = await openBrowserBench();
+  const { origin, token, browser } = bench;
   const page = await browser.newPage({
     viewport: { width: 1600, height: 1000 },
   });
@@ -311,8 +241,5 @@ try {
 } catch (error) {
   missAll(error.message.split("\n")[0]);
 } finally {
-  await browser?.close();
-  server.close();
-  server.closeAllConnections?.();
-  stop(service);
+  await bench?.close();
 }

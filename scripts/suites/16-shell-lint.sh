@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The shell's style and static checks: clang-format over every C++ file of
 # shell/, clang-tidy with the project's configuration (warnings are errors)
-# over the files it covers, and the client's ESLint and Prettier over the
+# over shell/src, and the client's ESLint and Prettier over the
 # page scripts. Uses the test build's compile commands.
 # Writes $RESULTS/shell-lint.xml.
 set -uo pipefail
@@ -11,9 +11,23 @@ build="$root/build/shell-test"
 mkdir -p "$results"
 cd "$root/shell"
 
-# The files clang-tidy covers: the neutral building blocks.
-# The rest of shell/src joins as its findings are fixed.
-tidy_files=$(git ls-files 'src/core/*.cpp')
+# clang-tidy covers every C++ file of shell/src. The build's compiler is g++,
+# which enables Asio's co_await support by itself; Asio 1.22 enables it for
+# clang only with libc++'s experimental header, so clang-tidy is told that the
+# compiler (clang 14, C++20) has it, as it does.
+tidy_args=(--quiet -p "$build" --warnings-as-errors='*' --extra-arg=-DASIO_HAS_CO_AWAIT=1)
+# A file that passed is not checked again until it, a header or script of
+# shell/src, the configuration, the compile commands or clang-tidy change:
+# a whole run takes minutes of CPU, most of it in the library headers.
+tidy_cache="$build/tidy-passed"
+mkdir -p "$tidy_cache"
+tidy_shared=$({ clang-tidy --version; cat .clang-tidy "$build/compile_commands.json"; echo "${tidy_args[*]}"
+               git ls-files -z 'src/*.h' 'src/*.js' | xargs -0 cat; } | sha256sum | cut -c1-64)
+tidy_pending=()
+for file in $(git ls-files 'src/*.cpp'); do
+  key=$({ echo "$tidy_shared"; cat "$file"; } | sha256sum | cut -c1-64)
+  [ -e "$tidy_cache/$key" ] || tidy_pending+=("$file" "$key")
+done
 
 cases=()
 record() { # name status detail
@@ -25,8 +39,12 @@ record() { # name status detail
 out=$(clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h') 2>&1); record clang-format $? "$out"
 
 if [ -f "$build/compile_commands.json" ]; then
-  out=$(printf '%s\n' $tidy_files |
-        xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build" --warnings-as-errors='*' 2>&1)
+  echo "clang-tidy: $((${#tidy_pending[@]} / 2)) files to check"
+  export tidy_cache
+  out=$(printf '%s\n' "${tidy_pending[@]}" |
+        xargs -r -P "$(nproc)" -n 2 bash -c \
+          'file=${*: -2:1}; key=${*: -1}; clang-tidy "${@:1:$#-2}" "$file" && touch "$tidy_cache/$key"' \
+          clang-tidy "${tidy_args[@]}" 2>&1)
   status=$?
   record clang-tidy $status "$(sed 's/\x1b\[[0-9;]*m//g' <<<"$out" | grep -E 'error:|warning:' | sort -u | head -50)"
 else

@@ -3,7 +3,7 @@
 # (with a window manager, so the title bar's buttons and drag act), driven by
 # WebKitWebDriver. Links opened from the client go to a recording handler in
 # this run's own XDG folders. Writes $RESULTS/desktop-client.xml.
-# shares: service-port
+# shares: service-port web-port
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SemanticVersionParse,
                                            VersionCase{"1.4.0.1", false},
                                            VersionCase{"01.4.0", false},
                                            VersionCase{"1.x.0", false}, VersionCase{"", false},
-                                           VersionCase{"1..0", false}));
+                                           VersionCase{"1..0", false},
+                                           VersionCase{"1.4.0-beta.1", false},
+                                           VersionCase{"1.4.0+linux", false}));
 
 TEST(UrlParseTest, ReadsTheDevelopmentAddress) {
     const auto url = parse_url("http://localhost:5173/");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The shell's layers include downward only: core/ includes nothing of ours
-# outside core/, and platform/ reaches neither commands/ nor app/.
+# outside core/, and platform/ includes only core/ and itself.
 #   include_direction_test.sh <shell/src>
 set -uo pipefail
 src=${1:?}
@@ -14,6 +14,6 @@ check() { # folder pattern-of-allowed-prefixes
              grep -vE "#\s*include\s+\"($allowed)/")
 }
 check core "core"
-check platform "core|context|platform"
+check platform "core|platform"
 [ "$bad" -eq 0 ] && echo "include direction holds"
 exit "$bad"

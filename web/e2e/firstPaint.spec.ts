@@ -1,4 +1,6 @@
 import { expect, test, type Page } from "@playwright/test";
+import { signInThroughService } from "./support/clientHarness";
+import { apiOrigin } from "./support/environment";
 
 type Modes = { theme: string | null; privacy: string | null; density: string | null; rootEmpty: boolean };
 
@@ -101,4 +103,61 @@ test.describe("display modes before first paint", () => {
     expect(atBody).toEqual({ theme: null, privacy: null, density: null, rootEmpty: true });
     await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
   });
+});
+
+test.describe("a slow first load", () => {
+  // Every frame from the first until the list shows its rows is either the loading notice
+  // (the spinner of the empty mount point, the busy notice) or the table's placeholder rows.
+  for (const latency of [1000, 3000]) {
+    test(`with ${latency} ms answers, the list page shows a loading state from the first frame`, async ({
+      page,
+      request,
+    }) => {
+      test.setTimeout(60_000);
+      const tokens = await signInThroughService(request);
+      await page.addInitScript(
+        ({ token, refresh }) => {
+          window.localStorage.setItem("qv_jwt", token);
+          window.localStorage.setItem("qv_remember", "1");
+          window.localStorage.setItem("qv_refresh", refresh);
+          window.localStorage.setItem("qv_company", "1");
+          const frames: Array<{ at: number; state: string }> = [];
+          const state = () => {
+            const root = document.getElementById("root");
+            if (root === null || !document.body) return "no body";
+            if (document.querySelector(".qv-table tbody tr:not(.qv-table__placeholder)")) return "rows";
+            if (root.childElementCount === 0) {
+              const spinner = getComputedStyle(root, "::before");
+              return spinner.content !== "none" && spinner.animationName !== "none" ? "loading" : "blank";
+            }
+            if (document.querySelector("[role='status'][aria-busy='true'], .qv-skeleton")) return "loading";
+            return "blank";
+          };
+          const sample = () => {
+            const now = state();
+            if (frames.at(-1)?.state !== now) frames.push({ at: Math.round(performance.now()), state: now });
+            if (now !== "rows") requestAnimationFrame(sample);
+          };
+          requestAnimationFrame(sample);
+          (window as unknown as { __frames: typeof frames }).__frames = frames;
+        },
+        { token: tokens.token, refresh: tokens.refresh_token },
+      );
+      await page.route(`${apiOrigin}/api/**`, async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, latency));
+        await route.continue();
+      });
+      await page.goto("/design-system/lists", { waitUntil: "commit" });
+      await expect(page.locator(".qv-table tbody tr:not(.qv-table__placeholder)").first()).toBeVisible({
+        timeout: 40_000,
+      });
+      const frames = await page.evaluate(
+        () => (window as unknown as { __frames: Array<{ at: number; state: string }> }).__frames,
+      );
+      const seen = frames.map((frame) => frame.state).filter((state) => state !== "no body");
+      expect(seen, JSON.stringify(frames)).not.toContain("blank");
+      expect(seen.at(0)).toBe("loading");
+      expect(seen.at(-1)).toBe("rows");
+    });
+  }
 });

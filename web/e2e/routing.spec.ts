@@ -1,6 +1,7 @@
 import { expect, test, type Page } from "@playwright/test";
 import { resetService } from "./support/service";
 import { demoAccountToken, storeSession, tokenFor, users } from "./support/directoryUsers";
+import { signInWithForm } from "./support/accounts";
 
 test.beforeEach(async ({ request }) => {
   await resetService(request);
@@ -20,7 +21,7 @@ test("a signed-out visit to a private page lands on sign-in and returns after si
   await page.goto("/product?page=2");
   await expect(page).toHaveURL(/\/product\?page=2$/);
   await expect(globalTitle(page)).toHaveText("Products");
-  await expect(page.getByTestId("not-built-page")).toBeVisible();
+  await expect(page.getByRole("row").nth(1)).toBeVisible();
   await expect(page).toHaveTitle("Products · Kestrane");
 });
 
@@ -85,4 +86,30 @@ test("older addresses move to their pages with the query they keep", async ({ pa
     await expect(page).toHaveURL(new RegExp(`${to.replace(/[?]/g, "\\?")}$`));
   }
   await expect(page.locator(".settings-sidebar")).toBeVisible();
+});
+
+test("signing in before the signed-in pages' routes have loaded waits for them, then lands on the start page", async ({
+  page,
+}) => {
+  // The sign-in page draws with the first screen's routes; the rest follow once it is up.
+  let release = () => {};
+  const held = new Promise<void>((resolve) => (release = resolve));
+  let asked = false;
+  await page.route(/\/assets\/router-[^/]*\.js$/, async (route) => {
+    asked = true;
+    await held;
+    await route.continue();
+  });
+  await page.goto("/auth/login");
+  await signInWithForm(
+    page,
+    "demo@kestrane.test",
+    process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password",
+  );
+  await expect.poll(() => asked).toBe(true);
+  await expect(page.getByTestId("not-found-page")).toHaveCount(0);
+  release();
+  await expect(page).toHaveURL(/\/dashboard$/);
+  await expect(globalTitle(page)).toHaveText("Dashboard");
+  await expect(page.getByTestId("not-found-page")).toHaveCount(0);
 });

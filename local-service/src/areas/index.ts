@@ -1,16 +1,19 @@
 import type { RouteModule } from "../http/types.js";
 import { health } from "../http/health.js";
 import { i18n } from "./i18n/routes.js";
-import { accountSession } from "./auth/accountSession.js";
 import { addressRegister } from "./reference/addressRegister.js";
 import { brandImages } from "./brand/routes.js";
 import { companyAccess } from "./users/companyAccess.js";
 import { companyDirectory } from "./users/companyDirectory.js";
+import { me } from "./users/me.js";
 import { demoRecords } from "./lists/demoRecords.js";
 import { handoffRoutes } from "./auth/handoffs.js";
 import { listSettings } from "./lists/listSettings.js";
-import { me } from "./users/me.js";
 import { reference } from "./reference/routes.js";
+import { ledger } from "./ledger/routes.js";
+import { bankAccounts } from "./bankAccounts/routes.js";
+import { journalRoutes } from "./journals/routes.js";
+import { banking } from "./banking/routes.js";
 import { registration } from "./auth/registration.js";
 import { security } from "./auth/security.js";
 import { sessionTestControls } from "../testing/sessionControls.js";
@@ -19,26 +22,55 @@ import { workflows } from "./workflows/routes.js";
 import { dashboardLayouts } from "./reports/routes.js";
 import { freeTools } from "./free/routes.js";
 import { accounts } from "./accounts/routes.js";
+import { contacts } from "./contacts/routes.js";
+import { crmActivities } from "./crmActivities/routes.js";
 import { gst } from "./gst/routes.js";
 import { payments } from "./payments/routes.js";
+import { crm } from "./crm/routes.js";
+import { documentPages } from "./documents/pageRoutes.js";
+import { documents } from "./documents/routes.js";
+import { documentList } from "./documents/listRoutes.js";
+import { documentActions } from "./documents/actionRoutes.js";
+import { documentLifecycle, paymentReminderQueue } from "./documents/lifecycleRoutes.js";
+import { quoteApproval } from "./documents/quoteApprovalRoutes.js";
+import { documentStatus } from "./documents/statusRoutes.js";
+import { eWayBills } from "./documents/eWayBillRoutes.js";
+import { selectboxes } from "./selectboxes/routes.js";
+import { products } from "./products/routes.js";
+import { inventory } from "./inventory/routes.js";
+import { productGroups } from "./products/groupRoutes.js";
+import { priceLists } from "./products/priceListRoutes.js";
+import { procurement } from "./procurement/routes.js";
+import { linesImport } from "./products/linesImport.js";
+import { emailDesigns } from "./emailDesigns/routes.js";
+import { documentDesigns } from "./documentDesigns/routes.js";
+import { posTestControls } from "./pos/testControls.js";
+import { posTill } from "./pos/routes.js";
+import { settings } from "./settings/routes.js";
+import { companyLifecycle } from "./settings/companyLifecycle.js";
+import { companyInformation } from "./settings/companyInformation.js";
 
-/** Every area of the service. A new area adds its folder under areas/ and one line here. */
+/**
+ * Every area of the service. A new area adds its folder under areas/ and one line here, in any
+ * place: the most fixed path answers an address, and two areas may not claim the same one.
+ */
 export const areas: RouteModule[] = [
   health,
   brandImages,
   freeTools,
   i18n,
-  // Registered accounts: answered first, everyone else passes on to the areas below.
-  accountSession,
+  me,
   registration,
   handoffRoutes,
   userAccount,
   companyAccess,
   security,
-  // Answers the directory's users first and hands the others on to `me`.
   companyDirectory,
-  me,
   reference,
+  ledger,
+  bankAccounts,
+  journalRoutes,
+  banking,
   sessionTestControls,
   listSettings,
   demoRecords,
@@ -46,6 +78,32 @@ export const areas: RouteModule[] = [
   workflows,
   dashboardLayouts,
   accounts,
+  contacts,
+  crmActivities,
   gst,
   payments,
+  products,
+  inventory,
+  productGroups,
+  priceLists,
+  procurement,
+  linesImport,
+  documentList,
+  documentActions,
+  documentLifecycle,
+  paymentReminderQueue,
+  quoteApproval,
+  documentStatus,
+  eWayBills,
+  selectboxes,
+  documentPages,
+  documents,
+  crm,
+  emailDesigns,
+  documentDesigns,
+  posTill,
+  posTestControls,
+  settings,
+  companyLifecycle,
+  companyInformation,
 ];

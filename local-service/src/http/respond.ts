@@ -14,10 +14,12 @@ export function sendError(response: ServerResponse, status: number, message: str
   sendJson(response, status, { message });
 }
 
+/** A request body refused: answered with its status and `{ message }`, or with `answer` when given. */
 export class RequestBodyError extends Error {
   constructor(
     readonly status: number,
     message: string,
+    readonly answer?: unknown,
   ) {
     super(message);
   }

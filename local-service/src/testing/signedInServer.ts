@@ -21,15 +21,27 @@ export function signedInServer() {
     auth = { Authorization: `Bearer ${((await response.json()) as { token: string }).token}` };
   });
 
-  async function call(method: string, path: string, body?: unknown): Promise<Answer> {
-    const isForm = body instanceof FormData;
+  async function call(
+    method: string,
+    path: string,
+    body?: unknown,
+    headers: Record<string, string> = {},
+  ): Promise<Answer> {
+    const isForm = body instanceof FormData || body instanceof URLSearchParams;
     const response = await fetch(`${service.base}${path}`, {
       method,
-      headers: { ...auth, ...(body === undefined || isForm ? {} : { "Content-Type": "application/json" }) },
+      headers: {
+        ...auth,
+        ...headers,
+        ...(body === undefined || isForm ? {} : { "Content-Type": "application/json" }),
+      },
       body: body === undefined ? undefined : isForm ? body : JSON.stringify(body),
     });
     return { status: response.status, body: (await response.json()) as Record<string, unknown> };
   }
 
-  return { call, url: (path: string) => `${service.base}${path}` };
+  /** A signed-in GET answered as it came, for files and their headers. */
+  const fetchFile = (path: string) => fetch(`${service.base}${path}`, { headers: auth });
+
+  return { call, fetchFile, url: (path: string) => `${service.base}${path}` };
 }

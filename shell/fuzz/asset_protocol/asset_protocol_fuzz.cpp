@@ -9,6 +9,7 @@
 #include "fixture_assets.h"
 
 using namespace kestrane::context;
+using kestrane::app_origin;
 
 namespace {
 

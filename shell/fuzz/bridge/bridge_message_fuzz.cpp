@@ -1,9 +1,8 @@
-// Any bytes a page may post: the frame either decodes into a message that
+// Any text a page may post: the frame either decodes into a message that
 // encodes back to the same message, or is refused; the arguments of a
 // decoded message read without crashing, whatever they hold.
 #include <cstdint>
 #include <cstdlib>
-#include <span>
 #include <string_view>
 
 #include "core/bridge_message.h"
@@ -11,14 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrane;
-    // The same input as the text the page posts (one character per byte).
-    const auto text =
-        bytes_from_byte_text(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (text.ok() && byte_text_from_bytes(text.value()) !=
-                         std::string_view(reinterpret_cast<const char*>(data), size)) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // The same input as byte text (one character per byte) reads back the same.
+    const auto bytes = bytes_from_byte_text(input);
+    if (bytes.ok() && byte_text_from_bytes(bytes.value()) != input) {
         std::abort();
     }
-    const auto decoded = decode_bridge_message(std::span(data, size));
+    const auto decoded = decode_bridge_message(input);
     if (!decoded.ok()) {
         return 0;
     }

@@ -24,15 +24,15 @@ platform::Plugin named(const char* name) {
 
 }  // namespace
 
-platform::Plugin single_instance_plugin(std::vector<std::string> arguments,
+platform::Plugin single_instance_plugin(const context::Configuration& config,
+                                        std::vector<std::string> arguments,
                                         platform::SecondStartCallback on_second_start) {
     auto held = std::make_shared<std::unique_ptr<platform::InstanceGuard>>();
     platform::Plugin plugin{"single-instance", {}, {}};
-    plugin.initialize = [arguments = std::move(arguments),
+    plugin.initialize = [&config, arguments = std::move(arguments),
                          on_second_start = std::move(on_second_start),
-                         held](platform::App& app) -> Result<void> {
-        auto check = platform::check_single_instance(app.context().config.identifier, arguments,
-                                                     on_second_start);
+                         held](platform::App& /*app*/) -> Result<void> {
+        auto check = platform::check_single_instance(config.identifier, arguments, on_second_start);
         switch (check.outcome) {
             case platform::GuardCheck::Outcome::forwarded:
                 trace("second start handed over");
@@ -58,12 +58,13 @@ platform::Plugin opener_plugin() {
     return named("opener");
 }
 
-platform::Plugin deep_link_plugin(std::vector<std::string> arguments,
+platform::Plugin deep_link_plugin(const context::Configuration& config,
+                                  std::vector<std::string> arguments,
                                   std::shared_ptr<DeepLinks> links) {
     platform::Plugin plugin{"deep-link", {}, {}};
-    plugin.initialize = [arguments = std::move(arguments),
-                         links](platform::App& app) -> Result<void> {
-        links->start(app.context().config.deep_link.desktop_schemes,
+    plugin.initialize = [&config, arguments = std::move(arguments),
+                         links = std::move(links)](platform::App& app) -> Result<void> {
+        links->start(config.deep_link.desktop_schemes,
                      [&app](std::string_view event, std::string_view payload_json) {
                          trace("event " + std::string(event) + " " + std::string(payload_json));
                          app.emit(event, std::string(payload_json));

@@ -14,6 +14,7 @@
 #include "app/setup_app.h"
 #include "commands/all_commands.h"
 #include "commands/bridge.h"
+#include "context/asset_protocol.h"
 #include "context/web_client_assets.h"
 #include "platform/secure_random.h"
 #include "platform/shell.h"
@@ -23,7 +24,7 @@ namespace kestrane {
 namespace {
 
 constexpr int failure_status = 101;
-constexpr std::size_t context_stack_size = 8 * 1024 * 1024;
+constexpr std::size_t context_stack_size = std::size_t{8} * 1024 * 1024;
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -63,6 +64,25 @@ context::AppContext build_context_on_its_thread() {
     return std::move(*built).value();
 }
 
+// What the platform's shell needs of the context: names, windows and the
+// asset protocol over the embedded client.
+platform::ShellSettings shell_settings(const context::AppContext& context) {
+    return platform::ShellSettings{
+        .product_name = context.config.product_name,
+        .identifier = context.config.identifier,
+        .version = context.package.version,
+        .windows = context.config.windows,
+        .assets = [table = context.assets](const std::string& url, const std::string& page_url) {
+            auto answer =
+                context::serve_asset(table, url, app_origin, context::origin_of(page_url));
+            return platform::AssetResponse{
+                .status = answer.status,
+                .content_type = std::move(answer.content_type),
+                .access_control_allow_origin = std::move(answer.access_control_allow_origin),
+                .body = std::move(answer.body)};
+        }};
+}
+
 }  // namespace
 
 Result<context::AppContext> context_thread_body() {
@@ -77,26 +97,28 @@ void run(int argc, char** argv) {
     const auto& options = launch_options();
     const std::vector<std::string> arguments = program_arguments(argc, argv);
     auto deep_links = std::make_shared<DeepLinks>();
+    // Built below, after the plugins are registered and before any of them runs.
+    context::AppContext context;
     platform::Builder builder;
     builder.options(options.shell);
     builder
-        .plugin(single_instance_plugin(arguments,
+        .plugin(single_instance_plugin(context.config, arguments,
                                        [deep_links](const SecondStart& start) {
                                            on_second_instance(*deep_links, start.arguments,
                                                               start.working_directory);
                                        }))
-        .bridge([deep_links](const context::AppContext& context) {
+        .bridge([deep_links, &context] {
             const auto& planted = launch_options().bridge_key;
             return std::make_shared<commands::Bridge>(
                 context.capabilities, commands::build_registry(context.config, deep_links),
                 planted.empty() ? platform::random_hex(32) : planted);
         })
         .plugin(opener_plugin())
-        .plugin(deep_link_plugin(arguments, deep_links))
+        .plugin(deep_link_plugin(context.config, arguments, deep_links))
         .plugin(http_plugin())
-        .setup(setup_app);
+        .setup([&context](platform::App& app) { return setup_app(app, context.config); });
 
-    context::AppContext context = build_context_on_its_thread();
+    context = build_context_on_its_thread();
     if (options.shell.trace) {
         options.shell.trace("context built");
     }
@@ -106,7 +128,7 @@ void run(int argc, char** argv) {
             "fault)");
     }
 
-    auto ran = std::move(builder).run(std::move(context), argc, argv);
+    auto ran = std::move(builder).run(shell_settings(context), argc, argv);
     if (!ran) {
         fail("error while running the Kestrane application: " + ran.error().message);
     }

@@ -4,8 +4,8 @@
 
 namespace kestrane {
 
-Result<void> setup_app(platform::App& app) {
-    if (auto added = app.register_plugin(updater_plugin()); !added) {
+Result<void> setup_app(platform::App& app, const context::Configuration& config) {
+    if (auto added = app.register_plugin(updater_plugin(config)); !added) {
         return added;
     }
     if (auto added = app.register_plugin(process_plugin()); !added) {

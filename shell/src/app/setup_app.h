@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/config.h"
 #include "platform/shell.h"
 
 namespace kestrane {
@@ -7,6 +8,6 @@ namespace kestrane {
 // The setup hook: adds the updater, process control and the clipboard, in
 // that order, once the configured windows exist. The first failure is
 // returned unchanged and the rest are not added.
-Result<void> setup_app(platform::App& app);
+Result<void> setup_app(platform::App& app, const context::Configuration& config);
 
 }  // namespace kestrane

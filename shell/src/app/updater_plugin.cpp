@@ -18,15 +18,15 @@ namespace {
 
 using nlohmann::json;
 
-Result<updater::UpdaterSettings> settings_from(const context::AppContext& context) {
-    const auto& configured = context.config.updater;
+Result<updater::UpdaterSettings> settings_from(const context::Configuration& config) {
+    const auto& configured = config.updater;
     if (configured.endpoints.empty()) {
         return Error{"updater: no update endpoint is configured"};
     }
     updater::UpdaterSettings settings;
     settings.endpoint = configured.endpoints.front();
     settings.pubkey = configured.pubkey;
-    settings.running_version = context.config.version;
+    settings.running_version = config.version;
     settings.platform = std::string(updater::current_platform_key());
 #ifdef KESTRANE_TEST_BUILD
     const auto& overrides = launch_options().updater;
@@ -92,13 +92,13 @@ void update_at_start(const std::shared_ptr<updater::UpdaterService>& service) {
 
 }  // namespace
 
-platform::Plugin updater_plugin() {
+platform::Plugin updater_plugin(const context::Configuration& config) {
     platform::Plugin plugin{"updater", {}, {}};
-    plugin.initialize = [](platform::App& app) -> Result<void> {
+    plugin.initialize = [config](platform::App& /*app*/) -> Result<void> {
         if (launch_options().fault == InjectedFault::setup) {
             return Error{"updater: the update endpoint could not be set up (injected fault)"};
         }
-        auto settings = settings_from(app.context());
+        auto settings = settings_from(config);
         if (!settings) {
             return settings.error();
         }

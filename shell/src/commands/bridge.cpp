@@ -45,7 +45,7 @@ void Bridge::view_resized(platform::ViewId view, int width, int height, bool max
     deliver(resized_event, nlohmann::json{{"width", width}, {"height", height}}.dump(), &label);
 }
 
-bool Bridge::receive(platform::ViewId view, bool app_page, std::span<const std::uint8_t> frame,
+bool Bridge::receive(platform::ViewId view, bool app_page, std::string_view frame,
                      Respond respond) {
     auto decoded = decode_bridge_message(frame);
     const auto found_view = views_.find(view);

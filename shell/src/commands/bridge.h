@@ -39,7 +39,7 @@ class Bridge final : public platform::PageBridge {
     void view_added(platform::ViewId view, const std::string& window_label) override;
     void view_removed(platform::ViewId view) override;
     void view_resized(platform::ViewId view, int width, int height, bool maximized) override;
-    bool receive(platform::ViewId view, bool app_page, std::span<const std::uint8_t> frame,
+    bool receive(platform::ViewId view, bool app_page, std::string_view frame,
                  Respond respond) override;
     void emit(std::string_view event, const std::string& payload_json) override;
 

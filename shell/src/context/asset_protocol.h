@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "context/assets.h"
+#include "core/url.h"
 
 namespace kestrane::context {
-
-// The origin every window loads the client from.
-inline constexpr std::string_view app_origin = "app://localhost";
 
 struct AssetLookup {
     std::string requested_path;  // the path asked for, after decoding ("index.html" when empty)

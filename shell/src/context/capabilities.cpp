@@ -1,6 +1,7 @@
 #include "context/capabilities.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kestrane::context {
 namespace {
@@ -88,16 +89,19 @@ struct ScopedOperation {
     std::string_view operation;
     int scope;
 };
-constexpr ScopedOperation http_grants[] = {
-    {"fetch", 1},           {"fetch_cancel", 2},      {"fetch_send", 3},
-    {"fetch_read_body", 4}, {"fetch_cancel_body", 5},
-};
+constexpr std::array<ScopedOperation, 5> http_grants = {{
+    {"fetch", 1},
+    {"fetch_cancel", 2},
+    {"fetch_send", 3},
+    {"fetch_read_body", 4},
+    {"fetch_cancel_body", 5},
+}};
 
 // Two permission sets of the shell both grant these; the copies act as one.
-constexpr std::pair<std::string_view, std::string_view> duplicate_grants[] = {
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> duplicate_grants = {{
     {"window", "internal_toggle_maximize"},
     {"window", "is_maximized"},
-};
+}};
 
 GrantEntry entry(std::string_view plugin, std::string_view operation, int scope = 0) {
     return GrantEntry{.plugin = plugin,

@@ -1,7 +1,6 @@
 #include "context/config.h"
 
-#include <charconv>
-#include <limits>
+#include "core/url.h"
 
 namespace kestrane::context {
 namespace {
@@ -29,18 +28,6 @@ constexpr std::string_view identifier = "com.kestrane.app";
 constexpr std::string_view updater_pubkey = KESTRANE_UPDATER_PUBKEY;
 constexpr std::string_view updater_endpoint = KESTRANE_UPDATER_ENDPOINT;
 
-Result<std::uint64_t> parse_number(std::string_view text, std::string_view what) {
-    std::uint64_t value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    // Semantic versions forbid leading zeros in numeric parts.
-    if (text.empty() || ec != std::errc{} || ptr != end ||
-        (text.size() > 1 && text.front() == '0')) {
-        return Error{"invalid " + std::string(what) + " \"" + std::string(text) + "\""};
-    }
-    return value;
-}
-
 WindowConfig main_window() {
     WindowConfig window;
     window.label = "main";
@@ -62,50 +49,24 @@ std::string_view configured_version() {
     return KESTRANE_VERSION_TEXT;
 }
 
-Result<SemanticVersion> parse_semantic_version(std::string_view text) {
-    SemanticVersion version;
-    std::uint64_t* parts[] = {&version.major, &version.minor, &version.patch};
-    std::string_view rest = text;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto dot = i < 2 ? rest.find('.') : rest.size();
-        if (dot == std::string_view::npos) {
-            return Error{"invalid version \"" + std::string(text) + "\""};
-        }
-        auto number = parse_number(rest.substr(0, dot), "version");
-        if (!number) {
-            return Error{"invalid version \"" + std::string(text) + "\""};
-        }
-        *parts[i] = number.value();
-        rest = i < 2 ? rest.substr(dot + 1) : std::string_view{};
+Result<Version> parse_semantic_version(std::string_view text) {
+    auto version = parse_version(text);
+    if (!version || !version.value().pre_release.empty() || !version.value().build.empty()) {
+        return Error{"invalid version \"" + std::string(text) + "\""};
     }
     return version;
 }
 
 Result<Url> parse_url(std::string_view text) {
-    const auto scheme_end = text.find("://");
-    if (scheme_end == std::string_view::npos || scheme_end == 0) {
+    auto address = parse_address(text);
+    if (!address || !address.value().hierarchical) {
         return Error{"invalid address \"" + std::string(text) + "\""};
     }
     Url url;
-    url.scheme = std::string(text.substr(0, scheme_end));
-    const auto authority_start = scheme_end + 3;
-    const auto path_start = std::min(text.find('/', authority_start), text.size());
-    const std::string_view authority = text.substr(authority_start, path_start - authority_start);
-    const auto colon = authority.rfind(':');
-    url.host = std::string(authority.substr(0, colon));
-    if (url.host.empty()) {
-        return Error{"invalid address \"" + std::string(text) + "\""};
-    }
-    if (colon != std::string_view::npos) {
-        auto port = parse_number(authority.substr(colon + 1), "port");
-        if (!port || port.value() > std::numeric_limits<std::uint16_t>::max()) {
-            return Error{"invalid address \"" + std::string(text) + "\""};
-        }
-        url.port = static_cast<std::uint16_t>(port.value());
-    } else {
-        url.port = url.scheme == "https" ? 443 : 80;
-    }
-    url.path = path_start < text.size() ? std::string(text.substr(path_start)) : "/";
+    url.scheme = address.value().protocol;
+    url.host = address.value().host;
+    url.port = static_cast<std::uint16_t>(address.value().port_or_default());
+    url.path = address.value().rest;
     return url;
 }
 

@@ -12,48 +12,16 @@
 #include "context/assets.h"
 #include "context/capabilities.h"
 #include "core/result.h"
+#include "core/version.h"
+#include "core/window_config.h"
 
 namespace kestrane::context {
-
-struct SemanticVersion {
-    std::uint64_t major = 0;
-    std::uint64_t minor = 0;
-    std::uint64_t patch = 0;
-};
 
 struct Url {
     std::string scheme;
     std::string host;
     std::uint16_t port = 0;
     std::string path;
-};
-
-struct WindowConfig {
-    std::string label;
-    bool create = true;
-    std::string url;  // application page, served by the asset protocol
-    std::string title;
-    int width = 800;
-    int height = 600;
-    std::optional<int> min_width;
-    std::optional<int> min_height;
-    std::optional<int> max_width;
-    std::optional<int> max_height;
-    bool center = false;
-    bool resizable = true;
-    bool maximizable = true;
-    bool minimizable = true;
-    bool closable = true;
-    bool decorations = true;
-    bool shadow = true;
-    bool visible = true;
-    bool focus = true;
-    bool fullscreen = false;
-    bool maximized = false;
-    bool always_on_top = false;
-    bool transparent = false;
-    bool incognito = false;
-    bool drag_drop = true;
 };
 
 struct UpdaterConfig {
@@ -81,7 +49,7 @@ struct Configuration {
 
 struct PackageInfo {
     std::string name;
-    SemanticVersion version;
+    Version version;
 };
 
 struct AppContext {
@@ -102,7 +70,8 @@ struct ContextTexts {
     std::string_view dev_url = "http://localhost:5173/";
 };
 
-Result<SemanticVersion> parse_semantic_version(std::string_view text);
+// The program's own version: three plain numbers, no pre-release or build part.
+Result<Version> parse_semantic_version(std::string_view text);
 Result<Url> parse_url(std::string_view text);
 
 Result<AppContext> build_app_context(AssetTable assets, const ContextTexts& texts = {});

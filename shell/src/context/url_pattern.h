@@ -1,7 +1,7 @@
 // Address scopes: which addresses the HTTP client may reach and the link
-// opener may hand to the system. A pattern names a protocol and, for web
-// addresses, a host and a port; `*` matches any text, and a part the pattern
-// does not write matches anything.
+// opener may hand to the system, read strictly (core/url.h). A pattern names
+// a protocol and, for web addresses, a host and a port; `*` matches any text,
+// and a part the pattern does not write matches anything.
 #pragma once
 
 #include <string>
@@ -9,29 +9,9 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/url.h"
 
 namespace kestrane::context {
-
-// An address split the way the scopes look at it. Protocol and host are in
-// lower case; `port` is empty when the address names none.
-struct Address {
-    std::string protocol;       // without the ':'
-    bool hierarchical = false;  // "scheme://authority/..." rather than "scheme:opaque"
-    std::string userinfo;
-    std::string host;
-    std::string port;
-    std::string rest;  // path, query and fragment (or the opaque part)
-
-    // The address written out again from its parts: what is sent or opened,
-    // so that nothing downstream reads the original text differently.
-    [[nodiscard]] std::string text() const;
-    [[nodiscard]] int port_or_default() const;
-};
-
-// Strict reading: an address with control characters, blanks, backslashes,
-// percent signs in the host, an empty host or a port outside 0-65535 is not
-// an address here.
-Result<Address> parse_address(std::string_view text);
 
 struct UrlPattern {
     std::string protocol;

@@ -11,20 +11,14 @@ Error malformed(std::string_view why) {
 
 }  // namespace
 
-Result<BridgeMessage> decode_bridge_message(std::span<const std::uint8_t> frame) {
-    if (frame.size() < 4) {
-        return malformed("no header length");
+Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
+    const auto line_end = frame.substr(0, max_header_size + 1).find('\n');
+    if (line_end == std::string_view::npos) {
+        return malformed("no header line");
     }
-    const std::size_t header_size = std::size_t{frame[0]} | (std::size_t{frame[1]} << 8U) |
-                                    (std::size_t{frame[2]} << 16U) | (std::size_t{frame[3]} << 24U);
-    if (header_size > max_header_size || header_size > frame.size() - 4) {
-        return malformed("header length out of range");
-    }
-    const auto header_bytes = frame.subspan(4, header_size);
-    const auto body = frame.subspan(4 + header_size);
-
-    const auto header = nlohmann::json::parse(header_bytes.begin(), header_bytes.end(), nullptr,
-                                              /*allow_exceptions=*/false);
+    const std::string_view body = frame.substr(line_end + 1);
+    const auto header =
+        nlohmann::json::parse(frame.substr(0, line_end), nullptr, /*allow_exceptions=*/false);
     if (!header.is_object() || header.size() != 3) {
         return malformed("header is not an object of three keys");
     }
@@ -40,38 +34,34 @@ Result<BridgeMessage> decode_bridge_message(std::span<const std::uint8_t> frame)
     message.name = name->get<std::string>();
     const auto& body_kind = kind->get_ref<const std::string&>();
     if (body_kind == "bytes") {
+        auto bytes = bytes_from_byte_text(body);
+        if (!bytes) {
+            return bytes.error();
+        }
         message.raw_body = true;
-        message.bytes.assign(body.begin(), body.end());
+        message.bytes = std::move(bytes).value();
         return message;
     }
     if (body_kind != "json") {
         return malformed("unknown body kind");
     }
-    const auto arguments =
-        nlohmann::json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
-    if (!arguments.is_object()) {
+    // Checked without building the value: the argument reader parses it once,
+    // and a body of a million numbers costs far more to build and free than to check.
+    const auto first = body.find_first_not_of(" \t\n\r");
+    if (first == std::string_view::npos || body[first] != '{' || !nlohmann::json::accept(body)) {
         return malformed("arguments are not one JSON object");
     }
-    message.arguments_json.assign(body.begin(), body.end());
+    message.arguments_json = std::string(body);
     return message;
 }
 
-std::vector<std::uint8_t> encode_bridge_message(const BridgeMessage& message) {
-    const std::string header = nlohmann::json{{"key", message.key},
-                                              {"cmd", message.name},
-                                              {"body", message.raw_body ? "bytes" : "json"}}
-                                   .dump();
-    std::vector<std::uint8_t> frame;
-    const auto size = static_cast<std::uint32_t>(header.size());
-    for (unsigned shift = 0; shift < 32; shift += 8) {
-        frame.push_back(static_cast<std::uint8_t>(size >> shift));
-    }
-    frame.insert(frame.end(), header.begin(), header.end());
-    if (message.raw_body) {
-        frame.insert(frame.end(), message.bytes.begin(), message.bytes.end());
-    } else {
-        frame.insert(frame.end(), message.arguments_json.begin(), message.arguments_json.end());
-    }
+std::string encode_bridge_message(const BridgeMessage& message) {
+    std::string frame = nlohmann::json{{"key", message.key},
+                                       {"cmd", message.name},
+                                       {"body", message.raw_body ? "bytes" : "json"}}
+                            .dump();
+    frame += '\n';
+    frame += message.raw_body ? byte_text_from_bytes(message.bytes) : message.arguments_json;
     return frame;
 }
 

@@ -1,9 +1,12 @@
-// What travels through the command bridge, page to shell: one frame of bytes
-// holding a small JSON header (the per-run key, the command name and the kind
-// of body) followed by the body, either the arguments object as JSON text or
-// raw bytes. And shell to page: the answer's envelope.
+// What travels through the command bridge, page to shell: one text holding a
+// small JSON header (the per-run key, the command name and the kind of body),
+// a line break, and the body: the arguments object as JSON text, or raw bytes
+// as text of one character per byte. The page's script engine hands strings
+// across, not byte arrays, and JSON stays as the text it already is, so a
+// large argument is neither encoded nor copied on its way. And shell to page:
+// the answer's envelope.
 //
-//   frame  = header-length (4 bytes, little-endian) header body
+//   frame  = header "\n" body        (UTF-8, as the engine hands it over)
 //   header = {"key": text, "cmd": text, "body": "json" | "bytes"}
 #pragma once
 
@@ -28,15 +31,14 @@ struct BridgeMessage {
 
 inline constexpr std::size_t max_header_size = std::size_t{64} * 1024;
 
-// Refuses anything that is not exactly one well-formed frame: a short or
-// oversized header, a header that is not the object above, a JSON body that
-// is not one object.
-Result<BridgeMessage> decode_bridge_message(std::span<const std::uint8_t> frame);
-std::vector<std::uint8_t> encode_bridge_message(const BridgeMessage& message);
+// Refuses anything that is not exactly one well-formed frame: no line break
+// within the header's size, a header that is not the object above, a JSON
+// body that is not one object, a byte body with a character above U+00FF.
+Result<BridgeMessage> decode_bridge_message(std::string_view frame);
+std::string encode_bridge_message(const BridgeMessage& message);
 
-// The page's script engine hands strings across, not byte arrays, so a frame
-// travels as a text whose every character is one byte (U+0000 to U+00FF),
-// which arrives here as UTF-8. Any character above U+00FF refuses the text.
+// Bytes as text whose every character is one byte (U+0000 to U+00FF), which
+// arrives here as UTF-8. Any character above U+00FF refuses the text.
 Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8);
 std::string byte_text_from_bytes(std::span<const std::uint8_t> bytes);
 

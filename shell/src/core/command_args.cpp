@@ -15,6 +15,125 @@ bool unsigned_at_most(const nlohmann::json& value, std::uint64_t max) {
     return false;
 }
 
+// Builds the arguments object as nlohmann's own builder does, but reads an
+// array that is the value of one of the object's keys as bytes for as long
+// as its elements are integers from 0 to 255. At the first other element the
+// bytes read so far go to the builder as numbers and the array goes on as JSON.
+class ArgumentsReader {
+  public:
+    using json = nlohmann::json;
+
+    ArgumentsReader(json& result,
+                    std::map<std::string, std::vector<std::uint8_t>, std::less<>>& bytes)
+        : builder_(result, /*allow_exceptions=*/false), byte_arrays_(bytes) {}
+
+    bool null() { return spill() && builder_.null(); }
+    bool boolean(bool value) { return spill() && builder_.boolean(value); }
+    bool number_integer(json::number_integer_t value) {
+        if (value >= 0) {
+            return number_unsigned(static_cast<json::number_unsigned_t>(value));
+        }
+        return spill() && builder_.number_integer(value);
+    }
+    bool number_unsigned(json::number_unsigned_t value) {
+        if (reading_bytes_ && value <= 255) {
+            bytes_.push_back(static_cast<std::uint8_t>(value));
+            return true;
+        }
+        return spill() && builder_.number_unsigned(value);
+    }
+    bool number_float(json::number_float_t value, const json::string_t& text) {
+        return spill() && builder_.number_float(value, text);
+    }
+    bool string(json::string_t& value) { return spill() && builder_.string(value); }
+    bool binary(json::binary_t& value) { return spill() && builder_.binary(value); }
+    bool start_object(std::size_t elements) {
+        if (!spill()) {
+            return false;
+        }
+        if (depth_ == 0) {
+            top_is_object_ = true;
+        }
+        ++depth_;
+        return builder_.start_object(elements);
+    }
+    bool key(json::string_t& value) {
+        if (depth_ == 1 && top_is_object_) {
+            key_ = value;
+            byte_arrays_.erase(key_);  // a repeated key: the last value counts
+        }
+        return builder_.key(value);
+    }
+    bool end_object() {
+        --depth_;
+        return builder_.end_object();
+    }
+    bool start_array(std::size_t elements) {
+        if (!spill()) {
+            return false;
+        }
+        if (depth_ == 1 && top_is_object_) {
+            reading_bytes_ = true;
+            bytes_.clear();
+            ++depth_;
+            return true;
+        }
+        ++depth_;
+        return builder_.start_array(elements);
+    }
+    bool end_array() {
+        --depth_;
+        if (reading_bytes_) {
+            reading_bytes_ = false;
+            byte_arrays_[key_] = std::move(bytes_);
+            bytes_ = {};
+            // The builder made the key when it was read; the bytes stand for its value.
+            return builder_.null();
+        }
+        return builder_.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        return builder_.parse_error(position, token, error);
+    }
+
+  private:
+    // The array being read as bytes turns out to be JSON after all.
+    bool spill() {
+        if (!reading_bytes_) {
+            return true;
+        }
+        reading_bytes_ = false;
+        if (!builder_.start_array(bytes_.size())) {
+            return false;
+        }
+        for (const std::uint8_t byte : bytes_) {
+            if (!builder_.number_unsigned(byte)) {
+                return false;
+            }
+        }
+        bytes_.clear();
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<json> builder_;
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>>& byte_arrays_;
+    std::size_t depth_ = 0;
+    bool top_is_object_ = false;
+    bool reading_bytes_ = false;
+    std::string key_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+nlohmann::json json_from_bytes(const std::vector<std::uint8_t>& bytes) {
+    nlohmann::json array = nlohmann::json::array();
+    array.get_ref<nlohmann::json::array_t&>().reserve(bytes.size());
+    for (const std::uint8_t byte : bytes) {
+        array.push_back(byte);
+    }
+    return array;
+}
+
 }  // namespace
 
 std::string describe_json_value(const nlohmann::json& value) {
@@ -41,11 +160,25 @@ std::string describe_json_value(const nlohmann::json& value) {
 }
 
 CommandArgs::CommandArgs(std::string_view command, std::string_view arguments_json)
-    : command_(command),
-      arguments_(nlohmann::json::parse(arguments_json, nullptr, /*allow_exceptions=*/false)) {
-    if (!arguments_.is_object()) {
+    : command_(command) {
+    ArgumentsReader reader(arguments_, byte_arrays_);
+    const bool read = nlohmann::json::sax_parse(arguments_json, &reader);
+    if (!read || !arguments_.is_object()) {
         arguments_ = nlohmann::json::object();
+        byte_arrays_.clear();
+        return;
     }
+    for (const auto& entry : byte_arrays_) {
+        arguments_.erase(entry.first);
+    }
+}
+
+const nlohmann::json& CommandArgs::object() const {
+    for (auto& [key, bytes] : byte_arrays_) {
+        arguments_[key] = json_from_bytes(bytes);
+    }
+    byte_arrays_.clear();
+    return arguments_;
 }
 
 Error CommandArgs::invalid(std::string_view key, const std::string& reason) const {
@@ -54,6 +187,10 @@ Error CommandArgs::invalid(std::string_view key, const std::string& reason) cons
 }
 
 const nlohmann::json* CommandArgs::find(std::string_view key) const {
+    if (const auto bytes = byte_arrays_.find(key); bytes != byte_arrays_.end()) {
+        arguments_[std::string(key)] = json_from_bytes(bytes->second);
+        byte_arrays_.erase(bytes);
+    }
     const auto found = arguments_.find(key);
     return found == arguments_.end() ? nullptr : &*found;
 }
@@ -82,6 +219,9 @@ Result<std::uint16_t> CommandArgs::port(std::string_view key) const {
 }
 
 Result<std::vector<std::uint8_t>> CommandArgs::bytes(std::string_view key) const {
+    if (const auto bytes = byte_arrays_.find(key); bytes != byte_arrays_.end()) {
+        return bytes->second;
+    }
     const auto* value = find(key);
     if (value == nullptr) {
         return invalid(key, "missing key `" + std::string(key) + "`");
@@ -115,6 +255,9 @@ Result<std::uint64_t> CommandArgs::id(std::string_view key) const {
 }
 
 bool CommandArgs::given(std::string_view key) const {
+    if (byte_arrays_.contains(key)) {
+        return true;
+    }
     const auto* value = find(key);
     return value != nullptr && !value->is_null();
 }

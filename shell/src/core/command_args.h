@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +31,7 @@ class CommandArgs {
     [[nodiscard]] bool given(std::string_view key) const;
     // The key's value as the page sent it, or null when absent.
     [[nodiscard]] const nlohmann::json* value(std::string_view key) const { return find(key); }
-    [[nodiscard]] const nlohmann::json& object() const { return arguments_; }
+    [[nodiscard]] const nlohmann::json& object() const;
     [[nodiscard]] const std::string& command() const { return command_; }
     // The error for a key whose value the caller found wrong: "invalid args `key` for command
     // `name`: reason".
@@ -39,7 +41,13 @@ class CommandArgs {
     [[nodiscard]] const nlohmann::json* find(std::string_view key) const;
 
     std::string command_;
-    nlohmann::json arguments_;
+    // The object's keys, except those whose value is an array of integers
+    // from 0 to 255: a page's byte data (a million elements for a large
+    // print job) is kept as bytes, which read far faster than a JSON value
+    // of a million numbers is built and freed. Such an array becomes JSON
+    // only when a caller asks for it as JSON. Reading is single-threaded.
+    mutable nlohmann::json arguments_;
+    mutable std::map<std::string, std::vector<std::uint8_t>, std::less<>> byte_arrays_;
 };
 
 // How a JSON value is named in a reason: "the text \"9100\"", "null", "9100.5".

@@ -3,14 +3,12 @@
 #include <array>
 #include <cstddef>
 
-#include "core/second_start_message.h"
+#include "core/url.h"
+#include "core/utf8.h"
 
 namespace kestrane {
 namespace {
 
-bool is_alpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -264,67 +262,29 @@ std::optional<std::string> parse_opaque_host(std::string_view input) {
     return encoded(input, EncodeSet::c0_control);
 }
 
-std::optional<std::uint16_t> parse_port(std::string_view digits, bool& failed) {
-    if (digits.empty()) {
-        return std::nullopt;
+bool parse_authority(const UrlParts& parts, LinkUrl& url) {
+    if (parts.host.empty() && (parts.port || parts.userinfo)) {
+        return false;
     }
-    unsigned long value = 0;
-    for (const char c : digits) {
-        if (!is_digit(c)) {
-            failed = true;
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<unsigned long>(c - '0');
-        if (value > 65535) {
-            failed = true;
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint16_t>(value);
-}
-
-bool parse_authority(std::string_view authority, LinkUrl& url) {
-    std::string_view host_and_port = authority;
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
-        const std::string_view userinfo = authority.substr(0, at);
-        host_and_port = authority.substr(at + 1);
-        if (host_and_port.empty()) {
-            return false;
-        }
+    if (parts.userinfo) {
+        const std::string_view userinfo = *parts.userinfo;
         const auto colon = userinfo.find(':');
         url.username = encoded(userinfo.substr(0, colon), EncodeSet::userinfo);
         if (colon != std::string_view::npos) {
             url.password = encoded(userinfo.substr(colon + 1), EncodeSet::userinfo);
         }
     }
-    bool inside_brackets = false;
-    std::size_t colon = std::string_view::npos;
-    for (std::size_t i = 0; i < host_and_port.size(); ++i) {
-        const char c = host_and_port[i];
-        if (c == '[') {
-            inside_brackets = true;
-        } else if (c == ']') {
-            inside_brackets = false;
-        } else if (c == ':' && !inside_brackets) {
-            colon = i;
-            break;
-        }
-    }
-    const std::string_view host_text = host_and_port.substr(0, colon);
-    if (colon != std::string_view::npos && host_text.empty()) {
-        return false;
-    }
-    auto host = parse_opaque_host(host_text);
+    auto host = parse_opaque_host(parts.host);
     if (!host) {
         return false;
     }
     url.host = std::move(*host);
-    if (colon != std::string_view::npos) {
-        bool failed = false;
-        url.port = parse_port(host_and_port.substr(colon + 1), failed);
-        if (failed) {
+    if (parts.port) {
+        auto port = read_port(*parts.port);
+        if (!port) {
             return false;
         }
+        url.port = port.value();
     }
     return true;
 }
@@ -388,51 +348,36 @@ std::optional<LinkUrl> parse_link_url(std::string_view raw) {
         }
     }
 
-    if (input.empty() || !is_alpha(input.front())) {
-        return std::nullopt;
-    }
-    std::size_t i = 0;
-    LinkUrl url;
-    while (i < input.size() && (is_alpha(input[i]) || is_digit(input[i]) || input[i] == '+' ||
-                                input[i] == '-' || input[i] == '.')) {
-        url.scheme += lower(input[i]);
-        ++i;
-    }
-    if (i == input.size() || input[i] != ':') {
+    const auto parts = split_url(input);
+    if (!parts) {
         return std::nullopt;  // no scheme, and there is no base to resolve against
+    }
+    LinkUrl url;
+    for (const char c : parts->scheme) {
+        url.scheme += lower(c);
     }
     if (is_special(url.scheme)) {
         url.special = true;
         return url;
     }
-    std::string_view rest = std::string_view(input).substr(i + 1);
-
-    // Query and fragment end a hierarchical path and an opaque one alike.
-    std::string_view before_fragment = rest;
-    if (const auto hash = rest.find('#'); hash != std::string_view::npos) {
-        url.fragment = encoded(rest.substr(hash + 1), EncodeSet::fragment);
-        before_fragment = rest.substr(0, hash);
+    if (parts->fragment) {
+        url.fragment = encoded(*parts->fragment, EncodeSet::fragment);
     }
-    std::string_view body = before_fragment;
-    if (const auto question = before_fragment.find('?'); question != std::string_view::npos) {
-        url.query = encoded(before_fragment.substr(question + 1), EncodeSet::query);
-        body = before_fragment.substr(0, question);
+    if (parts->query) {
+        url.query = encoded(*parts->query, EncodeSet::query);
     }
-
-    if (body.starts_with("//")) {
-        const std::string_view after_slashes = body.substr(2);
-        const auto path_start = after_slashes.find('/');
-        if (!parse_authority(after_slashes.substr(0, path_start), url)) {
+    if (parts->has_authority) {
+        if (!parse_authority(*parts, url)) {
             return std::nullopt;
         }
-        if (path_start != std::string_view::npos) {
-            parse_path(after_slashes.substr(path_start + 1), url.path);
+        if (!parts->path.empty()) {
+            parse_path(parts->path.substr(1), url.path);
         }
-    } else if (body.starts_with("/")) {
-        parse_path(body.substr(1), url.path);
+    } else if (parts->path.starts_with('/')) {
+        parse_path(parts->path.substr(1), url.path);
     } else {
         url.opaque_path = true;
-        parse_opaque_path(body, url.opaque);
+        parse_opaque_path(parts->path, url.opaque);
     }
     return url;
 }

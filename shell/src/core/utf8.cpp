@@ -1,5 +1,6 @@
 #include "core/utf8.h"
 
+#include <array>
 #include <cstddef>
 
 namespace kestrane {
@@ -59,6 +60,41 @@ bool is_valid_utf8(std::string_view text) {
         i += step.length;
     }
     return true;
+}
+
+std::optional<CodePoint> decode_utf8_at(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) {
+        return std::nullopt;
+    }
+    const Utf8Step step = next_utf8_step(text, pos);
+    if (!step.valid) {
+        return std::nullopt;
+    }
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    constexpr std::array<unsigned char, 5> lead_bits = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t value = lead & lead_bits[step.length];
+    for (std::size_t k = 1; k < step.length; ++k) {
+        value = (value << 6U) | (static_cast<unsigned char>(text[pos + k]) & 0x3FU);
+    }
+    return CodePoint{value, step.length};
+}
+
+std::optional<CodePoint> decode_utf8_before(std::string_view text, std::size_t end) {
+    if (end == 0 || end > text.size()) {
+        return std::nullopt;
+    }
+    // A sequence is at most four bytes: its lead is the first byte that is
+    // not a continuation byte, looking back from `end`.
+    std::size_t start = end - 1;
+    while (start > 0 && end - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0U) == 0x80) {
+        --start;
+    }
+    const auto decoded = decode_utf8_at(text, start);
+    if (!decoded || start + decoded->length != end) {
+        return std::nullopt;
+    }
+    return decoded;
 }
 
 std::string replace_invalid_utf8(std::string_view text) {

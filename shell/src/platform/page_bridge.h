@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -82,8 +81,7 @@ class PageBridge {
     // answer (not one well-formed frame with the key); the transport then
     // keeps nothing of it. Otherwise `respond` answers it once, from any thread.
     // `app_page`: the view shows a page of the application's own origin.
-    virtual bool receive(ViewId view, bool app_page, std::span<const std::uint8_t> frame,
-                         Respond respond) = 0;
+    virtual bool receive(ViewId view, bool app_page, std::string_view frame, Respond respond) = 0;
 
     // Delivers an event to every listening page (main thread).
     virtual void emit(std::string_view event, const std::string& payload_json) = 0;

@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "context/config.h"
 #include "core/result.h"
+#include "core/version.h"
+#include "core/window_config.h"
 #include "platform/page_bridge.h"
 
 namespace kestrane::platform {
@@ -29,6 +30,28 @@ struct Plugin {
 };
 
 using SetupHook = std::function<Result<void>(App&)>;
+
+// The answer to a request of the asset protocol.
+struct AssetResponse {
+    int status = 200;
+    std::string content_type;
+    std::string access_control_allow_origin;
+    std::string body;
+};
+
+// Answers a request for `url` made by the page at `page_url`. Runs on the
+// blocking pool, so it may take its time.
+using AssetServer =
+    std::function<AssetResponse(const std::string& url, const std::string& page_url)>;
+
+// What the shell needs to know of the program it runs.
+struct ShellSettings {
+    std::string product_name;
+    std::string identifier;  // names the folders of the web views' data and cache
+    Version version;
+    std::vector<WindowConfig> windows;  // built at start, in this order
+    AssetServer assets;
+};
 
 // Switches that only the test build sets; all off in the application build.
 struct ShellOptions {
@@ -49,7 +72,6 @@ class App {
     virtual ~App() = default;
 
     virtual Result<void> register_plugin(Plugin plugin) = 0;
-    [[nodiscard]] virtual const context::AppContext& context() const = 0;
     // Sends an event to every page of every window; pages that listen for it
     // receive the payload (JSON text). Main thread.
     virtual void emit(std::string_view event, const std::string& payload_json) = 0;
@@ -65,16 +87,16 @@ struct ShellExit {
 class Builder {
   public:
     Builder& plugin(Plugin plugin);
-    // Makes the dispatcher every page message goes to, once the context exists.
-    using BridgeFactory = std::function<std::shared_ptr<PageBridge>(const context::AppContext&)>;
+    // Makes the dispatcher every page message goes to, once the shell runs.
+    using BridgeFactory = std::function<std::shared_ptr<PageBridge>()>;
     Builder& bridge(BridgeFactory factory);
     Builder& setup(SetupHook hook);
     Builder& options(ShellOptions options);
 
-    // Builds the shell around the context and runs its event loop on this
+    // Builds the shell with the settings and runs its event loop on this
     // (the main) thread until it ends, or returns the error that stopped
     // building or running it.
-    Result<ShellExit> run(context::AppContext context, int argc, char** argv) &&;
+    Result<ShellExit> run(ShellSettings settings, int argc, char** argv) &&;
 
   private:
     void trace(std::string_view step) const;

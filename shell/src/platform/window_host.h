@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "context/config.h"
 #include "core/result.h"
+#include "core/window_config.h"
 
 namespace kestrane::platform {
 
@@ -25,7 +25,7 @@ class WindowHost {
     virtual Result<void> focus_window(std::string_view label) = 0;
     // Builds a new window with the shell's web context, asset scheme and
     // page bridge, and opens its application page.
-    virtual Result<void> build_window(const context::WindowConfig& config) = 0;
+    virtual Result<void> build_window(const WindowConfig& config) = 0;
 };
 
 // The running shell's windows; none before its event loop runs and after it

@@ -2,8 +2,8 @@
 
 namespace kestrane {
 
-context::WindowConfig till_window_config() {
-    context::WindowConfig window;
+WindowConfig till_window_config() {
+    WindowConfig window;
     window.label = till_window_label;
     window.url = "pos/till";
     window.title = "POS";

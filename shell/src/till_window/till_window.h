@@ -12,7 +12,7 @@ inline constexpr const char* till_window_label = "till";
 
 // Label "till", page "pos/till" of the embedded client, title "POS", inner
 // size 1280 x 800, at least 800 x 600; everything else as for a new window.
-context::WindowConfig till_window_config();
+WindowConfig till_window_config();
 
 // Main thread. An existing till window leaves the minimised state (a failure
 // of that is ignored) and takes the focus (a failure is the answer, as is);

@@ -1,6 +1,7 @@
 #include "updater/https_fetch.h"
 
 #include <curl/curl.h>
+#include <array>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ void announce_start(Transfer& transfer) {
     }
 }
 
+// libcurl's write callback type hands the bytes as char*.
+// NOLINTNEXTLINE(readability-non-const-parameter)
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     const std::size_t length = size * count;
@@ -112,7 +115,7 @@ Result<void> https_stream(std::string_view url, std::string_view what, const Fet
         false,
         false,
         std::nullopt};
-    char error_text[CURL_ERROR_SIZE] = {};
+    std::array<char, CURL_ERROR_SIZE> error_text{};
     CURL* curl = handle.get();
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
@@ -133,7 +136,7 @@ Result<void> https_stream(std::string_view url, std::string_view what, const Fet
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &on_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text.data());
 
     const CURLcode code = curl_easy_perform(curl);
     if (transfer.sink_error) {
@@ -152,7 +155,8 @@ Result<void> https_stream(std::string_view url, std::string_view what, const Fet
                      std::to_string(options.max_bytes) + " bytes"};
     }
     if (code != CURLE_OK) {
-        const std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(code);
+        const std::string detail =
+            error_text[0] != '\0' ? error_text.data() : curl_easy_strerror(code);
         return Error{subject + " could not be fetched from " + address + ": " + detail};
     }
     long status = 0;

@@ -29,11 +29,11 @@ Result<PlatformPackage> read_package(const std::string& key, const json& entry) 
     const auto url = entry.find("url");
     const auto signature = entry.find("signature");
     if (url == entry.end() || !url->is_string() || url->get_ref<const std::string&>().empty()) {
-        return invalid("the entry of \"" + key + "\" has no \"url\"");
+        return invalid(R"(the entry of ")" + key + R"(" has no "url")");
     }
     if (signature == entry.end() || !signature->is_string() ||
         signature->get_ref<const std::string&>().empty()) {
-        return invalid("the entry of \"" + key + "\" has no \"signature\"");
+        return invalid(R"(the entry of ")" + key + R"(" has no "signature")");
     }
     const auto& address = url->get_ref<const std::string&>();
     // Packages travel over TLS only; the signature is the second line of defence, not the first.
@@ -62,7 +62,7 @@ Result<UpdateManifest> read_update_manifest(std::string_view text) {
         return invalid("\"version\" is missing");
     }
     manifest.version_text = version->get<std::string>();
-    auto parsed = parse_release_version(manifest.version_text);
+    auto parsed = parse_version(manifest.version_text);
     if (!parsed) {
         return invalid(parsed.error().message);
     }

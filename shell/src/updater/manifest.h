@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/result.h"
-#include "updater/release_version.h"
+#include "core/version.h"
 
 namespace kestrane::updater {
 
@@ -23,13 +23,13 @@ struct PlatformPackage {
 
 struct UpdateManifest {
     std::string version_text;
-    ReleaseVersion version;
+    Version version;
     std::optional<std::string> notes;
     std::optional<std::string> pub_date;
     std::map<std::string, PlatformPackage> platforms;
 };
 
-inline constexpr std::size_t max_manifest_size = 256 * 1024;
+inline constexpr std::size_t max_manifest_size = std::size_t{256} * 1024;
 
 // Reads the manifest; every refusal names what is wrong.
 Result<UpdateManifest> read_update_manifest(std::string_view text);

@@ -9,7 +9,7 @@
 namespace kestrane::updater {
 namespace {
 
-constexpr std::size_t max_line = 8 * 1024;
+constexpr std::size_t max_line = std::size_t{8} * 1024;
 
 // Splits at '\n', dropping one trailing '\r' per line.
 std::vector<std::string_view> lines_of(std::string_view text) {
@@ -218,11 +218,11 @@ Result<std::string> signed_version(std::string_view trusted_comment) {
 
 std::string key_id_text(const KeyId& id) {
     // minisign prints the id as a little-endian 64-bit number.
-    static constexpr char digits[] = "0123456789ABCDEF";
+    static constexpr std::string_view digits = "0123456789ABCDEF";
     std::string text;
-    for (auto byte = id.rbegin(); byte != id.rend(); ++byte) {
-        text.push_back(digits[*byte >> 4U]);
-        text.push_back(digits[*byte & 0xFU]);
+    for (std::size_t i = id.size(); i-- > 0;) {
+        text.push_back(digits[id[i] >> 4U]);
+        text.push_back(digits[id[i] & 0xFU]);
     }
     return text;
 }

@@ -53,8 +53,8 @@ Result<void> verify_minisign(const MinisignPublicKey& key, const MinisignSignatu
 class PrehashedDigest {
   public:
     PrehashedDigest();
-    PrehashedDigest(PrehashedDigest&&) noexcept;
-    PrehashedDigest& operator=(PrehashedDigest&&) noexcept;
+    PrehashedDigest(PrehashedDigest&& other) noexcept;
+    PrehashedDigest& operator=(PrehashedDigest&& other) noexcept;
     ~PrehashedDigest();
 
     void add(std::span<const std::uint8_t> piece);

@@ -5,7 +5,7 @@ namespace kestrane::updater {
 Result<std::optional<UpdateOffer>> offer_from_manifest(const UpdateManifest& manifest,
                                                        std::string_view running_version,
                                                        std::string_view platform) {
-    auto running = parse_release_version(running_version);
+    auto running = parse_version(running_version);
     if (!running) {
         return Error{"the running version is not valid: " + running.error().message};
     }

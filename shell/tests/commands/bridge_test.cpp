@@ -33,7 +33,7 @@ TEST(Bridge, RefusesFramesWithoutTheKeyAndKeepsNothingOfThem) {
     message.key = std::string(64, '0');
     message.name = "app.version";
     const auto wrong_key = encode_bridge_message(message);
-    const std::vector<std::uint8_t> garbage = {1, 2, 3};
+    const std::string garbage = "\x01\x02\x03";
     for (int i = 0; i < 100000; ++i) {
         const auto& frame = i % 2 == 0 ? wrong_key : garbage;
         EXPECT_FALSE(harness.bridge.receive(1, true, frame, [kept](const Answer&) { ++*kept; }));

@@ -129,7 +129,7 @@ class CountingHost final : public platform::WindowHost {
         ++focused;
         return success();
     }
-    Result<void> build_window(const context::WindowConfig& /*config*/) override {
+    Result<void> build_window(const WindowConfig& /*config*/) override {
         if (fail_build) {
             return Error{"no display"};
         }

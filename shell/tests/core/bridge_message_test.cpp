@@ -5,16 +5,8 @@
 namespace kestrane {
 namespace {
 
-std::vector<std::uint8_t> frame(const std::string& header, const std::string& body,
-                                std::uint32_t length_delta = 0) {
-    std::vector<std::uint8_t> bytes;
-    const auto length = static_cast<std::uint32_t>(header.size()) + length_delta;
-    for (unsigned shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<std::uint8_t>(length >> shift));
-    }
-    bytes.insert(bytes.end(), header.begin(), header.end());
-    bytes.insert(bytes.end(), body.begin(), body.end());
-    return bytes;
+std::string frame(const std::string& header, const std::string& body) {
+    return header + "\n" + body;
 }
 
 TEST(BridgeMessage, DecodesJsonArguments) {
@@ -29,22 +21,33 @@ TEST(BridgeMessage, DecodesJsonArguments) {
 }
 
 TEST(BridgeMessage, CarriesRawBytesUnchanged) {
-    const std::string body("\x00\xff\x1b@\n", 5);
-    const auto decoded =
-        decode_bridge_message(frame(R"({"cmd":"x","key":"k","body":"bytes"})", body));
+    const std::vector<std::uint8_t> body = {0x00, 0xff, 0x1b, '@', '\n', 0x80};
+    const auto decoded = decode_bridge_message(
+        frame(R"({"cmd":"x","key":"k","body":"bytes"})", byte_text_from_bytes(body)));
     ASSERT_TRUE(decoded.ok());
     EXPECT_TRUE(decoded.value().raw_body);
-    EXPECT_EQ(decoded.value().bytes, std::vector<std::uint8_t>(body.begin(), body.end()));
+    EXPECT_EQ(decoded.value().bytes, body);
     EXPECT_EQ(decoded.value().arguments_json, "{}");
 }
 
+// JSON arguments travel as the text they are, whatever characters they hold.
+TEST(BridgeMessage, TakesJsonArgumentsAsText) {
+    const std::string arguments =
+        "{\"name\":\"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\",\n\"n\":1}";
+    const auto decoded =
+        decode_bridge_message(frame(R"({"key":"k","cmd":"x","body":"json"})", arguments));
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded.value().arguments_json, arguments);
+}
+
 TEST(BridgeMessage, RefusesMalformedFrames) {
-    const std::vector<std::vector<std::uint8_t>> cases = {
-        {},
-        {1, 0, 0},
-        frame(R"({"key":"k","cmd":"x","body":"json"})", "{}", 1),  // header longer than frame
-        frame(R"({"key":"k","cmd":"x","body":"json"})", "{}", 0xFFFF0000U),  // absurd length
-        frame(R"({"key":"k","cmd":"x"})", "{}"),                             // no body kind
+    const std::vector<std::string> cases = {
+        "",
+        R"({"key":"k","cmd":"x","body":"json"}{})",  // no line break
+        std::string(R"({"key":"k","cmd":"x","body":"json","pad":")") +
+            std::string(max_header_size, ' ') + "\"}\n{}",                 // header too long
+        frame(R"({"key":"k","cmd":"x","body":"bytes"})", "\xE2\x82\xAC"),  // not one byte
+        frame(R"({"key":"k","cmd":"x"})", "{}"),                           // no body kind
         frame(R"({"key":"k","cmd":"x","body":"json","extra":1})", "{}"),
         frame(R"({"key":1,"cmd":"x","body":"json"})", "{}"),
         frame(R"({"key":"k","cmd":null,"body":"json"})", "{}"),
@@ -54,6 +57,7 @@ TEST(BridgeMessage, RefusesMalformedFrames) {
         frame(R"({"key":"k","cmd":"x","body":"json"})", "[1,2]"),               // not an object
         frame(R"({"key":"k","cmd":"x","body":"json"})", R"({"a":1} {"b":2})"),  // two values
         frame(R"({"key":"k","cmd":"x","body":"json"})", R"({"a":)"),
+        frame(R"({"key":"k","cmd":"x","body":"json"})", "{\"a\":\"\xC3\"}"),  // broken UTF-8
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_FALSE(decode_bridge_message(cases[i]).ok()) << "case " << i;
@@ -71,6 +75,14 @@ TEST(BridgeMessage, RoundTrips) {
     EXPECT_EQ(decoded.value().key, message.key);
     EXPECT_EQ(decoded.value().name, message.name);
     EXPECT_EQ(decoded.value().arguments_json, message.arguments_json);
+    const BridgeMessage raw{.key = "0123abcd",
+                            .name = "bench.raw",
+                            .raw_body = true,
+                            .arguments_json = "{}",
+                            .bytes = {0, 10, 128, 255}};
+    const auto raw_back = decode_bridge_message(encode_bridge_message(raw));
+    ASSERT_TRUE(raw_back.ok());
+    EXPECT_EQ(raw_back.value().bytes, raw.bytes);
 }
 
 TEST(BridgeMessage, BytesCrossAsTextOfOneCharacterPerByte) {

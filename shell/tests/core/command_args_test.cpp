@@ -58,6 +58,15 @@ TEST(CommandArgs, DataIsAnArrayOfBytes) {
         {R"({"data":[1.5]})", data_prefix + "0, found 1.5"},
         {R"({"data":["1"]})", data_prefix + "0, found the text \"1\""},
         {R"({"data":[null]})", data_prefix + "0, found null"},
+        {R"({"data":[1,2,[3]]})", data_prefix + "2, found an array"},
+        {R"({"data":[1,2,{"a":3}]})", data_prefix + "2, found an object"},
+        {R"({"data":[1,2,3],"data":[4]})", "ok 1"},
+        {R"({"data":[1,2,3],"data":"x"})",
+         "invalid args `data` for command `pos_printer_send`: expected an array of integers from 0 "
+         "to 255, found the text \"x\""},
+        {R"({"data":[1,2,3)",
+         "invalid args `data` for command `pos_printer_send`: missing key `data`"},
+        {R"([[1,2,3]])", "invalid args `data` for command `pos_printer_send`: missing key `data`"},
         {R"({"data":"AAEC"})",
          "invalid args `data` for command `pos_printer_send`: expected an array of integers from 0 "
          "to 255, found the text \"AAEC\""},
@@ -68,6 +77,32 @@ TEST(CommandArgs, DataIsAnArrayOfBytes) {
     for (const auto& [arguments, expected] : cases) {
         EXPECT_EQ(bytes_error(arguments), expected) << arguments;
     }
+}
+
+// Arrays of bytes are held apart from the other keys while they are read;
+// asked for as JSON they are the same values the page sent.
+TEST(CommandArgs, ByteArraysReadBackAsTheJsonTheyWere) {
+    const std::string cases[] = {
+        R"({"payload":[1,2,255],"event":"x"})",
+        R"({"payload":[],"n":null})",
+        R"({"payload":[1,2,256,{"a":[3,4]}],"rest":[[0],[1]]})",
+        R"({"payload":[0,-1,2.5,"3",true,null]})",
+        R"({"payload":{"inner":[1,2]},"list":[7]})",
+    };
+    for (const auto& text : cases) {
+        const auto sent = nlohmann::json::parse(text);
+        const CommandArgs by_key(command, text);
+        for (const auto& [key, value] : sent.items()) {
+            ASSERT_NE(by_key.value(key), nullptr) << text << " " << key;
+            EXPECT_EQ(*by_key.value(key), value) << text << " " << key;
+            EXPECT_EQ(by_key.given(key), !value.is_null()) << text << " " << key;
+        }
+        EXPECT_EQ(CommandArgs(command, text).object(), sent) << text;
+    }
+    const CommandArgs args(command, R"({"data":[9,8,7]})");
+    EXPECT_EQ(args.bytes("data").value(), (std::vector<std::uint8_t>{9, 8, 7}));
+    EXPECT_EQ(args.object().dump(), R"({"data":[9,8,7]})");
+    EXPECT_EQ(args.bytes("data").value(), (std::vector<std::uint8_t>{9, 8, 7}));
 }
 
 TEST(CommandArgs, HostIsText) {

@@ -69,7 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"\u00A0\u3000192.168.1.40\u2003", 9100, "192.168.1.40"},
         AddressCase{" 192.168.01.5 ", 9100, "\" 192.168.01.5 \"" + kNotAddress},
         AddressCase{" 8.8.4.4 ", 9100, "8.8.4.4" + kNotShop},
-        AddressCase{"\u200B10.0.0.1", 9100, "\"\u200B10.0.0.1\"" + kNotAddress}));
+        AddressCase{"\u200B10.0.0.1", 9100, "\"\u200B10.0.0.1\"" + kNotAddress},
+        // An overlong or cut sequence is no blank, whatever its bits would say.
+        AddressCase{"\xC0\xA0"
+                    "10.0.0.1",
+                    9100,
+                    "\"\xC0\xA0"
+                    "10.0.0.1\"" +
+                        kNotAddress},
+        AddressCase{"10.0.0.1\xC2", 9100, "\"10.0.0.1\xC2\"" + kNotAddress}));
 
 TEST(ParseDottedIpv4, AcceptsTheWholeRangeOfEachPart) {
     EXPECT_EQ(parse_dotted_ipv4("255.255.255.255")->to_uint(), 0xFFFFFFFFU);

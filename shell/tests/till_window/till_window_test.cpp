@@ -18,7 +18,7 @@ class RecordingHost final : public platform::WindowHost {
     std::optional<std::string> focus_failure;
     std::optional<std::string> build_failure;
     std::vector<std::string> asked;
-    std::vector<context::WindowConfig> built;
+    std::vector<WindowConfig> built;
 
     [[nodiscard]] bool has_window(std::string_view label) const override {
         return till_open && label == "till";
@@ -34,7 +34,7 @@ class RecordingHost final : public platform::WindowHost {
         return fails(focus_failure);
     }
 
-    Result<void> build_window(const context::WindowConfig& config) override {
+    Result<void> build_window(const WindowConfig& config) override {
         asked.push_back("build " + config.label);
         if (build_failure) {
             return Error{*build_failure};
@@ -54,7 +54,7 @@ class RecordingHost final : public platform::WindowHost {
 };
 
 TEST(TillWindow, IsBuiltWithItsOwnSettingsAndTheDefaultsForTheRest) {
-    const context::WindowConfig config = till_window_config();
+    const WindowConfig config = till_window_config();
     EXPECT_EQ(config.label, "till");
     EXPECT_EQ(config.url, "pos/till");
     EXPECT_EQ(config.title, "POS");
@@ -63,7 +63,7 @@ TEST(TillWindow, IsBuiltWithItsOwnSettingsAndTheDefaultsForTheRest) {
     EXPECT_EQ(config.min_width, 800);
     EXPECT_EQ(config.min_height, 600);
 
-    const context::WindowConfig defaults;
+    const WindowConfig defaults;
     EXPECT_EQ(config.max_width, defaults.max_width);
     EXPECT_EQ(config.max_height, defaults.max_height);
     EXPECT_EQ(config.center, defaults.center);

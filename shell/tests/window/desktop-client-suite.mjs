@@ -7,8 +7,17 @@
 //   node desktop-client-suite.mjs <shell-binary> <junit-output> <local-service-script>
 //   environment: API_ORIGIN, the service address the client was built with
 import { execFileSync, spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import {
+  existsSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from "node:fs";
 import { createRequire } from "node:module";
+import { deflateSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -37,7 +46,10 @@ const results = [];
 
 stopAllOnExit();
 
-const test = (name, body) => runCase(results, name, body);
+// DESKTOP_CASES (a pattern) runs only the cases whose names match it.
+const only = process.env.DESKTOP_CASES ? new RegExp(process.env.DESKTOP_CASES) : null;
+const test = (name, body) =>
+  only !== null && !only.test(name) ? Promise.resolve() : runCase(results, name, body);
 
 // A session on the client's first page, once its title bar is drawn.
 async function session() {
@@ -636,6 +648,353 @@ await test("F5 on a signed-in page refetches its data without reloading the page
     true,
     "the page was reloaded",
   );
+});
+
+// The web application's own address the client was built with (make's WEB_APP_ORIGIN).
+const webAppOrigin = (
+  process.env.WEB_APP_ORIGIN ?? `http://127.0.0.1:${process.env.WEB_PORT ?? "4173"}`
+).replace(/\/+$/, "");
+
+// A fresh local service of this suite's own, reset.
+async function freshService() {
+  const address = new URL(apiOrigin);
+  if (!(await fetch(`${apiOrigin}/health`).then((answer) => answer.ok).catch(() => false))) {
+    track(spawn(process.execPath, [serviceScript, "--port", address.port, "--host", address.hostname], { stdio: "ignore" }));
+    await waitFor("the local service", async () => (await fetch(`${apiOrigin}/health`).catch(() => null))?.ok === true);
+  }
+  await fetch(`${apiOrigin}/__test/reset`, { method: "POST" });
+}
+
+await test("Register opens the web application's own registration, and the account made there signs the window in", async () => {
+  await freshService();
+  writeFileSync(opened, "");
+  const d = await session();
+  await d.execute("localStorage.clear(); sessionStorage.clear();");
+  await d.navigate("app://localhost/auth/login");
+  await click(d, "xpath", "//button[normalize-space()='Register']");
+  const [url] = await waitFor(
+    "the recorded registration address",
+    () => {
+      const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
+      return got.length > 0 ? got : null;
+    },
+    10000,
+  );
+  assert.ok(url.startsWith(`${webAppOrigin}/auth/register?handoff=`), url);
+  assert.notEqual(new URL(url).origin, new URL(apiOrigin).origin);
+
+  // The browser side, served as `make run` serves it.
+  const web = new URL(url);
+  track(
+    spawn(
+      process.execPath,
+      [join(webRoot, "scripts/serve-dist.mjs"), "--port", web.port, "--host", web.hostname, "--dir", join(webRoot, "dist")],
+      { stdio: "ignore" },
+    ),
+  );
+  await waitFor("the served client", async () => (await fetch(`${web.origin}/`).catch(() => null))?.ok === true);
+  const { chromium } = createRequire(join(webRoot, "package.json"))("playwright-core");
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run"],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.getByLabel("First name").fill("Hal");
+    await page.getByLabel("Last name").fill("Window");
+    await page.getByLabel("Email").fill("hal.window@example.test");
+    await page.getByLabel("Password", { exact: true }).fill("secret1");
+    await page.getByLabel("Confirm").fill("secret1");
+    await page.getByLabel("I agree to the").check();
+    await page.getByRole("button", { name: "Create account" }).click();
+    await page.getByRole("link", { name: "Click here to verify your email" }).click();
+    await page.getByRole("heading", { name: "Email verified" }).waitFor();
+  } finally {
+    await browser.close();
+  }
+
+  // The window's next poll (every 8 s) finds the hand-off ready and signs itself in.
+  await waitFor(
+    "the window signed in",
+    () => d.execute("return location.pathname === '/onboarding/company' && !!localStorage.getItem('qv_jwt');"),
+    25000,
+  );
+  assert.equal(await d.execute("return sessionStorage.getItem('qv_signup_handoff');"), null);
+});
+
+// The free tools in the window: a generator's PDF goes to the downloads folder, and the
+// plain links between the tools stay inside the window.
+async function typeInto(d, using, value, text) {
+  const element = await waitFor(value, () => find(d, using, value).catch(() => null), 10000);
+  await d.request("POST", `${d.session}/element/${element}/value`, { text });
+}
+
+const pageText = (d) => d.execute("return document.body.innerText;");
+
+await test("a document's PDF preview shows its pages in the real web view", async () => {
+  const d = await signedInSession();
+  // The 200-line draft invoice, previewed as the form holds it.
+  await d.navigate("app://localhost/documents/invoice/edit/1102");
+  await waitFor("the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"), 30000);
+  await click(d, "xpath", "//*[@id='document-form-toolbar']//button[normalize-space()='Preview']");
+  await waitFor(
+    "the preview's pages",
+    () =>
+      d.execute(`
+        const pages = [...document.querySelectorAll('.qv-pdf-preview canvas.qv-pdf-page')];
+        const drawing = document.querySelector('.qv-pdf-preview [aria-busy="true"]');
+        if (drawing || pages.length < 7) return false;
+        // A drawn page has dark text on its white paper.
+        const sample = pages[0].getContext('2d').getImageData(0, 0, pages[0].width, Math.min(pages[0].height, 400)).data;
+        for (let i = 0; i < sample.length; i += 4) if (sample[i] < 128 && sample[i + 3] > 0) return true;
+        return false;
+      `),
+    60000,
+  );
+  const shown = await d.execute(
+    "return [...document.querySelectorAll('.qv-pdf-preview canvas.qv-pdf-page')].map((page) => page.getAttribute('aria-label'));",
+  );
+  assert.deepEqual(shown, Array.from({ length: shown.length }, (_, index) => `Page ${index + 1}`));
+  assert.equal(shown.length, 7, "200 lines at 32 a page");
+});
+
+await test("a free generator's PDF is saved into the downloads folder from the real window", async () => {
+  const downloads = mkdtempSync(join(tmpdir(), "free-downloads-"));
+  const userDirs = join(process.env.XDG_CONFIG_HOME ?? tmpdir(), "user-dirs.dirs");
+  writeFileSync(userDirs, `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  try {
+    await freshService();
+    const d = await session();
+    await d.navigate("app://localhost/invoice-generator");
+    await typeInto(d, "css selector", 'input[placeholder="What you sold"]', "Harbour survey");
+    await typeInto(d, "css selector", 'input[aria-label="Unit price"]', "120");
+    await waitFor("the line total", async () => (await pageText(d)).includes("$120.00"), 5000);
+    // The service's drawing, measured and shown without scripts in the web view.
+    await click(d, "xpath", "//button[normalize-space()='Preview']");
+    await waitFor(
+      "the drawn preview",
+      () =>
+        d.execute(`
+          const frame = document.querySelector('iframe[title="Your invoice"]');
+          const body = frame && frame.contentDocument && frame.contentDocument.body;
+          return !!body && body.innerText.includes("Harbour survey") && frame.offsetWidth === 794;
+        `),
+      10000,
+    );
+    await click(d, "xpath", "//div[contains(@class,'modal-body')]//button[normalize-space()='Close']");
+    await click(d, "xpath", "//button[normalize-space()='Download the PDF']");
+    const saved = join(downloads, "INV-0001.pdf");
+    await waitFor(
+      "the saved PDF",
+      () => existsSync(saved) && statSync(saved).size > 0 && readdirSync(downloads).length === 1,
+      15000,
+    );
+    assert.equal(readFileSync(saved).subarray(0, 5).toString("latin1"), "%PDF-");
+    await waitFor("the toast", async () => (await pageText(d)).includes("Your invoice is downloaded."), 5000);
+    assert.match(await pageText(d), /That is your invoice\. Want the next one to be easier\?/);
+    assert.equal(await d.execute("return location.href;"), "app://localhost/invoice-generator");
+  } finally {
+    rmSync(userDirs, { force: true });
+    rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
+await test("the HSN finder's link opens the GST calculator inside the window, not outside", async () => {
+  writeFileSync(opened, "");
+  await freshService();
+  const d = await session();
+  await d.navigate("app://localhost/hsn-code-finder");
+  await typeInto(d, "css selector", "#hsn-search", "rice");
+  await click(d, "xpath", "//button[contains(normalize-space(), '10063010')]");
+  await waitFor("the inherited rate", async () => (await pageText(d)).includes("which it falls under"), 10000);
+  await click(d, "xpath", "//a[normalize-space()='Calculate GST at 5%']");
+  await waitFor(
+    "the GST calculator",
+    async () => (await d.execute("return location.href;")) === "app://localhost/gst-calculator?rate=5",
+    10000,
+  );
+  await waitFor(
+    "the rate from the link",
+    () => d.execute("return document.querySelector('input[value=\"5\"]') !== null;"),
+    10000,
+  );
+  await sleep(500);
+  assert.equal(readFileSync(opened, "utf8"), "", "the link went to the system's handler");
+});
+
+// A picture of 2 x 2 red pixels, uploaded from the window as a person's file would be.
+const redPng = (() => {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k += 1) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const byte of bytes) c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, "latin1"), data]);
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const sum = Buffer.alloc(4);
+    sum.writeUInt32BE(crc(body));
+    return Buffer.concat([length, body, sum]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(2, 0);
+  header.writeUInt32BE(2, 4);
+  header.set([8, 2, 0, 0, 0], 8);
+  const line = [0, 255, 0, 0, 255, 0, 0];
+  const pixels = deflateSync(Buffer.from([...line, ...line]));
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk("IHDR", header),
+    chunk("IDAT", pixels),
+    chunk("IEND", Buffer.alloc(0)),
+  ]).toString("base64");
+})();
+
+// Page coordinates of an element's middle on the screen, for the real pointer.
+async function onScreen(d, id, selector) {
+  const point = await d.execute(
+    "const box = document.querySelector(arguments[0]).getBoundingClientRect();" +
+      "return {x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2)};",
+    [selector],
+  );
+  const frame = position(id);
+  return { x: frame.x + point.x, y: frame.y + point.y };
+}
+
+// Presses on one element, moves in small steps onto another and lets go, with the X pointer.
+async function dragOnScreen(d, id, from, to) {
+  const start = await onScreen(d, id, from);
+  execFileSync("xdotool", ["mousemove", String(start.x), String(start.y), "mousedown", "1"]);
+  for (let step = 1; step <= 4; step += 1) {
+    execFileSync("xdotool", ["mousemove", String(start.x + step * 3), String(start.y + step * 3)]);
+    await sleep(50);
+  }
+  // Measured once the drag is under way: starting it can change the page.
+  const end = await onScreen(d, id, to);
+  for (let step = 1; step <= 10; step += 1) {
+    const x = Math.round(start.x + ((end.x - start.x) * step) / 10);
+    const y = Math.round(start.y + ((end.y - start.y) * step) / 10);
+    execFileSync("xdotool", ["mousemove", String(x), String(y)]);
+    await sleep(50);
+  }
+  await sleep(200);
+  execFileSync("xdotool", ["mouseup", "1"]);
+}
+
+await test("the e-mail designer takes a tile dragged with the real pointer, and its pictures come from the service", async () => {
+  await freshService();
+  const d = await signedInSession();
+  const id = await waitFor("the managed window", () => windowId(), 5000);
+  await d.navigate("app://localhost/settings/email-design-editor/3");
+  await waitFor(
+    "the designer",
+    () => d.execute("return !!document.querySelector('[data-testid=\"email-canvas-body\"]');"),
+    30000,
+  );
+  await click(d, "xpath", "//button[contains(@class,'accordion-button') and normalize-space()='Content']");
+  await waitFor("the content tiles", () => d.execute("return !!document.querySelector('[data-block-tile=image]');"), 5000);
+  await dragOnScreen(d, id, "[data-block-tile=image]", "[data-testid=email-canvas-body]");
+  await waitFor(
+    "the image block on the canvas",
+    () => d.execute("return document.querySelectorAll('.email-canvas__row [data-block-type=image]').length === 1;"),
+    5000,
+  );
+
+  // The picture chosen in the image block's panel goes up to the service and back into the block.
+  await d.execute("document.querySelector('.email-canvas__row [data-block-type=image]').click();");
+  await waitFor("the upload field", () => d.execute("return !!document.querySelector('[data-testid=image-upload-input]');"), 5000);
+  await d.execute(
+    `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+     const files = new DataTransfer();
+     files.items.add(new File([bytes], 'red.png', { type: 'image/png' }));
+     const input = document.querySelector('[data-testid=image-upload-input]');
+     input.files = files.files;
+     input.dispatchEvent(new Event('change', { bubbles: true }));`,
+    [redPng],
+  );
+  const shownAt = await waitFor(
+    "the uploaded picture on the canvas",
+    () =>
+      d.execute(
+        "const picture = document.querySelector('.email-canvas__row [data-block-type=image] img');" +
+          "return picture && picture.complete && picture.naturalWidth === 2 ? picture.src : null;",
+      ),
+    10000,
+  );
+  assert.match(shownAt, new RegExp(`^${apiOrigin.replace(/[.]/g, "\\.")}/storage/editor-images/[0-9a-f-]+\\.png$`));
+
+  // Saved, the exported mail names the picture on the service's origin, where it is served.
+  await click(d, "xpath", "//button[normalize-space()='Save']");
+  await waitFor("the saved notice", async () => (await pageText(d)).includes("Template saved!"), 10000);
+  const { html } = await (await fetch(`${apiOrigin}/__test/email-designs/3/html`)).json();
+  const sources = [...html.matchAll(/<img\b[^>]*?\ssrc="([^"]+)"/g)].map((found) => found[1]);
+  assert.deepEqual(sources, [shownAt], html);
+  const served = await fetch(shownAt);
+  assert.equal(served.headers.get("content-type"), "image/png");
+  assert.equal(Buffer.from(await served.arrayBuffer()).toString("base64"), redPng);
+
+  // The preview's frames draw it too.
+  await click(d, "xpath", "//button[normalize-space()='Preview']");
+  await waitFor(
+    "the pictures in both preview frames",
+    () =>
+      d.execute(`
+        const frames = [...document.querySelectorAll('iframe.email-preview__frame')];
+        return frames.length === 2 && frames.every((frame) => {
+          const pictures = [...(frame.contentDocument ? frame.contentDocument.querySelectorAll('img') : [])];
+          return pictures.length === 1 && pictures[0].complete && pictures[0].naturalWidth === 2;
+        });
+      `),
+    10000,
+  );
+});
+
+await test("a document list's CSV export is saved into the downloads folder under the service's name", async () => {
+  const downloads = mkdtempSync(join(tmpdir(), "list-downloads-"));
+  const userDirs = join(process.env.XDG_CONFIG_HOME ?? tmpdir(), "user-dirs.dirs");
+  writeFileSync(userDirs, `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  try {
+    const d = await signedInSession();
+    await d.navigate("app://localhost/documents/invoice?quickFilter=paid");
+    await waitFor("the list's rows", () => d.execute("return document.querySelectorAll('table tbody tr').length > 0;"), 30000);
+    await click(d, "xpath", "//button[normalize-space()='Export CSV' or @aria-label='Export CSV' or @title='Export CSV']");
+    const saved = join(downloads, "invoice-export.csv");
+    await waitFor("the saved export", () => existsSync(saved) && statSync(saved).size > 0, 15000);
+    assert.deepEqual(readdirSync(downloads), ["invoice-export.csv"]);
+    assert.match(readFileSync(saved, "utf8").split("\n")[0], /[A-Za-z]/);
+    assert.equal(await d.execute("return location.pathname;"), "/documents/invoice");
+  } finally {
+    rmSync(userDirs, { force: true });
+    rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
+await test("Send on WhatsApp hands the share link to the system's handler and the window stays on the document", async () => {
+  writeFileSync(opened, "");
+  const d = await signedInSession();
+  await d.navigate("app://localhost/documents/invoice/edit/1001");
+  await waitFor("the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"), 30000);
+  await click(d, "xpath", "//*[@id='document-form-toolbar']//button[@aria-label='More actions' or normalize-space()='More actions']");
+  await click(d, "xpath", "//*[@role='menu']//button[normalize-space()='Send on WhatsApp']");
+  const lines = await waitFor(
+    "the recorded link",
+    () => {
+      const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
+      return got.length > 0 ? got : null;
+    },
+    10000,
+  );
+  assert.equal(lines.length, 1);
+  assert.match(lines[0], /^https:\/\/wa\.me\/\?text=.*INV-1001/);
+  assert.equal(await d.execute("return location.href;"), "app://localhost/documents/invoice/edit/1001");
+  assert.equal(await d.execute("return document.body.innerText.includes('Could not open WhatsApp');"), false);
 });
 
 stopAll();

@@ -7,7 +7,7 @@
 // Environment: KESTRANE_TILL_PRINTER (the stand-in printer's address, port 9100),
 // KESTRANE_TILL_RECEIVED (where it writes what it received),
 // KESTRANE_TILL_SWITCHED_OFF (an address on the link that nobody holds).
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
@@ -44,20 +44,24 @@ async function session() {
 // ---- the real windows ------------------------------------------------------
 
 // GTK also names its hidden client-leader window; the managed one has WM_STATE.
+// A window destroyed while xdotool walks the tree makes the whole search fail
+// with BadWindow; that says nothing about the windows asked for, so ask again.
 function managedWindows(title) {
-  let ids = [];
-  try {
-    ids = execFileSync("xdotool", ["search", "--name", `^${title}$`], { encoding: "utf8" }).trim().split("\n");
-  } catch {
-    return [];
+  for (let attempt = 0; ; attempt += 1) {
+    const search = spawnSync("xdotool", ["search", "--name", `^${title}$`], { encoding: "utf8" });
+    if (search.status !== 0 && /BadWindow/.test(search.stderr) && attempt < 5) continue;
+    if (search.status !== 0) return [];
+    return search.stdout
+      .trim()
+      .split("\n")
+      .filter((id) => {
+        try {
+          return /window state:/.test(xprop(id, "WM_STATE"));
+        } catch {
+          return false;
+        }
+      });
   }
-  return ids.filter((id) => {
-    try {
-      return /window state:/.test(xprop(id, "WM_STATE"));
-    } catch {
-      return false;
-    }
-  });
 }
 function xprop(id, ...properties) {
   return execFileSync("xprop", ["-id", id, ...properties], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });

@@ -210,11 +210,18 @@ await test("the client boots from the embedded table", async () => {
 await test("a reload on a deep route boots the host page", async () => {
   const d = await session();
   await bootedClient(d);
-  await d.navigate("app://localhost/documents/invoice/edit/42");
-  await d.refresh();
+  // A public page three levels deep: signed out, the client's guard lets it
+  // stay, so the reload itself asks the asset scheme for the deep address.
+  const deep = "/security/password-reset/a1b2c3";
+  await d.navigate(`app://localhost${deep}`);
+  const first = await bootedClient(d);
+  assert.equal(first.path, deep);
+  await d.execute("window.__beforeReload = true; location.reload();").catch(() => {});
+  await waitFor("the reload", async () => (await d.execute("return window.__beforeReload !== true;").catch(() => false)));
   const booted = await bootedClient(d);
-  // The reload itself loaded the deep address; the booted client handled it.
-  assert.equal(booted.loaded, "/documents/invoice/edit/42");
+  assert.equal(await d.execute("return performance.getEntriesByType('navigation')[0].type;"), "reload");
+  assert.equal(booted.loaded, deep);
+  assert.equal(booted.path, deep);
   assert.match(booted.title, /Kestrane$/);
 });
 

@@ -14,6 +14,14 @@ async function expectPageRendered(page: Page, what: string): Promise<void> {
   await expect(page.getByText("Something went wrong"), what).toHaveCount(0);
 }
 
+/** A quick create may open its dialog over the page; Escape closes it before the next entry. */
+async function closeOpenDialog(page: Page, what: string): Promise<void> {
+  const dialog = page.locator(".modal.show[role='dialog']");
+  if ((await dialog.count()) === 0) return;
+  await page.keyboard.press("Escape");
+  await expect(dialog, what).toHaveCount(0);
+}
+
 const sections = (page: Page) => page.locator(".app-topbar-sections .app-topbar-section");
 const panelLinks = (page: Page) => page.locator(".app-panel").locator("a.app-menu-link, a.app-menu-create");
 
@@ -43,6 +51,7 @@ test("every entry of the top menus and of the palette opens a page that renders"
       else labels.add(label);
       await link.click();
       await expectPageRendered(page, `${label} (${href})`);
+      await closeOpenDialog(page, `${label} (${href})`);
       walked += 1;
     }
   }
@@ -63,6 +72,7 @@ test("every entry of the top menus and of the palette opens a page that renders"
       .click();
     await expect(palette).toBeHidden();
     await expectPageRendered(page, `palette: ${label}`);
+    await closeOpenDialog(page, `palette: ${label}`);
   }
   // Each quick create of the menus is a "New …" entry of the palette; its start finds it.
   let created = 0;
@@ -75,6 +85,7 @@ test("every entry of the top menus and of the palette opens a page that renders"
     await option.click();
     await expect(palette).toBeHidden();
     await expectPageRendered(page, `palette: ${title}`);
+    await closeOpenDialog(page, `palette: ${title}`);
     created += 1;
   }
   expect(created).toBeGreaterThan(5);

@@ -8,6 +8,7 @@ import { storeToken } from "../../src/foundation/session/storeToken";
 import { setRefreshToken } from "../../src/foundation/session/tokenStorage";
 import { businessPieces } from "./businessPieces";
 import { reportBlocks } from "./reportBlocks";
+import { documentCanvas } from "./documentCanvas";
 
 /** Calls the service and hands back what a spec can compare: status, one header and the body. */
 async function request(path: string, init?: RequestInit) {
@@ -27,6 +28,7 @@ const harness = {
   setRefreshToken,
   clientBuild: () => ({ status: getClientBuildStatus(), minimum: getMinimumClientBuild() }),
   reportBlocks,
+  documentCanvas,
   ...businessPieces,
 };
 

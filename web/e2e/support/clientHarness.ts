@@ -4,13 +4,15 @@ import { build, type Rolldown } from "vite";
 import { apiOrigin, webRoot } from "./environment";
 import { serviceRequests, type LoggedRequest } from "./service";
 
-const entry = fileURLToPath(new URL("../harness/clientModules.ts", import.meta.url));
+const clientModules = fileURLToPath(new URL("../harness/clientModules.ts", import.meta.url));
 
-let bundled: Promise<string> | null = null;
+const bundled = new Map<string, Promise<string>>();
 
-/** The client's request and session modules as one script, built once per run for this origin. */
-function harnessScript(): Promise<string> {
-  bundled ??= build({
+/** A harness entry (by default the client's request and session modules) as one script, built once per run. */
+function harnessScript(entry: string): Promise<string> {
+  const known = bundled.get(entry);
+  if (known) return known;
+  const script = build({
     configFile: false,
     logLevel: "silent",
     root: webRoot,
@@ -30,12 +32,13 @@ function harnessScript(): Promise<string> {
     if (!chunk || chunk.type !== "chunk") throw new Error("the harness build produced no script");
     return chunk.code;
   });
-  return bundled;
+  bundled.set(entry, script);
+  return script;
 }
 
-/** Loads the harness into the page's current document (again after every navigation). */
-export async function loadHarness(page: Page): Promise<void> {
-  await page.addScriptTag({ content: await harnessScript() });
+/** Loads a harness into the page's current document (again after every navigation). */
+export async function loadHarness(page: Page, entry: string = clientModules): Promise<void> {
+  await page.addScriptTag({ content: await harnessScript(entry) });
 }
 
 export type Tokens = { token: string; refresh_token: string };

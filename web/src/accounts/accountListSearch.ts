@@ -1,12 +1,13 @@
-import { z } from "zod";
-import { searchFlag } from "../foundation/format/searchValues";
+import { searchChoice, searchFlag, type SearchOutput } from "../foundation/format/searchSchema";
 import { listSearchSchema } from "../foundation/table/listSearchSchema";
 
-const accountRole = () => z.enum(["customer", "supplier"]).optional().catch(undefined);
+const accountRoles = ["customer", "supplier"] as const;
 
 /** The customers and suppliers list: its role filter and the quick-create dialog it opens. */
 export const accountListSearch = listSearchSchema.extend({
-  role: accountRole(),
-  create: accountRole(),
+  role: searchChoice(accountRoles),
+  create: searchChoice(accountRoles),
   createPerson: searchFlag(),
 });
+
+export type AccountListSearch = SearchOutput<typeof accountListSearch.shape>;

@@ -9,8 +9,8 @@ import {
   newModalListSearch,
 } from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
+import { contactCreateSearch } from "./contactSearchParams";
 import { accountsRedirects } from "./redirects";
-import { workflowOptionsQuery, workflowsQuery } from "./workflows/workflowsApi";
 
 const accountRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -19,7 +19,7 @@ const accountRoute = createRoute({
 const accountIndexRoute = createRoute({
   getParentRoute: () => accountRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./accounts/AccountsListRoute"), "AccountsListRoute"),
   validateSearch: accountListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -35,7 +35,7 @@ const accountEditRoute = createRoute({
 const accountEditIdRoute = createRoute({
   getParentRoute: () => accountEditRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./accounts/edit/AccountEditRoute"), "AccountEditRoute"),
 });
 const accountViewRoute = createRoute({
   getParentRoute: () => accountRoute,
@@ -44,7 +44,7 @@ const accountViewRoute = createRoute({
 const accountViewIdRoute = createRoute({
   getParentRoute: () => accountViewRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./overview/AccountOverviewRoute"), "AccountOverviewRoute"),
 });
 const accountsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -63,16 +63,16 @@ const contactRoute = createRoute({
 const contactIndexRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactsListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "create",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactCreateRoute"),
+  validateSearch: contactCreateSearch,
+  search: { middlewares: [stripSearchParams({ accountId: "", accountName: "" })] },
 });
 const contactDashboardContactIdRoute = createRoute({
   getParentRoute: () => contactRoute,
@@ -86,7 +86,7 @@ const contactEditRoute = createRoute({
 const contactEditIdRoute = createRoute({
   getParentRoute: () => contactEditRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactEditRoute"),
 });
 const contactsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -160,11 +160,14 @@ const crmWorkflowsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/workflows",
   // Prefetched, not awaited as errors: the page shows a failed read as its own alert.
-  loader: () =>
-    Promise.all([
+  // The queries load with the page, so that their schemas stay out of the first screen.
+  loader: async () => {
+    const { workflowOptionsQuery, workflowsQuery } = await import("./workflows/workflowsApi");
+    await Promise.all([
       queryClient.prefetchQuery(workflowsQuery()),
       queryClient.prefetchQuery(workflowOptionsQuery()),
-    ]),
+    ]);
+  },
   component: lazyRouteComponent(() => import("./workflows/WorkflowsPage"), "WorkflowsPage"),
 });
 const mailboxRoute = createRoute({

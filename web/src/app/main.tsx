@@ -14,23 +14,24 @@ import { isTitleBarMode } from "../foundation/desktop/shellDetection";
 import { prepareTitleBarMount } from "../foundation/desktop/titleBarMount";
 import { setLanguage, startLanguage } from "../foundation/i18n/language";
 import { trackPageViews, currentRouteId } from "../foundation/navigation/pageViews";
-import { createAppRouter } from "./router";
+import { createAppRouter, loadRestOfRoutes } from "./appRouter";
 import { applyTillManifest } from "../pos/till/till";
 import { initImpersonation } from "../foundation/session/impersonation";
 import { startAnalytics, trackPageView } from "../foundation/frame/analytics";
 import { watchInstallPrompt } from "../foundation/frame/installPrompt";
-import { installMenus } from "../foundation/navigation/menuRegistry";
-import { appMenus } from "./menus/appMenus";
+import { installMenuLoader } from "../foundation/navigation/menuRegistry";
+import { loadAppMenus } from "./menus/loadAppMenus";
 import { blurNumberInputsOnWheel } from "../foundation/ui/blurNumberInputsOnWheel";
 
 async function boot(): Promise<void> {
-  installMenus(appMenus);
+  installMenuLoader(loadAppMenus);
   blurNumberInputsOnWheel();
   applyTillManifest();
   watchInstallPrompt();
   void setLanguage(startLanguage());
 
   const router = createAppRouter();
+  loadRestOfRoutes(router);
   trackPageViews(router, trackPageView);
   if (startAnalytics()) {
     trackPageView(currentRouteId(router));

@@ -3,6 +3,8 @@ import type { GuardLocation } from "../foundation/frame/rootRoute";
 import { i18next } from "../foundation/i18n/i18n";
 import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
 import { fetchMeForGuard } from "../foundation/session/currentUser";
+import { rememberReturnPath } from "../foundation/session/returnPath";
+import { loadSignedInChrome } from "../foundation/frame/signedInChrome";
 import { getToken } from "../foundation/session/tokenStorage";
 import { loadUserSettings } from "../foundation/preferences/userSettings";
 import { decideBeforeUser, decideForUser, languageForUser } from "./guardDecision";
@@ -28,6 +30,7 @@ export async function rootGuard(location: GuardLocation): Promise<void> {
     case "allow":
       return;
     case "redirect":
+      if (decision.to === "/auth/login") rememberReturnPath(`${path}${location.searchStr}`);
       throw redirect({ href: decision.to });
     case "leave":
       window.location.replace(decision.url);
@@ -39,8 +42,12 @@ export async function rootGuard(location: GuardLocation): Promise<void> {
 
   // A user who cannot be read stops here (the root's error page offers a retry): the checks
   // below must never be skipped for want of a user.
-  const user = await fetchMeForGuard();
-  if (user === null) throw redirect({ href: "/auth/login" });
+  // The signed-in chrome loads meanwhile, so that it appears together with the page.
+  const [user] = await Promise.all([fetchMeForGuard(), loadSignedInChrome().catch(() => null)]);
+  if (user === null) {
+    rememberReturnPath(`${path}${location.searchStr}`);
+    throw redirect({ href: "/auth/login" });
+  }
   const language = languageForUser(user.locale, isLanguageManual(), i18next.language);
   if (language !== null) void setLanguage(language);
   const next = decideForUser(path, user);

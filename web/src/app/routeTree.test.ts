@@ -1,13 +1,13 @@
 import type { AnyRoute } from "@tanstack/react-router";
 import { describe, expect, it } from "vitest";
 import type { ZodType } from "zod";
-import { accountEntries, documentEntries, productEntries } from "../foundation/frame/palette/paletteEntries";
 import type { MenuItem } from "../foundation/navigation/menuTypes";
-import { appMenus } from "./menus/appMenus";
+import { appMenus, appPaletteSearches } from "./menus/appMenus";
 import { redirectRules } from "./redirects";
-import { createAppRouter } from "./router";
+import { createAppRouter, loadAllRoutes } from "./appRouter";
 
 const router = createAppRouter();
+await loadAllRoutes(router);
 const routes = Object.values(router.routesById) as AnyRoute[];
 
 /** The address a link to a route id and its parameters opens; unnamed parameters get "7". */
@@ -58,11 +58,9 @@ describe("the route tree", () => {
   });
 
   it("answers the palette's record entries with a route", () => {
-    const entries = [
-      ...accountEntries([{ id: 7, name: "Acme" }]),
-      ...productEntries([{ id: 7, name: "Chair" }]),
-      ...documentEntries([{ id: 7, documentType: "creditNote" }]),
-    ];
+    const hit = { id: 7, name: "Acme", documentType: "creditNote" };
+    const entries = appPaletteSearches.flatMap((search) => search.toEntries([hit]));
+    expect(entries.length).toBe(appPaletteSearches.length);
     const missing = entries.filter((entry) => routeAt(addressOf(entry.to ?? "", entry.params)) === undefined);
     expect(missing).toEqual([]);
   });

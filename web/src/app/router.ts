@@ -1,4 +1,3 @@
-import { createRouter, parseSearchWith } from "@tanstack/react-router";
 import * as accounts from "../accounts/routes";
 import * as documentDesigner from "../documentDesigner/routes";
 import * as documents from "../documents/routes";
@@ -7,11 +6,9 @@ import * as finance from "../finance/routes";
 import * as account from "../foundation/account/routes";
 import * as auth from "../foundation/auth/routes";
 import * as designSystem from "../foundation/designSystem/routes";
-import { parseSearchValue } from "../foundation/format/searchValues";
 import { homeRoute } from "../foundation/frame/homeRoute";
-import { installRootGuard, rootRoute } from "../foundation/frame/rootRoute";
+import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
-import { NotFoundPage } from "../foundation/navigation/NotFoundPage";
 import * as onboarding from "../foundation/onboarding/routes";
 import * as freeTools from "../freeTools/routes";
 import * as pos from "../pos/routes";
@@ -19,9 +16,11 @@ import * as products from "../products/routes";
 import * as projects from "../projects/routes";
 import * as reports from "../reports/routes";
 import * as settings from "../settings/routes";
-import { rootGuard } from "./rootGuard";
 
-/** Every route of the client: each part's own routes and its pages inside the settings frame. */
+/**
+ * Every route of the client: each part's own routes and its pages inside the settings frame.
+ * Loaded on demand by the app router (appRouter.ts), never with the first screen.
+ */
 export const routeTree = rootRoute.addChildren([
   homeRoute,
   ...auth.routes,
@@ -47,23 +46,3 @@ export const routeTree = rootRoute.addChildren([
     ...emailDesigner.settingsFrameRoutes,
   ]),
 ]);
-
-export function createAppRouter() {
-  installRootGuard(rootGuard);
-  return createRouter({
-    routeTree,
-    parseSearch: parseSearchWith(parseSearchValue),
-    scrollToTopSelectors: ["#root"],
-    defaultNotFoundComponent: NotFoundPage,
-  });
-}
-
-export type AppRouter = ReturnType<typeof createAppRouter>;
-
-declare module "@tanstack/react-router" {
-  // Registering the router types every Link, navigate and useSearch against its routes.
-  // eslint-disable-next-line @typescript-eslint/consistent-type-definitions
-  interface Register {
-    router: AppRouter;
-  }
-}

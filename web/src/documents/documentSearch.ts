@@ -1,5 +1,10 @@
-import { z } from "zod";
-import { searchFlag, searchText } from "../foundation/format/searchValues";
+import {
+  searchChoice,
+  searchFlag,
+  searchSchema,
+  searchStringOr,
+  searchText,
+} from "../foundation/format/searchSchema";
 import { listSearchSchema, makeListSearchSchema } from "../foundation/table/listSearchSchema";
 
 export const documentQuickFilters = [
@@ -13,11 +18,18 @@ export const documentQuickFilters = [
   "concept",
 ] as const;
 
+export type DocumentQuickFilter = (typeof documentQuickFilters)[number];
+
+export const recurringStatusOptions = ["active", "paused", "expired", "dueThisWeek"] as const;
+
+export type RecurringStatus = (typeof recurringStatusOptions)[number];
+
 export const documentListSearch = listSearchSchema.extend({
-  quickFilter: z.enum(documentQuickFilters).optional().catch(undefined),
+  quickFilter: searchChoice(documentQuickFilters),
+  recurringStatus: searchChoice(recurringStatusOptions),
 });
 
-export const createRouteSearch = z.object({
+export const createRouteSearch = searchSchema({
   from: searchText(),
   relatedId: searchText(),
   bankStatementLineId: searchText(),
@@ -35,24 +47,20 @@ export const documentFollowUpActions = [
   "eWayBillTransport",
 ] as const;
 
-export const documentEditSearch = z.object({
-  then: z.enum(documentFollowUpActions).optional().catch(undefined),
-});
+export const documentEditSearch = searchSchema({ then: searchChoice(documentFollowUpActions) });
 
-export const importSearch = z.object({ listId: searchText() });
+export const importSearch = searchSchema({ listId: searchText() });
 
 /** Payment, delivery and document terms lists. */
 export const termsListSearch = makeListSearchSchema({ sort: "name", direction: "asc" }).extend({
-  documentType: z.string().catch("").default(""),
+  documentType: searchStringOr(""),
 });
 
 export const emailSettingsSearch = makeListSearchSchema({ sort: "documentType", direction: "asc" }).extend({
-  documentType: z.string().catch("").default(""),
-  languageCode: z.string().catch("").default(""),
+  documentType: searchStringOr(""),
+  languageCode: searchStringOr(""),
   edit: searchText(),
   create: searchFlag(),
 });
 
-export const reminderTermsSearch = z.object({
-  kind: z.enum(["invoice", "quote"]).optional().catch(undefined),
-});
+export const reminderTermsSearch = searchSchema({ kind: searchChoice(["invoice", "quote"]) });

@@ -1,4 +1,4 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
@@ -33,7 +33,7 @@ const documentsIdEditRoute = createRoute({
 const documentsTypeIndexRoute = createRoute({
   getParentRoute: () => documentsRoute,
   path: "$type",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./list/DocumentList"), "DocumentList"),
   validateSearch: documentListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
   params: documentTypeParams<{ type: string }>(),
@@ -42,7 +42,7 @@ const documentsTypeIndexRoute = createRoute({
 const documentsTypeCreateRoute = createRoute({
   getParentRoute: () => documentsRoute,
   path: "$type/create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./create/DocumentCreatePage"), "DocumentCreatePage"),
   validateSearch: createRouteSearch,
   params: documentTypeParams<{ type: string }>(),
   beforeLoad: refuseUnknownDocumentType,
@@ -50,7 +50,7 @@ const documentsTypeCreateRoute = createRoute({
 const documentsTypeEditIdRoute = createRoute({
   getParentRoute: () => documentsRoute,
   path: "$type/edit/$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./editor/page/DocumentEditPage"), "DocumentEditPage"),
   validateSearch: documentEditSearch,
   params: documentTypeParams<{ type: string; id: string }>(),
   beforeLoad: refuseUnknownDocumentType,
@@ -69,7 +69,7 @@ const importTypeRoute = createRoute({
 const reminderQueueRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "reminder-queue",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./reminders/ReminderQueuePage"), "ReminderQueuePage"),
 });
 const settingsDeliveryTermsRoute = createRoute({
   getParentRoute: () => settingsRoute,

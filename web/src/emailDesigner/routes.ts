@@ -1,19 +1,18 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
-import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
+import { emailDesignsSearchDefaults, emailDesignsSearchSchema } from "./emailDesignsSearch";
 
 const settingsEmailDesignEditorIdRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-design-editor/$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./editor/EmailDesignEditorRoute"), "EmailDesignEditorRoute"),
 });
 const settingsEmailDesignsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-designs",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./list/EmailDesignsRoute"), "EmailDesignsRoute"),
+  validateSearch: emailDesignsSearchSchema,
+  search: { middlewares: [stripSearchParams(emailDesignsSearchDefaults)] },
 });
 
 /** The routes of this part below the root. */

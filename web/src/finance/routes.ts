@@ -1,9 +1,21 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
+import {
+  ledgerAccountsSearchDefaults,
+  ledgerAccountsSearchSchema,
+  taxCodesSearchDefaults,
+  taxCodesSearchSchema,
+} from "./ledger/ledgerSearch";
+import { bankAccountsSearchDefaults, bankAccountsSearchSchema } from "./bankAccounts/bankAccountsSearch";
+import {
+  journalEntriesSearchDefaults,
+  journalEntriesSearchSchema,
+  manualJournalSearchSchema,
+} from "./journals/journalsSearch";
 import { financeRedirects } from "./redirects";
 
 const bankStatementTimelineRoute = createRoute({
@@ -48,7 +60,7 @@ const financeBankStatementsRoute = createRoute({
 const financeBankStatementsIndexRoute = createRoute({
   getParentRoute: () => financeBankStatementsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./banking/BankStatementsPage"), "BankStatementsPage"),
 });
 const financeBankStatementsIdRoute = createRoute({
   getParentRoute: () => financeBankStatementsRoute,
@@ -69,7 +81,7 @@ const financeBankStatementsIdReconcileLineIdRoute = createRoute({
 const financeBankStatementsImportRoute = createRoute({
   getParentRoute: () => financeBankStatementsRoute,
   path: "import",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./banking/ImportStatementPage"), "ImportStatementPage"),
 });
 const financeBankTransactionsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -93,14 +105,18 @@ const financeExpensesRoute = createRoute({
 const financeJournalEntriesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/journal-entries",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+});
+const financeJournalEntriesIndexRoute = createRoute({
+  getParentRoute: () => financeJournalEntriesRoute,
+  path: "/",
+  component: lazyRouteComponent(() => import("./journals/JournalEntriesPage"), "JournalEntriesPage"),
+  validateSearch: journalEntriesSearchSchema,
+  search: { middlewares: [stripSearchParams(journalEntriesSearchDefaults)] },
 });
 const financeJournalEntriesIdRoute = createRoute({
   getParentRoute: () => financeJournalEntriesRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./journals/JournalEntryPage"), "JournalEntryPage"),
 });
 const financeLedgerAccountsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -109,19 +125,25 @@ const financeLedgerAccountsRoute = createRoute({
 const financeLedgerAccountsIndexRoute = createRoute({
   getParentRoute: () => financeLedgerAccountsRoute,
   path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./ledger/accounts/LedgerAccountsPage"), "LedgerAccountsPage"),
+  validateSearch: ledgerAccountsSearchSchema,
+  search: { middlewares: [stripSearchParams(ledgerAccountsSearchDefaults)] },
 });
 const financeLedgerAccountsIdEditRoute = createRoute({
   getParentRoute: () => financeLedgerAccountsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./ledger/accounts/LedgerAccountFormPage"),
+    "LedgerAccountEditPage",
+  ),
 });
 const financeLedgerAccountsCreateRoute = createRoute({
   getParentRoute: () => financeLedgerAccountsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./ledger/accounts/LedgerAccountFormPage"),
+    "LedgerAccountCreatePage",
+  ),
 });
 const financeLoansRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -131,14 +153,13 @@ const financeLoansRoute = createRoute({
 const financeManualJournalIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/manual-journal/$id",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./journals/ManualJournalPage"), "ManualJournalPage"),
+  validateSearch: manualJournalSearchSchema,
 });
 const financeRecurringJournalsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/recurring-journals",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./journals/RecurringJournalsPage"), "RecurringJournalsPage"),
 });
 const financeTaxCodesRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -147,19 +168,19 @@ const financeTaxCodesRoute = createRoute({
 const financeTaxCodesIndexRoute = createRoute({
   getParentRoute: () => financeTaxCodesRoute,
   path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./ledger/taxCodes/TaxCodesPage"), "TaxCodesPage"),
+  validateSearch: taxCodesSearchSchema,
+  search: { middlewares: [stripSearchParams(taxCodesSearchDefaults)] },
 });
 const financeTaxCodesIdEditRoute = createRoute({
   getParentRoute: () => financeTaxCodesRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./ledger/taxCodes/TaxCodeFormPage"), "TaxCodeEditPage"),
 });
 const financeTaxCodesCreateRoute = createRoute({
   getParentRoute: () => financeTaxCodesRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./ledger/taxCodes/TaxCodeFormPage"), "TaxCodeCreatePage"),
 });
 const financeTaxReportSectionsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -168,17 +189,26 @@ const financeTaxReportSectionsRoute = createRoute({
 const financeTaxReportSectionsIndexRoute = createRoute({
   getParentRoute: () => financeTaxReportSectionsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./ledger/reportSections/TaxReportSectionsPage"),
+    "TaxReportSectionsPage",
+  ),
 });
 const financeTaxReportSectionsIdEditRoute = createRoute({
   getParentRoute: () => financeTaxReportSectionsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./ledger/reportSections/TaxReportSectionFormPage"),
+    "TaxReportSectionEditPage",
+  ),
 });
 const financeTaxReportSectionsCreateRoute = createRoute({
   getParentRoute: () => financeTaxReportSectionsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./ledger/reportSections/TaxReportSectionFormPage"),
+    "TaxReportSectionCreatePage",
+  ),
 });
 const financeUnidentifiedReceiptsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -246,19 +276,19 @@ const settingsBankAccountsRoute = createRoute({
 const settingsBankAccountsIndexRoute = createRoute({
   getParentRoute: () => settingsBankAccountsRoute,
   path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./bankAccounts/BankAccountsPage"), "BankAccountsPage"),
+  validateSearch: bankAccountsSearchSchema,
+  search: { middlewares: [stripSearchParams(bankAccountsSearchDefaults)] },
 });
 const settingsBankAccountsIdEditRoute = createRoute({
   getParentRoute: () => settingsBankAccountsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./bankAccounts/BankAccountFormPage"), "BankAccountEditPage"),
 });
 const settingsBankAccountsCreateRoute = createRoute({
   getParentRoute: () => settingsBankAccountsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./bankAccounts/BankAccountFormPage"), "BankAccountCreatePage"),
 });
 
 /** The routes of this part below the root. */
@@ -281,7 +311,7 @@ export const routes = [
   financeBankTransactionsRoute,
   financeDemandRunsRoute,
   financeExpensesRoute,
-  financeJournalEntriesRoute.addChildren([financeJournalEntriesIdRoute]),
+  financeJournalEntriesRoute.addChildren([financeJournalEntriesIndexRoute, financeJournalEntriesIdRoute]),
   financeLedgerAccountsRoute.addChildren([
     financeLedgerAccountsIndexRoute,
     financeLedgerAccountsIdEditRoute,

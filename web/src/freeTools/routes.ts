@@ -1,6 +1,5 @@
 import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 
 const breakEvenCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -10,7 +9,7 @@ const breakEvenCalculatorRoute = createRoute({
 const creditNoteGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "credit-note-generator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./generator/generatorPages"), "CreditNoteGeneratorPage"),
 });
 const currencyConverterRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -25,12 +24,12 @@ const gstCalculatorRoute = createRoute({
 const hsnCodeFinderRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hsn-code-finder",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./serverTools/HsnCodeFinder"), "HsnCodeFinder"),
 });
 const invoiceGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "invoice-generator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./generator/generatorPages"), "InvoiceGeneratorPage"),
 });
 const lateFeeCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -50,12 +49,12 @@ const markupCalculatorRoute = createRoute({
 const orderConfirmationGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "order-confirmation-generator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./generator/generatorPages"), "OrderConfirmationGeneratorPage"),
 });
 const packingSlipGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "packing-slip-generator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./generator/generatorPages"), "PackingSlipGeneratorPage"),
 });
 const profitMarginCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -65,12 +64,12 @@ const profitMarginCalculatorRoute = createRoute({
 const purchaseOrderGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "purchase-order-generator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./generator/generatorPages"), "PurchaseOrderGeneratorPage"),
 });
 const quoteGeneratorRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "quote-generator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./generator/generatorPages"), "QuoteGeneratorPage"),
 });
 const salesTaxCalculatorRoute = createRoute({
   getParentRoute: () => rootRoute,

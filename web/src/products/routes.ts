@@ -1,4 +1,4 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
@@ -7,27 +7,36 @@ import {
   listSearchDefaults,
   listSearchSchema,
 } from "../foundation/table/listSearchSchema";
+import { productCreateSearch, productEditSearch, productViewSearch } from "./productSearch";
 import { productsRedirects } from "./redirects";
+
+const productPages = () => import("./products/ProductRoutes");
+const categoryPages = () => import("./categories/CategoryRoutes");
+const catalogPages = () => import("./catalogs/CatalogRoutes");
+const groupPages = () => import("./groups/GroupRoutes");
+const inventoryPages = () => import("./inventory/InventoryRoutes");
+const procurementPages = () => import("./procurement/ProcurementRoutes");
+const priceListPages = () => import("./priceLists/PriceListRoutes");
 
 const inventoryCountsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/counts",
-  component: notBuiltPage,
+  component: lazyRouteComponent(inventoryPages, "CountListRoute"),
 });
 const inventoryCountsIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/counts/$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(inventoryPages, "CountRoute"),
 });
 const inventoryTransfersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/transfers",
-  component: notBuiltPage,
+  component: lazyRouteComponent(inventoryPages, "TransfersRoute"),
 });
 const inventoryWarehousesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/warehouses",
-  component: notBuiltPage,
+  component: lazyRouteComponent(inventoryPages, "WarehousesRoute"),
 });
 const manufacturingBomsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -57,12 +66,12 @@ const manufacturingWorkOrdersRoute = createRoute({
 const procurementGoodsReceiptsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "procurement/goods-receipts",
-  component: notBuiltPage,
+  component: lazyRouteComponent(procurementPages, "GoodsReceiptsRoute"),
 });
 const procurementMatchExceptionsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "procurement/match-exceptions",
-  component: notBuiltPage,
+  component: lazyRouteComponent(procurementPages, "MatchExceptionsRoute"),
 });
 const productCategoriesRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -72,7 +81,7 @@ const productCategoriesRoute = createRoute({
 const productCategoryIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-category",
-  component: notBuiltPage,
+  component: lazyRouteComponent(categoryPages, "CategoryListRoute"),
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -88,19 +97,19 @@ const productCategoryEditRoute = createRoute({
 const productCategoryEditIdRoute = createRoute({
   getParentRoute: () => productCategoryEditRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(categoryPages, "CategoryEditRoute"),
 });
 const productGroupIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-group",
-  component: notBuiltPage,
+  component: lazyRouteComponent(groupPages, "GroupListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productGroupCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-group/create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(groupPages, "GroupCreateRoute"),
 });
 const productGroupEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -109,7 +118,7 @@ const productGroupEditRoute = createRoute({
 const productGroupEditIdRoute = createRoute({
   getParentRoute: () => productGroupEditRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(groupPages, "GroupEditRoute"),
 });
 const productGroupsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -119,7 +128,7 @@ const productGroupsRoute = createRoute({
 const productIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product",
-  component: notBuiltPage,
+  component: lazyRouteComponent(productPages, "ProductListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -130,26 +139,25 @@ const productCatalogsRoute = createRoute({
 const productCatalogsIndexRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(catalogPages, "CatalogListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productCatalogsIdEditRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(catalogPages, "CatalogEditRoute"),
 });
 const productCatalogsCreateRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(catalogPages, "CatalogCreateRoute"),
 });
 const productCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product/create",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(productPages, "ProductCreateRoute"),
+  validateSearch: productCreateSearch,
 });
 const productEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -158,9 +166,8 @@ const productEditRoute = createRoute({
 const productEditIdRoute = createRoute({
   getParentRoute: () => productEditRoute,
   path: "$id",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(productPages, "ProductEditRoute"),
+  validateSearch: productEditSearch,
 });
 const productPriceListsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -169,24 +176,24 @@ const productPriceListsRoute = createRoute({
 const productPriceListsIndexRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(priceListPages, "PriceListListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const productPriceListsIdEditRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(priceListPages, "PriceListEditRoute"),
 });
 const productPriceListsIdPricesRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "$id/prices",
-  component: notBuiltPage,
+  component: lazyRouteComponent(priceListPages, "PriceGridRoute"),
 });
 const productPriceListsCreateRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(priceListPages, "PriceListCreateRoute"),
 });
 const productViewRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -195,9 +202,8 @@ const productViewRoute = createRoute({
 const productViewIdRoute = createRoute({
   getParentRoute: () => productViewRoute,
   path: "$id",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(productPages, "ProductViewRoute"),
+  validateSearch: productViewSearch,
 });
 const productsRoute = createRoute({
   getParentRoute: () => rootRoute,

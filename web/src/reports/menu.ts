@@ -1,6 +1,9 @@
 import { peppolRegimes } from "../documents/model/documentTypes";
 import type { MenuItem } from "../foundation/navigation/menuTypes";
 
+/** Where the Reports section leads. */
+export const reportsTarget = { to: "/dashboard" };
+
 // Each report list appears twice: in its section's "Reports" column and in the reports section.
 
 export const salesReports: MenuItem[] = [

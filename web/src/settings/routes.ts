@@ -1,4 +1,4 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
@@ -96,32 +96,50 @@ const settingsCompanyAdministrationsCreateRoute = createRoute({
 const settingsCompanyDocumentCopyRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "company-document-copy",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./companySettings/CompanySettingsPages"),
+    "CompanyDocumentCopySettingsPage",
+  ),
 });
 const settingsCompanyFinanceRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "company-finance",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./companySettings/CompanySettingsPages"),
+    "CompanyFinanceSettingsPage",
+  ),
 });
 const settingsCompanyInformationRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "company-information",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./companyInformation/CompanyInformationForm"),
+    "CompanyInformationForm",
+  ),
 });
 const settingsCompanyInvoicesRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "company-invoices",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./companyInformation/ProviderInvoicesPage"),
+    "ProviderInvoicesPage",
+  ),
 });
 const settingsCompanySecurityRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "company-security",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./companySettings/CompanySettingsPages"),
+    "CompanySecuritySettingsPage",
+  ),
 });
 const settingsCompanySettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "company-settings",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./companySettings/CompanySettingsPages"),
+    "CompanyGeneralSettingsPage",
+  ),
 });
 const settingsCompanyUsersRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -155,7 +173,10 @@ const settingsCompanyUsersCreateRoute = createRoute({
 const settingsCustomDesignRequestRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "custom-design-request",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./designRequest/CustomDesignRequestPage"),
+    "CustomDesignRequestPage",
+  ),
 });
 const settingsEmailPreferencesBccRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -237,7 +258,7 @@ const settingsSystemIntegrationsRoute = createRoute({
 const settingsUserPermissionsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "user-permissions",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./permissions/MyPermissionsPage"), "MyPermissionsPage"),
 });
 const settingsUserStatisticsRoute = createRoute({
   getParentRoute: () => settingsRoute,

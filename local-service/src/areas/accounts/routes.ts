@@ -1,8 +1,15 @@
-import { readJson, sendJson } from "../../http/respond.js";
-import type { RouteModule } from "../../http/types.js";
+import { fieldsBody, readBody } from "../../http/body.js";
+import { sendJson } from "../../http/respond.js";
+import type { RouteModule, Handler } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { accountFormOptions } from "./seed.js";
-import { addAccount, findByTaxNumber, resetAccounts } from "./store.js";
+import { documentsOfAccount, paidStatus } from "../documents/store.js";
+import { addAccount, findByTaxNumber, resetAccounts, searchAccounts } from "./store.js";
+import { address, type StoredAccount } from "./seed.js";
+import { accountRecordRoutes } from "./recordRoutes.js";
+import { accountOverviewRoutes } from "./overviewRoutes.js";
+import { resetAccountOverview } from "./overviewStore.js";
+import { accountAddressRoutes, resetAccountAddresses } from "./addressRoutes.js";
 
 type Body = Record<string, unknown>;
 
@@ -38,10 +45,70 @@ function accountErrors(body: Body): Record<string, string> {
   return errors;
 }
 
-/** The accounts: duplicate look-up by tax number, the form's option lists and creation. */
+/** The address fields the quick create sends. */
+function addressOf(body: Body) {
+  return address({
+    street: text(body.street),
+    city: text(body.city),
+    postalCode: text(body.postalCode),
+    state: text(body.state),
+    countryCode: text(body.countryCode),
+  });
+}
+
+/** The kind of account a search asks for; anything but the two kinds means both. */
+function searchType(value: string | null): "customer" | "supplier" | "all" {
+  return value === "customer" || value === "supplier" ? value : "all";
+}
+
+/** What an account still owes on its issued invoices (or is owed on bills), per currency. */
+function outstandingOf(account: StoredAccount, type: "customer" | "supplier") {
+  const byCurrency = new Map<string, number>();
+  for (const document of documentsOfAccount(type === "supplier" ? "purchase" : "invoice", account.id)) {
+    if (document.status !== 2) continue;
+    const { unpaidAmount } = paidStatus(document);
+    if (unpaidAmount > 0) {
+      byCurrency.set(document.currency, (byCurrency.get(document.currency) ?? 0) + unpaidAmount);
+    }
+  }
+  return [...byCurrency].map(([currency, amount]) => ({
+    amount: Math.round(amount * 100) / 100,
+    currency,
+    overdue: false,
+  }));
+}
+
+/** The account search of the seeded company; the company directory's route answers with it. */
+export const accountSearch: Handler = (context) => {
+  if (requireUser(context) === null) return;
+  const params = context.url.searchParams;
+  const asked = Number(params.get("limit") ?? "20");
+  const limit = Number.isInteger(asked) && asked > 0 ? Math.min(asked, 100) : 20;
+  const withBalance = params.get("withBalance") === "1";
+  sendJson(
+    context.response,
+    200,
+    searchAccounts(params.get("q") ?? "", searchType(params.get("type")), limit).map((account) => ({
+      id: account.id,
+      name: account.companyName,
+      plainName: account.companyName,
+      accountNumber: account.accountNumber,
+      city: (account.billingAddress as { city?: string | null } | null)?.city ?? null,
+      taxNumber: account.taxNumber,
+      ...(withBalance
+        ? { outstanding: outstandingOf(account, account.isCustomer ? "customer" : "supplier") }
+        : {}),
+    })),
+  );
+};
+
 export const accounts: RouteModule = {
   name: "accounts",
-  reset: resetAccounts,
+  reset: () => {
+    resetAccounts();
+    resetAccountOverview();
+    resetAccountAddresses();
+  },
   routes: [
     {
       method: "GET",
@@ -75,15 +142,18 @@ export const accounts: RouteModule = {
       path: "/api/v1/accounts",
       handler: async (context) => {
         if (requireUser(context) === null) return;
-        const raw = await readJson(context.request);
-        const body: Body = raw !== null && typeof raw === "object" ? (raw as Body) : {};
+        const body: Body = await readBody(context.request, fieldsBody);
         const errors = accountErrors(body);
         if (Object.keys(errors).length > 0) {
           sendJson(context.response, 422, { errors });
           return;
         }
         const person = flag(body.isPersonAccount);
-        const country = text((body.billingAddress as Body | null | undefined)?.countryCode);
+        const billing = body.billingAddress as Body | null | undefined;
+        const country = text(billing?.countryCode);
+        const shipping = flag(body.requireShippingAddress)
+          ? (body.shippingAddress as Body | null | undefined)
+          : null;
         const created = addAccount({
           companyName:
             text(body.companyName) ??
@@ -97,10 +167,15 @@ export const accounts: RouteModule = {
           pan: text(body.pan),
           contactFirstName: person ? text(body.contactFirstName) : null,
           contactLastName: person ? text(body.contactLastName) : null,
-          billingAddress: country === null ? null : { countryCode: country },
+          billingAddress: country === null ? null : addressOf(billing ?? {}),
+          shippingAddress: shipping ? addressOf(shipping) : null,
         });
         sendJson(context.response, 201, { id: created.id });
       },
     },
+    // After the fixed paths above, which the record's address would otherwise take.
+    ...accountRecordRoutes,
+    ...accountOverviewRoutes,
+    ...accountAddressRoutes,
   ],
 };

@@ -1,6 +1,8 @@
 import { createHash, randomBytes, timingSafeEqual } from "node:crypto";
-import { signupAccount } from "../users/store.js";
-import { readJson, sendError, sendJson } from "../../http/respond.js";
+import { userOf } from "../users/store.js";
+import { z } from "zod";
+import { readBody, textField } from "../../http/body.js";
+import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { issueAccessToken, issueRefreshToken } from "../../session/sessions.js";
@@ -38,7 +40,7 @@ export function linkHandoff(id: string, email: string): boolean {
 
 /** A signed-in user is confirmed unless the user is a registration still awaiting confirmation. */
 function isConfirmed(email: string): boolean {
-  return signupAccount(email)?.confirmed ?? true;
+  return userOf(email)?.registerConfirmed ?? true;
 }
 
 function statusOf(handoff: Handoff | undefined): "waiting" | "ready" | "expired" {
@@ -50,9 +52,9 @@ export function resetHandoffs(): void {
   handoffs.clear();
 }
 
-function text(value: unknown): string {
-  return typeof value === "string" ? value : "";
-}
+const newHandoffBody = z.object({ challenge: textField });
+const exchangeBody = z.object({ handoffId: textField, verifier: textField });
+const claimBody = z.object({ handoffId: textField });
 
 export const handoffRoutes: RouteModule = {
   name: "handoffs",
@@ -61,8 +63,7 @@ export const handoffRoutes: RouteModule = {
       method: "POST",
       path: "/api/v1/auth/handoff",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        const challenge = text(body.challenge);
+        const { challenge } = await readBody(request, newHandoffBody);
         if (!/^[A-Za-z0-9_-]{43}$/.test(challenge)) {
           sendError(response, 422, "The challenge must be a base64url SHA-256 digest.");
           return;
@@ -81,13 +82,13 @@ export const handoffRoutes: RouteModule = {
       method: "POST",
       path: "/api/v1/auth/handoff/exchange",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        const handoff = liveHandoff(text(body.handoffId));
+        const body = await readBody(request, exchangeBody);
+        const handoff = liveHandoff(body.handoffId);
         if (!handoff || statusOf(handoff) !== "ready" || handoff.email === null) {
           sendError(response, 409, "This sign-up hand-off is not ready or was already used.");
           return;
         }
-        if (!sameText(challengeOf(text(body.verifier)), handoff.challenge)) {
+        if (!sameText(challengeOf(body.verifier), handoff.challenge)) {
           sendError(response, 403, "The verifier does not match this hand-off.");
           return;
         }
@@ -104,8 +105,8 @@ export const handoffRoutes: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
-        if (!linkHandoff(text(body.handoffId), username)) {
+        const { handoffId } = await readBody(context.request, claimBody);
+        if (!linkHandoff(handoffId, username)) {
           sendError(context.response, 410, "This sign-up link has expired. Start again from the app.");
           return;
         }

@@ -14,15 +14,18 @@ import {
   taxTerms,
 } from "./registerOptions.js";
 import {
-  accountByConfirmToken,
   addCompany,
-  addSignupAccount,
+  addRegisteredUser,
+  isEmailTaken,
   newToken,
   normalizeEmail,
-  signupAccount,
+  userByConfirmToken,
+  userOf,
 } from "../users/store.js";
 import { isAllowedOrigin } from "../../http/cors.js";
-import { readJson, sendError, sendJson } from "../../http/respond.js";
+import { z } from "zod";
+import { readBody, textField } from "../../http/body.js";
+import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { issueAccessToken } from "../../session/sessions.js";
@@ -51,18 +54,46 @@ export function webOrigin(request: IncomingMessage): string {
   return process.env.LOCAL_SERVICE_WEB_ORIGIN ?? "http://127.0.0.1:4173";
 }
 
-function text(value: unknown): string {
-  return typeof value === "string" ? value : "";
-}
+const registrationBody = z.object({
+  firstName: textField,
+  lastName: textField,
+  email: textField,
+  password: textField,
+  captchaToken: z.unknown().optional(),
+  handoff: textField,
+});
+const resendConfirmationBody = z.object({
+  email: textField,
+  resendGrant: textField,
+  captchaToken: z.unknown().optional(),
+});
+const tokenBody = z.object({ token: textField });
+const companyBody = z.object({
+  companyName: textField,
+  countryCode: textField,
+  state: textField,
+  pan: textField,
+  currency: textField,
+  language: textField,
+});
+const captchaControlBody = z.object({ enabled: z.boolean().optional(), siteKey: textField });
+const testAccountBody = z.object({
+  email: textField,
+  password: textField,
+  firstName: textField,
+  lastName: textField,
+  confirmed: z.boolean().optional(),
+  companies: z.array(z.string()).optional(),
+});
 
-function registrationErrors(body: Record<string, unknown>): Record<string, string> {
+function registrationErrors(body: z.output<typeof registrationBody>): Record<string, string> {
   const errors: Record<string, string> = {};
-  if (text(body.firstName).trim() === "") errors.firstName = "First name is required.";
-  if (text(body.lastName).trim() === "") errors.lastName = "Last name is required.";
-  const email = text(body.email).trim();
+  if (body.firstName.trim() === "") errors.firstName = "First name is required.";
+  if (body.lastName.trim() === "") errors.lastName = "Last name is required.";
+  const email = body.email.trim();
   if (!EMAIL_SHAPE.test(email)) errors.email = "Enter a valid email address.";
-  else if (signupAccount(email)) errors.email = "An account with this email address already exists.";
-  if (text(body.password).length < 5) errors.password = "Password must be at least 5 characters.";
+  else if (isEmailTaken(email)) errors.email = "An account with this email address already exists.";
+  if (body.password.length < 5) errors.password = "Password must be at least 5 characters.";
   if (!captchaPassed(body.captchaToken)) errors.captcha = "The captcha check failed. Please try again.";
   return errors;
 }
@@ -124,20 +155,20 @@ export const registration: RouteModule = {
       method: "POST",
       path: "/api/v1/register",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
+        const body = await readBody(request, registrationBody);
         const errors = registrationErrors(body);
         if (Object.keys(errors).length > 0) {
           sendJson(response, 422, { errors });
           return;
         }
-        const account = addSignupAccount({
-          email: text(body.email),
-          password: text(body.password),
-          firstName: text(body.firstName).trim(),
-          lastName: text(body.lastName).trim(),
+        const account = addRegisteredUser({
+          email: body.email,
+          password: body.password,
+          firstName: body.firstName.trim(),
+          lastName: body.lastName.trim(),
           confirmed: false,
         });
-        const handoff = text(body.handoff);
+        const handoff = body.handoff;
         if (handoff !== "" && linkHandoff(handoff, account.email)) account.handoffId = handoff;
         const verifyUrl = confirmationLink(request, account.confirmToken ?? "");
         sendMail({ to: account.email, kind: "confirm-registration", link: verifyUrl });
@@ -150,11 +181,10 @@ export const registration: RouteModule = {
       method: "POST",
       path: "/api/v1/register/resend-confirmation",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        const email = normalizeEmail(text(body.email));
+        const body = await readBody(request, resendConfirmationBody);
+        const email = normalizeEmail(body.email);
         const held = resendGrants.get(email);
-        const granted =
-          held !== undefined && held.grant === text(body.resendGrant) && held.until > Date.now();
+        const granted = held !== undefined && held.grant === body.resendGrant && held.until > Date.now();
         if (!granted && !captchaPassed(body.captchaToken)) {
           sendJson(response, 422, { errors: { captcha: "The captcha check failed. Please try again." } });
           return;
@@ -169,8 +199,8 @@ export const registration: RouteModule = {
           return;
         }
         lastResend.set(email, Date.now());
-        const account = signupAccount(email);
-        if (account && !account.confirmed && account.confirmToken) {
+        const account = userOf(email);
+        if (account && !account.registerConfirmed && account.confirmToken) {
           sendMail({
             to: email,
             kind: "confirm-registration",
@@ -184,13 +214,13 @@ export const registration: RouteModule = {
       method: "POST",
       path: "/api/v1/register/verify",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        const account = accountByConfirmToken(text(body.token));
+        const body = await readBody(request, tokenBody);
+        const account = userByConfirmToken(body.token);
         if (!account) {
           sendError(response, 400, "This link is invalid or has expired.");
           return;
         }
-        account.confirmed = true;
+        account.registerConfirmed = true;
         account.confirmToken = null;
         if (account.handoffId !== null) {
           sendJson(response, 200, { handoffClaimed: true });
@@ -205,8 +235,8 @@ export const registration: RouteModule = {
       handler: (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const account = signupAccount(username);
-        if (!account || account.confirmed || !account.confirmToken) {
+        const account = userOf(username);
+        if (!account || account.registerConfirmed || !account.confirmToken) {
           sendError(context.response, 409, "This email address is already confirmed.");
           return;
         }
@@ -224,20 +254,20 @@ export const registration: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const account = signupAccount(username);
+        const account = userOf(username);
         if (!account) {
           sendError(context.response, 409, "This user already has a company.");
           return;
         }
-        const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
-        const country = text(body.countryCode).toUpperCase();
+        const body = await readBody(context.request, companyBody);
+        const country = body.countryCode.toUpperCase();
         const errors: Record<string, string> = {};
-        if (text(body.companyName).trim() === "") errors.companyName = "Company name is required.";
+        if (body.companyName.trim() === "") errors.companyName = "Company name is required.";
         if (!taxSystems[country]) errors.general = "Choose the country your company is registered in.";
-        if (stateRequiredCountries.includes(country) && text(body.state).trim() === "") {
+        if (stateRequiredCountries.includes(country) && body.state.trim() === "") {
           errors.state = "Select your state.";
         }
-        const pan = text(body.pan);
+        const pan = body.pan;
         if (pan !== "" && !/^[A-Z]{5}[0-9]{4}[A-Z]$/.test(pan))
           errors.pan = "Enter a valid PAN (e.g. ABCDE1234F).";
         if (Object.keys(errors).length > 0) {
@@ -246,13 +276,13 @@ export const registration: RouteModule = {
         }
         const regime = taxSystems[country]?.regime ?? "vat_eu";
         const company = addCompany({
-          name: text(body.companyName).trim(),
+          name: body.companyName.trim(),
           countryCode: country,
-          currency: text(body.currency),
-          language: text(body.language),
+          currency: body.currency,
+          language: body.language,
           taxRegime: regime,
           taxTerm: taxTerms[regime] ?? "VAT",
-          state: text(body.state),
+          state: body.state,
         });
         account.companyIds.push(company.id);
         sendJson(context.response, 201, { companyId: company.id });
@@ -262,13 +292,13 @@ export const registration: RouteModule = {
       method: "POST",
       path: "/api/v1/email-senders/confirm",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        const sender = senderTokens.get(text(body.token));
+        const body = await readBody(request, tokenBody);
+        const sender = senderTokens.get(body.token);
         if (sender === undefined) {
           sendError(response, 400, "This link is invalid or has been replaced by a newer one.");
           return;
         }
-        senderTokens.delete(text(body.token));
+        senderTokens.delete(body.token);
         sendJson(response, 200, { senderFrom: sender });
       },
     },
@@ -290,8 +320,8 @@ export const registration: RouteModule = {
       method: "POST",
       path: "/__test/captcha",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        setCaptcha({ enabled: body.enabled === true, siteKey: text(body.siteKey) });
+        const body = await readBody(request, captchaControlBody);
+        setCaptcha({ enabled: body.enabled === true, siteKey: body.siteKey });
         sendJson(response, 200, captchaSetup());
       },
     },
@@ -306,15 +336,15 @@ export const registration: RouteModule = {
       method: "POST",
       path: "/__test/accounts",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        const account = addSignupAccount({
-          email: text(body.email),
-          password: text(body.password),
-          firstName: text(body.firstName) || "Test",
-          lastName: text(body.lastName) || "User",
+        const body = await readBody(request, testAccountBody);
+        const account = addRegisteredUser({
+          email: body.email,
+          password: body.password,
+          firstName: body.firstName || "Test",
+          lastName: body.lastName || "User",
           confirmed: body.confirmed !== false,
         });
-        const names = Array.isArray(body.companies) ? body.companies.map(String) : [];
+        const names = body.companies ?? [];
         for (const name of names) {
           account.companyIds.push(
             addCompany({

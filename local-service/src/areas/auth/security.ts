@@ -2,9 +2,9 @@ import { z } from "zod";
 import { readBody } from "../../http/body.js";
 import { timingSafeEqual } from "node:crypto";
 import type { ServerResponse } from "node:http";
-import { demoUser } from "../users/seed.js";
+import { normalizeEmail, passwordOf } from "../users/store.js";
 import { readText, sendError, sendJson } from "../../http/respond.js";
-import type { RouteModule } from "../../http/types.js";
+import type { Handler, RouteModule } from "../../http/types.js";
 import { bearerToken, cookieValue, isNativeClient } from "../../session/requestParts.js";
 import {
   issueAccessToken,
@@ -46,6 +46,18 @@ function answerTokens(response: ServerResponse, username: string, native: boolea
   sendJson(response, 200, native ? { token, refresh_token: refresh } : { token });
 }
 
+/** Signs in anyone who has a password: the seeded people and registered accounts. */
+const signIn: Handler = async ({ request, response }) => {
+  const body = await readBody(request, credentialsBody);
+  const email = normalizeEmail(body.email);
+  const expected = passwordOf(email);
+  if (expected === undefined || !sameText(body.password, expected)) {
+    sendError(response, 401, "Invalid credentials.");
+    return;
+  }
+  answerTokens(response, email, isNativeClient(request));
+};
+
 export const security: RouteModule = {
   name: "security",
   reset: resetSessions,
@@ -53,16 +65,7 @@ export const security: RouteModule = {
     {
       method: "POST",
       path: "/api/security/authentication_token",
-      handler: async ({ request, response }) => {
-        const body = await readBody(request, credentialsBody);
-        const email = body.email.trim().toLowerCase();
-        const password = body.password;
-        if (!sameText(email, demoUser.email) || !sameText(password, demoUser.password)) {
-          sendError(response, 401, "Invalid credentials.");
-          return;
-        }
-        answerTokens(response, demoUser.email, isNativeClient(request));
-      },
+      handler: signIn,
     },
     {
       method: "POST",

@@ -1,7 +1,18 @@
-/** A sales or purchase document as the areas that settle it read it. */
+/** One line of a stored document, as the editor last saved it. */
+export type StoredLine = Record<string, unknown> & {
+  lineType: number;
+  description: string;
+  quantity: string;
+  priceUnit: string;
+  taxCodeId: string | null;
+  discount: string;
+  discountType: string;
+};
+
+/** A sales or purchase document: the figures other areas settle against, and the editor's record. */
 export type StoredDocument = {
   id: number;
-  type: "invoice" | "purchase";
+  type: string;
   documentNumber: string;
   accountId: number;
   /** 1 draft, 2 final (issued). */
@@ -10,73 +21,208 @@ export type StoredDocument = {
   amountTotal: number;
   /** Reasons the three-way match refuses a payment; empty when it allows one. */
   matchBlockReasons: string[];
+  dateDocument: string;
+  /** The other fields of the editor's body as last saved (addresses, terms, settings …). */
+  fields: Record<string, unknown>;
+  lines: StoredLine[];
+  /** The invoices a child document was raised against. */
+  sourceInvoiceIds: number[];
 };
+
+/** A document moved to the archive: reads of it answer 410 with where it went. */
+export type ArchivedDocument = {
+  id: number;
+  tier: "warm" | "cold";
+  documentNumber: string | null;
+  documentDate: string | null;
+};
+
+export const productLine = (fields: Partial<StoredLine>): StoredLine => ({
+  lineType: 1,
+  description: "",
+  quantity: "1",
+  priceUnit: "0.00",
+  taxCodeId: "21",
+  discount: "0",
+  discountType: "percentage",
+  ...fields,
+});
+
+const issued = (
+  fields: Pick<StoredDocument, "id" | "type" | "documentNumber" | "accountId" | "currency" | "amountTotal"> &
+    Partial<StoredDocument>,
+): StoredDocument => ({
+  status: 2,
+  matchBlockReasons: [],
+  dateDocument: "2026-11-01",
+  fields: {},
+  lines: [],
+  sourceInvoiceIds: [],
+  ...fields,
+});
+
+/** The 200 lines of the large demo invoice: a steady mix of rates and quantities. */
+function manyLines(): StoredLine[] {
+  return Array.from({ length: 200 }, (_unused, index) =>
+    productLine({
+      description: `Item ${index + 1}`,
+      quantity: String((index % 5) + 1),
+      priceUnit: (10 + (index % 17) * 1.25).toFixed(2),
+      taxCodeId: index % 3 === 0 ? "9" : "21",
+    }),
+  );
+}
 
 export function documentSeed(): StoredDocument[] {
   return [
-    {
+    issued({
       id: 1001,
       type: "invoice",
       documentNumber: "INV-1001",
       accountId: 1,
-      status: 2,
       currency: "EUR",
       amountTotal: 1210,
-      matchBlockReasons: [],
-    },
-    {
+      lines: [productLine({ description: "Consulting", quantity: "10", priceUnit: "100.00" })],
+    }),
+    issued({
       id: 1002,
       type: "invoice",
       documentNumber: "INV-1002",
       accountId: 1,
-      status: 2,
       currency: "EUR",
       amountTotal: 500,
-      matchBlockReasons: [],
-    },
-    {
+      lines: [productLine({ description: "Books", quantity: "1", priceUnit: "500.00", taxCodeId: "0" })],
+    }),
+    issued({
       id: 1003,
       type: "invoice",
       documentNumber: "INV-1003",
       accountId: 1,
-      status: 2,
       currency: "EUR",
       amountTotal: 242,
-      matchBlockReasons: [],
-    },
-    {
+      lines: [productLine({ description: "Support hours", quantity: "2", priceUnit: "100.00" })],
+    }),
+    issued({
       id: 1004,
       type: "invoice",
       documentNumber: "INV-1004",
       accountId: 2,
-      status: 2,
       currency: "INR",
       amountTotal: 11800,
-      matchBlockReasons: [],
-    },
-    {
+      lines: [
+        productLine({ description: "Cotton bales", quantity: "1", priceUnit: "10000.00", taxCodeId: "g18" }),
+      ],
+    }),
+    issued({
       id: 2001,
       type: "purchase",
       documentNumber: "PUR-2001",
       accountId: 3,
-      status: 2,
       currency: "GBP",
       amountTotal: 800,
       matchBlockReasons: [
         "No goods receipt has been recorded for purchase order PO-3001.",
         "The invoiced price of 2 lines differs from the order.",
       ],
-    },
-    {
+      lines: [productLine({ description: "Packaging", quantity: "8", priceUnit: "100.00", taxCodeId: "0" })],
+    }),
+    issued({
       id: 2002,
       type: "purchase",
       documentNumber: "PUR-2002",
       accountId: 4,
-      status: 2,
       currency: "USD",
       amountTotal: 300,
+      lines: [productLine({ description: "Cables", quantity: "3", priceUnit: "100.00", taxCodeId: "0" })],
+    }),
+    {
+      id: 1101,
+      type: "invoice",
+      documentNumber: "",
+      accountId: 1,
+      status: 1,
+      currency: "EUR",
+      amountTotal: 121,
       matchBlockReasons: [],
+      dateDocument: "2026-12-01",
+      fields: { paymentTermId: "2" },
+      lines: [productLine({ description: "Draft work", quantity: "1", priceUnit: "100.00" })],
+      sourceInvoiceIds: [],
     },
+    {
+      id: 1102,
+      type: "invoice",
+      documentNumber: "",
+      accountId: 1,
+      status: 1,
+      currency: "EUR",
+      amountTotal: 0,
+      matchBlockReasons: [],
+      dateDocument: "2026-12-01",
+      fields: {},
+      lines: manyLines(),
+      sourceInvoiceIds: [],
+    },
+    {
+      id: 1201,
+      type: "creditNote",
+      documentNumber: "",
+      accountId: 1,
+      status: 1,
+      currency: "EUR",
+      amountTotal: -121,
+      matchBlockReasons: [],
+      dateDocument: "2026-12-02",
+      fields: {},
+      lines: [productLine({ description: "Returned goods", quantity: "1", priceUnit: "-100.00" })],
+      sourceInvoiceIds: [1001],
+    },
+  ];
+}
+
+export function archivedSeed(): ArchivedDocument[] {
+  return [
+    { id: 900, tier: "warm", documentNumber: "INV-0900", documentDate: "2019-03-04" },
+    { id: 901, tier: "cold", documentNumber: null, documentDate: null },
+  ];
+}
+
+/** A number sequence: documents finalized on it take the next number. */
+export type Sequence = { id: string; label: string; types: string[]; prefix: string; next: number };
+
+export function sequenceSeed(): Sequence[] {
+  return [
+    {
+      id: "1",
+      label: "Invoices (INV-)",
+      types: ["invoice", "recurringInvoice", "proformaInvoice"],
+      prefix: "INV-",
+      next: 1005,
+    },
+    { id: "2", label: "Invoices, export (EXP-)", types: ["invoice"], prefix: "EXP-", next: 1 },
+    { id: "3", label: "Quotes (Q-)", types: ["quote", "orderConfirmation"], prefix: "Q-", next: 1 },
+    {
+      id: "4",
+      label: "Credit notes (CN-)",
+      types: ["creditNote", "debitNote", "paymentReminder"],
+      prefix: "CN-",
+      next: 1,
+    },
+    {
+      id: "5",
+      label: "Purchases (PUR-)",
+      types: [
+        "purchase",
+        "recurringPurchase",
+        "purchaseOrder",
+        "consignment",
+        "purchaseDebitNote",
+        "purchaseCreditNote",
+      ],
+      prefix: "PUR-",
+      next: 2003,
+    },
+    { id: "6", label: "Packing notes (PN-)", types: ["packingNote"], prefix: "PN-", next: 1 },
   ];
 }
 
@@ -92,6 +238,9 @@ export type StoredPayment = {
   matchOverrideReason: string | null;
   /** The confirmation mail sent with it, if any. */
   email: { toEmail: string | null; cc: string | null; subject: string | null } | null;
+  /** The bank transaction it was matched from, if any. */
+  bankStatementId?: number | null;
+  bankStatementLineId?: number | null;
 };
 
 export function paymentSeed(): StoredPayment[] {
@@ -106,6 +255,8 @@ export function paymentSeed(): StoredPayment[] {
       imageFileName: null,
       matchOverrideReason: null,
       email: null,
+      bankStatementId: 7,
+      bankStatementLineId: 71,
     },
     {
       id: 2,

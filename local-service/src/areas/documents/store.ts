@@ -1,21 +1,47 @@
-import { documentSeed, paymentSeed, type StoredDocument, type StoredPayment } from "./seed.js";
+import {
+  archivedSeed,
+  documentSeed,
+  paymentSeed,
+  sequenceSeed,
+  type ArchivedDocument,
+  type Sequence,
+  type StoredDocument,
+  type StoredLine,
+  type StoredPayment,
+} from "./seed.js";
+import { listDocumentSeed, listPaymentSeed } from "./listSeed.js";
+import { bookedTotals } from "./totals.js";
 
-// The issued sales and purchase documents and the payments booked on them.
-let documents: StoredDocument[] = documentSeed();
-let payments: StoredPayment[] = paymentSeed();
+// The sales and purchase documents, drafts and issued, and the payments booked on them.
+let documents: StoredDocument[] = [...documentSeed(), ...listDocumentSeed()];
+let payments: StoredPayment[] = [...paymentSeed(), ...listPaymentSeed()];
+let archived: ArchivedDocument[] = archivedSeed();
+let sequences: Sequence[] = sequenceSeed();
 let nextPaymentId = 100;
+let nextDocumentId = 5000;
 
 export function resetDocuments(): void {
-  documents = documentSeed();
-  payments = paymentSeed();
+  documents = [...documentSeed(), ...listDocumentSeed()];
+  payments = [...paymentSeed(), ...listPaymentSeed()];
+  archived = archivedSeed();
+  sequences = sequenceSeed();
   nextPaymentId = 100;
+  nextDocumentId = 5000;
 }
 
-export function findDocument(type: StoredDocument["type"], id: number): StoredDocument | undefined {
+export function findDocument(type: string, id: number): StoredDocument | undefined {
   return documents.find((document) => document.type === type && document.id === id);
 }
 
-export function documentsOfAccount(type: StoredDocument["type"], accountId: number): StoredDocument[] {
+export function documentById(id: number): StoredDocument | undefined {
+  return documents.find((document) => document.id === id);
+}
+
+export function archivedDocument(id: number): ArchivedDocument | undefined {
+  return archived.find((document) => document.id === id);
+}
+
+export function documentsOfAccount(type: string, accountId: number): StoredDocument[] {
   return documents.filter((document) => document.type === type && document.accountId === accountId);
 }
 
@@ -43,4 +69,77 @@ export function addPayment(fields: Omit<StoredPayment, "id">): StoredPayment {
 
 export function paymentsOf(documentId: number): StoredPayment[] {
   return payments.filter((payment) => payment.documentId === documentId);
+}
+
+/** A new, empty draft of a type. */
+export function createDraft(type: string, today: string): StoredDocument {
+  const document: StoredDocument = {
+    id: ++nextDocumentId,
+    type,
+    documentNumber: "",
+    accountId: 0,
+    status: 1,
+    currency: "EUR",
+    amountTotal: 0,
+    matchBlockReasons: [],
+    dateDocument: today,
+    fields: {},
+    lines: [],
+    sourceInvoiceIds: [],
+  };
+  documents.push(document);
+  return document;
+}
+
+export type DocumentWrite = {
+  documentNumber: string | null;
+  accountId: number | null;
+  currency: string | null;
+  dateDocument: string;
+  fields: Record<string, unknown>;
+  lines: StoredLine[];
+};
+
+/** Stores the editor's body over a draft; the booked total is the service's own sum. */
+export function writeDraft(document: StoredDocument, write: DocumentWrite): StoredDocument {
+  document.documentNumber = write.documentNumber ?? document.documentNumber;
+  document.accountId = write.accountId ?? 0;
+  document.currency = write.currency ?? "EUR";
+  document.dateDocument = write.dateDocument;
+  document.fields = write.fields;
+  document.lines = write.lines;
+  document.amountTotal = bookedTotals(write.lines, write.fields).total;
+  return document;
+}
+
+export function sequencesFor(type: string): Sequence[] {
+  return sequences.filter((sequence) => sequence.types.includes(type));
+}
+
+/** Issues a draft: it keeps a number typed on it, else takes the next of its sequence. */
+export function issue(document: StoredDocument): StoredDocument {
+  if (document.documentNumber === "") {
+    const chosen = typeof document.fields.sequenceId === "string" ? document.fields.sequenceId : null;
+    const offered = sequencesFor(document.type);
+    const sequence = offered.find((entry) => entry.id === chosen) ?? offered[0];
+    if (sequence) {
+      document.documentNumber = `${sequence.prefix}${String(sequence.next).padStart(4, "0")}`;
+      sequence.next += 1;
+    } else {
+      document.documentNumber = String(document.id);
+    }
+  }
+  document.status = 2;
+  return document;
+}
+
+export function allDocuments(): readonly StoredDocument[] {
+  return documents;
+}
+
+/** Moves a document to the recycle bin: it is no longer listed or opened. */
+export function removeDocument(id: number): boolean {
+  const before = documents.length;
+  documents = documents.filter((document) => document.id !== id);
+  return documents.length < before;
 }

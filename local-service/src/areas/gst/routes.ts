@@ -1,10 +1,13 @@
-import { readJson, sendJson } from "../../http/respond.js";
+import { z } from "zod";
+import { readBody } from "../../http/body.js";
+import { sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { hsnGoods, hsnServices, rateSchedule, type RateRow } from "./seed.js";
 import { isDirectoryImported, resetGst, setDirectoryImported } from "./store.js";
 
 const empty = { goods: {}, services: {} };
+const directoryControlBody = z.object({ imported: z.boolean().optional() });
 
 /** The schedule row for a code on a date: the longest code of the schedule the code starts with. */
 function rateRowFor(code: string, on: string): RateRow | undefined {
@@ -112,8 +115,8 @@ export const gst: RouteModule = {
       method: "POST",
       path: "/__test/hsn-directory",
       handler: async ({ request, response }) => {
-        const body = (await readJson(request)) as { imported?: unknown } | null;
-        setDirectoryImported(body?.imported !== false);
+        const { imported } = await readBody(request, directoryControlBody);
+        setDirectoryImported(imported !== false);
         sendJson(response, 200, { imported: isDirectoryImported() });
       },
     },

@@ -1,10 +1,12 @@
 import type { TranslationBundle } from "./translations/bundle.js";
+import { de } from "./translations/de.js";
 import { en } from "./translations/en.js";
+import { hi } from "./translations/hi.js";
 import { nl } from "./translations/nl.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 
-const bundles: Record<string, TranslationBundle> = { en, nl };
+const bundles: Record<string, TranslationBundle> = { en, nl, de, hi };
 
 /** The bundle of a language code, else of its language without the region (nl_BE → nl). */
 export function bundleFor(code: string): TranslationBundle | undefined {

@@ -1,5 +1,6 @@
+import { fieldsBody, readBody } from "../../http/body.js";
 import type { IncomingMessage } from "node:http";
-import { readJson, RequestBodyError, sendError, sendJson } from "../../http/respond.js";
+import { RequestBodyError, sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount, takeCredit } from "../accounts/store.js";
@@ -172,8 +173,7 @@ function routesOf(kind: Kind): Route[] {
         if (requireUser(ctx) === null) return;
         const document = documentOr404(ctx, kind);
         if (!document) return;
-        const raw = await readJson(ctx.request);
-        const body: Body = raw !== null && typeof raw === "object" ? (raw as Body) : {};
+        const body: Body = await readBody(ctx.request, fieldsBody);
         const errors = paymentErrors(body);
         if (Object.keys(errors).length > 0) {
           sendJson(ctx.response, 422, { errors });
@@ -215,8 +215,7 @@ function routesOf(kind: Kind): Route[] {
           sendError(ctx.response, 404, "We couldn’t find this payment.");
           return;
         }
-        const raw = await readJson(ctx.request);
-        const body: Body = raw !== null && typeof raw === "object" ? (raw as Body) : {};
+        const body: Body = await readBody(ctx.request, fieldsBody);
         const errors = paymentErrors(body);
         if (Object.keys(errors).length > 0) {
           sendJson(ctx.response, 422, { errors });

@@ -1,4 +1,4 @@
-import { addressFormats, postalPlaces } from "./addressFormats.js";
+import { postalPlaces } from "./addressFormats.js";
 import { sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 
@@ -6,18 +6,10 @@ function countryOf(url: URL): string {
   return (url.searchParams.get("country") ?? "").trim().toUpperCase();
 }
 
-/** The address register: each country's address format and states, and the places a postal code covers. */
+/** The places a postal code covers; a country's states and address format are answered by registration. */
 export const addressRegister: RouteModule = {
   name: "address-register",
   routes: [
-    {
-      method: "GET",
-      path: "/api/v1/register/states",
-      handler: ({ url, response }) => {
-        const entry = addressFormats[countryOf(url)];
-        sendJson(response, 200, { states: entry?.states ?? [], format: entry?.format ?? null });
-      },
-    },
     {
       method: "GET",
       path: "/api/v1/register/postal-code",

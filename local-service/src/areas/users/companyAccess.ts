@@ -1,10 +1,15 @@
-import { addCompany, newToken, normalizeEmail, signupAccount } from "./store.js";
-import { readJson, sendError, sendJson } from "../../http/respond.js";
+import { addCompany, companyIdsOf, newToken, normalizeEmail, userOf } from "./store.js";
+import { z } from "zod";
+import { readBody, textField } from "../../http/body.js";
+import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 
 /** An invitation to join a company, sent to one e-mail address. */
 type Invitation = { id: number; token: string; email: string; companyId: number; accepted: boolean };
+
+const acceptBody = z.object({ token: textField });
+const testInvitationBody = z.object({ companyName: textField, token: textField, email: textField });
 
 let invitations: Invitation[] = [];
 let nextInvitationId = 1;
@@ -22,7 +27,7 @@ export function resetCompanyAccess(): void {
 
 /** Joins the invited account to the company; the invitation must be addressed to the signed-in user. */
 function accept(context: RequestContext, username: string, invitation: Invitation | undefined): void {
-  const account = signupAccount(username);
+  const account = userOf(username);
   if (!invitation || invitation.accepted || invitation.email !== normalizeEmail(username) || !account) {
     sendError(
       context.response,
@@ -56,8 +61,7 @@ export const companyAccess: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
-        const token = typeof body.token === "string" ? body.token : "";
+        const { token } = await readBody(context.request, acceptBody);
         accept(
           context,
           username,
@@ -84,8 +88,8 @@ export const companyAccess: RouteModule = {
       handler: (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const account = signupAccount(username);
-        if (account && !account.companyIds.includes(Number(context.params.id))) {
+        const user = userOf(username);
+        if (!user || !companyIdsOf(user).includes(Number(context.params.id))) {
           sendError(context.response, 403, "You have no access to this company.");
           return;
         }
@@ -104,9 +108,9 @@ export const companyAccess: RouteModule = {
       method: "POST",
       path: "/__test/invitations",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
+        const body = await readBody(request, testInvitationBody);
         const company = addCompany({
-          name: typeof body.companyName === "string" ? body.companyName : "Invited Company",
+          name: body.companyName || "Invited Company",
           countryCode: "NL",
           currency: "EUR",
           language: "en",
@@ -117,8 +121,8 @@ export const companyAccess: RouteModule = {
         const invitation: Invitation = {
           id: nextInvitationId++,
           // A test may name the token, to try tokens of every shape.
-          token: typeof body.token === "string" && body.token !== "" ? body.token : newToken(),
-          email: normalizeEmail(typeof body.email === "string" ? body.email : ""),
+          token: body.token || newToken(),
+          email: normalizeEmail(body.email),
           companyId: company.id,
           accepted: false,
         };

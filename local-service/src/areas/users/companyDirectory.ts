@@ -1,122 +1,33 @@
-import type { IncomingMessage } from "node:http";
 import {
   accounts,
   companies,
   companyById,
   demoCompanyId,
-  directoryUser,
   documents,
   moduleKeys,
   products,
-  type DirectoryUser,
 } from "./directorySeed.js";
-import { readJson, sendError, sendJson } from "../../http/respond.js";
+import { z } from "zod";
+import { readBody, textField } from "../../http/body.js";
+import { sendError, sendJson } from "../../http/respond.js";
 import type { Handler, RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { bearerToken } from "../../session/requestParts.js";
-import { issueAccessToken, validAccessToken } from "../../session/sessions.js";
-import { laterHandler } from "../laterHandler.js";
+import { issueAccessToken } from "../../session/sessions.js";
+import { accountSearch } from "../accounts/routes.js";
+import { productSearch } from "../products/routes.js";
+import { activeCompanyId, companyOf, userOf } from "./store.js";
 
 const AREA = "company-directory";
 
-/** Users of the directory who opened the demo company. */
-const joinedDemo = new Set<string>();
+const signInAsBody = z.object({ email: textField });
 
-function tokenUser(request: IncomingMessage): string | null {
-  const token = bearerToken(request);
-  return token === null ? null : (validAccessToken(token)?.username ?? null);
-}
-
-function companyIdsOf(user: DirectoryUser): number[] {
-  return joinedDemo.has(user.email) ? [...user.companyIds, demoCompanyId] : user.companyIds;
-}
-
-/** The company the request works in: the X-Company-Id header when the user may, else the first. */
-function activeCompanyId(user: DirectoryUser, request: IncomingMessage): number | null {
-  const ids = companyIdsOf(user);
-  const asked = Number(request.headers["x-company-id"]);
-  if (ids.includes(asked)) return asked;
-  return ids[0] ?? null;
-}
-
-function currentUser(user: DirectoryUser, request: IncomingMessage) {
-  const activeId = activeCompanyId(user, request);
-  const active = activeId === null ? undefined : companyById(activeId);
-  return {
-    firstName: user.firstName,
-    lastName: user.lastName,
-    email: user.email,
-    locale: user.locale,
-    registerConfirmed: user.registerConfirmed,
-    verifyUrl: null,
-    hasCompany: companyIdsOf(user).length > 0,
-    companies: companyIdsOf(user).map((id) => ({
-      id,
-      name: companyById(id)?.name ?? String(id),
-      isActive: id === activeId,
-      onThisSite: true,
-      brandName: "Kestrane",
-      viaPractice: false,
-    })),
-    permissions: user.permissions,
-    demoCompany: {
-      available: user.registerConfirmed,
-      active: activeId === demoCompanyId,
-      joined: joinedDemo.has(user.email),
-      companyId: joinedDemo.has(user.email) ? demoCompanyId : null,
-    },
-    taxTerm: active?.taxTerm ?? "VAT",
-    taxRegime: active?.taxRegime ?? "vat_eu",
-    countryCode: active?.countryCode ?? null,
-    showReportsMenu: active?.showReportsMenu ?? false,
-    pendingInvitationCount: 0,
-    ownerId: null,
-    ownerContactId: null,
-  };
-}
-
-function settingsOf(user: DirectoryUser) {
-  return {
-    values: {
-      languageCode: user.locale,
-      rowsPerTable: 25,
-      startPage: user.startPage,
-      areYouSureDisabled: false,
-    },
-    formatting: {
-      dateFormat: "d-m-Y",
-      separatorDecimal: ".",
-      separatorThousand: ",",
-      currencySymbol: "$",
-      currencySpacing: "",
-      currencyPlacement: "symbol_before",
-      currencyCode: "USD",
-    },
-    options: { rowsPerTable: [10, 25, 50, 100] },
-  };
-}
-
-/** Answers for the directory's users; every other user passes on to the areas listed later. */
-function forDirectoryUser(
-  path: string,
-  answer: (user: DirectoryUser, context: RequestContext) => unknown,
-): Handler {
-  const otherwise = laterHandler(AREA, "GET", path);
-  return (context) => {
-    const user = directoryUser(tokenUser(context.request) ?? "");
-    if (!user) return otherwise(context);
-    sendJson(context.response, 200, answer(user, context));
-  };
-}
-
-/** Companies whose records a search may show: the directory user's active one, else every company. */
-function searchableCompanies(context: RequestContext): Set<number> | null {
+/** The directory company the signed-in user works in, if any; null after answering 401. */
+function directoryCompanyOf(context: RequestContext): { id: number | null } | null {
   const username = requireUser(context);
   if (username === null) return null;
-  const user = directoryUser(username);
-  if (!user) return new Set(companies.map((company) => company.id));
-  const active = activeCompanyId(user, context.request);
-  return new Set(active === null ? [] : [active]);
+  const user = userOf(username);
+  const active = user ? activeCompanyId(user, context.request) : null;
+  return { id: active !== null && companyById(active) ? active : null };
 }
 
 function searchTerms(url: URL): { term: string; limit: number } {
@@ -127,14 +38,22 @@ function searchTerms(url: URL): { term: string; limit: number } {
   };
 }
 
+/**
+ * A search over the records of the directory company the user works in; in any other
+ * company, `otherwise` answers from the area that owns those records, or every directory
+ * company's records are searched.
+ */
 function search<T extends { companyId: number }>(
   records: T[],
   texts: (record: T) => Array<string | null>,
   answer: (record: T) => unknown,
+  otherwise?: Handler,
 ): Handler {
   return (context) => {
-    const visible = searchableCompanies(context);
-    if (visible === null) return;
+    const company = directoryCompanyOf(context);
+    if (company === null) return;
+    if (company.id === null && otherwise) return otherwise(context);
+    const visible = new Set(company.id === null ? companies.map((entry) => entry.id) : [company.id]);
     const { term, limit } = searchTerms(context.url);
     const found =
       term === ""
@@ -150,27 +69,15 @@ function search<T extends { companyId: number }>(
 
 export const companyDirectory: RouteModule = {
   name: AREA,
-  reset: () => joinedDemo.clear(),
   routes: [
-    {
-      method: "GET",
-      path: "/api/v1/me",
-      handler: forDirectoryUser("/api/v1/me", (user, { request }) => currentUser(user, request)),
-    },
-    {
-      method: "GET",
-      path: "/api/v1/me/settings",
-      handler: forDirectoryUser("/api/v1/me/settings", (user) => settingsOf(user)),
-    },
     {
       method: "GET",
       path: "/api/v1/extensions",
       handler: (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const user = directoryUser(username);
-        const activeId = user ? activeCompanyId(user, context.request) : null;
-        const enabled = user ? (companyById(activeId ?? -1)?.modules ?? []) : moduleKeys;
+        const user = userOf(username);
+        const enabled = user ? (companyOf(activeCompanyId(user, context.request))?.modules ?? []) : [];
         sendJson(context.response, 200, {
           integrations: moduleKeys.map((key, index) => ({
             id: index + 1,
@@ -190,12 +97,12 @@ export const companyDirectory: RouteModule = {
       handler: (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const user = directoryUser(username);
-        if (!user || !user.registerConfirmed) {
+        const user = userOf(username);
+        if (!user?.demoCompanyOffered || !user.registerConfirmed) {
           sendError(context.response, 403, "The demo company is not available to this user.");
           return;
         }
-        joinedDemo.add(user.email);
+        user.joinedDemo = true;
         sendJson(context.response, 200, { companyId: demoCompanyId });
       },
     },
@@ -206,6 +113,7 @@ export const companyDirectory: RouteModule = {
         accounts,
         (record) => [record.name, record.accountNumber],
         ({ id, name, accountNumber }) => ({ id, name, accountNumber }),
+        accountSearch,
       ),
     },
     {
@@ -215,6 +123,7 @@ export const companyDirectory: RouteModule = {
         products,
         (record) => [record.name, record.articleCode],
         ({ id, name, articleCode, isGroup }) => ({ id, name, articleCode, isGroup }),
+        productSearch,
       ),
     },
     {
@@ -232,14 +141,14 @@ export const companyDirectory: RouteModule = {
       ),
     },
     {
-      // Test control: a session for a directory user without the sign-in form.
+      // Test control: a session for any user without the sign-in form.
       method: "POST",
       path: "/__test/sign-in-as",
       handler: async ({ request, response }) => {
-        const body = (await readJson(request)) as { email?: unknown } | null;
-        const user = typeof body?.email === "string" ? directoryUser(body.email) : undefined;
+        const { email } = await readBody(request, signInAsBody);
+        const user = userOf(email);
         if (!user) {
-          sendError(response, 404, "No such user in the directory.");
+          sendError(response, 404, "No such user.");
           return;
         }
         sendJson(response, 200, { token: issueAccessToken(user.email) });

@@ -111,10 +111,6 @@ export const directoryUsers: DirectoryUser[] = [
   },
 ];
 
-export function directoryUser(email: string): DirectoryUser | undefined {
-  return directoryUsers.find((user) => user.email === email.trim().toLowerCase());
-}
-
 export function companyById(id: number): Company | undefined {
   return companies.find((company) => company.id === id);
 }

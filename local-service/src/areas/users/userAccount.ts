@@ -1,10 +1,11 @@
 import { randomInt } from "node:crypto";
 import { captchaPassed } from "../auth/captcha.js";
-import { demoUser } from "./seed.js";
 import { sendMail } from "./outbox.js";
-import { newToken, normalizeEmail, signupAccount } from "./store.js";
-import { readJson, sendError, sendJson } from "../../http/respond.js";
-import type { RouteModule } from "../../http/types.js";
+import { newToken, normalizeEmail, passwordOf, setPassword, userOf } from "./store.js";
+import { z } from "zod";
+import { readBody, textField } from "../../http/body.js";
+import { sendError, sendJson } from "../../http/respond.js";
+import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { webOrigin } from "../auth/registration.js";
 
@@ -41,18 +42,46 @@ const usernames = new Map<string, string>();
 const resetTokens = new Map<string, string>();
 const lastResetRequest = new Map<string, number>();
 
-function text(value: unknown): string {
-  return typeof value === "string" ? value : "";
+const profileBody = z.object({
+  firstName: textField,
+  middleName: textField,
+  lastName: textField,
+  jobTitle: textField,
+  email: textField,
+  phoneOffice: textField,
+  phoneMobile: textField,
+});
+const accountCodeKinds = ["change_password", "change_username"] as const;
+const verificationCodeBody = z.object({
+  dataType: z.string({ error: "Unknown kind of change." }),
+  oldPassword: textField,
+});
+
+/** Codes of other areas sent through the same address, each kind answered by its area. */
+type CodeSender = (context: RequestContext, username: string) => void;
+const otherCodeKinds = new Map<string, CodeSender>();
+
+/** Lets another area send the verification codes of `kind`; the request's body is already read. */
+export function answerVerificationCodes(kind: string, handler: CodeSender): void {
+  otherCodeKinds.set(kind, handler);
 }
+const changePasswordBody = z.object({
+  oldPassword: textField,
+  newPassword: textField,
+  verifyCode: textField,
+});
+const changeUsernameBody = z.object({ newUsername: textField, verifyCode: textField });
+const resetRequestBody = z.object({ email: textField, captchaToken: z.unknown().optional() });
+const resetConfirmBody = z.object({ token: textField, password: textField });
 
 function profileOf(email: string): Profile {
   const saved = profiles.get(email);
   if (saved) return saved;
-  const account = signupAccount(email);
+  const person = userOf(email);
   return {
-    firstName: account?.firstName ?? demoUser.firstName,
+    firstName: person?.firstName ?? "",
     middleName: "",
-    lastName: account?.lastName ?? demoUser.lastName,
+    lastName: person?.lastName ?? "",
     jobTitle: "",
     email,
     phoneOffice: "",
@@ -109,10 +138,6 @@ function takeCode(email: string, kind: PendingCode["kind"], code: string): boole
   return true;
 }
 
-function passwordOf(email: string): string {
-  return signupAccount(email)?.password ?? (email === demoUser.email ? demoUser.password : "");
-}
-
 export const userAccount: RouteModule = {
   name: "user-account",
   reset: () => {
@@ -138,11 +163,11 @@ export const userAccount: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
+        const body = await readBody(context.request, profileBody);
         const errors: Record<string, string> = {};
-        if (text(body.firstName).trim() === "") errors.firstName = "First name is required.";
-        if (!EMAIL_SHAPE.test(text(body.email).trim())) errors.email = "Enter a valid email address.";
-        if (text(body.phoneMobile) !== "" && !/^\+?[0-9 ()-]{6,}$/.test(text(body.phoneMobile))) {
+        if (body.firstName.trim() === "") errors.firstName = "First name is required.";
+        if (!EMAIL_SHAPE.test(body.email.trim())) errors.email = "Enter a valid email address.";
+        if (body.phoneMobile !== "" && !/^\+?[0-9 ()-]{6,}$/.test(body.phoneMobile)) {
           errors.phoneMobile = "Enter a valid phone number.";
         }
         if (Object.keys(errors).length > 0) {
@@ -151,15 +176,20 @@ export const userAccount: RouteModule = {
         }
         const before = profileOf(username);
         const profile: Profile = {
-          firstName: text(body.firstName).trim(),
-          middleName: text(body.middleName),
-          lastName: text(body.lastName),
-          jobTitle: text(body.jobTitle),
-          email: text(body.email).trim(),
-          phoneOffice: text(body.phoneOffice) || before.phoneOffice,
-          phoneMobile: text(body.phoneMobile),
+          firstName: body.firstName.trim(),
+          middleName: body.middleName,
+          lastName: body.lastName,
+          jobTitle: body.jobTitle,
+          email: body.email.trim(),
+          phoneOffice: body.phoneOffice || before.phoneOffice,
+          phoneMobile: body.phoneMobile,
         };
         profiles.set(username, profile);
+        const user = userOf(username);
+        if (user) {
+          user.firstName = profile.firstName;
+          user.lastName = profile.lastName;
+        }
         sendJson(context.response, 200, { profile });
       },
     },
@@ -197,18 +227,18 @@ export const userAccount: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
-        const kind =
-          body.dataType === "change_password"
-            ? "change_password"
-            : body.dataType === "change_username"
-              ? "change_username"
-              : null;
-        if (kind === null) {
-          sendError(context.response, 422, "Unknown kind of change.");
+        const body = await readBody(context.request, verificationCodeBody, { status: 422 });
+        const other = otherCodeKinds.get(body.dataType);
+        if (other) {
+          other(context, username);
           return;
         }
-        if (kind === "change_password" && text(body.oldPassword) !== passwordOf(username)) {
+        const kind = accountCodeKinds.find((known) => known === body.dataType);
+        if (kind === undefined) {
+          sendJson(context.response, 422, { message: "Unknown kind of change." });
+          return;
+        }
+        if (kind === "change_password" && body.oldPassword !== (passwordOf(username) ?? "")) {
           sendJson(context.response, 422, { error: "The current password is not correct." });
           return;
         }
@@ -224,21 +254,20 @@ export const userAccount: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
-        if (text(body.oldPassword) !== passwordOf(username)) {
+        const body = await readBody(context.request, changePasswordBody);
+        if (body.oldPassword !== (passwordOf(username) ?? "")) {
           sendJson(context.response, 422, { error: "The current password is not correct." });
           return;
         }
-        if (text(body.newPassword).length < 5) {
+        if (body.newPassword.length < 5) {
           sendJson(context.response, 422, { error: "The new password must be at least 5 characters." });
           return;
         }
-        if (!takeCode(username, "change_password", text(body.verifyCode))) {
+        if (!takeCode(username, "change_password", body.verifyCode)) {
           sendJson(context.response, 422, { error: "The verification code is not valid." });
           return;
         }
-        const account = signupAccount(username);
-        if (account) account.password = text(body.newPassword);
+        setPassword(username, body.newPassword);
         sendJson(context.response, 200, { changed: true });
       },
     },
@@ -248,16 +277,16 @@ export const userAccount: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const body = ((await readJson(context.request)) ?? {}) as Record<string, unknown>;
-        if (!EMAIL_SHAPE.test(text(body.newUsername))) {
+        const body = await readBody(context.request, changeUsernameBody);
+        if (!EMAIL_SHAPE.test(body.newUsername)) {
           sendJson(context.response, 422, { error: "Enter a valid email address." });
           return;
         }
-        if (!takeCode(username, "change_username", text(body.verifyCode))) {
+        if (!takeCode(username, "change_username", body.verifyCode)) {
           sendJson(context.response, 422, { error: "The verification code is not valid." });
           return;
         }
-        usernames.set(username, text(body.newUsername));
+        usernames.set(username, body.newUsername);
         sendJson(context.response, 200, { changed: true });
       },
     },
@@ -325,12 +354,12 @@ export const userAccount: RouteModule = {
       method: "POST",
       path: "/api/v1/password-reset/request",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
+        const body = await readBody(request, resetRequestBody);
         if (!captchaPassed(body.captchaToken)) {
           sendJson(response, 422, { errors: { captcha: "The captcha check failed. Please try again." } });
           return;
         }
-        const email = normalizeEmail(text(body.email));
+        const email = normalizeEmail(body.email);
         if (!EMAIL_SHAPE.test(email)) {
           sendJson(response, 422, { errors: { email: "Enter a valid email address." } });
           return;
@@ -342,7 +371,7 @@ export const userAccount: RouteModule = {
         }
         lastResetRequest.set(email, Date.now());
         // The answer is the same whether or not the address has an account.
-        if (signupAccount(email)) {
+        if (passwordOf(email) !== undefined) {
           const token = newToken();
           resetTokens.set(token, email);
           sendMail({
@@ -358,19 +387,18 @@ export const userAccount: RouteModule = {
       method: "POST",
       path: "/api/v1/password-reset/confirm",
       handler: async ({ request, response }) => {
-        const body = ((await readJson(request)) ?? {}) as Record<string, unknown>;
-        const email = resetTokens.get(text(body.token));
-        const account = signupAccount(email);
-        if (!account) {
+        const body = await readBody(request, resetConfirmBody);
+        const email = resetTokens.get(body.token);
+        if (email === undefined || passwordOf(email) === undefined) {
           sendJson(response, 400, { error: "This reset link is invalid or has expired." });
           return;
         }
-        if (text(body.password).length < 5) {
+        if (body.password.length < 5) {
           sendJson(response, 422, { errors: { password: "The password must be at least 5 characters." } });
           return;
         }
-        resetTokens.delete(text(body.token));
-        account.password = text(body.password);
+        resetTokens.delete(body.token);
+        setPassword(email, body.password);
         sendJson(response, 200, { reset: true });
       },
     },

@@ -1,56 +1,75 @@
-import type { WorkflowAction, WorkflowCondition, WorkflowDefinition, WorkflowStep } from "./seed.js";
+import { z } from "zod";
+import type { WorkflowDefinition, WorkflowStep } from "./seed.js";
 import { workflowOptions } from "./seed.js";
 
-type Checked = { definition: WorkflowDefinition } | { errors: Record<string, string[]> };
+const ADD_STEP = { error: "Add at least one step." };
+const CONDITION = { error: "Every condition needs a field and an operator." };
+const NAME = { error: "Enter a name." };
+const TRIGGER = { error: "Choose what starts the workflow." };
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
+const looseRecord = z.record(z.string(), z.unknown());
 
-function readAction(value: unknown): WorkflowAction | null {
-  if (!isRecord(value) || typeof value.type !== "string") return null;
-  return { type: value.type, config: isRecord(value.config) ? value.config : {} };
-}
+const action = z.object({ type: z.string(ADD_STEP), config: looseRecord.catch({}) }, ADD_STEP);
 
-function readStep(value: unknown): WorkflowStep | null {
-  if (!isRecord(value) || typeof value.afterDays !== "number" || !Array.isArray(value.actions)) return null;
-  const actions = value.actions.map(readAction);
-  if (actions.some((action) => action === null)) return null;
-  return {
-    ...(typeof value.id === "number" ? { id: value.id } : {}),
-    afterDays: Math.max(0, Math.trunc(value.afterDays)),
-    actions: actions as WorkflowAction[],
-  };
-}
-
-function readCondition(value: unknown): WorkflowCondition | null {
-  if (!isRecord(value) || typeof value.field !== "string" || typeof value.op !== "string") return null;
-  return { field: value.field, op: value.op, value: typeof value.value === "string" ? value.value : "" };
-}
-
-/** A workflow definition from a request body, or the problems by field as the forms show them. */
-export function checkDefinition(body: unknown): Checked {
-  if (!isRecord(body)) return { errors: { body: ["Send the workflow as an object."] } };
-  const errors: Record<string, string[]> = {};
-  const name = typeof body.name === "string" ? body.name.trim() : "";
-  if (name === "") errors.name = ["Enter a name."];
-  const trigger = typeof body.trigger === "string" ? body.trigger : "";
-  if (!workflowOptions.triggers.some((option) => option.value === trigger))
-    errors.trigger = ["Choose what starts the workflow."];
-  const steps = Array.isArray(body.steps) ? body.steps.map(readStep) : [];
-  if (steps.length === 0 || steps.some((step) => step === null)) errors.steps = ["Add at least one step."];
-  else if (steps.some((step) => step?.actions.length === 0)) errors.steps = ["Every step needs an action."];
-  const conditions = Array.isArray(body.conditions) ? body.conditions.map(readCondition) : [];
-  if (conditions.some((condition) => condition === null))
-    errors.conditions = ["Every condition needs a field and an operator."];
-  if (Object.keys(errors).length > 0) return { errors };
-  return {
-    definition: {
-      name,
-      isActive: body.isActive !== false,
-      trigger,
-      triggerConfig: isRecord(body.triggerConfig) ? body.triggerConfig : {},
-      conditions: conditions as WorkflowCondition[],
-      steps: steps as WorkflowStep[],
+const step = z
+  .object(
+    {
+      id: z.number().optional().catch(undefined),
+      afterDays: z.number(ADD_STEP),
+      actions: z.array(action, ADD_STEP),
     },
-  };
+    ADD_STEP,
+  )
+  .transform(({ id, afterDays, actions }): WorkflowStep => ({
+    ...(id === undefined ? {} : { id }),
+    afterDays: Math.max(0, Math.trunc(afterDays)),
+    actions,
+  }));
+
+const condition = z.object(
+  { field: z.string(CONDITION), op: z.string(CONDITION), value: z.string().catch("") },
+  CONDITION,
+);
+
+const definitionShape = {
+  name: z.string(NAME).trim().min(1, NAME),
+  isActive: z
+    .unknown()
+    .optional()
+    .transform((value) => value !== false),
+  trigger: z
+    .string(TRIGGER)
+    .refine((value) => workflowOptions.triggers.some((option) => option.value === value), TRIGGER),
+  triggerConfig: looseRecord.catch({}),
+  // Anything but a list reads as no conditions.
+  conditions: z.preprocess((value) => (Array.isArray(value) ? value : []), z.array(condition)),
+  steps: z
+    .array(step, ADD_STEP)
+    .min(1, ADD_STEP)
+    .refine((steps) => steps.every((entry) => entry.actions.length > 0), {
+      error: "Every step needs an action.",
+    }),
+};
+
+/** A workflow as the forms send it; the problems are answered by field. */
+export const workflowBody = z.object(definitionShape, { error: "Send the workflow as an object." });
+
+/** Reminder terms: a workflow that says whether it reminds of invoices or quotes, and if it is the default. */
+export const reminderWorkflowBody = z.object(
+  {
+    ...definitionShape,
+    reminderFor: z.enum(["invoice", "quote"], {
+      error: "Say whether these are invoice or quote reminder terms.",
+    }),
+    isDefault: z
+      .unknown()
+      .optional()
+      .transform((value) => value === true),
+  },
+  { error: "Send the workflow as an object." },
+);
+
+export function definitionOf(body: z.output<typeof workflowBody>): WorkflowDefinition {
+  const { name, isActive, trigger, triggerConfig, conditions, steps } = body;
+  return { name, isActive, trigger, triggerConfig, conditions, steps };
 }

@@ -1,8 +1,9 @@
-import { readJson, sendError, sendJson } from "../../http/respond.js";
+import { readBody } from "../../http/body.js";
+import { sendError, sendJson } from "../../http/respond.js";
 import type { Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { checkDefinition } from "./definition.js";
-import { workflowOptions, type ReminderKind } from "./seed.js";
+import { definitionOf, reminderWorkflowBody, workflowBody } from "./definition.js";
+import { workflowOptions, type ReminderKind, type WorkflowDefinition } from "./seed.js";
 import {
   createWorkflow,
   deleteWorkflow,
@@ -22,36 +23,24 @@ const bases: Array<[Collection, string]> = [
 
 const isKind = (value: unknown): value is ReminderKind => value === "invoice" || value === "quote";
 
-/** The reminder terms' kind and default switch from a body; null with the problem sent when missing. */
-function reminderPart(body: unknown): { kind: ReminderKind; isDefault: boolean } | { error: string } {
-  const record = (body ?? {}) as Record<string, unknown>;
-  if (!isKind(record.reminderFor)) return { error: "Say whether these are invoice or quote reminder terms." };
-  return { kind: record.reminderFor, isDefault: record.isDefault === true };
-}
-
 function collectionRoutes([collection, base]: [Collection, string]): Route[] {
   const idOf = (text: string | undefined) => Number(text);
   const write = async (context: Parameters<Route["handler"]>[0], id: number | null) => {
     if (requireUser(context) === null) return;
-    const body = await readJson(context.request);
-    const checked = checkDefinition(body);
-    if ("errors" in checked) {
-      sendJson(context.response, 422, { errors: checked.errors });
-      return;
-    }
+    const asForm = { status: 422, answer: "fieldLists" } as const;
+    let definition: WorkflowDefinition;
     let reminder: { kind: ReminderKind; isDefault: boolean } | undefined;
     if (collection === "reminder") {
-      const part = reminderPart(body);
-      if ("error" in part) {
-        sendJson(context.response, 422, { errors: { reminderFor: [part.error] } });
-        return;
-      }
-      reminder = part;
+      const body = await readBody(context.request, reminderWorkflowBody, asForm);
+      definition = definitionOf(body);
+      reminder = { kind: body.reminderFor, isDefault: body.isDefault };
+    } else {
+      definition = definitionOf(await readBody(context.request, workflowBody, asForm));
     }
     const saved =
       id === null
-        ? createWorkflow(collection, checked.definition, reminder)
-        : updateWorkflow(collection, id, checked.definition, reminder);
+        ? createWorkflow(collection, definition, reminder)
+        : updateWorkflow(collection, id, definition, reminder);
     if (saved === null) sendError(context.response, 404, "This workflow no longer exists.");
     else sendJson(context.response, id === null ? 201 : 200, listed(saved, collection));
   };

@@ -64,25 +64,27 @@ Result<Emission> read_targeted_emission(const CommandArgs& args) {
 
 void add_event_commands(Registry& registry) {
     (void)registry.add(command<Listening>(
-        "event.listen", Access::granted, "", read_listening, [](Listening args, Call call) {
+        "event.listen", Access::granted, "", read_listening, [](const Listening& args, Call call) {
             call.bridge->listen(call.view, args.handler, args.event);
             call.respond(Answer::json(std::to_string(args.handler)));
         }));
-    (void)registry.add(command<Listening>(
-        "event.unlisten", Access::granted, "", read_listening, [](Listening args, Call call) {
-            call.bridge->unlisten(call.view, args.handler);
-            call.respond(Answer::json(std::to_string(args.handler)));
-        }));
+    (void)registry.add(command<Listening>("event.unlisten", Access::granted, "", read_listening,
+                                          [](const Listening& args, Call call) {
+                                              call.bridge->unlisten(call.view, args.handler);
+                                              call.respond(
+                                                  Answer::json(std::to_string(args.handler)));
+                                          }));
     (void)registry.add(command<Emission>("event.emit", Access::granted, "", read_emission,
-                                         [](Emission args, Call call) {
+                                         [](const Emission& args, Call call) {
                                              call.bridge->emit(args.event, args.payload_json);
                                              call.respond(Answer::null());
                                          }));
-    (void)registry.add(command<Emission>(
-        "event.emit_to", Access::granted, "", read_targeted_emission, [](Emission args, Call call) {
-            call.bridge->emit_to(args.event, args.payload_json, args.target);
-            call.respond(Answer::null());
-        }));
+    (void)registry.add(
+        command<Emission>("event.emit_to", Access::granted, "", read_targeted_emission,
+                          [](const Emission& args, Call call) {
+                              call.bridge->emit_to(args.event, args.payload_json, args.target);
+                              call.respond(Answer::null());
+                          }));
 }
 
 }  // namespace kestrane::commands

@@ -49,7 +49,8 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     return size * count;
 }
 
-int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int on_progress(void* user, curl_off_t /*download_total*/, curl_off_t /*downloaded*/,
+                curl_off_t /*upload_total*/, curl_off_t /*uploaded*/) {
     return static_cast<Exchange*>(user)->cancelled->load() ? 1 : 0;
 }
 
@@ -109,7 +110,9 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
                 value.find_first_of("\r\n") != std::string::npos) {
                 return Error{"The header \"" + name + "\" is not valid."};
             }
-            const std::string line = name + ": " + value;
+            std::string line = name;
+            line += ": ";
+            line += value;
             header_list.reset(curl_slist_append(header_list.release(), line.c_str()));
         }
         CURL* handle = curl.get();

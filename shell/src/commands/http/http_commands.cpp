@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t body_chunk = 64 * 1024;
+constexpr std::size_t body_chunk = std::size_t{64} * 1024;
 constexpr std::uint64_t redirect_cap = 1000;
 
 // A request waiting to be sent, then the answer's body being read.
@@ -64,7 +64,7 @@ void fetch(HttpRequest request, Call call) {
     call.respond(Answer::json(std::to_string(call.bridge->add_resource(std::move(resource)))));
 }
 
-void send(std::uint64_t id, Call call) {
+void send(std::uint64_t id, const Call& call) {
     auto found = named_resource(call, id, false);
     if (!found) {
         call.respond(Answer::error(found.error().message));

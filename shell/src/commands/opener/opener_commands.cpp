@@ -8,7 +8,7 @@ void add_opener_commands(Registry& registry) {
     (void)registry.add(command<std::string>(
         "opener.open_url", Access::granted, "opener",
         [](const CommandArgs& args) { return args.text("url"); },
-        [](std::string url, Call call) {
+        [](const std::string& url, Call call) {
             if (call.grant.plugin_scope == nullptr) {
                 call.respond(Answer::error("The address \"" + url + "\" is not allowed."));
                 return;

@@ -126,18 +126,21 @@ asio::awaitable<Answer> open_till(const bool& /*no_arguments*/) {
 }  // namespace
 
 void add_pos_commands(Registry& registry) {
-    (void)registry.add(command<PrinterTarget>(
-        "pos_printer_send", Access::app_page, "", read_send,
-        [](PrinterTarget args, Call call) { spawn(std::move(args), call.respond, printer_send); }));
-    (void)registry.add(command<PrinterTarget>("pos_printer_identify", Access::app_page, "",
-                                              read_target, [](PrinterTarget args, Call call) {
+    (void)registry.add(command<PrinterTarget>("pos_printer_send", Access::app_page, "", read_send,
+                                              [](PrinterTarget args, const Call& call) {
                                                   spawn(std::move(args), call.respond,
-                                                        printer_identify);
+                                                        printer_send);
                                               }));
-    (void)registry.add(command("pos_printer_discover", Access::app_page, "",
-                               [](Call call) { spawn(true, call.respond, printer_discover); }));
+    (void)registry.add(
+        command<PrinterTarget>("pos_printer_identify", Access::app_page, "", read_target,
+                               [](PrinterTarget args, const Call& call) {
+                                   spawn(std::move(args), call.respond, printer_identify);
+                               }));
+    (void)registry.add(command("pos_printer_discover", Access::app_page, "", [](const Call& call) {
+        spawn(true, call.respond, printer_discover);
+    }));
     (void)registry.add(command("pos_open_till_window", Access::app_page, "",
-                               [](Call call) { spawn(true, call.respond, open_till); }));
+                               [](const Call& call) { spawn(true, call.respond, open_till); }));
 }
 
 }  // namespace kestrane::commands

@@ -92,9 +92,11 @@ void run(const std::string& operation, UpdaterArgs args, const Call& call) {
 
 void add_updater_commands(Registry& registry) {
     for (const std::string operation : {"check", "download", "install", "download_and_install"}) {
-        (void)registry.add(command<UpdaterArgs>(
-            "updater." + operation, Access::granted, "updater", read_updater_arguments,
-            [operation](UpdaterArgs args, Call call) { run(operation, std::move(args), call); }));
+        (void)registry.add(command<UpdaterArgs>("updater." + operation, Access::granted, "updater",
+                                                read_updater_arguments,
+                                                [operation](UpdaterArgs args, const Call& call) {
+                                                    run(operation, std::move(args), call);
+                                                }));
     }
 }
 

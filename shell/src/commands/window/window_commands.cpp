@@ -35,12 +35,12 @@ void add_window_commands(Registry& registry) {
     }};
     for (const auto& [name, action] : actions) {
         (void)registry.add(command(name, Access::granted, "",
-                                   [action = action](Call call) { act(action, call); }));
+                                   [action = action](const Call& call) { act(action, call); }));
     }
     (void)registry.add(command("window.is_maximized", Access::granted, "",
-                               [](Call call) { query(WindowQuery::maximized, call); }));
+                               [](const Call& call) { query(WindowQuery::maximized, call); }));
     (void)registry.add(command("window.is_minimized", Access::granted, "",
-                               [](Call call) { query(WindowQuery::minimized, call); }));
+                               [](const Call& call) { query(WindowQuery::minimized, call); }));
 }
 
 }  // namespace kestrane::commands

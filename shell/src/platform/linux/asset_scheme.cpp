@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "context/asset_protocol.h"
 #include "platform/blocking_pool.h"
 #include "platform/main_thread.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 // The request is answered on the main thread, as WebKit requires; the answer
 // itself is made on the blocking pool so a large file never stalls the loop.
-void finish(WebKitURISchemeRequest* request, context::AssetAnswer answer) {
+void finish(WebKitURISchemeRequest* request, AssetResponse answer) {
     const gsize length = answer.body.size();
     auto* body = new std::string(std::move(answer.body));
     GBytes* bytes = g_bytes_new_with_free_func(
@@ -36,22 +35,22 @@ void finish(WebKitURISchemeRequest* request, context::AssetAnswer answer) {
     g_object_unref(response);
 }
 
-std::string requesting_origin(WebKitURISchemeRequest* request) {
+// The page that asked, or the request itself when no page is known.
+std::string requesting_page(WebKitURISchemeRequest* request) {
     WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
     const char* page = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
-    return context::origin_of(page != nullptr ? page : webkit_uri_scheme_request_get_uri(request));
+    return page != nullptr ? page : webkit_uri_scheme_request_get_uri(request);
 }
 
 extern "C" void handle_asset_request(WebKitURISchemeRequest* request, gpointer data) {
     try {
-        const auto* table = static_cast<const context::AssetTable*>(data);
+        const auto* assets = static_cast<const AssetServer*>(data);
         std::string url = webkit_uri_scheme_request_get_uri(request);
-        std::string origin = requesting_origin(request);
+        std::string page = requesting_page(request);
         g_object_ref(request);
         try {
-            spawn_blocking([table, request, url = std::move(url), origin = std::move(origin)] {
-                auto answer = std::make_shared<context::AssetAnswer>(
-                    context::serve_asset(*table, url, context::app_origin, origin));
+            spawn_blocking([assets, request, url = std::move(url), page = std::move(page)] {
+                auto answer = std::make_shared<AssetResponse>((*assets)(url, page));
                 post_to_main_thread([request, answer] {
                     finish(request, std::move(*answer));
                     g_object_unref(request);
@@ -70,12 +69,12 @@ extern "C" void handle_asset_request(WebKitURISchemeRequest* request, gpointer d
 
 }  // namespace
 
-void register_asset_scheme(WebKitWebContext* web_context, const context::AssetTable* table) {
+void register_asset_scheme(WebKitWebContext* web_context, const AssetServer* assets) {
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
     webkit_security_manager_register_uri_scheme_as_secure(security, asset_scheme);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, asset_scheme);
     webkit_web_context_register_uri_scheme(web_context, asset_scheme, handle_asset_request,
-                                           const_cast<context::AssetTable*>(table), nullptr);
+                                           const_cast<AssetServer*>(assets), nullptr);
 }
 
 }  // namespace kestrane::platform::linux_shell

@@ -4,7 +4,7 @@
 
 #include <webkit2/webkit2.h>
 
-#include "context/assets.h"
+#include "platform/shell.h"
 
 namespace kestrane::platform::linux_shell {
 
@@ -12,6 +12,7 @@ inline constexpr const char* asset_scheme = "app";
 
 // Registers the scheme on the web context, as secure and CORS-enabled so
 // module scripts and fetch() to the service work from its pages.
-void register_asset_scheme(WebKitWebContext* web_context, const context::AssetTable* table);
+// `assets` must outlive the web context.
+void register_asset_scheme(WebKitWebContext* web_context, const AssetServer* assets);
 
 }  // namespace kestrane::platform::linux_shell

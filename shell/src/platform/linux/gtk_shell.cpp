@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "context/asset_protocol.h"
+#include "core/url.h"
 #include "platform/executable_swap.h"
 #include "platform/linux/asset_scheme.h"
 #include "platform/linux/web_view_bridge.h"
@@ -44,9 +44,9 @@ std::string data_folder(const char* base, const std::string& identifier) {
 
 class LinuxApp final : public App, public WindowHost {
   public:
-    LinuxApp(context::AppContext context, std::vector<Plugin> plugins,
+    LinuxApp(ShellSettings settings, std::vector<Plugin> plugins,
              std::shared_ptr<PageBridge> bridge, SetupHook setup, ShellOptions options)
-        : context_(std::move(context)),
+        : settings_(std::move(settings)),
           pending_plugins_(std::move(plugins)),
           page_bridge_(std::move(bridge)),
           setup_(std::move(setup)),
@@ -68,8 +68,6 @@ class LinuxApp final : public App, public WindowHost {
         plugins_.push_back(std::move(plugin));
         return success();
     }
-
-    [[nodiscard]] const context::AppContext& context() const override { return context_; }
 
     void emit(std::string_view event, const std::string& payload_json) override {
         bridge_->emit(event, payload_json);
@@ -134,7 +132,7 @@ class LinuxApp final : public App, public WindowHost {
         return success();
     }
 
-    Result<void> build_window(const context::WindowConfig& config) override {
+    Result<void> build_window(const WindowConfig& config) override {
         if (web_context_ == nullptr || !bridge_) {
             return Error{"the shell has no web context"};
         }
@@ -167,13 +165,13 @@ class LinuxApp final : public App, public WindowHost {
     // One persistent profile for every window: local storage and IndexedDB
     // live under the user's data folder, the HTTP cache under the cache folder.
     void create_web_context() {
-        const std::string data = data_folder(g_get_user_data_dir(), context_.config.identifier);
-        const std::string cache = data_folder(g_get_user_cache_dir(), context_.config.identifier);
+        const std::string data = data_folder(g_get_user_data_dir(), settings_.identifier);
+        const std::string cache = data_folder(g_get_user_cache_dir(), settings_.identifier);
         WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
             "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
         web_context_ = webkit_web_context_new_with_website_data_manager(manager);
         g_object_unref(manager);
-        linux_shell::register_asset_scheme(web_context_, &context_.assets);
+        linux_shell::register_asset_scheme(web_context_, &settings_.assets);
         bridge_ = std::make_unique<linux_shell::WebViewBridge>(
             page_bridge_, linux_shell::WebViewBridge::Hooks{
                               .plugin_registered =
@@ -202,7 +200,7 @@ class LinuxApp final : public App, public WindowHost {
     }
 
     void create_windows_and_setup() {
-        for (const auto& window : context_.config.windows) {
+        for (const auto& window : settings_.windows) {
             if (window.create) {
                 create_window(window);
             }
@@ -216,7 +214,7 @@ class LinuxApp final : public App, public WindowHost {
         }
     }
 
-    WebKitWebView* create_window(const context::WindowConfig& config) {
+    WebKitWebView* create_window(const WindowConfig& config) {
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
         gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
@@ -258,7 +256,7 @@ class LinuxApp final : public App, public WindowHost {
         // answers with that same page: the client's router then sees "/" (its
         // start page) rather than a "/index.html" route it does not have.
         const std::string page = config.url == "index.html" ? std::string() : config.url;
-        const std::string url = std::string(context::app_origin) + "/" + page;
+        const std::string url = std::string(app_origin) + "/" + page;
         webkit_web_view_load_uri(view, url.c_str());
         if (config.visible) {
             gtk_widget_show_all(window);
@@ -327,8 +325,8 @@ class LinuxApp final : public App, public WindowHost {
         auto* self = static_cast<LinuxApp*>(data);
         guarded("automation", [self, session] {
             WebKitApplicationInfo* info = webkit_application_info_new();
-            webkit_application_info_set_name(info, self->context_.config.product_name.c_str());
-            const auto& version = self->context_.package.version;
+            webkit_application_info_set_name(info, self->settings_.product_name.c_str());
+            const auto& version = self->settings_.version;
             webkit_application_info_set_version(info, version.major, version.minor, version.patch);
             webkit_automation_session_set_application_info(session, info);
             webkit_application_info_unref(info);
@@ -349,14 +347,14 @@ class LinuxApp final : public App, public WindowHost {
                 view = self->main_view_;
                 return;
             }
-            context::WindowConfig config = self->context_.config.windows.front();
+            WindowConfig config = self->settings_.windows.front();
             config.label = "automation";
             view = self->create_window(config);
         });
         return view;
     }
 
-    context::AppContext context_;
+    ShellSettings settings_;
     std::vector<Plugin> pending_plugins_;
     std::vector<Plugin> plugins_;
     std::shared_ptr<PageBridge> page_bridge_;
@@ -377,16 +375,16 @@ class LinuxApp final : public App, public WindowHost {
 
 }  // namespace
 
-Result<ShellExit> Builder::run(context::AppContext context, int argc, char** argv) && {
+Result<ShellExit> Builder::run(ShellSettings settings, int argc, char** argv) && {
     if (gtk_init_check(&argc, &argv) == FALSE) {
         return Error{"cannot open the display"};
     }
     if (!bridge_) {
         return Error{"the shell has no page bridge"};
     }
-    auto page_bridge = bridge_(context);
-    LinuxApp app(std::move(context), std::move(plugins_), std::move(page_bridge), std::move(setup_),
-                 std::move(options_));
+    auto page_bridge = bridge_();
+    LinuxApp app(std::move(settings), std::move(plugins_), std::move(page_bridge),
+                 std::move(setup_), std::move(options_));
     return app.run();
 }
 

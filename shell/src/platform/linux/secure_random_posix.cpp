@@ -1,6 +1,7 @@
 #include <sys/random.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/secure_random.h"
@@ -17,7 +18,7 @@ std::string random_hex(std::size_t bytes) {
         }
         filled += static_cast<std::size_t>(got);
     }
-    static constexpr char digits[] = "0123456789abcdef";
+    static constexpr std::string_view digits = "0123456789abcdef";
     std::string text;
     text.reserve(bytes * 2);
     for (const unsigned char byte : data) {

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <array>
 
 #include <cerrno>
 #include <chrono>
@@ -231,10 +232,10 @@ HandOff hand_off(const std::string& socket_path, const std::vector<std::uint8_t>
             return HandOff::nobody;
         }
     }
-    std::uint8_t answer[4];
+    std::array<std::uint8_t, 4> answer{};
     std::size_t got = 0;
-    while (got < sizeof(answer)) {
-        const ssize_t n = ::recv(fd.get(), answer + got, sizeof(answer) - got, 0);
+    while (got < answer.size()) {
+        const ssize_t n = ::recv(fd.get(), answer.data() + got, answer.size() - got, 0);
         if (n > 0) {
             got += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EINTR) {
@@ -375,11 +376,11 @@ class LinuxInstanceGuard final : public InstanceGuard {
         if (connection == nullptr) {
             return G_SOURCE_REMOVE;
         }
-        std::uint8_t buffer[8192];
+        std::array<std::uint8_t, 8192> buffer{};
         while (true) {
-            const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+            const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
             if (n > 0) {
-                if (connection->reader.feed({buffer, static_cast<std::size_t>(n)}) ==
+                if (connection->reader.feed({buffer.data(), static_cast<std::size_t>(n)}) ==
                     FrameReader::State::incomplete) {
                     continue;
                 }
@@ -414,8 +415,8 @@ class LinuxInstanceGuard final : public InstanceGuard {
             }
         }
         // Answered either way, so the sender never waits in vain.
-        const std::uint8_t answer[4] = {second_start_answer & 0xFFU, 0, 0, 0};
-        (void)::send(connection.fd.get(), answer, sizeof(answer), MSG_NOSIGNAL);
+        const std::array<std::uint8_t, 4> answer = {second_start_answer & 0xFFU, 0, 0, 0};
+        (void)::send(connection.fd.get(), answer.data(), answer.size(), MSG_NOSIGNAL);
     }
 
     Fd lock_;

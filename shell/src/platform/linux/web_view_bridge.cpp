@@ -1,5 +1,6 @@
 #include "platform/linux/web_view_bridge.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -7,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "context/asset_protocol.h"
 #include "core/bridge_message.h"
+#include "core/url.h"
 #include "platform/linux/page_scripts.h"
 #include "platform/main_thread.h"
 
@@ -25,7 +26,7 @@ struct ViewEnd {
 namespace {
 
 // The scripts go to the top frame of the application's own pages and nowhere else.
-const std::string app_pages = std::string(context::app_origin) + "/*";
+const std::string app_pages = std::string(app_origin) + "/*";
 
 // The answer channel of one message: answers once, on the main thread.
 struct PendingReply {
@@ -84,14 +85,15 @@ std::string wrapped(std::string_view source, std::string_view parameter,
 
 // `world` null: the page's own world.
 void add_script(WebKitUserContentManager* manager, const std::string& source, const char* world) {
-    const char* const allow[] = {app_pages.c_str(), nullptr};
+    const std::array<const char*, 2> allow = {app_pages.c_str(), nullptr};
     WebKitUserScript* script =
         world == nullptr
             ? webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr)
+                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(),
+                                     nullptr)
             : webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world,
-                                               allow, nullptr);
+                                               allow.data(), nullptr);
     webkit_user_content_manager_add_script(manager, script);
     webkit_user_script_unref(script);
 }
@@ -201,20 +203,17 @@ ViewEnd* WebViewBridge::find(ViewId view) const {
 }
 
 void WebViewBridge::receive(ViewEnd& end, JSCValue* message, WebKitScriptMessageReply* reply) {
-    if (!jsc_value_is_string(message)) {
+    if (jsc_value_is_string(message) == FALSE) {
         return;  // refused: the reply goes unused and nothing is kept
     }
     GBytes* utf8 = jsc_value_to_string_as_bytes(message);
     gsize length = 0;
     const auto* data = static_cast<const char*>(g_bytes_get_data(utf8, &length));
-    auto bytes = bytes_from_byte_text(std::string_view(data == nullptr ? "" : data, length));
-    g_bytes_unref(utf8);
-    if (!bytes) {
-        return;
-    }
-    const bool app_page = view_uri(end.view).starts_with(std::string(context::app_origin) + "/");
+    const std::string_view frame(data == nullptr ? "" : data, length);
+    const bool app_page = view_uri(end.view).starts_with(std::string(app_origin) + "/");
     // A refused message drops its answer channel at once: nothing of it is kept.
-    (void)bridge_->receive(end.id, app_page, bytes.value(), make_respond(reply, message));
+    (void)bridge_->receive(end.id, app_page, frame, make_respond(reply, message));
+    g_bytes_unref(utf8);
 }
 
 void WebViewBridge::forget(ViewEnd& end) {

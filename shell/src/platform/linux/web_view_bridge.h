@@ -42,7 +42,7 @@ class WebViewBridge final : public BridgeHost {
     // A new content manager for a window with this label; the caller passes
     // it to the web view it creates and drops its own reference.
     WebKitUserContentManager* content_manager_for(const std::string& label);
-    void attach(WebKitUserContentManager* manager, WebKitWebView* view, GtkWindow* window);
+    static void attach(WebKitUserContentManager* manager, WebKitWebView* view, GtkWindow* window);
 
     void emit(std::string_view event, const std::string& payload_json) {
         bridge_->emit(event, payload_json);

@@ -1,8 +1,11 @@
 // The shell's end of the command bridge inside a page. It runs in a script
 // world of the shell's own, and only in the top frame of the application's
 // pages: no page script and no other frame can reach this world, the key or
-// the message handler. The page runtime reaches it through a private
-// message port, handed over once when the page starts.
+// the message handler. The page runtime and this world talk through events
+// on the window they share, dispatched at once, each carrying one text; a
+// frame of another origin cannot dispatch on this window. (A message port would
+// cost the engine a trip through another process for every message, which
+// made a small call slower than an HTTP request on loopback.)
 //
 // The shell wraps this file as a function of KESTRANE_KEY (the key every
 // call carries).
@@ -10,46 +13,49 @@
 
 const channel = window.webkit.messageHandlers.kestrane;
 const post = channel.postMessage.bind(channel);
-const encoder = new TextEncoder();
-const ports = new MessageChannel();
-const page = ports.port1;
+const toPage = (type, text) => window.dispatchEvent(new CustomEvent(type, { detail: text }));
 
-// Byte arrays cross to the shell as text with one character per byte.
-function toByteText(bytes) {
-  let text = "";
-  for (let i = 0; i < bytes.length; i += 0x8000) {
-    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-  }
-  return text;
-}
-
+// A call crosses as one text: its header line, then the arguments' JSON as
+// it is, or the bytes as text (one character per byte).
 function frame(name, raw, body) {
-  const header = encoder.encode(
-    JSON.stringify({ key: KESTRANE_KEY, cmd: name, body: raw ? "bytes" : "json" }),
-  );
-  const out = new Uint8Array(4 + header.length + body.length);
-  new DataView(out.buffer).setUint32(0, header.length, true);
-  out.set(header, 4);
-  out.set(body, 4 + header.length);
-  return toByteText(out);
+  const header = JSON.stringify({ key: KESTRANE_KEY, cmd: name, body: raw ? "bytes" : "json" });
+  return header + "\n" + body;
 }
 
-page.onmessage = (event) => {
-  const call = event.data;
+// An answer crosses as its JSON line, then a byte answer's bytes as text.
+function answerText(id, answer) {
+  const bytes = !!answer && answer.bytes === true && typeof answer.data === "string";
+  const head = bytes ? { ok: answer.ok, bytes: true } : answer;
+  return JSON.stringify({ id, answer: head }) + "\n" + (bytes ? answer.data : "");
+}
+
+// The page's call: its JSON line ({ id, name, raw }), then its body text.
+window.addEventListener("kestrane:call", (event) => {
+  const text = event.detail;
+  if (typeof text !== "string") return;
+  const split = text.indexOf("\n");
+  let call;
+  try {
+    call = JSON.parse(split < 0 ? text : text.slice(0, split));
+  } catch {
+    return;
+  }
   if (!call || typeof call.id !== "number" || typeof call.name !== "string") return;
-  if (!(call.body instanceof Uint8Array)) return;
-  post(frame(call.name, call.raw === true, call.body)).then(
-    (answer) => page.postMessage({ id: call.id, answer }),
-    () => page.postMessage({ id: call.id, answer: null }),
+  const body = split < 0 ? "" : text.slice(split + 1);
+  post(frame(call.name, call.raw === true, body)).then(
+    (answer) => toPage("kestrane:answer", answerText(call.id, answer)),
+    () => toPage("kestrane:answer", answerText(call.id, null)),
   );
-};
+});
 
 // The shell calls this (in this world) to deliver an event to the page.
 Object.defineProperty(window, "__kestraneDeliver", {
-  value: (event, payload) => page.postMessage({ event, payload }),
+  value: (event, payload) => toPage("kestrane:event", JSON.stringify({ event, payload })),
   enumerable: false,
   configurable: false,
   writable: false,
 });
 
-window.postMessage({ kestrane: "bridge-port" }, "*", [ports.port2]);
+// Whichever of the two scripts starts second finds the other listening.
+window.addEventListener("kestrane:hello", () => toPage("kestrane:ready", ""));
+toPage("kestrane:ready", "");

@@ -1,22 +1,30 @@
 // The page runtime: what the application's pages see of the shell. It
 // defines window.__KESTRANE_INTERNALS__ (invoke, events, the window's label)
 // and window.__KESTRANE_SHELL__, the drag regions and the link opener. It
-// holds no key: calls go through a message port that the shell's own script
-// world hands to this page's top frame once, and the shell answers there.
+// holds no key: calls go as events on this window to the shell's own script
+// world in this page's top frame, and the answers come back the same way.
 //
 // The shell wraps this file as a function of KESTRANE_WINDOW_LABEL and puts
 // it into the top frame of the application's pages only.
 /* global KESTRANE_WINDOW_LABEL */
 
 if (!window.__KESTRANE_INTERNALS__) {
-  const encoder = new TextEncoder();
   const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
-  const waiting = []; // calls made before the port arrived
+  const waiting = []; // calls made before the shell's world was listening
   const pending = new Map(); // call id -> { resolve, reject }
   const listeners = new Map();
-  let port = null;
+  let ready = false;
   let nextCall = 1;
   let nextListener = 1;
+
+  // Byte arrays cross as text with one character per byte.
+  const toByteText = (bytes) => {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return text;
+  };
 
   const fromByteText = (text) => {
     const bytes = new Uint8Array(text.length);
@@ -37,40 +45,53 @@ if (!window.__KESTRANE_INTERNALS__) {
     }
   };
 
-  const receive = (message) => {
-    const data = message.data;
-    if (!data) return;
-    if (typeof data.event === "string") {
-      deliver(data.event, data.payload);
-      return;
+  // Texts from the shell's world: a JSON line, then (for a byte answer) the bytes as text.
+  const split = (text) => {
+    if (typeof text !== "string") return null;
+    const end = text.indexOf("\n");
+    try {
+      return {
+        head: JSON.parse(end < 0 ? text : text.slice(0, end)),
+        rest: end < 0 ? "" : text.slice(end + 1),
+      };
+    } catch {
+      return null;
     }
-    const call = pending.get(data.id);
+  };
+
+  window.addEventListener("kestrane:answer", (event) => {
+    const parts = split(event.detail);
+    if (!parts || !parts.head) return;
+    const call = pending.get(parts.head.id);
     if (!call) return;
-    pending.delete(data.id);
-    const answer = data.answer;
+    pending.delete(parts.head.id);
+    const answer = parts.head.answer;
     if (!answer || answer.ok !== true) {
       call.reject(answer && typeof answer.error === "string" ? answer.error : "The shell gave no answer.");
       return;
     }
-    call.resolve(answer.bytes === true ? fromByteText(answer.data) : answer.value);
-  };
-
-  // The port comes once, from this same window (the shell's world posts it);
-  // whatever a frame or a later message offers is left alone.
-  window.addEventListener("message", (event) => {
-    if (port || event.source !== window || !event.data || event.data.kestrane !== "bridge-port") return;
-    if (event.ports.length !== 1) return;
-    event.stopImmediatePropagation();
-    port = event.ports[0];
-    port.onmessage = receive;
-    for (const call of waiting.splice(0)) port.postMessage(call);
+    call.resolve(answer.bytes === true ? fromByteText(parts.rest) : answer.value);
   });
 
+  window.addEventListener("kestrane:event", (event) => {
+    const parts = split(event.detail);
+    if (parts && parts.head && typeof parts.head.event === "string")
+      deliver(parts.head.event, parts.head.payload);
+  });
+
+  const send = (call) => window.dispatchEvent(new CustomEvent("kestrane:call", { detail: call }));
+
+  window.addEventListener("kestrane:ready", () => {
+    if (ready) return;
+    ready = true;
+    for (const call of waiting.splice(0)) send(call);
+  });
+
+  // The arguments as JSON text, or their bytes as text.
   const body = (args) => {
-    if (!isBytes(args))
-      return encoder.encode(JSON.stringify(args === undefined || args === null ? {} : args));
+    if (!isBytes(args)) return JSON.stringify(args === undefined || args === null ? {} : args) ?? "";
     const buffer = args instanceof ArrayBuffer ? args : args.buffer;
-    return new Uint8Array(buffer, args.byteOffset || 0, args.byteLength).slice();
+    return toByteText(new Uint8Array(buffer, args.byteOffset || 0, args.byteLength));
   };
 
   // Resolves with the command's JSON result (or a Uint8Array for raw bytes);
@@ -78,9 +99,9 @@ if (!window.__KESTRANE_INTERNALS__) {
   const invoke = (name, args) =>
     new Promise((resolve, reject) => {
       const id = nextCall++;
-      const call = { id, name: String(name), raw: isBytes(args), body: body(args) };
+      const call = JSON.stringify({ id, name: String(name), raw: isBytes(args) }) + "\n" + body(args);
       pending.set(id, { resolve, reject });
-      if (port) port.postMessage(call);
+      if (ready) send(call);
       else waiting.push(call);
     });
 
@@ -122,6 +143,7 @@ if (!window.__KESTRANE_INTERNALS__) {
   const constant = (value) => ({ value, enumerable: false, configurable: false, writable: false });
   Object.defineProperty(window, "__KESTRANE_INTERNALS__", constant(internals));
   Object.defineProperty(window, "__KESTRANE_SHELL__", constant(true));
+  window.dispatchEvent(new CustomEvent("kestrane:hello"));
 
   // An element marked data-kestrane-drag-region moves the window when dragged
   // with the primary button, and maximizes or restores it on a double click.

@@ -35,3 +35,50 @@ export function isValidGstin(gstin: string): boolean {
     gstin.charAt(14) === gstinCheckCharacter(gstin.slice(0, 14))
   );
 }
+
+/** Blanks and hyphens removed, in capitals; null when nothing is left. */
+export function normalizeGstin(value: string | null | undefined): string | null {
+  const normal = (value ?? "").replace(/[\s-]/g, "").toUpperCase();
+  return normal === "" ? null : normal;
+}
+
+function hasValidCheck(gstin: string): boolean {
+  return gstinPattern.test(gstin) && gstin.charAt(14) === gstinCheckCharacter(gstin.slice(0, 14));
+}
+
+/** The state code of a well-formed, checked GSTIN when it is one of `knownCodes`; else null. */
+export function gstinStateCode(
+  value: string | null | undefined,
+  knownCodes: Iterable<string>,
+): string | null {
+  const gstin = normalizeGstin(value);
+  if (gstin === null || !hasValidCheck(gstin)) return null;
+  const code = gstin.slice(0, 2);
+  return new Set(knownCodes).has(code) ? code : null;
+}
+
+/** The 10-character PAN inside a well-formed, checked GSTIN; else null. */
+export function panFromGstin(value: string | null | undefined): string | null {
+  const gstin = normalizeGstin(value);
+  return gstin !== null && hasValidCheck(gstin) ? gstin.slice(2, 12) : null;
+}
+
+/** The customer's state: from the GSTIN, else from the billing state's name; else null. */
+export function customerStateCode(
+  taxNumber: string | null | undefined,
+  billingState: string | null | undefined,
+  stateCodesByName: Readonly<Record<string, string>>,
+): string | null {
+  const fromGstin = gstinStateCode(taxNumber, Object.values(stateCodesByName));
+  if (fromGstin !== null) return fromGstin;
+  const name = (billingState ?? "").trim().toLowerCase();
+  return name !== "" && Object.hasOwn(stateCodesByName, name) ? (stateCodesByName[name] ?? null) : null;
+}
+
+/** A supply within one state: both codes known and equal. */
+export function isIntraStateSupply(
+  supplierCode: string | null | undefined,
+  customerCode: string | null | undefined,
+): boolean {
+  return Boolean(supplierCode) && Boolean(customerCode) && supplierCode === customerCode;
+}

@@ -1,5 +1,4 @@
 import { authFetch } from "./authFetch";
-import { clearCompanyReferenceCache, referenceCache } from "./referenceCache";
 import { isCachedReferencePath } from "./referencePaths";
 import { apiSession } from "./apiSession";
 import { isUnansweredFailure, reportServiceAnswered, reportServiceUnreachable } from "./serviceReach";
@@ -27,11 +26,14 @@ export async function apiFetch(path: string, init?: RequestInit): Promise<Respon
 async function request(path: string, init?: RequestInit): Promise<Response> {
   if (isRead(init)) {
     if (!isCachedReferencePath(path)) return authFetch(path, init);
+    // The cache loads with the first read of reference data, not with the first screen.
+    const { referenceCache } = await import("./referenceCache");
     return referenceCache(path, { ownerId: apiSession().companyId(), fetcher: () => authFetch(path, init) });
   }
   const response = await authFetch(path, init);
   const company = apiSession().companyId();
   if (response.ok && company && isCachedReferencePath(path)) {
+    const { clearCompanyReferenceCache } = await import("./referenceCache");
     await clearCompanyReferenceCache(company);
   }
   return response;

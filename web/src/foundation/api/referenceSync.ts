@@ -1,16 +1,11 @@
-import { z } from "zod";
 import { readStored, writeStored } from "../storage/browserStorage";
 import { FORM_CONFIG_PATH, referenceEntryKey, referenceKindPaths } from "./referencePaths";
 import { countReferenceClear } from "./referenceCache";
 import { deleteEntry, keysOfOwner } from "./referenceStore";
 import { storageKeys } from "../storage/storageKeys";
+import type { SyncAnswer } from "./syncAnswer";
 
 export const SYNC_CURSOR_PREFIX = storageKeys.syncCursorPrefix;
-
-const syncAnswer = z.looseObject({
-  changed: z.array(z.string()).default([]),
-  cursor: z.string().nullish(),
-});
 
 type Fetch = (path: string, init?: RequestInit) => Promise<Response>;
 
@@ -38,11 +33,14 @@ export async function syncReference(companyId: string | null, fetch: Fetch): Pro
   const path = cursor
     ? `/api/v1/sync/reference?since=${encodeURIComponent(cursor)}`
     : "/api/v1/sync/reference";
-  let answer: z.infer<typeof syncAnswer>;
+  let answer: SyncAnswer;
   try {
     const response = await fetch(path);
     if (!response.ok) return [];
-    answer = syncAnswer.parse(await response.json());
+    const body: unknown = await response.json();
+    // The schema loads on first use, so that the sign-in page does not carry the schema library.
+    const { syncAnswer } = await import("./syncAnswer");
+    answer = syncAnswer.parse(body);
   } catch {
     return [];
   }

@@ -1,5 +1,5 @@
-import { Link, useNavigate, useSearch } from "@tanstack/react-router";
-import { useEffect, useState, type FormEvent } from "react";
+import { Link, useNavigate } from "@tanstack/react-router";
+import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { siteName } from "../../brands/brand";
 import { Button } from "../ui/Button";
@@ -9,7 +9,6 @@ import { Input, PasswordInput } from "../ui/Input";
 import { Switch } from "../ui/Switch";
 import { AuthLayout } from "./AuthLayout";
 import { isDesktopShell } from "../handoff/desktopHandoffBridge";
-import { logout } from "../session/logout";
 import { followSignIn, signIn } from "./signIn";
 import {
   openBrowserSignup,
@@ -17,35 +16,11 @@ import {
   SIGNUP_URL_KEY,
   takeSessionNote,
 } from "../handoff/signupHandoff";
-import { getToken, isRemembered } from "../session/tokenStorage";
+import { isRemembered } from "../session/tokenStorage";
 import { useSignupHandoff } from "../handoff/useSignupHandoff";
 
-/** `/auth/login`: a sign-out link signs out first; a stored token goes straight to the start page. */
+/** `/auth/login`: the form; the route signs a sign-out link out and sends a stored session on first. */
 export function SignInPage() {
-  const navigate = useNavigate();
-  const search = useSearch({ from: "/auth/login" });
-  const [signingOut] = useState(search.signout !== undefined);
-  const [ready, setReady] = useState(!signingOut && getToken() === null);
-
-  useEffect(() => {
-    if (ready) return;
-    void (async () => {
-      if (signingOut) {
-        await logout();
-        await navigate({ to: "/auth/login", search: {}, replace: true });
-        setReady(true);
-      } else {
-        await navigate({ to: "/", replace: true });
-      }
-    })();
-    // Runs once when the page opens; the navigation it makes must not restart it.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
-
-  return ready ? <SignInForm /> : null;
-}
-
-function SignInForm() {
   const { t } = useTranslation();
   const navigate = useNavigate();
   const [email, setEmail] = useState("");
@@ -66,7 +41,7 @@ function SignInForm() {
     const result = await signIn(email, password, remember);
     setBusy(false);
     if (!result.ok) setError(result.error);
-    else followSignIn(result, (to) => void navigate({ to }));
+    else followSignIn(result, (href) => void navigate({ href }));
   };
 
   const registerInBrowser = async () => {

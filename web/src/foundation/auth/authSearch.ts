@@ -1,12 +1,11 @@
-import { z } from "zod";
-import { nonEmptySearchText, searchText } from "../format/searchValues";
+import { nonEmptySearchText, searchSchema, searchText } from "../format/searchSchema";
 
-export const signInSearch = z.object({ signout: searchText() });
+export const signInSearch = searchSchema({ signout: searchText() });
 
-export const registerSearch = z.object({ handoff: nonEmptySearchText() });
+export const registerSearch = searchSchema({ handoff: nonEmptySearchText() });
 
 /** Pages opened from a link with a one-time token. */
-export const tokenSearch = z.object({ token: searchText() });
+export const tokenSearch = searchSchema({ token: searchText() });
 
 /** The page after registering: the address the mail went to and, in test runs, its link. */
-export const registerCompleteSearch = z.object({ email: searchText(), verifyUrl: searchText() });
+export const registerCompleteSearch = searchSchema({ email: searchText(), verifyUrl: searchText() });

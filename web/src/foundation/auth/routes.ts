@@ -1,5 +1,7 @@
-import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, redirect } from "@tanstack/react-router";
 import { rootRoute } from "../frame/rootRoute";
+import { logout } from "../session/logout";
+import { getToken } from "../session/tokenStorage";
 import { registerCompleteSearch, registerSearch, signInSearch, tokenSearch } from "./authSearch";
 
 const authAcceptInviteRoute = createRoute({
@@ -24,6 +26,15 @@ const authLoginRoute = createRoute({
   path: "auth/login",
   component: lazyRouteComponent(() => import("./SignInPage"), "SignInPage"),
   validateSearch: signInSearch,
+  // Decided before the page renders, so that a page remounted while sign-in moves on cannot
+  // send the user anywhere else.
+  beforeLoad: async ({ search }) => {
+    if (search.signout !== undefined) {
+      await logout();
+      throw redirect({ to: "/auth/login", search: {}, replace: true });
+    }
+    if (getToken() !== null) throw redirect({ to: "/", replace: true });
+  },
 });
 const authRegisterRoute = createRoute({
   getParentRoute: () => rootRoute,

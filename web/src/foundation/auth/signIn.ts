@@ -2,6 +2,7 @@ import { clientModeHeaders, toApiUrl } from "../api/apiOrigin";
 import { loadPage } from "../api/pageNavigation";
 import { translate } from "../i18n/i18n";
 import { readStored, removeStored } from "../storage/browserStorage";
+import { takeReturnPath } from "../session/returnPath";
 import { storeToken } from "../session/storeToken";
 import { setRefreshToken } from "../session/tokenStorage";
 import { storageKeys } from "../storage/storageKeys";
@@ -38,7 +39,7 @@ export async function signIn(email: string, password: string, remember: boolean)
       removeStored("session", PENDING_INVITE_KEY);
       return { ok: true, next: `/auth/accept-invite?token=${encodeURIComponent(invite)}`, fullLoad: true };
     }
-    return { ok: true, next: "/", fullLoad: false };
+    return { ok: true, next: takeReturnPath() ?? "/", fullLoad: false };
   } catch {
     return {
       ok: false,

@@ -64,15 +64,23 @@ export function getCurrencySymbol(fallback = ""): string {
   return getUserSettings()?.currencySymbol || fallback;
 }
 
+// Making a number format is slow next to using one; editors ask for the symbol on every change.
+const currencySymbols = new Map<string, string>();
+
 /** The symbol the platform prints for a currency code, else the code itself. */
 export function getCurrencySymbolFor(code?: string | null, fallback = ""): string {
   if (!code) return getCurrencySymbol(fallback);
-  try {
-    const parts = new Intl.NumberFormat(undefined, { style: "currency", currency: code }).formatToParts(0);
-    return parts.find((part) => part.type === "currency")?.value ?? code;
-  } catch {
-    return code;
+  let symbol = currencySymbols.get(code);
+  if (symbol === undefined) {
+    try {
+      const parts = new Intl.NumberFormat(undefined, { style: "currency", currency: code }).formatToParts(0);
+      symbol = parts.find((part) => part.type === "currency")?.value ?? code;
+    } catch {
+      symbol = code;
+    }
+    currencySymbols.set(code, symbol);
   }
+  return symbol;
 }
 
 export function formatLocaleNumber(

@@ -18,6 +18,13 @@ export type TaxTermSource = () => Promise<{
 
 let taxTermSource: TaxTermSource = () => Promise.resolve(null);
 
+const refreshListeners = new Set<() => void>();
+
+/** Makes every shown tax word read the company's again, as after a change of the tax regime. */
+export function refreshTaxTerm(): void {
+  refreshListeners.forEach((listener) => listener());
+}
+
 export function installTaxTermSource(source: TaxTermSource): void {
   taxTermSource = source;
 }
@@ -31,6 +38,14 @@ export function applyTaxTerm(text: string, term: string): string {
 /** The company's tax word, regime and country: "VAT", `vat_eu` and none until the user is read. */
 export function useTaxTerm(): TaxTerm {
   const [taxTerm, setTaxTerm] = useState<TaxTerm>(defaultTaxTerm);
+  const [version, setVersion] = useState(0);
+  useEffect(() => {
+    const listener = () => setVersion((current) => current + 1);
+    refreshListeners.add(listener);
+    return () => {
+      refreshListeners.delete(listener);
+    };
+  }, []);
   useEffect(() => {
     let active = true;
     taxTermSource()
@@ -49,6 +64,6 @@ export function useTaxTerm(): TaxTerm {
     return () => {
       active = false;
     };
-  }, []);
+  }, [version]);
   return taxTerm;
 }

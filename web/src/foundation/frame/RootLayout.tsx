@@ -1,59 +1,94 @@
 import "./appShell.css";
 import { QueryClientProvider } from "@tanstack/react-query";
 import { Outlet, useRouterState } from "@tanstack/react-router";
-import { Fragment, lazy, Suspense, useEffect, useMemo } from "react";
+import { Fragment, lazy, Suspense, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { useTranslation } from "react-i18next";
 import { queryClient } from "../api/queryClient";
-import { useReferenceSync } from "../api/useReferenceSync";
-import { ClientBuildBanner } from "../desktop/ClientBuildBanner";
-import { DesktopUpdateOverlay } from "../desktop/DesktopUpdateOverlay";
+import { getClientBuildStatus, subscribeClientBuild } from "../api/clientBuildGate";
+import { isDesktopShell } from "../desktop/shellDetection";
 import { TitleBarPortal } from "../desktop/TitleBarPortal";
-import { GlobalPageHeader } from "../navigation/GlobalPageHeader";
+import { subscribeMenus, topMenus } from "../navigation/menuRegistry";
 import { PageTitleProvider } from "../navigation/PageTitleContext";
 import { resolvePageTitle } from "../navigation/pageTitle";
 import { isOnboardingPath, isPublicPath } from "../navigation/publicPaths";
-import { ImpersonationBanner } from "./user/ImpersonationBanner";
+import { getImpersonatedUser, takeImpersonationFailure } from "../session/impersonation";
 import { getToken } from "../session/tokenStorage";
 import { ConfirmProvider } from "../ui/ConfirmProvider";
 import { LoadingOverlay } from "../ui/LoadingOverlay";
 import { TranslationFailureNotice } from "../i18n/TranslationFailureNotice";
 import { EmptyListHint } from "../table/EmptyListHint";
 import { ToastProvider } from "../ui/ToastProvider";
-import { DemoCompanyHint } from "./demoCompany";
 import { AnalyticsConsentBar } from "./footer/AnalyticsConsentBar";
 import { RouterProgressBar } from "./RouterProgressBar";
 import { ServiceUnreachableBanner } from "./ServiceUnreachableBanner";
+import { useSignedInChrome } from "./signedInChrome";
+import { DesktopUpdateOverlay } from "../desktop/DesktopUpdateOverlay";
 
-// The chrome of signed-in pages loads on demand, so public pages such as sign-in stay light.
-const ChromeTop = lazy(() => import("./ChromeTop").then((module) => ({ default: module.ChromeTop })));
-const AppFooter = lazy(() => import("./footer/AppFooter").then((module) => ({ default: module.AppFooter })));
+// The notices that only some starts need load when they have something to show: a client
+// build the service no longer takes, the desktop app's updates, an impersonation, the demo
+// company's hint under an empty list.
+const ClientBuildBanner = lazy(() =>
+  import("../desktop/ClientBuildBanner").then((module) => ({ default: module.ClientBuildBanner })),
+);
+const ImpersonationBanner = lazy(() =>
+  import("./user/ImpersonationBanner").then((module) => ({ default: module.ImpersonationBanner })),
+);
+// The reference cache's sync loads with the first signed-in page, not with sign-in.
+const ReferenceSync = lazy(() =>
+  import("../api/ReferenceSync").then((module) => ({ default: module.ReferenceSync })),
+);
+const DemoCompanyHint = lazy(() =>
+  import("./demoCompany").then((module) => ({ default: module.DemoCompanyHint })),
+);
+const demoCompanyHint = (
+  <Suspense fallback={null}>
+    <DemoCompanyHint />
+  </Suspense>
+);
 
 /** The layout of every page: providers, banners, the app chrome on signed-in pages, and the page. */
 export function RootLayout() {
   const { i18n } = useTranslation();
-  const path = useRouterState({ select: (state) => state.location.pathname });
+  // The page shown, not the one being loaded: the frame changes together with the page.
+  const path = useRouterState({
+    select: (state) => (state.resolvedLocation ?? state.location).pathname,
+  });
   const routePaths = useRouterState({
     select: (state) => state.matches.map((match) => match.pathname).join("\n"),
   });
   const signedIn = getToken() !== null;
   const bare = isPublicPath(path) || isOnboardingPath(path);
   const chrome = signedIn && !bare;
+  const chromeParts = useSignedInChrome(chrome);
+  // An impersonation starts and ends with a reload, so whether its banner shows is known at start.
+  const [refusedImpersonation] = useState(takeImpersonationFailure);
+  const impersonationNotice = refusedImpersonation !== null || getImpersonatedUser() !== null;
+  const clientBuildStatus = useSyncExternalStore(
+    subscribeClientBuild,
+    getClientBuildStatus,
+    getClientBuildStatus,
+  );
+  // Page titles take their labels from the menus, so their arrival derives them again.
+  const menus = useSyncExternalStore(subscribeMenus, topMenus);
   const { title, pageTitle, crumbs } = useMemo(
     () => resolvePageTitle(path, routePaths.split("\n")),
     // The labels are translated, so a language change derives them again.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [path, routePaths, i18n.language],
+    [path, routePaths, i18n.language, menus],
   );
 
   useEffect(() => {
     document.title = title;
   }, [title]);
 
-  useReferenceSync(signedIn);
-
   return (
     <>
       <RouterProgressBar />
+      {signedIn && (
+        <Suspense fallback={null}>
+          <ReferenceSync />
+        </Suspense>
+      )}
       <QueryClientProvider client={queryClient}>
         <ToastProvider>
           <ConfirmProvider>
@@ -61,30 +96,32 @@ export function RootLayout() {
               <TranslationFailureNotice />
               <ServiceUnreachableBanner />
               <LoadingOverlay />
-              <ImpersonationBanner />
-              <AnalyticsConsentBar />
-              <ClientBuildBanner />
-              <DesktopUpdateOverlay />
-              <TitleBarPortal signedIn={chrome} />
-              {chrome && (
+              {impersonationNotice && (
                 <Suspense fallback={null}>
-                  <ChromeTop />
+                  <ImpersonationBanner refusedUser={refusedImpersonation} />
                 </Suspense>
               )}
+              <AnalyticsConsentBar />
+              {clientBuildStatus !== "ok" && (
+                <Suspense fallback={null}>
+                  <ClientBuildBanner />
+                </Suspense>
+              )}
+              {/* Loaded with the page, not on demand: an update answer that came before it
+                  had loaded would find no one to show it. */}
+              {isDesktopShell() && <DesktopUpdateOverlay />}
+              <TitleBarPortal signedIn={chrome} />
+              {chromeParts && <chromeParts.ChromeTop />}
               <main className="app-main">
-                {chrome && <GlobalPageHeader pageTitle={pageTitle} crumbs={crumbs} />}
+                {chromeParts && <chromeParts.GlobalPageHeader pageTitle={pageTitle} crumbs={crumbs} />}
                 {/* A real language change remounts the page in the new language; nothing else does. */}
                 <Fragment key={i18n.language}>
-                  <EmptyListHint.Provider value={<DemoCompanyHint />}>
+                  <EmptyListHint.Provider value={demoCompanyHint}>
                     <Outlet />
                   </EmptyListHint.Provider>
                 </Fragment>
               </main>
-              {chrome && (
-                <Suspense fallback={null}>
-                  <AppFooter />
-                </Suspense>
-              )}
+              {chromeParts && <chromeParts.AppFooter />}
             </PageTitleProvider>
           </ConfirmProvider>
         </ToastProvider>

@@ -1,3 +1,4 @@
+import "./demoCompany.css";
 import { useCallback, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { apiFetch } from "../api/apiFetch";

@@ -1,10 +1,13 @@
-import { createRootRoute } from "@tanstack/react-router";
-import { NotFoundPage } from "../navigation/NotFoundPage";
+import { createRootRoute, lazyRouteComponent } from "@tanstack/react-router";
+import { PageLoading } from "./PageLoading";
 import { RootLayout } from "./RootLayout";
 import { RootErrorPage } from "./UserUnavailablePage";
 
-export type GuardLocation = { pathname: string; searchStr: string };
+export type GuardLocation = { pathname: string; searchStr: string; href: string };
 export type RootGuard = (location: GuardLocation) => Promise<void> | void;
+
+/** The not-found page, loaded when first shown (the app router preloads it with its routes). */
+export const notFoundPage = lazyRouteComponent(() => import("../navigation/NotFoundPage"), "NotFoundPage");
 
 let rootGuard: RootGuard = () => {};
 
@@ -15,7 +18,8 @@ export function installRootGuard(guard: RootGuard): void {
 
 export const rootRoute = createRootRoute({
   component: RootLayout,
-  notFoundComponent: NotFoundPage,
+  notFoundComponent: notFoundPage,
   errorComponent: RootErrorPage,
+  pendingComponent: PageLoading,
   beforeLoad: ({ location }) => rootGuard(location),
 });

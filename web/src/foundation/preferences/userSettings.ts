@@ -1,6 +1,6 @@
 import { apiFetch } from "../api/apiFetch";
 import { sessionTimeoutSignal } from "../api/requestTimeout";
-import { userSettingsAnswerSchema, type UserSettings } from "./userSettingsSchema";
+import type { UserSettings } from "./userSettingsSchema";
 
 let settings: UserSettings | null = null;
 let pending: Promise<UserSettings | null> | null = null;
@@ -8,7 +8,9 @@ let pending: Promise<UserSettings | null> | null = null;
 async function requestSettings(): Promise<UserSettings | null> {
   const response = await apiFetch("/api/v1/me/settings", { signal: sessionTimeoutSignal() });
   if (!response.ok) return null;
-  const answer = userSettingsAnswerSchema.parse(await response.json());
+  const body: unknown = await response.json();
+  const { userSettingsAnswerSchema } = await import("./userSettingsSchema");
+  const answer = userSettingsAnswerSchema.parse(body);
   return { ...answer.values, ...answer.formatting };
 }
 

@@ -13,6 +13,10 @@ export type SandboxedHtmlProps = {
   minHeight?: number;
   /** A click on a link; by default it opens outside the client. */
   onLinkClick?: LinkClickHandler;
+  /** Draws the frame at this size instead of the content's height (the caller measures and scales). */
+  size?: { width: number; height: number };
+  /** Called with the frame's document each time it has loaded, to measure or style it. */
+  onDocumentLoad?: (document: Document) => void;
 };
 
 /**
@@ -27,14 +31,18 @@ export function SandboxedHtml({
   className,
   minHeight = 0,
   onLinkClick,
+  size,
+  onDocumentLoad,
 }: SandboxedHtmlProps) {
   const frameRef = useRef<HTMLIFrameElement>(null);
   const [height, setHeight] = useState<number | null>(null);
   const clean = useMemo(() => sanitizeHtml(html, profile), [html, profile]);
   const onLinkRef = useRef<LinkClickHandler>(onLinkClick ?? openLinkOutside);
+  const onLoadRef = useRef(onDocumentLoad);
   useEffect(() => {
     onLinkRef.current = onLinkClick ?? openLinkOutside;
-  }, [onLinkClick]);
+    onLoadRef.current = onDocumentLoad;
+  }, [onLinkClick, onDocumentLoad]);
 
   const attach = useCallback(() => {
     const document = frameRef.current?.contentDocument;
@@ -42,6 +50,7 @@ export function SandboxedHtml({
     const measure = () => setHeight(document.documentElement.scrollHeight);
     const onClick = (event: Event) => handleContentClick(event, (href) => onLinkRef.current(href));
     document.addEventListener("click", onClick);
+    onLoadRef.current?.(document);
     measure();
     const observer = typeof ResizeObserver === "function" ? new ResizeObserver(measure) : null;
     observer?.observe(document.documentElement);
@@ -67,7 +76,11 @@ export function SandboxedHtml({
       sandbox="allow-same-origin"
       srcDoc={clean}
       onLoad={onLoad}
-      style={{ width: "100%", border: 0, height: Math.max(height ?? 0, minHeight) || undefined }}
+      style={
+        size
+          ? { width: size.width, height: size.height, border: 0 }
+          : { width: "100%", border: 0, height: Math.max(height ?? 0, minHeight) || undefined }
+      }
     />
   );
 }

@@ -1,8 +1,9 @@
 import { describe, expect, it } from "vitest";
+import { serviceOrigin } from "./serviceUrl";
 import { sanitizeHtml } from "./sanitizeHtml";
 import type { SanitizeProfileName } from "./sanitizeProfiles";
 
-const profiles: SanitizeProfileName[] = ["richText", "inline", "layout", "mail"];
+const profiles: SanitizeProfileName[] = ["richText", "inline", "layout", "mail", "mailFragment", "mailText"];
 
 // Each entry tries one way of getting script, a form, a frame or a foreign document in.
 const corpus = [
@@ -137,11 +138,61 @@ describe("sanitizeHtml keeps what each profile is for", () => {
       true,
     ],
     ["mail", "<p>x</p>", /^<html><head><\/head><body><p>x<\/p><\/body><\/html>$/, true],
+    ["mailFragment", '<a href="[unsubscribeUrl]">u</a>', 'href="[unsubscribeUrl]"', true],
+    ["mailFragment", '<a href="[x](javascript:alert(1))">u</a>', "href", false],
+    ["inline", '<a href="[unsubscribeUrl]">u</a>', "href", false],
+    ["mailFragment", "<style>p{}</style><p>x</p>", "<style", false],
+    ["mailFragment", "<p>x</p>", /^<p>x<\/p>$/, true],
+    [
+      "mailText",
+      '<table cellpadding="4" border="1"><tr><td valign="top">x</td></tr></table>',
+      /cellpadding|border|valign/,
+      false,
+    ],
+    ["mailText", '<style>p{}</style><title>t</title><p lang="en">x</p>', /style|title|lang/, false],
+    [
+      "mailText",
+      '<p style="text-align: center"><a href="[unsubscribeUrl]">u</a></p>',
+      'href="[unsubscribeUrl]"',
+      true,
+    ],
   ];
   it.each(cases)("%s: %s", (profile, html, expected, kept) => {
     const clean = sanitizeHtml(html, profile);
     if (kept) expect(clean).toMatch(expected);
     else expect(clean).not.toMatch(expected);
+  });
+
+  describe("mail pictures on the service's own origin", () => {
+    const origin = serviceOrigin();
+    const port = new URL(origin).port;
+    const otherPort = `${new URL(origin).protocol}//${new URL(origin).hostname}:${port === "9" ? "10" : "9"}`;
+    const pictures: [string, string, boolean][] = [
+      ["a stored picture on the service", `${origin}/storage/email/a.png`, true],
+      ["an https picture anywhere", "https://cdn.example.com/a.png", true],
+      ["a plain http picture elsewhere", "http://tracker.example/a.png", false],
+      ["the service host on another port", `${otherPort}/storage/a.png`, false],
+      [
+        "the service origin as user name of another host",
+        `${origin.replace(/^https?:\/\//, "http://")}@tracker.example/a.png`,
+        false,
+      ],
+      ["the service origin as a prefix of another host", `${origin}.tracker.example/a.png`, false],
+      ["a script address", "javascript:alert(1)", false],
+    ];
+    it.each(pictures)("%s", (_name, src, kept) => {
+      const mail = sanitizeHtml(`<p><img src="${src}" alt="x"></p>`, "mail");
+      if (kept) expect(mail).toContain(`src="${src}"`);
+      else expect(mail).not.toContain("src=");
+    });
+
+    it("is served over plain http here, as a local service stores pictures", () => {
+      expect(origin).toMatch(/^http:\/\//);
+    });
+
+    it("keeps the page profiles to https pictures", () => {
+      expect(sanitizeHtml(`<img src="${origin}/storage/a.png">`, "layout")).not.toContain("src=");
+    });
   });
 
   it("reads null as empty", () => {

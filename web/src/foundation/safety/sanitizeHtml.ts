@@ -1,5 +1,6 @@
 import DOMPurify, { type Config, type DOMPurify as Purifier } from "dompurify";
 import { hasControlCharacter, isSitePath, safeHref } from "./links";
+import { serviceOrigin } from "./serviceUrl";
 import {
   forbiddenTags,
   sanitizeProfiles,
@@ -22,11 +23,23 @@ const droppedAddressAttributes = new Set([
   "dynsrc",
   "lowsrc",
 ]);
+// A merge field the service replaces when it sends a mail, such as "[unsubscribeUrl]".
+const mergeField = /^\[[A-Za-z][A-Za-z0-9_.]*\]$/;
 const dataImage = /^data:image\/[a-z0-9.+-]+[;,]/i;
+
+function onServiceOrigin(address: string): boolean {
+  if (hasControlCharacter(address) || !/^https?:\/\//i.test(address)) return false;
+  try {
+    return new URL(address).origin === new URL(serviceOrigin()).origin;
+  } catch {
+    return false;
+  }
+}
 
 function pictureAllowed(value: string, profile: SanitizeProfile): boolean {
   const text = value.trim();
   if (profile.dataImages && dataImage.test(text)) return true;
+  if (profile.serviceImages === true && onServiceOrigin(text)) return true;
   return (
     safeHref(text, { schemes: profile.imageSchemes }) !== null ||
     (isSitePath(text) && !hasControlCharacter(text))
@@ -35,7 +48,8 @@ function pictureAllowed(value: string, profile: SanitizeProfile): boolean {
 
 function configFor(profile: SanitizeProfile): Config {
   const config: Config = {
-    FORBID_TAGS: [...forbiddenTags],
+    FORBID_TAGS: [...forbiddenTags, ...(profile.moreForbiddenTags ?? [])],
+    FORBID_ATTR: [...(profile.forbiddenAttributes ?? [])],
     WHOLE_DOCUMENT: profile.wholeDocument,
   };
   if (profile.tags === "default") {
@@ -58,7 +72,8 @@ function createPurifier(profile: SanitizeProfile): Purifier {
     const name = data.attrName.toLowerCase();
     if (linkAttributes.has(name)) {
       data.keepAttr =
-        safeHref(data.attrValue, { schemes: profile.linkSchemes, allowRelative: true }) !== null;
+        safeHref(data.attrValue, { schemes: profile.linkSchemes, allowRelative: true }) !== null ||
+        (profile.mergeFieldLinks === true && mergeField.test(data.attrValue.trim()));
     } else if (pictureAttributes.has(name)) {
       data.keepAttr = pictureAllowed(data.attrValue, profile);
     } else if (droppedAddressAttributes.has(name)) {
@@ -69,6 +84,11 @@ function createPurifier(profile: SanitizeProfile): Purifier {
 }
 
 const sanitizers = new Map<SanitizeProfileName, { purifier: Purifier; config: Config }>();
+
+/** Whether a link address is a merge field that the service fills in when it sends a mail. */
+export function isMergeFieldLink(address: string): boolean {
+  return mergeField.test(address.trim());
+}
 
 /** HTML reduced to what the named profile keeps: never scripts, handlers, forms or frames. */
 export function sanitizeHtml(html: string | null | undefined, profile: SanitizeProfileName): string {

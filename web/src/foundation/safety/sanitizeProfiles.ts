@@ -2,7 +2,7 @@
  * The HTML each kind of content may keep. Every place that shows HTML names one of these
  * profiles; a new set of rules becomes a new named profile here, never options at a call site.
  */
-export type SanitizeProfileName = "richText" | "inline" | "layout" | "mail";
+export type SanitizeProfileName = "richText" | "inline" | "layout" | "mail" | "mailFragment" | "mailText";
 
 export type SanitizeProfile = {
   /** Elements kept; "default" keeps the sanitiser's own list of harmless elements. */
@@ -15,8 +15,19 @@ export type SanitizeProfile = {
   imageSchemes: readonly string[];
   /** Whether a picture may be an inline data:image address. */
   dataImages: boolean;
+  /**
+   * Whether a picture on the service's own origin may use any web scheme: a local service
+   * stores pictures under plain http, and those are the pictures the mail is built from.
+   */
+  serviceImages?: boolean;
   /** Whether the input is a whole document (html, head with style, body). */
   wholeDocument: boolean;
+  /** Whether a link may be a merge field ("[unsubscribeUrl]") that the service fills when it sends. */
+  mergeFieldLinks?: boolean;
+  /** Elements dropped on top of the forbidden ones. */
+  moreForbiddenTags?: readonly string[];
+  /** Attributes dropped even where the attribute list would keep them. */
+  forbiddenAttributes?: readonly string[];
 };
 
 /** Never kept, whatever a profile lists: scripts, forms and embedded frames or objects. */
@@ -99,6 +110,18 @@ const inlineAttributes = [
   "height",
 ];
 const tableAttributes = ["align", "valign", "bgcolor", "background", "border", "cellpadding", "cellspacing"];
+const mailTags = [...formatting, ...lists, ...tables, "img", "center", "font"];
+const mailAttributes = [
+  ...inlineAttributes,
+  ...tableAttributes,
+  "style",
+  "class",
+  "id",
+  "color",
+  "face",
+  "size",
+  "target",
+];
 
 export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProfile>> = {
   // The rich-text editor: the sanitiser's own lists, links that may open in a new tab.
@@ -130,23 +153,35 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
   },
   // Whole mail documents and their previews, shown only in a sandboxed frame.
   mail: {
-    tags: [
-      ...formatting,
-      ...lists,
-      ...tables,
-      "img",
-      "center",
-      "font",
-      "html",
-      "head",
-      "title",
-      "body",
-      "style",
-    ],
-    attributes: [...inlineAttributes, ...tableAttributes, "style", "class", "id", "color", "face", "size"],
+    tags: [...mailTags, "html", "head", "title", "body", "style"],
+    attributes: mailAttributes,
     linkSchemes: ["http", "https", "mailto", "tel"],
     imageSchemes: ["https"],
     dataImages: true,
+    serviceImages: true,
     wholeDocument: true,
+    mergeFieldLinks: true,
+  },
+  // Text typed into or pasted into a mail's text block: no styles, titles or table layout attributes.
+  mailText: {
+    tags: "default",
+    attributes: "default",
+    linkSchemes: ["http", "https", "mailto", "tel"],
+    imageSchemes: ["http", "https"],
+    dataImages: true,
+    wholeDocument: false,
+    mergeFieldLinks: true,
+    moreForbiddenTags: ["col", "colgroup", "noframes", "style", "title"],
+    forbiddenAttributes: ["bgcolor", "border", "cellpadding", "cellspacing", "lang", "start", "valign"],
+  },
+  // Pieces of a mail (text blocks, hand-written body HTML) before they join the document.
+  mailFragment: {
+    tags: mailTags,
+    attributes: mailAttributes,
+    linkSchemes: ["http", "https", "mailto", "tel"],
+    imageSchemes: ["http", "https"],
+    dataImages: true,
+    wholeDocument: false,
+    mergeFieldLinks: true,
   },
 };

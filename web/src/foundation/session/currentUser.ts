@@ -1,6 +1,6 @@
 import { queryOptions } from "@tanstack/react-query";
 import { apiFetch } from "../api/apiFetch";
-import { currentUserSchema, type CurrentUser } from "./currentUserSchema";
+import type { CurrentUser } from "./currentUserSchema";
 import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { getToken } from "./tokenStorage";
 
@@ -24,7 +24,10 @@ async function readMe(): Promise<CurrentUser | null> {
   }
   if (response.status === 401) return null;
   if (!response.ok) throw new CurrentUserUnavailableError(`the service answered ${response.status}`);
-  const parsed = currentUserSchema.safeParse(await response.json().catch(() => undefined));
+  const body: unknown = await response.json().catch(() => undefined);
+  // The schema loads on first use, so that the sign-in page does not carry the schema library.
+  const { currentUserSchema } = await import("./currentUserSchema");
+  const parsed = currentUserSchema.safeParse(body);
   if (!parsed.success) throw new CurrentUserUnavailableError("the answer lacks the user's needed fields");
   return parsed.data;
 }

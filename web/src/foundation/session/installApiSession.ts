@@ -4,6 +4,7 @@ import { readStored } from "../storage/browserStorage";
 import { storageKeys } from "../storage/storageKeys";
 import { clearSession } from "./clearSession";
 import { withImpersonation } from "./impersonationParam";
+import { currentPagePath, rememberReturnPath } from "./returnPath";
 import { refreshToken } from "./tokenRefresh";
 import { getCompanyId, getToken } from "./tokenStorage";
 
@@ -13,5 +14,9 @@ installApiSession({
   locale: () => readStored("local", storageKeys.language),
   withImpersonation,
   refresh: refreshToken,
-  end: clearSession,
+  // A session that ends under the user (no renewal possible) returns to this page after signing in.
+  end: () => {
+    rememberReturnPath(currentPagePath());
+    clearSession();
+  },
 });

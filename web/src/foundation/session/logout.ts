@@ -1,5 +1,6 @@
 import { toApiUrl } from "../api/apiOrigin";
 import { clearSession } from "./clearSession";
+import { forgetReturnPath } from "./returnPath";
 import { sessionTimeoutSignal } from "../api/requestTimeout";
 
 /** Tells the service the session ends (its answer does not matter), then clears it here. */
@@ -15,4 +16,6 @@ export async function logout(): Promise<void> {
     // The session ends here whatever the service says.
   }
   clearSession();
+  // Whoever signs in next starts afresh.
+  forgetReturnPath();
 }

@@ -1,7 +1,7 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setTaxTermVariables, translate } from "../i18n/i18n";
-import { useTaxTerm } from "../format/taxTerm";
+import { refreshTaxTerm, useTaxTerm } from "../format/taxTerm";
 import { resetMeCache } from "./currentUser";
 
 const user = { email: "ann@example.com", registerConfirmed: true, hasCompany: true };
@@ -58,6 +58,16 @@ describe("useTaxTerm with the session's user", () => {
     const [url, init] = fetchMock.mock.calls[0] as unknown as [string, RequestInit];
     expect(url).toMatch(/\/api\/v1\/me$/);
     expect(init.headers).toMatchObject({ Authorization: "Bearer session-token" });
+  });
+
+  it("reads the company's word again when asked to, as after a regime switch", async () => {
+    serviceUser({ taxTerm: "VAT", taxRegime: "vat_eu", countryCode: "NL" });
+    const { result } = renderHook(() => useTaxTerm());
+    await waitFor(() => expect(result.current.country).toBe("NL"));
+    serviceUser({ taxTerm: "GST", taxRegime: "gst_in", countryCode: "IN" });
+    resetMeCache();
+    act(() => refreshTaxTerm());
+    await waitFor(() => expect(result.current).toEqual({ term: "GST", regime: "gst_in", country: "IN" }));
   });
 
   it("keeps the defaults without a session and asks nothing", async () => {

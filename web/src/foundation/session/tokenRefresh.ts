@@ -1,15 +1,16 @@
-import { z } from "zod";
 import { clientModeHeaders, isNativeMode, toApiUrl } from "../api/apiOrigin";
 import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { storeToken } from "./storeToken";
 import { getRefreshToken, getToken, isRemembered, setRefreshToken } from "./tokenStorage";
 
-const refreshAnswer = z.looseObject({
-  token: z.string().min(1).optional(),
-  refresh_token: z.string().nullish(),
-});
+import type { RefreshAnswer } from "./refreshAnswer";
 
-type RefreshAnswer = z.infer<typeof refreshAnswer>;
+// The answer's schema loads with the first refresh, so that the sign-in page does not
+// carry the schema library.
+async function readRefreshAnswer(body: unknown): Promise<RefreshAnswer> {
+  const { refreshAnswer } = await import("./refreshAnswer");
+  return refreshAnswer.parse(body);
+}
 
 /** One attempt's outcome: a parsed answer, "empty" for a blank body, or null for a failure. */
 async function attemptRemembered(refreshToken: string | null): Promise<RefreshAnswer | "empty" | null> {
@@ -28,7 +29,7 @@ async function attemptRemembered(refreshToken: string | null): Promise<RefreshAn
   if (!response.ok) return null;
   const text = await response.text();
   if (text.trim() === "") return "empty";
-  return refreshAnswer.parse(JSON.parse(text));
+  return readRefreshAnswer(JSON.parse(text));
 }
 
 async function refreshRemembered(): Promise<boolean> {
@@ -54,7 +55,7 @@ async function refreshSessionOnly(): Promise<boolean> {
     signal: sessionTimeoutSignal(),
   });
   if (!response.ok) return false;
-  const answer = refreshAnswer.parse(await response.json());
+  const answer = await readRefreshAnswer(await response.json());
   if (!answer.token) return false;
   storeToken(answer.token, false);
   return true;

@@ -11,6 +11,8 @@ export const storageKeys = {
   impersonate: "qv_impersonate",
   impersonateFailed: "qv_impersonate_failed",
   pendingInvite: "qv_pending_invite",
+  /** The page a signed-out visit asked for, opened again after signing in (this window only). */
+  returnPath: "qv_return_path",
   analyticsConsent: "qv_analytics_consent",
   signupHandoff: "qv_signup_handoff",
   signupOpened: "qv_signup_opened",
@@ -18,4 +20,10 @@ export const storageKeys = {
   rememberedHandoffId: "qv_signup_handoff_id",
   /** Followed by the company id: where the reference sync stopped. */
   syncCursorPrefix: "qv_sync_cursor_",
+  /** Followed by an account id: the terms, currency and language of its last saved document. */
+  documentDefaultsPrefix: "qv_doc_defaults_",
+  /** Which columns the document lines table shows, for every document type and company. */
+  lineColumns: "qv_form_columns",
+  /** The document designer's basic or advanced mode. */
+  documentDesignMode: "qv_doc_design_mode",
 } as const;

@@ -1,5 +1,14 @@
-import { z } from "zod";
-import { searchFlag } from "../format/searchValues";
+import {
+  searchChoice,
+  searchChoiceOr,
+  searchFlag,
+  searchPositiveInt,
+  searchSchema,
+  searchText,
+  searchTextList,
+  searchTextOr,
+  type SearchOutput,
+} from "../format/searchSchema";
 
 export type ListSearchDefaults = {
   pageSize?: number;
@@ -7,31 +16,21 @@ export type ListSearchDefaults = {
   direction?: "asc" | "desc";
 };
 
-// Search values arrive parsed by the router ("2" as 2, "true" as true), so text keys
-// accept numbers too; a value of the wrong shape falls back to its default.
-const textValue = z.union([z.string(), z.number()]).transform((value) => String(value));
+const directions = ["asc", "desc"] as const;
 
-function positive(fallback: number) {
-  return z.coerce.number().int().positive().catch(fallback).default(fallback);
-}
-
-/** The shape of a list's search parameters with the list's own defaults. */
-export function listSearchShape(defaults: ListSearchDefaults = {}) {
-  const pageSize = defaults.pageSize ?? 25;
+// A value of the wrong shape falls back to its default.
+function listSearchShape(defaults: ListSearchDefaults = {}) {
   return {
-    page: positive(1),
-    pageSize: positive(pageSize),
-    sort:
-      defaults.sort === undefined
-        ? textValue.optional().catch(undefined)
-        : textValue.catch(defaults.sort).default(defaults.sort),
+    page: searchPositiveInt(1),
+    pageSize: searchPositiveInt(defaults.pageSize ?? 25),
+    sort: defaults.sort === undefined ? searchText() : searchTextOr(defaults.sort),
     direction:
       defaults.direction === undefined
-        ? z.enum(["asc", "desc"]).optional().catch(undefined)
-        : z.enum(["asc", "desc"]).catch(defaults.direction).default(defaults.direction),
-    search: textValue.catch("").default(""),
-    searchFields: z.array(z.string()).optional().catch(undefined),
-    filters: textValue.optional().catch(undefined),
+        ? searchChoice(directions)
+        : searchChoiceOr(directions, defaults.direction),
+    search: searchTextOr(""),
+    searchFields: searchTextList(),
+    filters: searchText(),
   };
 }
 
@@ -43,18 +42,16 @@ export const listSearchDefaults = { page: 1, pageSize: 25, search: "" } as const
 
 /** A list route's search schema; a list adds its own keys with `.extend`. */
 export function makeListSearchSchema(defaults: ListSearchDefaults = {}) {
-  return z.object(listSearchShape(defaults));
+  return searchSchema(listSearchShape(defaults));
 }
 
 /** The search parameters of a list with no defaults of its own. */
 export const listSearchSchema = makeListSearchSchema();
 
-export type ListSearch = z.infer<typeof listSearchSchema>;
+export type ListSearch = SearchOutput<typeof listSearchSchema.shape>;
 
 /** Lists whose create form opens from the address (`create` = true). */
 export const createFlagListSearch = listSearchSchema.extend({ create: searchFlag() });
 
 /** Lists whose create dialog opens from the address (`modal` = "new"). */
-export const newModalListSearch = listSearchSchema.extend({
-  modal: z.literal("new").optional().catch(undefined),
-});
+export const newModalListSearch = listSearchSchema.extend({ modal: searchChoice(["new"]) });

@@ -1,6 +1,6 @@
 import { forwardRef, type ButtonHTMLAttributes, type ReactNode } from "react";
 
-export type ButtonVariant = "primary" | "secondary" | "soft" | "control" | "ghost" | "danger";
+export type ButtonVariant = "primary" | "secondary" | "soft" | "control" | "ghost" | "warning" | "danger";
 
 const variantClasses: Record<ButtonVariant, string> = {
   primary: "btn-primary",
@@ -8,6 +8,7 @@ const variantClasses: Record<ButtonVariant, string> = {
   soft: "btn-soft",
   control: "btn-outline-secondary",
   ghost: "btn-ghost",
+  warning: "btn-warning",
   danger: "btn-danger",
 };
 

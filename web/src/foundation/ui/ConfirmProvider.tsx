@@ -1,8 +1,21 @@
-import { createContext, useCallback, useContext, useRef, useState, type ReactNode } from "react";
+import {
+  createContext,
+  lazy,
+  Suspense,
+  useCallback,
+  useContext,
+  useRef,
+  useState,
+  type ReactNode,
+} from "react";
 import { useTranslation } from "react-i18next";
 import { getUserSettings } from "../preferences/userSettings";
 import type { ButtonVariant } from "./Button";
-import { ConfirmDialog } from "./ConfirmDialog";
+
+// The dialog loads when the first confirmation is asked, so that pages that never ask stay light.
+const ConfirmDialog = lazy(() =>
+  import("./ConfirmDialog").then((module) => ({ default: module.ConfirmDialog })),
+);
 
 export type ConfirmOptions = {
   title?: ReactNode;
@@ -54,17 +67,19 @@ export function ConfirmProvider({ children }: ConfirmProviderProps) {
     <ConfirmContext.Provider value={confirm}>
       {children}
       {options && (
-        <ConfirmDialog
-          show
-          title={options.title}
-          variant={options.tone ?? "primary"}
-          confirmLabel={options.confirmLabel ?? t("label.confirm", { defaultValue: "Confirm" })}
-          cancelLabel={options.cancelLabel ?? t("label.cancel", { defaultValue: "Cancel" })}
-          onConfirm={() => settle(true)}
-          onCancel={() => settle(false)}
-        >
-          {options.body}
-        </ConfirmDialog>
+        <Suspense fallback={null}>
+          <ConfirmDialog
+            show
+            title={options.title}
+            variant={options.tone ?? "primary"}
+            confirmLabel={options.confirmLabel ?? t("label.confirm", { defaultValue: "Confirm" })}
+            cancelLabel={options.cancelLabel ?? t("label.cancel", { defaultValue: "Cancel" })}
+            onConfirm={() => settle(true)}
+            onCancel={() => settle(false)}
+          >
+            {options.body}
+          </ConfirmDialog>
+        </Suspense>
       )}
     </ConfirmContext.Provider>
   );

@@ -19,13 +19,16 @@ export function useDelayedFlag(busy: boolean, delay = SHOW_AFTER_MS): boolean {
   return busy && shown;
 }
 
-/** A full-window overlay while a route loads or a change is saved for more than 180 ms. */
+/** A full-window overlay while a route loads or a change is saved for more than 180 ms, and during a first load. */
 export function LoadingOverlay() {
   const { t } = useTranslation();
   const routeLoading = useRouterState({ select: (state) => state.isLoading });
+  // Until the first page of a visit has loaded, the notice stays without a pause, taking over
+  // from the one shown while the user was read.
+  const firstLoad = useRouterState({ select: (state) => state.resolvedLocation === undefined });
   const mutating = useIsMutating() > 0;
   const shown = useDelayedFlag(routeLoading || mutating);
-  if (!shown) return null;
+  if (!shown && !(firstLoad && routeLoading)) return null;
   return (
     <div className="app-loading-overlay" role="status" aria-live="polite" aria-busy="true">
       <div className="app-loading-overlay__box">

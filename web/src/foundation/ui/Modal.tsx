@@ -4,6 +4,9 @@ import { useTranslation } from "react-i18next";
 import { classNames } from "./Button";
 import { useFocusTrap } from "./useFocusTrap";
 
+// Written out, so that the style sheet keeps only the sizes the client uses.
+const modalSizeClasses = { sm: "modal-sm", lg: "modal-lg", xl: "modal-xl" } as const;
+
 export type ModalProps = {
   show: boolean;
   onHide: () => void;
@@ -78,7 +81,7 @@ export function Modal({
         <div
           className={classNames(
             "modal-dialog",
-            size && `modal-${size}`,
+            size && modalSizeClasses[size],
             centered && !fullscreen && "modal-dialog-centered",
             fullscreen && "modal-fullscreen",
             dialogClassName,

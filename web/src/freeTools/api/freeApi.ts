@@ -60,3 +60,32 @@ export const freeKeys = {
     `/api/v1/free/currency-rate?${new URLSearchParams({ from, to, amount }).toString()}`,
   loanSchedule: "/api/v1/free/loan-schedule",
 };
+
+export const hsnSearchSchema = z.object({
+  codes: z.array(
+    z.object({ code: z.string(), kind: z.string().nullish(), description: z.string().catch("") }),
+  ),
+  imported: z.boolean().catch(true),
+});
+export type HsnSearchAnswer = z.output<typeof hsnSearchSchema>;
+
+const rateValue = z.union([z.string(), z.number()]);
+
+export const hsnRateAnswerSchema = z.object({
+  imported: z.boolean(),
+  found: z.boolean().catch(false),
+  rate: rateValue.nullish(),
+  options: z
+    .array(z.object({ rate: rateValue, description: z.string().catch(""), excludes: z.string().nullish() }))
+    .catch([]),
+  inherited: z.boolean().catch(false),
+  matchedPrefix: z.string().nullish(),
+  matchedDigits: z.number().nullish(),
+  matchedDescription: z.string().nullish(),
+});
+export type HsnRateAnswer = z.output<typeof hsnRateAnswerSchema>;
+
+export const freeHsnPaths = {
+  codes: (query: string) => `/api/v1/free/hsn-codes?${new URLSearchParams({ q: query }).toString()}`,
+  rate: (code: string) => `/api/v1/free/hsn-rate?${new URLSearchParams({ code }).toString()}`,
+};

@@ -3,7 +3,7 @@
 export type PosDevice = {
   secret: string;
   registerCode: string;
-  deviceLabel: string;
+  deviceLabel: string | null;
 };
 
 export type PosSession = {

@@ -14,6 +14,8 @@ export type HsnCodePickerProps = {
   isInvalid?: boolean;
   id?: string;
   compact?: boolean;
+  /** The field's name for assistive technology where no label element names it (as in a table cell). */
+  ariaLabel?: string;
 };
 
 type HsnOption = { value: string; label: string; description: string; kind: HsnEntry["kind"] | null };
@@ -44,6 +46,7 @@ export function HsnCodePicker({
   isInvalid = false,
   id,
   compact = false,
+  ariaLabel,
 }: HsnCodePickerProps) {
   const { t } = useTranslation();
   const { entries, unavailable } = useHsnDirectory();
@@ -75,6 +78,7 @@ export function HsnCodePicker({
     <>
       <CreatableSelect<HsnOption, false>
         inputId={id}
+        aria-label={ariaLabel}
         className={classNames("rs-hsn", isInvalid && "rs-invalid", compact && "rs-sm rs-hsn-line")}
         classNamePrefix="typeahead"
         isClearable

@@ -2,6 +2,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../../foundation/api/apiError";
 import { apiFetch } from "../../../foundation/api/apiFetch";
+import { getJson, parseAnswer } from "../../../foundation/api/json";
 
 export type AccountType = "customer" | "supplier";
 
@@ -54,6 +55,8 @@ export const accountKeys = {
   formOptions: (role: AccountType) => ["account-form-options", role] as const,
 };
 
+const accountByTaxNumberAnswer = z.object({ account: accountMatchSchema.nullable() });
+
 /** The account that already has a tax number; a failed answer counts as none. */
 export async function fetchAccountByTaxNumber(
   taxNumber: string,
@@ -61,10 +64,8 @@ export async function fetchAccountByTaxNumber(
 ): Promise<AccountMatch | null> {
   const params = new URLSearchParams({ taxNumber, type });
   try {
-    const response = await apiFetch(`/api/v1/accounts/by-tax-number?${params.toString()}`);
-    if (!response.ok) return null;
-    const parsed = z.object({ account: accountMatchSchema.nullable() }).safeParse(await response.json());
-    return parsed.success ? parsed.data.account : null;
+    return (await getJson(`/api/v1/accounts/by-tax-number?${params.toString()}`, accountByTaxNumberAnswer))
+      .account;
   } catch {
     return null;
   }
@@ -81,11 +82,8 @@ export function accountByTaxNumberQuery(taxNumber: string, type: AccountType) {
 export function accountFormOptionsQuery(role: AccountType) {
   return queryOptions({
     queryKey: accountKeys.formOptions(role),
-    queryFn: async () => {
-      const response = await apiFetch(`/api/v1/accounts/form-options?role=${encodeURIComponent(role)}`);
-      if (!response.ok) throw await readApiError(response);
-      return accountFormOptionsSchema.parse(await response.json());
-    },
+    queryFn: () =>
+      getJson(`/api/v1/accounts/form-options?role=${encodeURIComponent(role)}`, accountFormOptionsSchema),
   });
 }
 
@@ -161,5 +159,9 @@ export async function createAccount(account: NewAccount): Promise<{ id: number |
       response.status === 422 ? fieldErrorsOf(body) : {},
     );
   }
-  return z.object({ id: z.union([z.number(), z.string()]) }).parse(await response.json());
+  return parseAnswer(
+    z.object({ id: z.union([z.number(), z.string()]) }),
+    await response.json().catch(() => undefined),
+    response.status,
+  );
 }

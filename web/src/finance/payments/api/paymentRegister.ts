@@ -2,6 +2,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError, toApiError, type ApiRequestError } from "../../../foundation/api/apiError";
 import { apiFetch } from "../../../foundation/api/apiFetch";
+import { getJson, parseAnswer } from "../../../foundation/api/json";
 
 /** The documents a payment can be registered on. */
 export type PaymentDocumentType = "invoice" | "purchase";
@@ -87,27 +88,18 @@ export const paymentChangedKeys = (type: PaymentDocumentType) => [
   ["dashboard"],
 ];
 
-async function readJson<T>(response: Response, schema: z.ZodType<T>): Promise<T> {
-  if (!response.ok) throw await readApiError(response);
-  return schema.parse(await response.json());
-}
-
 export function registerContextQuery(type: PaymentDocumentType, documentId: string | number) {
   return queryOptions({
     queryKey: paymentKeys.context(type, documentId),
-    queryFn: async () =>
-      readJson(
-        await apiFetch(`${collection(type)}/register-context/${documentId}`),
-        paymentRegisterContextSchema,
-      ),
+    queryFn: () =>
+      getJson(`${collection(type)}/register-context/${documentId}`, paymentRegisterContextSchema),
   });
 }
 
 export function availableCreditQuery(type: PaymentDocumentType, documentId: string | number) {
   return queryOptions({
     queryKey: paymentKeys.credit(type, documentId),
-    queryFn: async () =>
-      readJson(await apiFetch(`${collection(type)}/available-credit/${documentId}`), availableCreditSchema),
+    queryFn: () => getJson(`${collection(type)}/available-credit/${documentId}`, availableCreditSchema),
   });
 }
 
@@ -172,5 +164,6 @@ export async function uploadPaymentProof(
     body: form,
   });
   if (!response.ok) throw await readApiError(response, "Upload failed");
-  return (await readJson(response, z.object({ imageFileName: z.string() }))).imageFileName;
+  const answer = await response.json().catch(() => undefined);
+  return parseAnswer(z.object({ imageFileName: z.string() }), answer, response.status).imageFileName;
 }

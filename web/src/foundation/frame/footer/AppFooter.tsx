@@ -1,3 +1,4 @@
+import "./footer.css";
 import { Link } from "@tanstack/react-router";
 import { Fragment, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";

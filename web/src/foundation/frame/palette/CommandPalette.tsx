@@ -1,3 +1,5 @@
+import "./palette.css";
+import { useQueries } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
@@ -6,19 +8,10 @@ import { useTaxTerm } from "../../format/taxTerm";
 import { useFocusTrap } from "../../ui/useFocusTrap";
 import { useCompanyNavSettings } from "../useCompanyNavSettings";
 import { useModules } from "../useModules";
-import {
-  accountEntries,
-  buildPaletteEntries,
-  documentEntries,
-  productEntries,
-  rankPaletteEntries,
-  type AccountHit,
-  type DocumentHit,
-  type PaletteEntry,
-  type ProductHit,
-} from "./paletteEntries";
+import { buildPaletteEntries, rankPaletteEntries, type PaletteEntry } from "./paletteEntries";
 import { openCommandPaletteEvent } from "./paletteEvents";
-import { usePaletteSearch } from "./paletteSearch";
+import { paletteSearchQuery } from "./paletteSearchQuery";
+import { paletteSearches } from "./paletteSearches";
 
 type Group = { title: string; entries: PaletteEntry[] };
 
@@ -84,41 +77,22 @@ export function CommandPalette() {
     () => buildPaletteEntries(isEnabled, isSettingOn, regime),
     [isEnabled, isSettingOn, regime],
   );
-  const accounts = usePaletteSearch<AccountHit>(
-    "accounts",
-    "/api/v1/accounts/search?type=all&limit=6&q=",
-    term,
-    open,
-  );
-  const products = usePaletteSearch<ProductHit>("products", "/api/v1/products/search?limit=6&q=", term, open);
-  const documents = usePaletteSearch<DocumentHit>(
-    "documents",
-    "/api/v1/documents/search?limit=6&q=",
-    term,
-    open,
-  );
+  const searches = paletteSearches();
+  const answers = useQueries({ queries: searches.map((search) => paletteSearchQuery(search, term, open)) });
 
   const groups: Group[] = [
     {
       title: typed.trim() === "" ? "Quick actions" : "Navigate",
       entries: rankPaletteEntries(menuEntries, typed),
     },
-    {
-      title: t("label.documents", { defaultValue: "Documents" }),
-      entries: documentEntries(documents.data ?? []),
-    },
-    {
-      title: t("label.accounts", { defaultValue: "Accounts" }),
-      entries: accountEntries(accounts.data ?? []),
-    },
-    {
-      title: t("label.products", { defaultValue: "Products" }),
-      entries: productEntries(products.data ?? []),
-    },
+    ...searches.map((search, index) => ({
+      title: t(search.title.key, { defaultValue: search.title.defaultValue }),
+      entries: search.toEntries(answers[index]?.data ?? []),
+    })),
   ].filter((group) => group.entries.length > 0);
   const flat = groups.flatMap((group) => group.entries);
   const activeIndex = Math.min(active, Math.max(flat.length - 1, 0));
-  const searching = term.length >= 2 && (accounts.isFetching || products.isFetching || documents.isFetching);
+  const searching = term.length >= 2 && answers.some((answer) => answer.isFetching);
 
   useEffect(() => {
     if (!open) return;

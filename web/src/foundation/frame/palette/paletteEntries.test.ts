@@ -1,12 +1,5 @@
 import { describe, expect, it } from "vitest";
-import {
-  accountEntries,
-  buildPaletteEntries,
-  documentEntries,
-  productEntries,
-  rankPaletteEntries,
-  type PaletteEntry,
-} from "./paletteEntries";
+import { buildPaletteEntries, rankPaletteEntries, type PaletteEntry } from "./paletteEntries";
 
 const allOn = () => true;
 const entries = buildPaletteEntries(allOn, allOn, "vat_eu");
@@ -73,41 +66,5 @@ describe("palette ranking", () => {
 
   it("keeps at most eight", () => {
     expect(rankPaletteEntries(entries, "e").length).toBe(8);
-  });
-});
-
-describe("search results", () => {
-  it("label accounts, products and documents", () => {
-    expect(
-      accountEntries([
-        { id: 7, name: "Acme", accountNumber: "C-7" },
-        { id: 8, name: "Bolt" },
-      ]),
-    ).toEqual([
-      expect.objectContaining({
-        id: "account:7",
-        hint: "Account · C-7",
-        to: "/account/view/$id",
-        params: { id: "7" },
-      }),
-      expect.objectContaining({ id: "account:8", hint: "Account" }),
-    ]);
-    expect(
-      productEntries([
-        { id: 1, name: "Chair", articleCode: "CH-1" },
-        { id: 2, name: "Furniture", isGroup: true },
-      ]).map((entry) => [entry.label, entry.hint]),
-    ).toEqual([["Chair", "Product · CH-1"]]);
-    expect(
-      documentEntries([
-        { id: 3, documentType: "creditNote", documentNumber: "CN-3", accountName: "Acme" },
-        { id: 4, documentType: "invoice", documentNumber: null },
-        { id: 5, documentType: "packingNote", documentNumber: "P-5" },
-      ]).map((entry) => [entry.id, entry.label, entry.hint]),
-    ).toEqual([
-      ["document:creditNote:3", "Credit note CN-3", "Acme"],
-      ["document:invoice:4", "Invoice", undefined],
-      ["document:packingNote:5", "Document P-5", undefined],
-    ]);
   });
 });

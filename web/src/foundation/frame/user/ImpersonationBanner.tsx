@@ -1,12 +1,18 @@
+import "./impersonationBanner.css";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Button } from "../../ui/Button";
-import { endImpersonation, getImpersonatedUser, takeImpersonationFailure } from "../../session/impersonation";
+import { endImpersonation, getImpersonatedUser } from "../../session/impersonation";
+
+export type ImpersonationBannerProps = {
+  /** The user whose impersonation was refused at start, or null. */
+  refusedUser: string | null;
+};
 
 /** The banner of an impersonation: who is being acted as, or whose impersonation was refused. */
-export function ImpersonationBanner() {
+export function ImpersonationBanner({ refusedUser }: ImpersonationBannerProps) {
   const { t } = useTranslation();
-  const [refused, setRefused] = useState(takeImpersonationFailure);
+  const [refused, setRefused] = useState(refusedUser);
   const [leaving, setLeaving] = useState(false);
   const user = getImpersonatedUser();
   // The user's value goes in after translation, so a translation cannot change how it shows.

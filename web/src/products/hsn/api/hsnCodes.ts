@@ -1,6 +1,6 @@
 import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
-import { apiFetch } from "../../../foundation/api/apiFetch";
+import { getJson } from "../../../foundation/api/json";
 import type { HsnRateAnswer } from "../hsnRates";
 
 const codeMap = z.record(z.string(), z.string());
@@ -65,10 +65,7 @@ export async function fetchHsnRate(code: string, date?: string | null): Promise<
   const params = new URLSearchParams({ code: code.trim() });
   if (date) params.set("on", date);
   try {
-    const response = await apiFetch(`/api/v1/gst/hsn-rate?${params.toString()}`);
-    if (!response.ok) return null;
-    const parsed = hsnRateAnswerSchema.safeParse(await response.json());
-    return parsed.success ? parsed.data : null;
+    return await getJson(`/api/v1/gst/hsn-rate?${params.toString()}`, hsnRateAnswerSchema);
   } catch {
     return null;
   }
@@ -87,10 +84,7 @@ export function hsnRateQuery(code: string, date?: string | null) {
 /** The service's own search of codes; null for a failed or unreadable answer. */
 export async function fetchHsnCodes(query: string): Promise<HsnCodeSearchAnswer | null> {
   try {
-    const response = await apiFetch(`/api/v1/gst/hsn-codes?q=${encodeURIComponent(query)}`);
-    if (!response.ok) return null;
-    const parsed = hsnCodeSearchSchema.safeParse(await response.json());
-    return parsed.success ? parsed.data : null;
+    return await getJson(`/api/v1/gst/hsn-codes?q=${encodeURIComponent(query)}`, hsnCodeSearchSchema);
   } catch {
     return null;
   }

@@ -1,0 +1,62 @@
+import { describe, expect, it } from "vitest";
+import { signedInServer } from "../../testing/signedInServer.js";
+
+const { call, url } = signedInServer();
+
+type Designer = {
+  document_design: {
+    design: { id: number; template: Record<string, unknown> };
+    document_type: string;
+    language: string;
+  };
+  placeholders: Record<string, string>;
+  documentTypes: Record<string, { defaults: Record<string, Record<string, unknown>> }>;
+  templates: { name: string }[];
+  layoutPresets: { tags: string[]; orientation: string }[];
+};
+
+describe("document designs", () => {
+  it("lists the designs with the system default first", async () => {
+    const { status, body } = await call("GET", "/api/v1/document-designs");
+    expect(status).toBe(200);
+    const layouts = body.layouts as { id: number; name: string; isDefault: boolean; isSystem: boolean }[];
+    expect(layouts.map((layout) => [layout.id, layout.isDefault, layout.isSystem])).toEqual([
+      [1, true, true],
+      [2, false, false],
+      [3, false, false],
+    ]);
+  });
+
+  it("answers a design's designer data, the older one with its fields as JSON text", async () => {
+    const { body } = await call("GET", "/api/v1/document-designs/3/editor-config");
+    const data = body as unknown as Designer;
+    expect(typeof data.document_design.design.template.grid).toBe("string");
+    expect(data.templates).toHaveLength(8);
+    expect(data.documentTypes.invoice?.defaults.documentSettings).toEqual({ showDateDelivery: false });
+    expect(data.layoutPresets.some((preset) => preset.tags.includes("gst"))).toBe(true);
+    expect(data.layoutPresets.some((preset) => preset.orientation === "L")).toBe(true);
+    expect((await call("GET", "/api/v1/document-designs/99/editor-config")).status).toBe(404);
+  });
+
+  it.each([
+    [{ documentDesignId: 2, language: "nl" }, 2, "nl"],
+    [{}, 1, "en"],
+    [{ documentDesignId: 404 }, 1, "en"],
+  ])("a preview for %o draws design %i in %s", async (request, id, language) => {
+    const { body } = await call("POST", "/api/v1/documents/quote/preview-canvas", request);
+    const data = body as unknown as Designer;
+    expect([
+      data.document_design.design.id,
+      data.document_design.language,
+      data.document_design.document_type,
+    ]).toEqual([id, language, "quote"]);
+    expect(data.placeholders["[companyVatNumber]"]).toBe("NL123456789B01");
+  });
+
+  it("serves stored pictures and refuses other names", async () => {
+    const image = await fetch(url("/storage/design_image/demo-logo.png"));
+    expect([image.status, image.headers.get("content-type")]).toEqual([200, "image/png"]);
+    expect((await fetch(url("/images/icons/pdf_icon.png"))).status).toBe(200);
+    expect((await fetch(url("/storage/design_image/notes.html"))).status).toBe(404);
+  });
+});

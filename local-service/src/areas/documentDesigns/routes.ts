@@ -1,0 +1,157 @@
+import { z } from "zod";
+import { readBody } from "../../http/body.js";
+import { sendError, sendJson } from "../../http/respond.js";
+import type { RequestContext, RouteModule } from "../../http/types.js";
+import { requireUser } from "../../session/authenticate.js";
+import {
+  blockSampleContent,
+  designLabels,
+  designPlaceholders,
+  documentTypeProfiles,
+  layoutPresets,
+  samplePng,
+  themeNames,
+  type StoredDesign,
+} from "./seed.js";
+import {
+  defaultDocumentDesign,
+  findDocumentDesign,
+  listDocumentDesigns,
+  resetDocumentDesigns,
+} from "./store.js";
+
+/** The design as the designer edits it: the layout under `design`, the settings bags beside it. */
+function designState(design: StoredDesign, language: string) {
+  return {
+    design: {
+      id: design.id,
+      isDefault: design.isDefault,
+      createdOn: { date: design.createdOn },
+      modifiedOn: { date: design.modifiedOn },
+      template: structuredClone(design.template),
+    },
+    ...structuredClone(design.bags),
+    id: design.id,
+    document_type: "invoice",
+    language,
+    title: "Invoice",
+    isSystem: design.isSystem,
+    createdOn: { date: design.createdOn },
+    modifiedOn: { date: design.modifiedOn },
+  };
+}
+
+function designerData(design: StoredDesign, language: string) {
+  return {
+    document_design: designState(design, language),
+    designDefault: designState(defaultDocumentDesign(), language),
+    labels: designLabels,
+    placeholders: designPlaceholders,
+    documentTypes: documentTypeProfiles,
+    routes: { documentDesignPreview: "/api/v1/document-designs/preview" },
+    choices: {
+      documentTemplateDesigns: Object.fromEntries(
+        listDocumentDesigns().map((entry) => [entry.name, entry.id]),
+      ),
+    },
+    templates: themeNames.map((name) => ({ name, preview: `/images/icons/theme-${name}.png` })),
+    layoutPresets,
+    blockSampleContent,
+    currencySymbol: "€",
+    decimalSymbol: ",",
+    thousandSymbol: ".",
+    companySelectBoxCodeChoicesChoices: [{ selectboxCode: "colours", selectboxName: "Colours" }],
+  };
+}
+
+const previewBody = z.object({
+  documentDesignId: z.union([z.number(), z.string()]).optional().nullable(),
+  language: z.string().optional().nullable(),
+});
+
+function sendPng(context: RequestContext): void {
+  context.response.writeHead(200, {
+    "Content-Type": "image/png",
+    "Content-Length": samplePng.length,
+    "X-Content-Type-Options": "nosniff",
+    "Cache-Control": "public, max-age=3600",
+  });
+  context.response.end(samplePng);
+}
+
+const imageName = /^[\w.-]+\.(png|jpe?g)$/i;
+
+export const documentDesigns: RouteModule = {
+  name: "documentDesigns",
+  reset: resetDocumentDesigns,
+  routes: [
+    {
+      method: "GET",
+      path: "/api/v1/document-designs",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        sendJson(context.response, 200, {
+          layouts: listDocumentDesigns().map(
+            ({ id, name, isDefault, isSystem, createdBy, createdOn, modifiedOn }) => ({
+              id,
+              name,
+              isDefault,
+              isSystem,
+              createdBy,
+              createdOn,
+              modifiedOn,
+            }),
+          ),
+        });
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/document-designs/:id/editor-config",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        const design = findDocumentDesign(Number(context.params.id));
+        if (design === undefined) {
+          sendError(context.response, 404, "This design no longer exists.");
+          return;
+        }
+        sendJson(
+          context.response,
+          200,
+          designerData(design, context.url.searchParams.get("language") ?? "en"),
+        );
+      },
+    },
+    {
+      method: "POST",
+      path: "/api/v1/documents/:type/preview-canvas",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const body = await readBody(context.request, previewBody);
+        const wanted =
+          body.documentDesignId == null ? undefined : findDocumentDesign(Number(body.documentDesignId));
+        const data = designerData(wanted ?? defaultDocumentDesign(), body.language ?? "en");
+        sendJson(context.response, 200, {
+          ...data,
+          document_design: { ...data.document_design, document_type: context.params.type },
+        });
+      },
+    },
+    {
+      method: "GET",
+      path: "/storage/design_image/:name",
+      handler: (context) => {
+        if (!imageName.test(context.params.name ?? "")) sendError(context.response, 404, "No such image.");
+        else sendPng(context);
+      },
+    },
+    {
+      method: "GET",
+      path: "/images/icons/:name",
+      handler: (context) => {
+        if (!imageName.test(context.params.name ?? "")) sendError(context.response, 404, "No such image.");
+        else sendPng(context);
+      },
+    },
+  ],
+};

@@ -1,0 +1,117 @@
+import type { ServerResponse } from "node:http";
+import type { Handler, RequestContext } from "../../http/types.js";
+
+/**
+ * Faults a test sets up for the till's calls:
+ * - `offline`: the connection is dropped before anything is done;
+ * - `500`: the service fails without doing anything;
+ * - `delay`: the answer comes `delayMs` later;
+ * - `hang`: no answer, ever (until the service is reset);
+ * - `lost`: the call is done and the connection dropped instead of answering;
+ * - `hold`: the call is done and the answer waits until the test releases it;
+ * - `partial`: a sync stores only its first `keep` orders and answers only for them.
+ */
+export type FaultKind = "offline" | "500" | "delay" | "hang" | "lost" | "hold" | "partial";
+
+export type Fault = {
+  kind: FaultKind;
+  /** Path prefix the fault applies to; every till call when left out. */
+  path?: string;
+  times?: number;
+  delayMs?: number;
+  keep?: number;
+};
+
+type ArmedFault = Fault & { left: number };
+
+let faults: ArmedFault[] = [];
+let held: Array<() => void> = [];
+let hanging: ServerResponse[] = [];
+
+export function addFault(fault: Fault): void {
+  faults.push({ ...fault, left: fault.times ?? 1 });
+}
+
+function takeFault(path: string, kinds?: FaultKind[]): ArmedFault | null {
+  const index = faults.findIndex(
+    (fault) =>
+      path.startsWith(fault.path ?? "/api/pos/") && (kinds === undefined || kinds.includes(fault.kind)),
+  );
+  const fault = index === -1 ? undefined : faults[index];
+  if (!fault) return null;
+  fault.left -= 1;
+  if (fault.left <= 0) faults.splice(index, 1);
+  return fault;
+}
+
+/** The number of orders a sync may store, when a `partial` fault applies to it. */
+export function partialKeep(path: string): number | null {
+  const fault = takeFault(path, ["partial"]);
+  return fault ? (fault.keep ?? 1) : null;
+}
+
+/** Answers held by `hold` faults are sent now. */
+export function releaseHeld(): number {
+  const waiting = held;
+  held = [];
+  waiting.forEach((send) => send());
+  return waiting.length;
+}
+
+export function resetFaults(): void {
+  faults = [];
+  releaseHeld();
+  hanging.forEach((response) => response.destroy());
+  hanging = [];
+}
+
+/** Replaces the answer of a handler that has done its work: dropped, or held for release. */
+function interceptAnswer(response: ServerResponse, kind: "lost" | "hold"): void {
+  const writeHead = response.writeHead.bind(response);
+  const end = response.end.bind(response);
+  let head: Parameters<ServerResponse["writeHead"]> | null = null;
+  response.writeHead = ((...args: Parameters<ServerResponse["writeHead"]>) => {
+    head = args;
+    return response;
+  }) as ServerResponse["writeHead"];
+  response.end = ((...args: Parameters<ServerResponse["end"]>) => {
+    if (kind === "lost") response.destroy();
+    else
+      held.push(() => {
+        if (head) writeHead(...head);
+        end(args[0] as string);
+      });
+    return response;
+  }) as ServerResponse["end"];
+}
+
+const wait = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** The handler with the faults that tests set up for its path. */
+export function withFaults(handler: Handler): Handler {
+  return async (context: RequestContext) => {
+    const fault = takeFault(context.url.pathname, ["offline", "500", "delay", "hang", "lost", "hold"]);
+    switch (fault?.kind) {
+      case "offline":
+        context.response.destroy();
+        return;
+      case "500":
+        context.response.writeHead(500, { "Content-Type": "application/json; charset=utf-8" });
+        context.response.end(JSON.stringify({ error: "The service failed. Try again." }));
+        return;
+      case "hang":
+        hanging.push(context.response);
+        return;
+      case "delay":
+        await wait(fault.delayMs ?? 1000);
+        break;
+      case "lost":
+      case "hold":
+        interceptAnswer(context.response, fault.kind);
+        break;
+      default:
+        break;
+    }
+    await handler(context);
+  };
+}

@@ -1,0 +1,123 @@
+// The till's engine modules, bundled on their own for the end-to-end specs, which drive them in a
+// page of the built client against the local service until the sale screen uses them.
+import { cartLineFromProduct } from "../../src/pos/arithmetic/cartLine";
+import { checkoutSale } from "../../src/pos/engine/checkout";
+import { activeSale, startOpenSales, updateActiveSale, type OpenSales } from "../../src/pos/engine/openSales";
+import { tillApi } from "../../src/pos/protocol/tillApi";
+import { pairDevice } from "../../src/pos/protocol/tillRequest";
+import type { PosBootstrap } from "../../src/pos/protocol/tillSchemas";
+import { cacheGet, cachePut } from "../../src/pos/queue/posCache";
+import { listQueuedOrders, OPEN_SALES_KEY } from "../../src/pos/queue/orderQueue";
+import { runOrderSync } from "../../src/pos/queue/syncRunner";
+import { getPosDevice, setPosDevice, setPosSession } from "../../src/pos/till/tillDevice";
+
+/** A failure as the specs compare it: its kind, message and code. */
+function failure(error: unknown) {
+  const record = error as { name?: string; message?: string; code?: string };
+  return {
+    error: record.name ?? "Error",
+    message: record.message ?? String(error),
+    code: record.code ?? null,
+  };
+}
+
+async function attempt<T>(call: () => Promise<T>): Promise<T | ReturnType<typeof failure>> {
+  try {
+    return await call();
+  } catch (error) {
+    return failure(error);
+  }
+}
+
+const newOrigin = () => ({
+  id: crypto.randomUUID(),
+  now: new Date().toISOString(),
+  cashierName: "Mia Cashier",
+});
+
+const till = {
+  pair: (code: string) =>
+    attempt(async () => {
+      const answer = await pairDevice(code);
+      setPosDevice({
+        secret: answer.secret,
+        registerCode: answer.registerCode,
+        deviceLabel: answer.device.label,
+      });
+      return answer.registerCode;
+    }),
+  bootstrap: () =>
+    attempt(async () => {
+      const bootstrap = await tillApi.bootstrap();
+      await cachePut("bootstrap", bootstrap);
+      return bootstrap;
+    }),
+  signInAndOpen: (pin: string) =>
+    attempt(async () => {
+      const answer = await tillApi.signIn(1, pin);
+      setPosSession({
+        token: answer.token,
+        cashierId: answer.cashier.id,
+        cashierName: answer.cashier.name,
+        expiresOn: answer.expiresOn,
+      });
+      const shift = await tillApi.openShift(150);
+      const bootstrap = (await cacheGet<PosBootstrap>("bootstrap")) ?? (await tillApi.bootstrap());
+      await cachePut("bootstrap", { ...bootstrap, openShift: shift });
+      return shift.id;
+    }),
+  /** Puts the named products in the active sale, as the sale screen would. */
+  fillCart: (names: string[]) =>
+    attempt(async () => {
+      const catalog = await tillApi.catalog();
+      const lines = names.map((name) => {
+        const product = catalog.products.find((entry) => entry.name === name);
+        if (!product) throw new Error(`no product ${name}`);
+        return cartLineFromProduct(product);
+      });
+      const current = (await cacheGet<OpenSales>(OPEN_SALES_KEY)) ?? startOpenSales(newOrigin());
+      await cachePut(
+        OPEN_SALES_KEY,
+        updateActiveSale(current, (sale) => ({ ...sale, lines })),
+      );
+      return lines.length;
+    }),
+  /** Completes the active sale from the cached records, needing no connection. */
+  complete: () =>
+    attempt(async () => {
+      const bootstrap = await cacheGet<PosBootstrap>("bootstrap");
+      const openSales = (await cacheGet<OpenSales>(OPEN_SALES_KEY)) ?? startOpenSales(newOrigin());
+      const lines = activeSale(openSales).lines;
+      const { order } = await checkoutSale(
+        { lines, payments: [{ method: "cash", amount: 0, tendered: null }] },
+        { bootstrap, openSales, cashierId: 1, cashierName: "Mia Cashier" },
+      );
+      return { number: order.number, total: order.total, clientUuid: order.clientUuid };
+    }),
+  sync: () =>
+    attempt(async () => {
+      const errors: string[] = [];
+      const outcome = await runOrderSync({
+        currentDevice: getPosDevice,
+        onAuthError: (error) => errors.push(error.code),
+        refusedPairings: new Set(),
+      });
+      return { pending: outcome.pending, online: outcome.online, authErrors: errors };
+    }),
+  queued: async () =>
+    (await listQueuedOrders()).map((entry) => ({ number: entry.order.number, state: entry.state })),
+  openSaleLines: async () =>
+    activeSale((await cacheGet<OpenSales>(OPEN_SALES_KEY)) ?? startOpenSales(newOrigin())).lines.length,
+};
+
+export type TillHarness = typeof till;
+
+declare global {
+  // Global augmentation of the browser's window needs an interface.
+  // eslint-disable-next-line @typescript-eslint/consistent-type-definitions
+  interface Window {
+    kestraneTill: TillHarness;
+  }
+}
+
+window.kestraneTill = till;

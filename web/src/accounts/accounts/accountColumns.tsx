@@ -1,0 +1,112 @@
+import { Link } from "@tanstack/react-router";
+import type { TFunction } from "i18next";
+import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
+import { getRegimeProfile } from "../../foundation/table/regimeProfile";
+import { Badge } from "../../foundation/ui/Badge";
+import type { AccountList, AccountListRow } from "../api/accountRecords";
+import { countryName } from "../model/countryName";
+
+export type AccountRow = TableRow & AccountListRow;
+
+type ColumnContext = {
+  t: TFunction;
+  regime: string | null;
+  language: string;
+  list: AccountList | undefined;
+  actions: (row: AccountRow) => React.ReactNode;
+};
+
+/** The accounts list's columns in their order. */
+export function accountColumns({
+  t,
+  regime,
+  language,
+  list,
+  actions,
+}: ColumnContext): DataTableColumn<AccountRow>[] {
+  const profile = getRegimeProfile(regime);
+  const users = list?.users ?? [];
+  const ownerName = (id: string | null) => users.find((user) => user.value === id)?.label ?? null;
+  const ownerOptions = users.map((user) => ({
+    value: user.value,
+    label:
+      user.value === list?.currentUserId
+        ? t("label.user_me", { name: user.label, defaultValue: "{{name}} (me)" })
+        : user.label,
+  }));
+  const untitled = t("label.untitled", "(untitled)");
+  const roleNames = (row: AccountRow) =>
+    [
+      row.isCustomer ? t("label.customer", "Customer") : null,
+      row.isSupplier ? t("label.supplier", "Supplier") : null,
+    ]
+      .filter((name): name is string => name !== null)
+      .join(", ");
+
+  return [
+    {
+      key: "accountNumber",
+      label: t("label.account_hash", "Account #"),
+      sortable: true,
+      filter: { type: "text" },
+      cellClassName: "text-muted",
+    },
+    {
+      key: "name",
+      label: t("label.company", "Company"),
+      sortable: true,
+      filter: { type: "text" },
+      render: (row) => (
+        <Link to="/account/view/$id" params={{ id: String(row.id) }}>
+          {row.name || untitled}
+        </Link>
+      ),
+      csvValue: (row) => row.name ?? "",
+    },
+    { key: "email", label: t("label.email", "Email"), sortable: true, filter: { type: "text" } },
+    { key: "phoneOffice", label: t("label.phone", "Phone"), filter: { type: "text" } },
+    { key: "city", label: t("label.city", "City") },
+    { key: "state", label: t("label.state", "State") },
+    {
+      key: "countryCode",
+      label: t("label.country", "Country"),
+      render: (row) => countryName(row.countryCode, language),
+      csvValue: (row) => countryName(row.countryCode, language),
+    },
+    {
+      key: "taxNumber",
+      label: profile.taxNumberLabel ?? t("label.tax_number", "Tax number"),
+      sortable: true,
+      defaultHidden: true,
+      filter: { type: "text" },
+      cellClassName: "text-muted",
+    },
+    {
+      key: "cocNumber",
+      label: profile.secondaryLabel || t("label.coc_number", "CoC number"),
+      sortable: true,
+      defaultHidden: true,
+      filter: { type: "text" },
+      cellClassName: "text-muted",
+    },
+    {
+      key: "assignedToId",
+      label: t("label.owner", "Owner"),
+      filter: { type: "enum", options: ownerOptions },
+      render: (row) => ownerName(row.assignedToId) ?? <span className="text-muted">—</span>,
+      csvValue: (row) => ownerName(row.assignedToId) ?? "",
+    },
+    {
+      key: "roles",
+      label: t("label.type", "Type"),
+      render: (row) => (
+        <span className="d-inline-flex gap-1">
+          {row.isCustomer && <Badge tone="primary">{t("label.customer", "Customer")}</Badge>}
+          {row.isSupplier && <Badge tone="info">{t("label.supplier", "Supplier")}</Badge>}
+        </span>
+      ),
+      csvValue: roleNames,
+    },
+    { key: "actions", label: t("label.actions", "Actions"), render: actions },
+  ];
+}

@@ -1,0 +1,57 @@
+import type { ReactNode } from "react";
+import { FormField } from "../../../foundation/ui/FormField";
+import { Input } from "../../../foundation/ui/Input";
+import type { AccountTextField as TextField } from "../../model/accountForm";
+import type { AccountSectionProps } from "./accountEditTypes";
+
+export type AccountTextFieldProps = Pick<AccountSectionProps, "form" | "onChange" | "error"> & {
+  field: TextField;
+  label: ReactNode;
+  errorKey?: string;
+  required?: boolean;
+  placeholder?: string;
+  tip?: string;
+  help?: ReactNode;
+  type?: "text" | "email" | "url" | "tel" | "number";
+  min?: number;
+  autoFocus?: boolean;
+  readOnly?: boolean;
+  set?: (value: string) => void;
+};
+
+/** One text field of the account form, with the service's error for it. */
+export function AccountTextField({
+  form,
+  onChange,
+  error,
+  field,
+  label,
+  errorKey,
+  required,
+  placeholder,
+  tip,
+  help,
+  type = "text",
+  min,
+  autoFocus,
+  readOnly,
+  set,
+}: AccountTextFieldProps) {
+  return (
+    <FormField label={label} required={required} error={error(errorKey ?? field)} tip={tip} help={help}>
+      <Input
+        type={type}
+        value={form[field]}
+        placeholder={placeholder}
+        min={min}
+        autoFocus={autoFocus}
+        readOnly={readOnly}
+        onChange={(event) => {
+          const value = event.target.value;
+          if (set) set(value);
+          else onChange((current) => ({ ...current, [field]: value }));
+        }}
+      />
+    </FormField>
+  );
+}

@@ -1,0 +1,176 @@
+import { keepPreviousData, useQuery } from "@tanstack/react-query";
+import { Link, useNavigate } from "@tanstack/react-router";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { PageHeader } from "../../foundation/navigation/PageHeader";
+import type { ListParams } from "../../foundation/table/columnTypes";
+import { DataTable } from "../../foundation/table/DataTable";
+import type { ListSearch } from "../../foundation/table/listSearchSchema";
+import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
+import { getSearchScope } from "../../foundation/table/searchScope";
+import { Alert } from "../../foundation/ui/Badge";
+import { Button } from "../../foundation/ui/Button";
+import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
+import { useFlash } from "../../foundation/ui/ToastProvider";
+import { contactListQuery, exportContacts } from "../api/contacts";
+import { contactColumns, type ContactTableRow } from "./contactColumns";
+import { useContactBin } from "./useContactBin";
+
+export type ContactsListPageProps = { search: ListSearch };
+
+/** The people the company deals with. */
+export function ContactsListPage({ search }: ContactsListPageProps) {
+  const { t } = useTranslation();
+  const navigate = useNavigate();
+  const flash = useFlash();
+  const [exporting, setExporting] = useState(false);
+  const moveToBin = useContactBin();
+
+  const sort = search.sort ?? "lastName";
+  const direction = search.direction ?? "asc";
+  const update = (change: Partial<ListSearch>) =>
+    void navigate({ to: "/contact", search: { ...search, ...change } });
+  const scope = getSearchScope(search.searchFields, search.search, update, ["nameEmail"]);
+  const params = {
+    page: search.page,
+    pageSize: search.pageSize,
+    sort,
+    direction,
+    search: search.search,
+    searchFields: scope.scopedFields,
+    filters: search.filters,
+  };
+  const list = useQuery({ ...contactListQuery(params), placeholderData: keepPreviousData });
+
+  const columns = contactColumns({
+    t,
+    list: list.data,
+    actions: (row) => (
+      <RowActionsMenu
+        actions={[
+          {
+            key: "dashboard",
+            label: t("label.dashboard", "Dashboard"),
+            icon: "fa-gauge",
+            inline: true,
+            to: "/contact/dashboard/$contactId",
+            params: { contactId: row.id },
+          },
+          {
+            key: "edit",
+            label: t("label.edit", "Edit"),
+            icon: "fa-pen",
+            inline: true,
+            to: "/contact/edit/$id",
+            params: { id: row.id },
+          },
+          {
+            key: "delete",
+            label: t("label.delete", "Delete"),
+            icon: "fa-trash",
+            danger: true,
+            divider: true,
+            onClick: () => void moveToBin(row),
+          },
+        ]}
+      />
+    ),
+  });
+
+  const onParamsChange = (next: ListParams) =>
+    update({
+      page: next.page,
+      pageSize: next.pageSize,
+      sort: next.sort || sort,
+      direction: next.direction === "desc" ? "desc" : "asc",
+      search: next.search,
+      filters: next.filters ? next.filters : undefined,
+    });
+
+  // A failed export leaves no file, so the user hears why.
+  const runExport = async () => {
+    setExporting(true);
+    try {
+      await exportContacts({ search: search.search, sort, direction });
+    } catch (error) {
+      flash.toast.error(error instanceof Error ? error.message : String(error));
+    } finally {
+      setExporting(false);
+    }
+  };
+
+  const newLink = (
+    <Link to="/contact/create" className="btn btn-primary">
+      {t("label.new_contact", "New contact")}
+    </Link>
+  );
+  const searching = search.search.trim() !== "";
+
+  return (
+    <div className="container-fluid py-3">
+      <PageHeader
+        title={t("label.contacts", "Contacts")}
+        actions={
+          <div className="d-flex gap-2">
+            <Button
+              variant="secondary"
+              loading={exporting}
+              disabled={exporting}
+              onClick={() => void runExport()}
+            >
+              {t("label.export", "Export")}
+            </Button>
+            {newLink}
+          </div>
+        }
+      />
+      {list.isError && (
+        <Alert tone="error" className="mb-3">
+          {list.error.message}
+        </Alert>
+      )}
+      <DataTable<ContactTableRow>
+        columns={columns}
+        rows={(list.data?.rows ?? []) as ContactTableRow[]}
+        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
+        sortState={{ sort, direction }}
+        search={search.search}
+        filters={search.filters ?? ""}
+        onParamsChange={onParamsChange}
+        isLoading={list.isFetching}
+        pageKey="contacts"
+        exportFilename="contacts"
+        searchAddon={
+          <SearchScopePicker
+            fields={[
+              { value: "nameEmail", label: t("label.name_and_email", "Name & email") },
+              { value: "firstName", label: t("label.first_name", "First name") },
+              { value: "lastName", label: t("label.last_name", "Last name") },
+              { value: "email", label: t("label.email", "Email") },
+              { value: "phoneOffice", label: t("label.phone_office", "Phone (office)") },
+              { value: "phoneMobile", label: t("label.phone_mobile", "Phone (mobile)") },
+            ]}
+            selected={scope.selected}
+            onToggle={scope.toggle}
+          />
+        }
+        emptyMessage={
+          searching ? t("label.no_contacts_match_search", "No contacts match your search.") : undefined
+        }
+        emptyState={
+          searching
+            ? undefined
+            : {
+                icon: <i className="fas fa-address-book fs-1" aria-hidden="true" />,
+                title: t("label.no_contacts_yet", "No contacts yet"),
+                description: t(
+                  "label.contacts_empty_help_standalone",
+                  "Contacts are the people you deal with. Add one here, or from an account’s Contacts tab to link it straight away.",
+                ),
+                action: newLink,
+              }
+        }
+      />
+    </div>
+  );
+}

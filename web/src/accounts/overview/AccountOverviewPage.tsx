@@ -1,0 +1,190 @@
+import "./accountOverview.css";
+import { useQuery } from "@tanstack/react-query";
+import { Link } from "@tanstack/react-router";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { documentTypeToSlug } from "../../documents/model/documentTypes";
+import { Alert, Badge } from "../../foundation/ui/Badge";
+import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
+import { Tabs } from "../../foundation/ui/Tabs";
+import { AccountAddressesPanel } from "../accountSettings/AccountAddressesPanel";
+import { accountShowQuery } from "../api/accountOverview";
+import { linkedContactsQuery } from "../api/contacts";
+import { AccountContactsPanel } from "../contacts/AccountContactsPanel";
+import { RecordHeader } from "../recordHeader/RecordHeader";
+import { AccountContactsCard } from "./AccountContactsCard";
+import { AccountDashboard } from "./AccountDashboard";
+import { AccountDocumentsTab } from "./AccountDocumentsTab";
+import { AccountActivityFeed } from "./AccountActivityFeed";
+import { AccountFilesPanel } from "./AccountFilesPanel";
+import { AccountKeyInfoCard } from "./AccountKeyInfoCard";
+import { AccountNotesPanel } from "./AccountNotesPanel";
+import { AccountOverviewSkeleton } from "./AccountOverviewSkeleton";
+import { AccountPaymentsTab } from "./AccountPaymentsTab";
+import { AccountProductsTab } from "./AccountProductsTab";
+
+export type AccountOverviewPageProps = { accountId: string };
+
+type Tab = "overview" | "contacts" | "documents" | "payments" | "products";
+
+const customerDocuments = [
+  ["invoice", "label.invoice", "Invoice"],
+  ["quote", "label.quote", "Quote"],
+  ["orderConfirmation", "label.order_confirmation", "Order confirmation"],
+  ["packingNote", "label.packing_note", "Packing note"],
+  ["creditNote", "label.credit_note", "Credit note"],
+] as const;
+
+/** The dashboard of one customer or supplier. */
+export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
+  const { t } = useTranslation();
+  const shown = useQuery(accountShowQuery(accountId));
+  const linked = useQuery(linkedContactsQuery(accountId));
+  const [tab, setTab] = useState<Tab>("overview");
+  const [addressesOpen, setAddressesOpen] = useState(false);
+
+  if (shown.isError) {
+    return (
+      <div className="container-fluid py-3">
+        <Alert tone="error">{shown.error.message}</Alert>
+      </div>
+    );
+  }
+  if (!shown.data) return <AccountOverviewSkeleton />;
+  const { account, contacts } = shown.data;
+  const ownIds = new Set(contacts.map((contact) => contact.id));
+  const linkedContacts = (linked.data ?? []).filter((relation) => !ownIds.has(relation.contactId));
+  const contactCount = contacts.length + linkedContacts.length;
+  const createSearch = { from: "account", relatedId: accountId } as never;
+
+  const actions = (
+    <div className="d-flex gap-2">
+      <Link to="/account/edit/$id" params={{ id: accountId }} className="btn btn-secondary">
+        {t("label.edit", "Edit")}
+      </Link>
+      {account.isCustomer && (
+        <RowActionsMenu
+          trigger="button"
+          label={t("label.create", "Create")}
+          triggerContent={t("label.create", "Create")}
+          actions={customerDocuments.map(([type, key, label]) => ({
+            key: type,
+            label: t(key, label),
+            to: "/documents/$type/create",
+            params: { type: documentTypeToSlug(type) },
+            search: createSearch,
+          }))}
+        />
+      )}
+      {account.isSupplier && (
+        <Link
+          to="/documents/$type/create"
+          params={{ type: documentTypeToSlug("purchaseOrder") }}
+          search={createSearch}
+          className="btn btn-primary"
+        >
+          {t("label.purchase_order", "Purchase order")}
+        </Link>
+      )}
+      <RowActionsMenu
+        trigger="button"
+        label={t("label.more_actions", "More actions")}
+        triggerContent={<i className="fas fa-ellipsis" aria-hidden="true" />}
+        actions={[
+          {
+            key: "addresses",
+            label: t("label.addresses", "Addresses"),
+            icon: "fa-location-dot",
+            onClick: () => setAddressesOpen(true),
+          },
+        ]}
+      />
+    </div>
+  );
+
+  return (
+    <div className="container-fluid py-3">
+      <RecordHeader
+        back={{ to: "/account" }}
+        label={null}
+        recordName={account.name}
+        badges={
+          <span className="d-inline-flex gap-1 align-items-center">
+            {account.accountNumber && <Badge>#{account.accountNumber}</Badge>}
+            {account.isCustomer && <Badge tone="primary">{t("label.customer", "Customer")}</Badge>}
+            {account.isSupplier && <Badge tone="info">{t("label.supplier", "Supplier")}</Badge>}
+            {account.isPersonAccount && <Badge>{t("label.person", "Person")}</Badge>}
+          </span>
+        }
+        actions={actions}
+      />
+      <Tabs
+        idPrefix="account-overview"
+        active={tab}
+        onChange={(key) => setTab(key as Tab)}
+        items={[
+          { key: "overview", label: t("label.overview", "Overview") },
+          {
+            key: "contacts",
+            label: t("label.contacts_count", { count: contactCount, defaultValue: "Contacts ({{count}})" }),
+          },
+          { key: "documents", label: t("label.documents", "Documents") },
+          { key: "payments", label: t("label.payments", "Payments") },
+          { key: "products", label: t("label.products", "Products") },
+        ]}
+      />
+      <div className="pt-3" role="tabpanel" id={`account-overview-${tab}-panel`}>
+        {tab === "overview" && (
+          <div className="row g-3">
+            <div className="col-lg-4 col-xl-3 d-flex flex-column gap-3">
+              <AccountKeyInfoCard show={shown.data} onManageAddresses={() => setAddressesOpen(true)} />
+              <AccountFilesPanel accountId={accountId} />
+            </div>
+            <div className="col-lg-8 col-xl-6 d-flex flex-column gap-3">
+              <AccountDashboard
+                accountId={accountId}
+                isCustomer={account.isCustomer}
+                isSupplier={account.isSupplier}
+              />
+              <AccountActivityFeed
+                accountId={accountId}
+                isCustomer={account.isCustomer}
+                isSupplier={account.isSupplier}
+                onDocuments={() => setTab("documents")}
+              />
+            </div>
+            <div className="col-12 col-xl-3 d-flex flex-column gap-3">
+              <AccountContactsCard
+                own={contacts}
+                linked={linkedContacts}
+                onViewAll={() => setTab("contacts")}
+              />
+              <AccountNotesPanel accountId={accountId} />
+            </div>
+          </div>
+        )}
+        {tab === "contacts" && (
+          <AccountContactsPanel account={{ id: accountId, name: account.name }} ownContacts={contacts} />
+        )}
+        {tab === "documents" && <AccountDocumentsTab accountId={accountId} />}
+        {tab === "payments" && (
+          <AccountPaymentsTab
+            accountId={accountId}
+            isCustomer={account.isCustomer}
+            isSupplier={account.isSupplier}
+          />
+        )}
+        {tab === "products" && (
+          <AccountProductsTab
+            accountId={accountId}
+            isCustomer={account.isCustomer}
+            isSupplier={account.isSupplier}
+          />
+        )}
+      </div>
+      {addressesOpen && (
+        <AccountAddressesPanel accountId={accountId} onClose={() => setAddressesOpen(false)} />
+      )}
+    </div>
+  );
+}

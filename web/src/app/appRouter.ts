@@ -1,0 +1,101 @@
+import { createRouter, parseSearchWith, redirect } from "@tanstack/react-router";
+import * as auth from "../foundation/auth/routes";
+import { parseSearchValue } from "../foundation/format/searchValues";
+import { homeRoute } from "../foundation/frame/homeRoute";
+import { installRootGuard, notFoundPage, rootRoute, type GuardLocation } from "../foundation/frame/rootRoute";
+import { getToken } from "../foundation/session/tokenStorage";
+import type { routeTree } from "./router";
+import { rootGuard } from "./rootGuard";
+
+/**
+ * The routes a signed-out start draws its first screen with: the bare address and the
+ * sign-in pages. Every other route (each part's table, with its searches and loaders) loads
+ * once the first screen is up, or before a navigation that needs it, so that the first
+ * screen stays as light as it is however many parts the client grows.
+ */
+const startTree = rootRoute.addChildren([homeRoute, ...auth.routes]);
+
+export function createAppRouter() {
+  const router = createRouter({
+    // Typed as the whole tree, which the same root carries once `loadAllRoutes` has run:
+    // links and searches are checked against every route, not only the first screen's.
+    routeTree: startTree as unknown as typeof routeTree,
+    parseSearch: parseSearchWith(parseSearchValue),
+    scrollToTopSelectors: ["#root"],
+    defaultNotFoundComponent: notFoundPage,
+  });
+  installRootGuard(async (location: GuardLocation) => {
+    if (!hasAllRoutes(router) && !startTreeAnswers(router, location.pathname)) {
+      await loadAllRoutes(router);
+      // The address was matched against the first screen's routes: match it again.
+      throw redirect({ href: location.href, replace: true });
+    }
+    return rootGuard(location);
+  });
+  return router;
+}
+
+export type AppRouter = ReturnType<typeof createAppRouter>;
+
+const loaded = new WeakMap<AppRouter, Promise<void>>();
+const complete = new WeakSet<AppRouter>();
+
+/** Whether a route of the first screen's tree, not only the root, answers the path. */
+function startTreeAnswers(router: AppRouter, pathname: string): boolean {
+  const [, params, found] = router.getMatchedRoutes(pathname);
+  return found !== undefined && params["**"] === undefined;
+}
+
+export function hasAllRoutes(router: AppRouter): boolean {
+  return complete.has(router);
+}
+
+/**
+ * Loads every route (and the not-found page, so that no address waits for it) and gives them
+ * to the router, once; a failed load is tried again on the next call.
+ */
+export function loadAllRoutes(router: AppRouter): Promise<void> {
+  let loading = loaded.get(router);
+  if (loading === undefined) {
+    loading = Promise.all([import("./router"), notFoundPage.preload?.()]).then(
+      () => {
+        // The whole tree hangs from the same root route as the first screen's: build the
+        // router's lookup tables again from it.
+        router.setRoutes(router.buildRouteTree());
+        complete.add(router);
+      },
+      (error: unknown) => {
+        loaded.delete(router);
+        throw error;
+      },
+    );
+    loaded.set(router, loading);
+  }
+  return loading;
+}
+
+/**
+ * Loads the rest of the routes once the first page has rendered and the browser is idle;
+ * right away for a signed-in user or a start address outside the first screen's routes.
+ */
+export function loadRestOfRoutes(router: AppRouter): void {
+  if (getToken() !== null || !startTreeAnswers(router, window.location.pathname)) {
+    void loadAllRoutes(router).catch(() => {});
+    return;
+  }
+  const stop = router.subscribe("onRendered", () => {
+    stop();
+    const load = () => void loadAllRoutes(router).catch(() => {});
+    // The desktop shell's web view has no idle callback: a short pause stands in for it.
+    if (typeof window.requestIdleCallback === "function") window.requestIdleCallback(load, { timeout: 2000 });
+    else window.setTimeout(load, 200);
+  });
+}
+
+declare module "@tanstack/react-router" {
+  // Registering the router types every Link, navigate and useSearch against its routes.
+  // eslint-disable-next-line @typescript-eslint/consistent-type-definitions
+  interface Register {
+    router: AppRouter;
+  }
+}

@@ -1,0 +1,229 @@
+import { Link } from "@tanstack/react-router";
+import type { ReactNode } from "react";
+import { formatNumber } from "../../foundation/format/numberFormat";
+import { translate } from "../../foundation/i18n/i18n";
+import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
+import { Sensitive } from "../../foundation/ui/Avatar";
+import { Tooltip } from "../../foundation/ui/Tooltip";
+import type { DocumentListRow } from "../api/documentList";
+import { amountDue } from "../model/amountDue";
+import { formatDocumentDate, formatDocumentMoney } from "../model/documentFormat";
+import { DocumentStatusBadge, PaymentStatusBadge } from "../status/DocumentStatusBadge";
+
+export type ListRow = TableRow & DocumentListRow;
+
+/** PAID, PAID_TOO_MUCH and PAID_TOO_LESS: a payment exists to look at. */
+const paidStatuses = new Set([6, 8, 9]);
+
+export type DocumentColumnsInput = {
+  type: string;
+  taxTerm: string;
+  selectHeader: ReactNode;
+  selectCell: (row: ListRow) => ReactNode;
+  actionsCell: (row: ListRow) => ReactNode;
+};
+
+const dash = "—";
+
+function DocumentLink({ type, row, children }: { type: string; row: ListRow; children: ReactNode }) {
+  return (
+    <Link to="/documents/$type/edit/$id" params={{ type, id: String(row.id) }}>
+      {children}
+    </Link>
+  );
+}
+
+function Money({ row, value, className }: { row: ListRow; value: unknown; className?: string }) {
+  return (
+    <Sensitive className={className}>
+      {formatDocumentMoney(value as string | number | null | undefined, row.currency)}
+    </Sensitive>
+  );
+}
+
+/** The columns of a document list, in their order; keys are also the list-settings keys. */
+export function documentListColumns({
+  type,
+  taxTerm,
+  selectHeader,
+  selectCell,
+  actionsCell,
+}: DocumentColumnsInput): DataTableColumn<ListRow>[] {
+  const t = translate;
+  const paymentsPath = type === "purchase" ? ("/payments/purchase" as const) : ("/payments/invoice" as const);
+  return [
+    { key: "select", label: selectHeader, labelText: "Select", render: selectCell },
+    {
+      key: "documentNumber",
+      label: t("label.number", "Number"),
+      sortable: true,
+      filter: { type: "text" },
+      render: (row) => (
+        <DocumentLink type={type} row={row}>
+          <strong>{row.documentNumber || dash}</strong>
+        </DocumentLink>
+      ),
+    },
+    {
+      key: "accountName",
+      label: t("label.account", "Account"),
+      sortable: true,
+      filter: { type: "text" },
+      render: (row) => (
+        <span className="d-inline-flex align-items-center gap-1">
+          <DocumentLink type={type} row={row}>
+            {row.accountName || dash}
+          </DocumentLink>
+          {row.accountId !== null && row.accountId !== undefined && (
+            <Tooltip label={t("label.open_account", "Open account")}>
+              <Link
+                to="/account/view/$id"
+                params={{ id: String(row.accountId) }}
+                className="text-muted small"
+              >
+                <i className="fas fa-arrow-up-right-from-square" aria-hidden="true" />
+                <span className="visually-hidden">{t("label.open_account", "Open account")}</span>
+              </Link>
+            </Tooltip>
+          )}
+        </span>
+      ),
+    },
+    {
+      key: "accountTaxNumber",
+      label: `${taxTerm} #`,
+      render: (row) => <span className="text-muted">{row.accountTaxNumber || ""}</span>,
+    },
+    {
+      key: "billingContact",
+      label: t("label.contact", "Contact"),
+      render: (row) => {
+        const name = [row.billingContactFirstName, row.billingContactLastName].filter(Boolean).join(" ");
+        if (name === "") return dash;
+        return (
+          <span className="d-inline-flex align-items-center gap-1">
+            <DocumentLink type={type} row={row}>
+              {name}
+            </DocumentLink>
+            {row.billingContactAccountId !== null && row.billingContactAccountId !== undefined && (
+              <Tooltip label={t("label.open_contact", "Open contact")}>
+                <Link
+                  to="/contact/dashboard/$contactId"
+                  params={{ contactId: String(row.billingContactAccountId) }}
+                  className="text-muted small"
+                >
+                  <i className="fas fa-user" aria-hidden="true" />
+                  <span className="visually-hidden">{t("label.open_contact", "Open contact")}</span>
+                </Link>
+              </Tooltip>
+            )}
+          </span>
+        );
+      },
+    },
+    {
+      key: "amountSubtotal",
+      label: t("label.subtotal", "Subtotal"),
+      cellClassName: "text-end",
+      headerClassName: "text-end",
+      render: (row) => <Money row={row} value={row.amountSubtotal} />,
+    },
+    {
+      key: "amountDiscount",
+      label: t("label.discount", "Discount"),
+      cellClassName: "text-end text-muted",
+      headerClassName: "text-end",
+      render: (row) => formatNumber(row.amountDiscount ?? 0),
+    },
+    {
+      key: "amountTax",
+      label: taxTerm,
+      cellClassName: "text-end text-muted",
+      headerClassName: "text-end",
+      render: (row) => <Money row={row} value={row.amountTax} />,
+    },
+    {
+      key: "amountTotal",
+      label: t("label.total", "Total"),
+      sortable: true,
+      filter: { type: "number" },
+      cellClassName: "text-end",
+      headerClassName: "text-end",
+      render: (row) => (
+        <DocumentLink type={type} row={row}>
+          <strong>
+            <Money row={row} value={row.amountTotal} />
+          </strong>
+        </DocumentLink>
+      ),
+    },
+    {
+      key: "amountPendingPayment",
+      label: t("label.pending", "Pending"),
+      cellClassName: "text-end text-warning",
+      headerClassName: "text-end",
+      render: (row) => <Money row={row} value={amountDue(row)} />,
+    },
+    {
+      key: "dateDocument",
+      label: t("label.date", "Date"),
+      sortable: true,
+      filter: { type: "date" },
+      render: (row) => (
+        <DocumentLink type={type} row={row}>
+          {formatDocumentDate(row.dateDocument)}
+        </DocumentLink>
+      ),
+    },
+    {
+      key: "documentStatus",
+      label: t("label.status", "Status"),
+      sortable: true,
+      filter: {
+        type: "enum",
+        options: [
+          { value: "1", label: t("label.draft", "Draft") },
+          { value: "2", label: t("label.final", "Final") },
+        ],
+      },
+      render: (row) => (
+        <DocumentStatusBadge status={row.documentStatus} actionStatus={row.documentStatusAction} />
+      ),
+    },
+    {
+      key: "paymentStatus",
+      label: t("label.payment", "Payment"),
+      render: (row) => {
+        const badge = <PaymentStatusBadge status={row.documentStatusAccount} />;
+        const linked =
+          (type === "invoice" || type === "purchase") &&
+          row.documentStatusAccount !== null &&
+          row.documentStatusAccount !== undefined &&
+          paidStatuses.has(row.documentStatusAccount);
+        if (!linked) return badge;
+        return (
+          <Tooltip label={t("label.view_payments", "View payments")}>
+            <Link to={paymentsPath} search={{ search: row.documentNumber ?? "" }}>
+              {badge}
+            </Link>
+          </Tooltip>
+        );
+      },
+    },
+    {
+      key: "datePayment",
+      label: t("label.payment_date", "Payment date"),
+      sortable: true,
+      filter: { type: "date" },
+      render: (row) => formatDocumentDate(row.datePayment),
+    },
+    {
+      key: "createdOn",
+      label: t("label.created", "Created"),
+      sortable: true,
+      filter: { type: "date" },
+      render: (row) => formatDocumentDate(row.createdOn),
+    },
+    { key: "actions", label: "", render: actionsCell },
+  ];
+}

@@ -1,0 +1,111 @@
+import { queryOptions, useQuery } from "@tanstack/react-query";
+import { lazy, Suspense, useMemo } from "react";
+import { parseDesignerData } from "../../documentDesigner/model/designSchemas";
+import { readApiError } from "../../foundation/api/apiError";
+import { parseAnswer, sendJson } from "../../foundation/api/json";
+import { translate } from "../../foundation/i18n/i18n";
+import type { DocumentForm } from "../model/documentForm";
+import {
+  buildPreviewDocumentData,
+  buildPreviewPlaceholders,
+  type SelectboxChoices,
+} from "./previewDocumentData";
+import { z } from "zod";
+
+const DocumentCanvas = lazy(() => import("../../documentDesigner/documentCanvas/DocumentCanvas"));
+
+const designerDataAnswer = z.unknown().transform((value, context) => {
+  try {
+    return parseDesignerData(value);
+  } catch {
+    context.addIssue({ code: "custom", message: "not designer data" });
+    return z.NEVER;
+  }
+});
+
+/** The layout of a document, asked once per design, language and document. */
+export function previewCanvasQuery(
+  documentType: string,
+  documentId: string | null,
+  form: Pick<DocumentForm, "documentDesignId" | "language">,
+  payload: () => unknown,
+) {
+  return queryOptions({
+    queryKey: ["document-preview-canvas", documentType, documentId, form.documentDesignId, form.language],
+    queryFn: async () => {
+      const body = { ...(payload() as Record<string, unknown>), id: documentId };
+      const response = await sendJson("POST", `/api/v1/documents/${documentType}/preview-canvas`, body);
+      if (!response.ok)
+        throw await readApiError(response, translate("label.preview_failed", "Preview failed"));
+      return parseAnswer(designerDataAnswer, await response.json().catch(() => undefined), response.status);
+    },
+    staleTime: Infinity,
+    refetchOnWindowFocus: false,
+  });
+}
+
+export type DocumentLivePreviewProps = {
+  documentType: string;
+  documentId: string | null;
+  form: DocumentForm;
+  onGetFormPayload: () => unknown;
+  selectboxChoices?: SelectboxChoices;
+  highlightBlock?: string | null;
+  onBlockClick?: (blockId: string) => void;
+};
+
+/** The document as its layout will print it, following every keystroke in the form. */
+export function DocumentLivePreview({
+  documentType,
+  documentId,
+  form,
+  onGetFormPayload,
+  selectboxChoices,
+  highlightBlock,
+  onBlockClick,
+}: DocumentLivePreviewProps) {
+  const layout = useQuery(previewCanvasQuery(documentType, documentId, form, onGetFormPayload));
+  const companyVatNumber = layout.data?.placeholders["[companyVatNumber]"] ?? "";
+  const documentData = useMemo(
+    () => buildPreviewDocumentData(form, companyVatNumber),
+    [form, companyVatNumber],
+  );
+  const placeholders = useMemo(
+    () => buildPreviewPlaceholders(form, selectboxChoices),
+    [form, selectboxChoices],
+  );
+  return (
+    <section className="document-live-preview" aria-label={translate("label.live_preview", "Live preview")}>
+      <h2 className="h6 d-flex align-items-center gap-2">
+        <i className="fa fa-eye" aria-hidden="true" />
+        {translate("label.live_preview", "Live preview")}
+        {layout.isFetching && (
+          <span
+            className="spinner-border spinner-border-sm"
+            role="status"
+            aria-label={translate("label.loading", "Loading")}
+          />
+        )}
+      </h2>
+      {layout.isError ? (
+        <div className="alert alert-warning" role="alert">
+          {layout.error.message || translate("label.preview_failed", "Preview failed")}
+        </div>
+      ) : (
+        layout.data && (
+          <div className="document-live-preview__canvas bg-white overflow-auto">
+            <Suspense fallback={null}>
+              <DocumentCanvas
+                designerData={layout.data}
+                documentData={documentData}
+                placeholders={placeholders}
+                highlightBlock={highlightBlock}
+                onBlockClick={onBlockClick}
+              />
+            </Suspense>
+          </div>
+        )
+      )}
+    </section>
+  );
+}

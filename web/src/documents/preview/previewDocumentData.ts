@@ -1,0 +1,189 @@
+// The document being typed, turned into what the layout canvas draws: addresses, lines, totals,
+// tax summary, header fields and placeholders. Pure; recomputed on every change of the form.
+import type { DocumentCanvasProps } from "../../documentDesigner/documentCanvas/DocumentCanvas";
+import { formatDate } from "../../foundation/format/dateFormat";
+import { computeDocumentTotals, computeLineAmount, readAmount, roundMoney } from "../money/money";
+import {
+  flexFieldKeys,
+  lineTypes,
+  type DocumentAddress,
+  type DocumentForm,
+  type DocumentLine,
+} from "../model/documentForm";
+
+type PreviewData = NonNullable<DocumentCanvasProps["documentData"]>;
+type Cell = { value: string; number?: boolean };
+export type SelectboxChoices = Record<string, { value: string; label: string }[]>;
+
+export function formatRatePercent(rate: number): string {
+  return `${roundMoney(rate)}%`;
+}
+
+export function formatAmount2(amount: number): string {
+  return roundMoney(amount).toFixed(2);
+}
+
+/** A country's name in `language`; the code itself when no name is known. */
+export function countryDisplayName(code: string | null | undefined, language = "en"): string {
+  if (!code) return "";
+  const upper = code.toUpperCase();
+  try {
+    return new Intl.DisplayNames([language || "en"], { type: "region" }).of(upper) ?? upper;
+  } catch {
+    return upper;
+  }
+}
+
+export function previewAddress(name: string, address: DocumentAddress, language: string) {
+  return {
+    name: name ?? "",
+    street: address.street ?? "",
+    postalCode: address.postalCode ?? "",
+    city: address.city ?? "",
+    country: countryDisplayName(address.countryCode, language),
+  };
+}
+
+function productLines(form: Pick<DocumentForm, "lines">): DocumentLine[] {
+  return form.lines.filter((line) => line.lineType === lineTypes.product);
+}
+
+export function previewLines(form: Pick<DocumentForm, "lines" | "priceIncludesVat">): Record<string, Cell>[] {
+  return productLines(form).map((line, index) => {
+    const { net, tax } = computeLineAmount(line, form.priceIncludesVat);
+    const text = (value: string | null | undefined): Cell => ({ value: value ?? "" });
+    const money = (value: string): Cell => ({ value, number: true });
+    return {
+      rowNumber: { value: String(index + 1) },
+      articleCode: text(line.articleCode),
+      productNumber: text(line.productNumber),
+      stockLocation: text(line.stockLocation),
+      productSupplierId: text(line.productSupplierId),
+      productDescription: text(line.productDescription),
+      quantity: text(line.quantity),
+      dateProduct: text(line.dateProduct),
+      hsn: text(line.hsnCode),
+      productName: text(line.description),
+      unitId: text(line.unitText),
+      unitPrice: money(line.priceUnit ?? ""),
+      discount: money(line.discount ?? ""),
+      taxCodeId: { value: formatRatePercent(line.taxPercentage) },
+      amountTax: money(formatAmount2(tax)),
+      amountTotal: money(formatAmount2(net)),
+      priceIncludedVat: money(formatAmount2(net + tax)),
+    };
+  });
+}
+
+type TotalsForm = Pick<
+  DocumentForm,
+  | "lines"
+  | "priceIncludesVat"
+  | "globalDiscountType"
+  | "globalDiscountValue"
+  | "adjustmentAmount"
+  | "amountShipping"
+  | "amountDeposit"
+  | "amountSecurityDeposit"
+  | "amountAdvancePaymentTotal"
+  | "documentSettings"
+>;
+
+function totalsOf(form: TotalsForm) {
+  return computeDocumentTotals(form);
+}
+
+export function previewTotals(form: TotalsForm): PreviewData["totals"] {
+  const totals = totalsOf(form);
+  const rates = new Set(productLines(form).map((line) => line.taxPercentage));
+  const [onlyRate] = rates;
+  return {
+    excludingTax: String(roundMoney(totals.subtotal)),
+    discount: String(roundMoney(totals.discountAmount)),
+    discountRows: "0",
+    afterDiscount: String(roundMoney(totals.subtotal - totals.discountAmount)),
+    taxLabel: rates.size === 1 && onlyRate !== undefined ? formatRatePercent(onlyRate) : "",
+    tax: String(roundMoney(totals.taxAmount)),
+    includingTax: String(roundMoney(totals.totalCharged)),
+    deposit: String(readAmount(form.amountDeposit)),
+    grandTotal: String(roundMoney(totals.total)),
+  };
+}
+
+/**
+ * The tax per rate, highest rate first. With a global discount the tax of each rate is the share of
+ * the discounted net, as the totals reckon it, so the entries add up to the tax the totals show.
+ */
+export function previewTaxSummary(form: TotalsForm): PreviewData["taxSummary"] {
+  const lines = productLines(form);
+  const netByRate = new Map<number, number>();
+  const taxByRate = new Map<number, number>();
+  for (const line of lines) {
+    const { net, tax } = computeLineAmount(line, form.priceIncludesVat);
+    netByRate.set(line.taxPercentage, (netByRate.get(line.taxPercentage) ?? 0) + net);
+    taxByRate.set(line.taxPercentage, (taxByRate.get(line.taxPercentage) ?? 0) + tax);
+  }
+  const totals = totalsOf({ ...form, amountAdvancePaymentTotal: null });
+  const discounted = totals.discountAmount !== 0 && totals.subtotal !== 0;
+  const netAfter = totals.subtotal - totals.discountAmount;
+  return [...taxByRate.keys()]
+    .sort((a, b) => b - a)
+    .map((rate) => {
+      const amount = discounted
+        ? (netAfter * ((netByRate.get(rate) ?? 0) / totals.subtotal) * rate) / 100
+        : (taxByRate.get(rate) ?? 0);
+      return { label: formatRatePercent(rate), amount: formatAmount2(amount) };
+    });
+}
+
+export function buildPreviewPlaceholders(
+  form: DocumentForm,
+  selectboxChoices: SelectboxChoices = {},
+): Record<string, string> {
+  const placeholders: Record<string, string> = {
+    "[documentNumber]": form.documentNumber ?? "",
+    "[customerNumber]": form.customerNumber ?? "",
+    "[accountVatNumber]": form.accountTaxNumber ?? "",
+    "[documentDate]": formatDate(form.dateDocument),
+    "[documentDateExpire]": formatDate(form.dateExpiration),
+    "[documentDateDelivery]": formatDate(form.dateDelivery),
+  };
+  for (const key of flexFieldKeys) {
+    const value = form[key] ?? "";
+    const domain = form.flexFieldDomains?.[key];
+    const choice =
+      domain && value !== "" ? selectboxChoices[domain]?.find((option) => option.value === value) : undefined;
+    placeholders[`[${key}]`] = choice?.label ?? value;
+  }
+  return placeholders;
+}
+
+export function buildPreviewDocumentData(form: DocumentForm, companyVatNumber = ""): PreviewData {
+  const totals = totalsOf(form);
+  const billing = previewAddress(form.accountName, form.billingAddress, form.language);
+  const withDeposit = form.documentSettings?.showAmountDeposit === true;
+  return {
+    billingAddress: billing,
+    shippingAddress: form.hasShippingAddress
+      ? previewAddress(form.accountName, form.shippingAddress, form.language)
+      : billing,
+    lines: previewLines(form),
+    totals: previewTotals(form),
+    taxSummary: previewTaxSummary(form),
+    fields: {
+      customer: form.accountName ?? "",
+      number: form.documentNumber ?? "",
+      amountDue: formatAmount2(withDeposit ? totals.total : totals.totalCharged),
+      dueDate: formatDate(form.datePayment),
+      deliveryDate: formatDate(form.dateDelivery),
+      project: "",
+      reference: "",
+      poNumber: "",
+      specification: "",
+      placeOfSupply: "",
+      supplierGstin: companyVatNumber,
+      buyerGstin: form.accountTaxNumber ?? "",
+      reverseCharge: productLines(form).some((line) => line.taxReverse) ? "Yes" : "No",
+    },
+  };
+}

@@ -1,0 +1,50 @@
+import { useEffect, useRef } from "react";
+import { handleContentClick, openLinkOutside, type LinkClickHandler } from "./linkClicks";
+import { sanitizeHtml } from "./sanitizeHtml";
+import type { SanitizeProfileName } from "./sanitizeProfiles";
+
+export type ShadowHtmlProps = {
+  html: string | null | undefined;
+  /** Style sheet text for the content only; it cannot reach the page around it. */
+  css?: string;
+  profile?: Exclude<SanitizeProfileName, "mail">;
+  className?: string;
+  onLinkClick?: LinkClickHandler;
+};
+
+/**
+ * Cleaned HTML with its own style sheet inside a shadow root: the content's styles stay inside,
+ * and neither its classes nor its CSS can change the page it is shown in.
+ */
+export function ShadowHtml({
+  html,
+  css = "",
+  profile = "mailFragment",
+  className,
+  onLinkClick,
+}: ShadowHtmlProps) {
+  const hostRef = useRef<HTMLDivElement>(null);
+  const onLinkRef = useRef<LinkClickHandler>(onLinkClick ?? openLinkOutside);
+  useEffect(() => {
+    onLinkRef.current = onLinkClick ?? openLinkOutside;
+  }, [onLinkClick]);
+
+  useEffect(() => {
+    const host = hostRef.current;
+    if (host === null) return;
+    const root = host.shadowRoot ?? host.attachShadow({ mode: "open" });
+    const style = document.createElement("style");
+    style.textContent = css;
+    const content = document.createElement("div");
+    content.innerHTML = sanitizeHtml(html, profile);
+    root.replaceChildren(style, content);
+  }, [html, css, profile]);
+
+  return (
+    <div
+      ref={hostRef}
+      className={className}
+      onClick={(event) => handleContentClick(event.nativeEvent, (href) => onLinkRef.current(href))}
+    />
+  );
+}

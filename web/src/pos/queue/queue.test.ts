@@ -1,0 +1,206 @@
+import "fake-indexeddb/auto";
+import { IDBFactory } from "fake-indexeddb";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import type { PosOrder } from "../protocol/posOrder";
+import { TillAuthError, TillOfflineError } from "../protocol/tillErrors";
+import type { SyncResult } from "../protocol/tillSchemas";
+import type { PosDevice } from "../till/tillDevice";
+import { classifySyncResults } from "./classifySyncResults";
+import { cacheGet } from "./posCache";
+import { closePosDatabase } from "./posDatabase";
+import {
+  commitCompletedSale,
+  highestLocalSequence,
+  listQueuedOrders,
+  OPEN_SALES_KEY,
+  queueOrder,
+} from "./orderQueue";
+import { runOrderSync } from "./syncRunner";
+
+const current: PosDevice = { secret: "now", registerCode: "R1", deviceLabel: null };
+const earlier: PosDevice = { secret: "before", registerCode: "R1", deviceLabel: null };
+
+const order = (sequence: number, prefix = "R1-1"): PosOrder => ({
+  clientUuid: `uuid-${prefix}-${sequence}`,
+  shiftId: 1,
+  number: `${prefix}-${String(sequence).padStart(6, "0")}`,
+  cashierId: 1,
+  soldOn: "2026-01-01T00:00:00.000Z",
+  subTotal: 1,
+  taxAmount: 0,
+  total: 1,
+  lines: [],
+  payments: [],
+  cashRounding: 0,
+});
+
+beforeEach(async () => {
+  await closePosDatabase();
+  globalThis.indexedDB = new IDBFactory();
+});
+
+afterEach(async () => {
+  await closePosDatabase();
+});
+
+async function queueMany(count: number, device: PosDevice = current, prefix = "R1-1") {
+  for (let sequence = 1; sequence <= count; sequence += 1) await queueOrder(order(sequence, prefix), device);
+}
+
+describe("classifySyncResults", () => {
+  it.each<[string, SyncResult[], ReturnType<typeof classifySyncResults>]>([
+    [
+      "each by its own result",
+      [
+        { clientUuid: "a", status: "accepted" },
+        { clientUuid: "b", status: "duplicate" },
+        { clientUuid: "c", status: "rejected", reason: "Shift closed" },
+      ],
+      { forget: ["a", "b"], rejected: [{ clientUuid: "c", reason: "Shift closed" }], retry: ["d"] },
+    ],
+    [
+      "a refusal without reason, a result for an order not sent",
+      [
+        { clientUuid: "a", status: "rejected", reason: null },
+        { clientUuid: "x", status: "accepted" },
+      ],
+      {
+        forget: [],
+        rejected: [{ clientUuid: "a", reason: "Refused by the server." }],
+        retry: ["b", "c", "d"],
+      },
+    ],
+    ["an empty answer keeps the whole batch", [], { forget: [], rejected: [], retry: ["a", "b", "c", "d"] }],
+  ])("%s", (_case, results, expected) => {
+    expect(classifySyncResults(["a", "b", "c", "d"], results)).toEqual(expected);
+  });
+});
+
+describe("order sync", () => {
+  const deps = (
+    send: Parameters<typeof runOrderSync>[0]["send"],
+    onAuthError: (error: TillAuthError) => void = () => undefined,
+  ) => ({
+    currentDevice: () => current,
+    onAuthError,
+    refusedPairings: new Set<string>(),
+    send,
+  });
+
+  it("sends 120 orders as 50, 50 and 20 in queue order and forgets the accepted", async () => {
+    await queueMany(120);
+    const batches: string[][] = [];
+    const outcome = await runOrderSync(
+      deps(async (orders) => {
+        batches.push(orders.map((entry) => entry.number));
+        return {
+          results: orders.map((entry) => ({ clientUuid: entry.clientUuid, status: "accepted" as const })),
+        };
+      }),
+    );
+    expect(batches.map((batch) => batch.length)).toEqual([50, 50, 20]);
+    expect(batches[0]?.[0]).toBe("R1-1-000001");
+    expect(batches[2]?.at(-1)).toBe("R1-1-000120");
+    expect(outcome).toMatchObject({ pending: 0, online: true, rejected: [] });
+  });
+
+  it("keeps an order without a result, and the rest of the queue when the server goes away mid-way", async () => {
+    await queueMany(60);
+    let call = 0;
+    const outcome = await runOrderSync(
+      deps(async (orders) => {
+        call += 1;
+        if (call === 2) throw new TillOfflineError();
+        return {
+          results: orders
+            .slice(1)
+            .map((entry) => ({ clientUuid: entry.clientUuid, status: "accepted" as const })),
+        };
+      }),
+    );
+    expect(outcome).toMatchObject({ pending: 11, online: false });
+    expect((await listQueuedOrders()).map((entry) => entry.order.number)[0]).toBe("R1-1-000001");
+  });
+
+  it("keeps a refusal with its reason and never sends it again", async () => {
+    await queueMany(1);
+    const sent: number[] = [];
+    const send = async (orders: PosOrder[]) => {
+      sent.push(orders.length);
+      return {
+        results: orders.map((entry) => ({ clientUuid: entry.clientUuid, status: "rejected" as const })),
+      };
+    };
+    await runOrderSync(deps(send));
+    const outcome = await runOrderSync(deps(send));
+    expect(sent).toEqual([1]);
+    expect(outcome.rejected.map((entry) => [entry.state, entry.reason])).toEqual([
+      ["rejected", "Refused by the server."],
+    ]);
+  });
+
+  it("sends each pairing's orders under its own secret; a refused earlier pairing is kept as unsendable", async () => {
+    await queueMany(2, earlier, "R1-1");
+    await queueMany(2, current, "R1-2");
+    const secrets: string[] = [];
+    const authErrors: TillAuthError[] = [];
+    const outcome = await runOrderSync(
+      deps(
+        async (orders, device) => {
+          secrets.push(device?.secret ?? "");
+          if (device?.secret === "before") throw new TillAuthError("Unpaired", "device");
+          return {
+            results: orders.map((entry) => ({ clientUuid: entry.clientUuid, status: "accepted" as const })),
+          };
+        },
+        (error) => authErrors.push(error),
+      ),
+    );
+    expect(secrets).toEqual(["before", "now"]);
+    expect(authErrors).toEqual([]);
+    expect(outcome).toMatchObject({ pending: 2, unsendable: 2, online: true });
+  });
+
+  it("hands a refusal of the current pairing to the engine and stops", async () => {
+    await queueMany(2);
+    const authErrors: TillAuthError[] = [];
+    const outcome = await runOrderSync(
+      deps(
+        async () => Promise.reject(new TillAuthError("Off", "module")),
+        (error) => authErrors.push(error),
+      ),
+    );
+    expect(authErrors.map((error) => error.code)).toEqual(["module"]);
+    expect(outcome).toMatchObject({ pending: 2, online: null });
+  });
+});
+
+describe("completing a sale", () => {
+  it("queues the order, stores the open sales and records the sequence in one step", async () => {
+    await commitCompletedSale({
+      order: order(7),
+      device: current,
+      openSales: { sales: [], activeId: null },
+      sequence: { prefix: "R1-1", value: 7 },
+    });
+    expect(
+      (await listQueuedOrders()).map((entry) => [entry.clientUuid, entry.state, entry.device?.secret]),
+    ).toEqual([["uuid-R1-1-7", "pending", "now"]]);
+    expect(await cacheGet(OPEN_SALES_KEY)).toEqual({ sales: [], activeId: null });
+    expect(await highestLocalSequence("R1-1")).toBe(7);
+    expect(await highestLocalSequence("R1-2")).toBe(0);
+  });
+
+  it("writes nothing when the order is already queued", async () => {
+    await queueOrder(order(7), current);
+    const failed = commitCompletedSale({
+      order: order(7),
+      device: current,
+      openSales: "changed",
+      sequence: { prefix: "R1-1", value: 9 },
+    });
+    await expect(failed).rejects.toThrow();
+    expect(await cacheGet(OPEN_SALES_KEY)).toBeNull();
+    expect(await highestLocalSequence("R1-1")).toBe(7);
+  });
+});
