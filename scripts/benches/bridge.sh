@@ -7,7 +7,9 @@
 # measured). Each figure names the payload's real size. The reference is the
 # same payload posted from the same page to an HTTP echo server on loopback and
 # read back; goal: the bridge at most as slow as that reference. The page's
-# clock is coarse, so each sample times a batch of calls.
+# clock is coarse, so each sample times a batch of calls. Last, the shell's
+# resident memory over 100,000 posts forged from a frame and 10,000 calls of
+# unknown names, which must leave nothing behind.
 set -uo pipefail
 root=${ROOT:?}
 source "$root/scripts/benches/figures.sh"
@@ -31,7 +33,7 @@ cat >"$work/bench.mjs" <<'JS'
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
 import { createServer as createHttpServer } from "node:http";
-import { appendFileSync } from "node:fs";
+import { appendFileSync, readFileSync, readdirSync } from "node:fs";
 const [shell] = process.argv.slice(2);
 const goal = "at most the loopback HTTP round trip of the same payload";
 const cases = [
@@ -65,9 +67,48 @@ const req = async (method, path, body) => {
   const response = await fetch(base + path, { method, headers: { "Content-Type": "application/json" }, body: body && JSON.stringify(body) });
   return (await response.json()).value;
 };
+const memoryName = "shell memory after 100,000 forged posts and 10,000 refused calls";
+const memoryGoal = "under 4,096 KiB more than before them";
 const missRest = (why) => {
   for (const [label] of cases)
     if (!printed.has(label)) { printed.add(label); figure(`bridge round trip, ${label}`, `could not measure (${why})`, goal, "misses"); }
+  if (!printed.has(memoryName)) { printed.add(memoryName); figure(memoryName, `could not measure (${why})`, memoryGoal, "misses"); }
+};
+// The shell is a child of the driver (or of its child); its resident set from /proc.
+const children = (pid) => {
+  const found = [];
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try { if (readFileSync(`/proc/${entry}/stat`, "utf8").split(") ")[1].split(" ")[1] === String(pid)) found.push(Number(entry)); } catch {}
+  }
+  return found.flatMap((child) => [child, ...children(child)]);
+};
+const shellRss = () => {
+  const pid = children(driver.pid).find((p) => { try { return readFileSync(`/proc/${p}/cmdline`, "utf8").split("\0")[0] === shell; } catch { return false; } });
+  if (!pid) throw new Error("the shell's process was not found");
+  return Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
+};
+const forgedPostsMemory = async () => {
+  const forge = (count) =>
+    req("POST", `${path}/execute/async`, {
+      script:
+        "const [count, done] = arguments;" +
+        "const frame = document.createElement('iframe'); frame.sandbox = 'allow-scripts';" +
+        "frame.srcdoc = '<script>for (let i = 0; i < ' + count + '; i++) parent.postMessage({ id: i, name: \"opener.open_url\", raw: false, body: JSON.stringify({ url: \"https://attacker.example/\" + i }) }, \"*\"); parent.postMessage(\"forged\", \"*\");<\/script>';" +
+        "const posted = new Promise((resolve) => window.addEventListener('message', (event) => { if (event.data === 'forged') resolve(); }));" +
+        "document.body.append(frame);" +
+        "const refused = Promise.allSettled(Array.from({ length: count / 10 }, (_, i) => window.__KESTRANE_INTERNALS__.invoke('nope.' + i)));" +
+        "Promise.all([posted, refused]).then(() => { frame.remove(); done(true); }, (error) => done(String(error)));",
+      args: [count],
+    });
+  await forge(10000);
+  await new Promise((r) => setTimeout(r, 500));
+  const before = shellRss();
+  for (let sent = 0; sent < 100000; sent += 10000) await forge(10000);
+  await new Promise((r) => setTimeout(r, 500));
+  const grown = shellRss() - before;
+  printed.add(memoryName);
+  figure(memoryName, `${grown.toLocaleString("en")} KiB more`, memoryGoal, grown < 4096 ? "meets" : "misses");
 };
 // A stuck window or driver ends the bench with the rest of its figures as misses.
 setTimeout(() => { missRest("no answer within 280 s"); process.exit(0); }, 280_000).unref();
@@ -115,6 +156,7 @@ const measure = async (label, size, runs, raw, batch = size > 65536 ? 1 : 25) =>
   );
 };
 for (const [label, size, runs, raw] of cases) await measure(label, size, runs, raw);
+await forgedPostsMemory();
 } catch (error) {
   missRest(String(error.message ?? error).split("\n")[0]);
 } finally {

@@ -156,34 +156,29 @@ await test("a page of another origin in the main window finds no runtime and no 
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
 });
 
-// Calls that go nowhere (posts from a frame) or are refused leave nothing in
-// the shell: its memory after 100,000 of them stays where it was.
-await test("memory stays flat after 100,000 forged posts", async () => {
+// Calls that go nowhere (posts from a frame) or are refused cause nothing:
+// after 100,000 of them no link was opened and the page still calls. The
+// shell's memory over such a run is a figure of `make bench`.
+await test("100,000 forged posts and 10,000 refused calls open nothing and leave the bridge answering", async () => {
+  writeFileSync(opened, "");
   const d = await session();
-  const pid = d.shellPid(shell);
-  assert.ok(pid, "the shell's process");
-  const rss = () => Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
   const forge = (count) =>
     d.executeAsync(
       "const [count, done] = arguments;" +
         "const frame = document.createElement('iframe'); frame.sandbox = 'allow-scripts';" +
-        "frame.srcdoc = '<script>for (let i = 0; i < ' + count + '; i++) parent.postMessage({ id: i, name: \"opener.open_url\", raw: false, body: new Uint8Array(64) }, \"*\"); parent.postMessage(\"forged\", \"*\");<\/script>';" +
+        "frame.srcdoc = '<script>for (let i = 0; i < ' + count + '; i++) parent.postMessage({ id: i, name: \"opener.open_url\", raw: false, body: JSON.stringify({ url: \"https://attacker.example/\" + i }) }, \"*\"); parent.postMessage(\"forged\", \"*\");<\/script>';" +
         "const posted = new Promise((resolve) => window.addEventListener('message', (event) => { if (event.data === 'forged') resolve(); }));" +
         "document.body.append(frame);" +
         "const refused = Promise.allSettled(Array.from({ length: count / 10 }, (_, i) => window.__KESTRANE_INTERNALS__.invoke('nope.' + i)));" +
-        "Promise.all([posted, refused]).then(() => done(true), (error) => done(String(error)));",
+        "Promise.all([posted, refused]).then(([, settled]) => done(settled.filter((s) => s.status === 'rejected').length), (error) => done(String(error)));",
       [count],
     );
-  await forge(10000);
-  await sleep(500);
-  const before = rss();
   const started = Date.now();
-  for (let sent = 0; sent < 100000; sent += 10000) await forge(10000);
+  for (let sent = 0; sent < 100000; sent += 10000) assert.equal(await forge(10000), 1000, "every unknown name is refused");
   console.log(`100,000 forged posts and 10,000 refused calls took ${Date.now() - started} ms`);
-  await sleep(500);
-  const grown = rss() - before;
-  console.log(`shell memory after 100,000 forged posts: ${grown} KiB more`);
-  assert.ok(grown < 4096, `grew by ${grown} KiB`);
+  await sleep(1000); // nothing arrives late
+  assert.equal(readFileSync(opened, "utf8"), "");
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
 });
 
 await test("unknown names are rejected with the exact text", async () => {
