@@ -1,13 +1,11 @@
-import { useQuery } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../foundation/ui/Badge";
-import { FormField } from "../../foundation/ui/FormField";
 import { Modal } from "../../foundation/ui/Modal";
-import { Select } from "../../foundation/ui/Select";
 import { useFlash } from "../../foundation/ui/ToastProvider";
-import { useStartCount, warehouseLabel, warehousesQuery } from "../api/inventory";
+import { useStartCount } from "../api/inventory";
+import { WarehouseSelect } from "./WarehouseSelect";
 
 export type NewCountModalProps = { onClose: () => void };
 
@@ -16,13 +14,8 @@ export function NewCountModal({ onClose }: NewCountModalProps) {
   const { t } = useTranslation();
   const flash = useFlash();
   const navigate = useNavigate();
-  const warehouses = useQuery(warehousesQuery()).data ?? [];
   const start = useStartCount();
   const [warehouseId, setWarehouseId] = useState("");
-  const options = warehouses.map((warehouse) => ({
-    value: String(warehouse.id),
-    label: warehouseLabel(warehouse),
-  }));
   const submit = () =>
     start.mutate(warehouseId, {
       onSuccess: (countId) => {
@@ -53,22 +46,16 @@ export function NewCountModal({ onClose }: NewCountModalProps) {
       }
     >
       {start.isError ? <Alert tone="error">{start.error.message}</Alert> : null}
-      <FormField
+      <WarehouseSelect
+        id="count-warehouse"
         label={t("label.warehouse", "Warehouse")}
-        htmlFor="count-warehouse"
         help={t(
           "label.count_warehouse_help",
           "You will get a list of every product this warehouse should have, with the quantity on record right now.",
         )}
-      >
-        <Select
-          inputId="count-warehouse"
-          options={options}
-          placeholder={t("label.select_placeholder", "Select…")}
-          value={options.find((option) => option.value === warehouseId) ?? null}
-          onChange={(option) => setWarehouseId(option?.value ?? "")}
-        />
-      </FormField>
+        value={warehouseId}
+        onChange={setWarehouseId}
+      />
     </Modal>
   );
 }

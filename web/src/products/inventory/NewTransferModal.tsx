@@ -1,4 +1,3 @@
-import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { ProductComboBox } from "../../documents/editor/search/ProductComboBox";
@@ -7,14 +6,15 @@ import {
   useProductSearch,
   type ProductRecord,
 } from "../../documents/editor/search/productSearch";
+import { DateInput } from "../../foundation/format/DateInput";
 import { Alert } from "../../foundation/ui/Badge";
 import { FormField } from "../../foundation/ui/FormField";
 import { AmountInput, Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
-import { Select } from "../../foundation/ui/Select";
 import { useFlash } from "../../foundation/ui/ToastProvider";
-import { useCreateTransfer, warehouseLabel, warehousesQuery } from "../api/inventory";
+import { useCreateTransfer } from "../api/inventory";
 import { addTransferLines, type TransferLine } from "./transferLines";
+import { WarehouseSelect } from "./WarehouseSelect";
 
 export type NewTransferModalProps = { onClose: () => void };
 
@@ -22,7 +22,6 @@ export type NewTransferModalProps = { onClose: () => void };
 export function NewTransferModal({ onClose }: NewTransferModalProps) {
   const { t } = useTranslation();
   const flash = useFlash();
-  const warehouses = useQuery(warehousesQuery()).data ?? [];
   const initial = useProductSearch(true);
   const create = useCreateTransfer();
   const [from, setFrom] = useState("");
@@ -30,10 +29,6 @@ export function NewTransferModal({ onClose }: NewTransferModalProps) {
   const [date, setDate] = useState("");
   const [note, setNote] = useState("");
   const [lines, setLines] = useState<TransferLine[]>([]);
-  const options = warehouses.map((warehouse) => ({
-    value: String(warehouse.id),
-    label: warehouseLabel(warehouse),
-  }));
   const same = from !== "" && from === to;
   const ready = from !== "" && to !== "" && !same && lines.length > 0;
   const submit = () =>
@@ -77,26 +72,20 @@ export function NewTransferModal({ onClose }: NewTransferModalProps) {
       {create.isError ? <Alert tone="error">{create.error.message}</Alert> : null}
       <div className="row g-2">
         <div className="col-md">
-          <FormField label={t("label.from_warehouse", "From warehouse")} htmlFor="transfer-from">
-            <Select
-              inputId="transfer-from"
-              options={options}
-              placeholder={t("label.select_placeholder", "Select…")}
-              value={options.find((option) => option.value === from) ?? null}
-              onChange={(option) => setFrom(option?.value ?? "")}
-            />
-          </FormField>
+          <WarehouseSelect
+            id="transfer-from"
+            label={t("label.from_warehouse", "From warehouse")}
+            value={from}
+            onChange={setFrom}
+          />
         </div>
         <div className="col-md">
-          <FormField label={t("label.to_warehouse", "To warehouse")} htmlFor="transfer-to">
-            <Select
-              inputId="transfer-to"
-              options={options}
-              placeholder={t("label.select_placeholder", "Select…")}
-              value={options.find((option) => option.value === to) ?? null}
-              onChange={(option) => setTo(option?.value ?? "")}
-            />
-          </FormField>
+          <WarehouseSelect
+            id="transfer-to"
+            label={t("label.to_warehouse", "To warehouse")}
+            value={to}
+            onChange={setTo}
+          />
         </div>
       </div>
       {same ? (
@@ -104,8 +93,8 @@ export function NewTransferModal({ onClose }: NewTransferModalProps) {
           {t("label.source_destination_differ", "Source and destination must differ.")}
         </Alert>
       ) : null}
-      <FormField label={t("label.date", "Date")}>
-        <Input type="date" value={date} onChange={(event) => setDate(event.target.value)} />
+      <FormField label={t("label.date", "Date")} htmlFor="transfer-date">
+        <DateInput id="transfer-date" size="md" value={date} onChange={setDate} />
       </FormField>
       <div className="mb-3">
         <span className="form-label d-block">{t("label.add_products", "Add products")}</span>

@@ -1,14 +1,15 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { DateInput } from "../../foundation/format/DateInput";
 import { Alert } from "../../foundation/ui/Badge";
 import { FormField } from "../../foundation/ui/FormField";
 import { AmountInput, Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { Select } from "../../foundation/ui/Select";
 import { useFlash } from "../../foundation/ui/ToastProvider";
-import { warehouseLabel, warehousesQuery } from "../api/inventory";
 import { orderLinesQuery, purchaseOrdersQuery, useCreateReceipt, type OrderLine } from "../api/procurement";
+import { WarehouseSelect } from "../inventory/WarehouseSelect";
 import { receiptLines, receiveNowDefaults } from "./receiptLines";
 
 export type ReceiveGoodsModalProps = { onClose: () => void };
@@ -18,7 +19,6 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
   const { t } = useTranslation();
   const flash = useFlash();
   const orders = useQuery(purchaseOrdersQuery()).data ?? [];
-  const warehouses = useQuery(warehousesQuery()).data ?? [];
   const create = useCreateReceipt();
   const [orderId, setOrderId] = useState("");
   const [warehouseId, setWarehouseId] = useState("");
@@ -36,10 +36,6 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
   const orderOptions = orders.map((order) => ({
     value: String(order.id),
     label: `${order.documentNumber || String(order.id)}${order.dateDocument ? ` · ${order.dateDocument}` : ""}`,
-  }));
-  const warehouseOptions = warehouses.map((warehouse) => ({
-    value: String(warehouse.id),
-    label: warehouseLabel(warehouse),
   }));
   const submit = () =>
     create.mutate(
@@ -90,22 +86,16 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
           </FormField>
         </div>
         <div className="col-md">
-          <FormField
+          <WarehouseSelect
+            id="receipt-warehouse"
             label={t("label.receive_into_warehouse", "Receive into warehouse")}
-            htmlFor="receipt-warehouse"
-          >
-            <Select
-              inputId="receipt-warehouse"
-              options={warehouseOptions}
-              placeholder={t("label.select_placeholder", "Select…")}
-              value={warehouseOptions.find((option) => option.value === warehouseId) ?? null}
-              onChange={(option) => setWarehouseId(option?.value ?? "")}
-            />
-          </FormField>
+            value={warehouseId}
+            onChange={setWarehouseId}
+          />
         </div>
         <div className="col-md">
-          <FormField label={t("label.date_received", "Date received")}>
-            <Input type="date" value={date} onChange={(event) => setDate(event.target.value)} />
+          <FormField label={t("label.date_received", "Date received")} htmlFor="receipt-date">
+            <DateInput id="receipt-date" size="md" value={date} onChange={setDate} />
           </FormField>
         </div>
       </div>
