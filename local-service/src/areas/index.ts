@@ -41,6 +41,7 @@ import { inventory } from "./inventory/routes.js";
 import { productGroups } from "./products/groupRoutes.js";
 import { priceLists } from "./products/priceListRoutes.js";
 import { procurement } from "./procurement/routes.js";
+import { manufacturing } from "./manufacturing/routes.js";
 import { linesImport } from "./products/linesImport.js";
 import { emailDesigns } from "./emailDesigns/routes.js";
 import { documentDesigns } from "./documentDesigns/routes.js";
@@ -87,6 +88,7 @@ export const areas: RouteModule[] = [
   productGroups,
   priceLists,
   procurement,
+  manufacturing,
   linesImport,
   documentList,
   documentActions,

@@ -4,6 +4,7 @@ import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { allDocuments, createDraft, writeDraft } from "../documents/store.js";
 import { changeStock, findWarehouse } from "../inventory/store.js";
+import { receiveLot } from "../manufacturing/store.js";
 import { findProduct } from "../products/store.js";
 import {
   addReceipt,
@@ -83,8 +84,11 @@ export const procurement: RouteModule = {
           return;
         }
         const receipt = addReceipt(fields);
-        for (const line of receipt.lines)
+        for (const line of receipt.lines) {
           changeStock(receipt.warehouseId, line.productId, line.quantityReceived);
+          if (line.lotId !== null)
+            receiveLot(line.productId, receipt.warehouseId, line.lotId, line.quantityReceived);
+        }
         sendJson(context.response, 201, { id: receipt.id });
       },
     },
