@@ -1,6 +1,5 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import {
   createFlagListSearch,
@@ -17,6 +16,7 @@ const groupPages = () => import("./groups/GroupRoutes");
 const inventoryPages = () => import("./inventory/InventoryRoutes");
 const procurementPages = () => import("./procurement/ProcurementRoutes");
 const priceListPages = () => import("./priceLists/PriceListRoutes");
+const manufacturingPages = () => import("./manufacturing/ManufacturingRoutes");
 
 const inventoryCountsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -41,27 +41,27 @@ const inventoryWarehousesRoute = createRoute({
 const manufacturingBomsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/boms",
-  component: notBuiltPage,
+  component: lazyRouteComponent(manufacturingPages, "BomsRoute"),
 });
 const manufacturingPlanningRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/planning",
-  component: notBuiltPage,
+  component: lazyRouteComponent(manufacturingPages, "PlanningRoute"),
 });
 const manufacturingRoutingsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/routings",
-  component: notBuiltPage,
+  component: lazyRouteComponent(manufacturingPages, "RoutingsRoute"),
 });
 const manufacturingWorkCentersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/work-centers",
-  component: notBuiltPage,
+  component: lazyRouteComponent(manufacturingPages, "WorkCentersRoute"),
 });
 const manufacturingWorkOrdersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/work-orders",
-  component: notBuiltPage,
+  component: lazyRouteComponent(manufacturingPages, "WorkOrdersRoute"),
 });
 const procurementGoodsReceiptsRoute = createRoute({
   getParentRoute: () => rootRoute,
