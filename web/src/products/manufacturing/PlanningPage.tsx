@@ -1,9 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
-import { formatNumber } from "../../foundation/format/numberFormat";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { EmptyState } from "../../foundation/ui/EmptyState";
 import { suggestionsQuery } from "../api/workOrders";
+import { quantityText } from "./manufacturingModel";
 
 /** The make-or-buy suggestions at /manufacturing/planning. */
 export function PlanningPage() {
@@ -62,12 +62,12 @@ export function PlanningPage() {
                         <Badge tone="primary">{t("label.buy", "Buy")}</Badge>
                       )}
                     </td>
-                    <td className="text-end fw-bold">{formatNumber(suggestion.quantity)}</td>
-                    <td className="text-end">{formatNumber(suggestion.because.demand)}</td>
-                    <td className="text-end">{formatNumber(suggestion.because.onHand)}</td>
-                    <td className="text-end">{formatNumber(suggestion.because.reserved)}</td>
-                    <td className="text-end">{formatNumber(suggestion.because.onOrder)}</td>
-                    <td className="text-end">{formatNumber(suggestion.because.minimum)}</td>
+                    <td className="text-end fw-bold">{quantityText(suggestion.quantity)}</td>
+                    <td className="text-end">{quantityText(suggestion.because.demand)}</td>
+                    <td className="text-end">{quantityText(suggestion.because.onHand)}</td>
+                    <td className="text-end">{quantityText(suggestion.because.reserved)}</td>
+                    <td className="text-end">{quantityText(suggestion.because.onOrder)}</td>
+                    <td className="text-end">{quantityText(suggestion.because.minimum)}</td>
                   </tr>
                 ))}
               </tbody>

@@ -1,7 +1,6 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { formatNumber } from "../../foundation/format/numberFormat";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { AmountInput } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
@@ -14,6 +13,7 @@ import {
   isFullyConsumed,
   loggableHours,
   productLabel,
+  quantityText,
   workOrderStatusText,
   workOrderStatusTone,
 } from "./manufacturingModel";
@@ -87,8 +87,8 @@ export function WorkOrderDialog({ orderId, names, onClose }: WorkOrderDialogProp
         <>
           <p>
             <Badge tone={workOrderStatusTone(data.status)}>{workOrderStatusText(data.status)}</Badge>{" "}
-            {t("label.planned", "Planned")}: {formatNumber(data.plannedQuantity)} ·{" "}
-            {t("label.produced", "Produced")}: {formatNumber(data.producedQuantity)}
+            {t("label.planned", "Planned")}: {quantityText(data.plannedQuantity)} ·{" "}
+            {t("label.produced", "Produced")}: {quantityText(data.producedQuantity)}
           </p>
           <h2 className="h6">{t("label.components", "Components")}</h2>
           {data.components.length === 0 ? (
@@ -115,8 +115,8 @@ export function WorkOrderDialog({ orderId, names, onClose }: WorkOrderDialogProp
                   return (
                     <tr key={key}>
                       <td>{name}</td>
-                      <td className="text-end">{formatNumber(component.requiredQuantity)}</td>
-                      <td className="text-end">{formatNumber(component.consumedQuantity)}</td>
+                      <td className="text-end">{quantityText(component.requiredQuantity)}</td>
+                      <td className="text-end">{quantityText(component.consumedQuantity)}</td>
                       <td>
                         {isFullyConsumed(component) || component.componentProductId === null ? (
                           (component.lotId ?? "—")
@@ -180,8 +180,8 @@ export function WorkOrderDialog({ orderId, names, onClose }: WorkOrderDialogProp
                   return (
                     <tr key={key}>
                       <td>{label}</td>
-                      <td className="text-end">{formatNumber(operation.plannedHours)}</td>
-                      <td className="text-end">{formatNumber(operation.actualHours)}</td>
+                      <td className="text-end">{quantityText(operation.plannedHours)}</td>
+                      <td className="text-end">{quantityText(operation.actualHours)}</td>
                       {logging ? (
                         <td>
                           <div className="input-group input-group-sm">

@@ -1,12 +1,12 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { formatNumber } from "../../foundation/format/numberFormat";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { productNamesQuery, useWorkOrderStep, workOrdersQuery, type WorkOrderRow } from "../api/workOrders";
 import {
   productLabel,
+  quantityText,
   workOrderActions,
   workOrderStatusText,
   workOrderStatusTone,
@@ -97,8 +97,8 @@ export function WorkOrdersPage() {
                   {productLabel(names, order.productId)}
                 </button>
               </td>
-              <td className="text-end">{formatNumber(order.plannedQuantity)}</td>
-              <td className="text-end">{formatNumber(order.producedQuantity)}</td>
+              <td className="text-end">{quantityText(order.plannedQuantity)}</td>
+              <td className="text-end">{quantityText(order.producedQuantity)}</td>
               <td>
                 <Badge tone={workOrderStatusTone(order.status)}>{workOrderStatusText(order.status)}</Badge>
               </td>

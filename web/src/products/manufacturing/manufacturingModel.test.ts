@@ -11,6 +11,7 @@ import {
   operationsBody,
   operationsSummary,
   productLabel,
+  quantityText,
   showsSettlement,
   workOrderActions,
   workOrderStatusText,
@@ -135,5 +136,17 @@ describe("work orders", () => {
     [10, 9.5, false],
   ])("required %d, consumed %d: fully consumed %s", (requiredQuantity, consumedQuantity, full) => {
     expect(isFullyConsumed({ requiredQuantity, consumedQuantity })).toBe(full);
+  });
+});
+
+describe("quantities", () => {
+  it.each([
+    [10, "10"],
+    [10.5, "10.5"],
+    [0.125, "0.125"],
+    [1 / 3, "0.3333"],
+    [1234.5, "1,234.5"],
+  ])("%d reads %j", (value, text) => {
+    expect(quantityText(value)).toBe(text);
   });
 });

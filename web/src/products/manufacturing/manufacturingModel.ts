@@ -1,3 +1,4 @@
+import { formatNumber } from "../../foundation/format/numberFormat";
 import type { Tone } from "../../foundation/ui/Badge";
 
 /** A BOM's version or output quantity as sent: 1 when empty, 0 or not a number. */
@@ -119,3 +120,10 @@ export function productLabel(
 /** A component is settled once consumed reaches what is required. */
 export const isFullyConsumed = (component: { requiredQuantity: number; consumedQuantity: number }) =>
   component.consumedQuantity >= component.requiredQuantity;
+
+/** A quantity in the user's separators with the decimals it has, at most four: 10, 10.5, 0.125. */
+export function quantityText(value: number): string {
+  const rounded = Number(value.toFixed(4));
+  const decimals = rounded.toString().split(".")[1]?.length ?? 0;
+  return formatNumber(rounded, Math.min(decimals, 4));
+}

@@ -144,7 +144,11 @@ export function InformationTab({ state, currencySymbol, media }: InformationTabP
         <FormSection title={t("label.pricing", "Pricing")}>
           {regime === "gst_in" || hadHsnCode ? (
             <div className="d-flex gap-3 align-items-end mb-3">
-              <FormField label={t("label.hsn_sac_code", "HSN / SAC code")} error={state.errors.hsnCode}>
+              <FormField
+                className="w-50"
+                label={t("label.hsn_sac_code", "HSN / SAC code")}
+                error={state.errors.hsnCode}
+              >
                 <HsnCodePicker
                   id="product-hsn-code"
                   value={form.hsnCode}
