@@ -149,6 +149,11 @@ export function userOf(email: string | null | undefined): User | undefined {
   return email ? users.get(normalizeEmail(email)) : undefined;
 }
 
+/** The people who sign in to the company, in the order they were added. */
+export function usersOfCompany(companyId: number): User[] {
+  return [...users.values()].filter((user) => user.companyIds.includes(companyId));
+}
+
 /** A new registration: a confirmed one has no confirmation token. */
 export function addRegisteredUser(fields: {
   email: string;
@@ -181,6 +186,17 @@ export function addRegisteredUser(fields: {
 export function userByConfirmToken(token: string): User | undefined {
   if (token === "") return undefined;
   return [...users.values()].find((user) => user.confirmToken === token);
+}
+
+/** Moves a login to a new address; false when the new address is taken or the old one unknown. */
+export function renameLogin(email: string, next: string): boolean {
+  const user = userOf(email);
+  const address = normalizeEmail(next);
+  if (!user || (users.has(address) && address !== user.email)) return false;
+  users.delete(user.email);
+  user.email = address;
+  users.set(address, user);
+  return true;
 }
 
 /** Whether the address already belongs to someone. */
