@@ -148,27 +148,27 @@ const settingsCompanyUsersRoute = createRoute({
 const settingsCompanyUsersIndexRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/CompanyUsersPage"), "CompanyUsersPage"),
 });
 const settingsCompanyUsersIdChangePasswordRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "$id/change-password",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/ChangeUserPasswordPage"), "ChangeUserPasswordPage"),
 });
 const settingsCompanyUsersIdChangeUsernameRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "$id/change-username",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/ChangeUsernamePage"), "ChangeUsernamePage"),
 });
 const settingsCompanyUsersIdEditRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/EditCompanyUserPage"), "EditCompanyUserPage"),
 });
 const settingsCompanyUsersCreateRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/CreateCompanyUserPage"), "CreateCompanyUserPage"),
 });
 const settingsCustomDesignRequestRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -238,7 +238,7 @@ const settingsPracticeRoute = createRoute({
 const settingsQuickConfiguratorRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "quick-configurator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./quickSetup/QuickSetupPage"), "QuickSetupPage"),
 });
 const settingsQuickbooksMoveRoute = createRoute({
   getParentRoute: () => settingsRoute,
