@@ -72,7 +72,7 @@ const securityTwoFactorAuthRoute = createRoute({
 const settingsAccountantsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "accountants",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./accountants/AccountantsPage"), "AccountantsPage"),
 });
 const settingsCompanyAccessRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -86,12 +86,12 @@ const settingsCompanyAdministrationsRoute = createRoute({
 const settingsCompanyAdministrationsIndexRoute = createRoute({
   getParentRoute: () => settingsCompanyAdministrationsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./subCompanies/SubCompaniesPage"), "SubCompaniesPage"),
 });
 const settingsCompanyAdministrationsCreateRoute = createRoute({
   getParentRoute: () => settingsCompanyAdministrationsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./subCompanies/CreateSubCompanyPage"), "CreateSubCompanyPage"),
 });
 const settingsCompanyDocumentCopyRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -233,7 +233,7 @@ const settingsPeppolDashboardRoute = createRoute({
 const settingsPracticeRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "practice",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./practice/PracticePage"), "PracticePage"),
 });
 const settingsQuickConfiguratorRoute = createRoute({
   getParentRoute: () => settingsRoute,
