@@ -116,6 +116,13 @@ export function ClientCompaniesTab({ practice }: { practice: Practice }) {
     });
     if (confirmed) giveUp.mutate(id, { onError });
   };
+  /** A box shows the change asked for until the practice has loaded again. */
+  const isAssigned = (clientId: ClientId, userId: ClientId, saved: boolean) => {
+    const asked = assign.isPending ? assign.variables : undefined;
+    return asked && String(asked.id) === String(clientId) && String(asked.userId) === String(userId)
+      ? asked.assigned
+      : saved;
+  };
   const staffCell = (client: PracticeClient) => {
     const id = client.clientOwnerId;
     if (client.status === "pending") return t("label.not_yet_decided", { defaultValue: "Not yet decided" });
@@ -251,7 +258,11 @@ export function ClientCompaniesTab({ practice }: { practice: Practice }) {
                             <Checkbox
                               key={member.userId}
                               label={member.email ?? String(member.userId)}
-                              checked={client.staffUserIds.map(String).includes(String(member.userId))}
+                              checked={isAssigned(
+                                id,
+                                member.userId,
+                                client.staffUserIds.map(String).includes(String(member.userId)),
+                              )}
                               disabled={assign.isPending}
                               onChange={(event) =>
                                 assign.mutate(
