@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
 
-const { call } = signedInServer();
+const { call, url } = signedInServer();
 
 type Person = {
   id: number;
@@ -232,5 +232,40 @@ describe("sub-companies", () => {
     expect(created.status).toBe(201);
     const options = (await call("GET", "/api/v1/company-administrations/options")).body;
     expect(options.defaultCountry).toBe("NL");
+  });
+});
+
+describe("opening a client through a firm", () => {
+  it("lets assigned firm staff switch into an approved client, listed as reached through the firm", async () => {
+    // The firm and its owner are seeded with the practice links, on first use.
+    const [request] = (await call("GET", "/api/v1/company-access/practice-requests")).body.requests as Array<{
+      providerOwnerId: number;
+    }>;
+    const signIn = await fetch(url("/api/security/authentication_token"), {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify({ email: "firm@kestrane.test", password: "firm-password" }),
+    });
+    const firmAuth = { Authorization: `Bearer ${((await signIn.json()) as { token: string }).token}` };
+    const asFirm = (method: string, path: string) =>
+      fetch(url(path), { method, headers: firmAuth }).then(async (response) => ({
+        status: response.status,
+        body: (await response.json()) as Record<string, unknown>,
+      }));
+
+    expect((await asFirm("POST", "/api/v1/companies/1/switch")).status).toBe(403);
+    await call("POST", `/api/v1/company-access/practice-requests/${request?.providerOwnerId}/approve`, {
+      roles: {},
+    });
+    const practice = (await asFirm("GET", "/api/v1/practice")).body as { members: Array<{ userId: number }> };
+    const me = practice.members[0]?.userId;
+    expect((await asFirm("POST", "/api/v1/companies/1/switch")).status).toBe(403);
+    expect((await asFirm("PUT", `/api/v1/practice/clients/1/staff/${me}`)).status).toBe(200);
+    expect((await asFirm("POST", "/api/v1/companies/1/switch")).status).toBe(200);
+    const companies = (await asFirm("GET", "/api/v1/me")).body.companies as Array<{
+      id: number;
+      viaPractice: boolean;
+    }>;
+    expect(companies.find((company) => company.id === 1)?.viaPractice).toBe(true);
   });
 });

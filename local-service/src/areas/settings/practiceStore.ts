@@ -1,5 +1,12 @@
 import { randomInt } from "node:crypto";
-import { addCompany, addRegisteredUser, companyOf, userOf, type Company } from "../users/store.js";
+import {
+  addCompany,
+  addRegisteredUser,
+  companyOf,
+  setPracticeAccess,
+  userOf,
+  type Company,
+} from "../users/store.js";
 import { informationOf } from "./companyInformation.js";
 import { addCompanyUser, companyUsersOf, presetGrant, type Grant } from "./companyUsersStore.js";
 
@@ -203,3 +210,20 @@ export function resetPractice(): void {
   seeded = false;
   firmId = null;
 }
+
+/**
+ * The clients a person opens as assigned staff of a firm that has access to them. Before the
+ * links are first used the seeded ones hold nobody beyond the clients' own people, so asking
+ * does not seed them.
+ */
+setPracticeAccess((user) =>
+  links
+    .filter(
+      (link) =>
+        link.status === "active" &&
+        companyUsersOf(link.firmId).some(
+          (person) => person.username === user.email && link.staffUserIds.includes(person.id),
+        ),
+    )
+    .map((link) => link.clientId),
+);

@@ -237,7 +237,20 @@ export function companyOf(id: number | null): Company | undefined {
 
 /** The companies the user works in, with the demo company once opened. */
 export function companyIdsOf(user: User): number[] {
+  const own = ownCompanyIdsOf(user);
+  return [...own, ...practiceCompanyIds(user).filter((id) => !own.includes(id))];
+}
+
+/** The companies the user belongs to, with the demo company once opened; none reached through a firm. */
+export function ownCompanyIdsOf(user: User): number[] {
   return user.joinedDemo ? [...user.companyIds, demoCompanyId] : user.companyIds;
+}
+
+/** The client companies a user opens as staff of an accounting firm; the practice area answers it. */
+let practiceCompanyIds: (user: User) => number[] = () => [];
+
+export function setPracticeAccess(lookup: (user: User) => number[]): void {
+  practiceCompanyIds = lookup;
 }
 
 /** The company a request works in: the X-Company-Id header when the user may, else the user's first. */
