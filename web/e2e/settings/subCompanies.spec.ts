@@ -49,3 +49,18 @@ test("sub-companies offer Login as user only with an e-mail; one created without
   await expect(page.getByText("Administration created.")).toBeVisible();
   await expect(page.getByRole("row").filter({ hasText: "North BV" })).toContainText("north@example.test");
 });
+
+test("Login as user opens the client as the sub-company's user", async ({ page, request }) => {
+  await signInDemo(page, request);
+  await page.goto("/settings/company-administrations");
+  await page
+    .getByRole("row")
+    .filter({ hasText: "Demo Trading Services BV" })
+    .getByRole("button", { name: "Actions" })
+    .click();
+  await page.getByRole("menu").getByRole("link", { name: "Login as user" }).click();
+  await expect(page.getByRole("alert").filter({ hasText: "You are viewing the account of" })).toContainText(
+    "services@kestrane.test",
+  );
+  await expect(page).not.toHaveURL(/_switch_user/);
+});
