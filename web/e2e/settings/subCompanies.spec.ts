@@ -32,9 +32,15 @@ test("sub-companies offer Login as user only with an e-mail; one created without
   await expect(page.getByText("First name is required.")).toHaveCount(0);
 
   await page.getByRole("textbox", { name: "Email (login username)" }).fill("north@example.test");
-  await page.getByRole("textbox", { name: "Password" }).fill("north-secret");
+  await page.getByRole("textbox", { name: "Password" }).fill("   ");
   await page.getByRole("textbox", { name: "Last name" }).fill("North");
   await page.getByRole("textbox", { name: "Company name" }).fill("North BV");
+  // Blanks pass the page's own check; the service judges them.
+  await create.click();
+  const refused = page.getByText("A password of blanks only is not allowed.");
+  await expect(refused).toBeVisible();
+  await page.getByRole("textbox", { name: "Password" }).fill("north-secret");
+  await expect(refused).toHaveCount(0);
   const sent = page.waitForRequest(
     (call) => call.method() === "POST" && call.url().endsWith("/api/v1/company-administrations"),
   );

@@ -215,7 +215,7 @@ describe("sub-companies", () => {
       "password",
       "username",
     ]);
-    const created = await call("POST", "/api/v1/company-administrations", {
+    const north = {
       username: "north@example.test",
       password: "   ",
       companyName: "North BV",
@@ -228,6 +228,12 @@ describe("sub-companies", () => {
       postalCode: "",
       state: "",
       cocNumber: "",
+    };
+    const blanks = await call("POST", "/api/v1/company-administrations", north);
+    expect(blanks.body.errors).toEqual({ password: "A password of blanks only is not allowed." });
+    const created = await call("POST", "/api/v1/company-administrations", {
+      ...north,
+      password: "north-secret",
     });
     expect(created.status).toBe(201);
     const options = (await call("GET", "/api/v1/company-administrations/options")).body;

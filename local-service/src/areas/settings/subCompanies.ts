@@ -169,7 +169,9 @@ export const companyAdministrations: RouteModule = {
           errors.username = "Enter a valid email address.";
         else if (!errors.username && isEmailTaken(username))
           errors.username = "This email address is already in use.";
-        if (text(body.password) === "") errors.password = "Password is required.";
+        const password = text(body.password);
+        if (password === "") errors.password = "Password is required.";
+        else if (password.trim() === "") errors.password = "A password of blanks only is not allowed.";
         const countryCode = text(body.countryCode);
         if (!countries.some((country) => country.value === countryCode))
           errors.countryCode = "Choose a country.";
