@@ -136,6 +136,6 @@ export function useRotateJoinCode() {
           z.object({ code: z.string() }),
         )
       ).code,
-    invalidates: () => [companyAccessKeys.joinCode],
+    invalidates: () => [companyAccessKeys.all],
   });
 }
