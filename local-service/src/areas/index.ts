@@ -50,6 +50,9 @@ import { posTill } from "./pos/routes.js";
 import { settings } from "./settings/routes.js";
 import { companyLifecycle } from "./settings/companyLifecycle.js";
 import { companyInformation } from "./settings/companyInformation.js";
+import { companyUsers } from "./settings/companyUsers.js";
+import { practice } from "./settings/practice.js";
+import { companyAdministrations } from "./settings/subCompanies.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -108,4 +111,7 @@ export const areas: RouteModule[] = [
   settings,
   companyLifecycle,
   companyInformation,
+  companyUsers,
+  practice,
+  companyAdministrations,
 ];

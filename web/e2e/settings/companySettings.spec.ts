@@ -81,3 +81,23 @@ test("copying settings show one switch per part with readable labels", async ({ 
   await expect(page.getByRole("switch", { name: "Internal text" })).not.toBeChecked();
   await expect(page.getByRole("switch", { name: "Document lines" })).toBeChecked();
 });
+
+test("a refused save shows the service's reason in a toast and under the button, and keeps what was typed", async ({
+  page,
+  request,
+}) => {
+  await signInDemo(page, request);
+  await page.goto("/settings/company-security");
+  await page.getByLabel("Session timeout (minutes)").fill("999");
+  await saveButton(page).click();
+  const reason = "Enter a number of minutes from 1 to 480.";
+  const underButton = page.locator(".qv-alert").filter({ hasText: reason });
+  await expect(page.locator(".qv-toast").filter({ hasText: reason })).toBeVisible();
+  await expect(underButton).toBeVisible();
+  await expect(page.getByLabel("Session timeout (minutes)")).toHaveValue("999");
+
+  await page.getByLabel("Session timeout (minutes)").fill("60");
+  await saveButton(page).click();
+  await expect(page.getByText("Saved successfully.")).toBeVisible();
+  await expect(underButton).toHaveCount(0);
+});

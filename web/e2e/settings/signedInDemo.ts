@@ -12,7 +12,9 @@ export async function signInDemo(page: Page, request: APIRequestContext, company
       window.localStorage.setItem("qv_jwt", token);
       window.localStorage.setItem("qv_remember", "1");
       window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", company);
+      // Only at the first load, so that a company switch survives the reload it makes.
+      if (window.localStorage.getItem("qv_company") === null)
+        window.localStorage.setItem("qv_company", company);
     },
     { token: tokens.token, refresh: tokens.refresh_token, company: String(companyId) },
   );

@@ -72,7 +72,7 @@ const securityTwoFactorAuthRoute = createRoute({
 const settingsAccountantsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "accountants",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./accountants/AccountantsPage"), "AccountantsPage"),
 });
 const settingsCompanyAccessRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -86,12 +86,12 @@ const settingsCompanyAdministrationsRoute = createRoute({
 const settingsCompanyAdministrationsIndexRoute = createRoute({
   getParentRoute: () => settingsCompanyAdministrationsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./subCompanies/SubCompaniesPage"), "SubCompaniesPage"),
 });
 const settingsCompanyAdministrationsCreateRoute = createRoute({
   getParentRoute: () => settingsCompanyAdministrationsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./subCompanies/CreateSubCompanyPage"), "CreateSubCompanyPage"),
 });
 const settingsCompanyDocumentCopyRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -148,27 +148,27 @@ const settingsCompanyUsersRoute = createRoute({
 const settingsCompanyUsersIndexRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/CompanyUsersPage"), "CompanyUsersPage"),
 });
 const settingsCompanyUsersIdChangePasswordRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "$id/change-password",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/ChangeUserPasswordPage"), "ChangeUserPasswordPage"),
 });
 const settingsCompanyUsersIdChangeUsernameRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "$id/change-username",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/ChangeUsernamePage"), "ChangeUsernamePage"),
 });
 const settingsCompanyUsersIdEditRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/EditCompanyUserPage"), "EditCompanyUserPage"),
 });
 const settingsCompanyUsersCreateRoute = createRoute({
   getParentRoute: () => settingsCompanyUsersRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./users/CreateCompanyUserPage"), "CreateCompanyUserPage"),
 });
 const settingsCustomDesignRequestRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -233,12 +233,12 @@ const settingsPeppolDashboardRoute = createRoute({
 const settingsPracticeRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "practice",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./practice/PracticePage"), "PracticePage"),
 });
 const settingsQuickConfiguratorRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "quick-configurator",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./quickSetup/QuickSetupPage"), "QuickSetupPage"),
 });
 const settingsQuickbooksMoveRoute = createRoute({
   getParentRoute: () => settingsRoute,

@@ -17,7 +17,7 @@ const information = new Map<number, Record<string, unknown>>();
 const logos = new Map<number, Logo>();
 let tickets: Array<Record<string, unknown>> = [];
 
-function informationOf(company: Company): Record<string, unknown> {
+export function informationOf(company: Company): Record<string, unknown> {
   let values = information.get(company.id);
   if (!values) {
     values = {

@@ -6,7 +6,7 @@ import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 
 /** An invitation to join a company, sent to one e-mail address. */
-type Invitation = { id: number; token: string; email: string; companyId: number; accepted: boolean };
+export type Invitation = { id: number; token: string; email: string; companyId: number; accepted: boolean };
 
 const acceptBody = z.object({ token: textField });
 const testInvitationBody = z.object({ companyName: textField, token: textField, email: textField });
@@ -18,6 +18,29 @@ export function pendingInvitationsOf(email: string): Invitation[] {
   return invitations.filter(
     (invitation) => !invitation.accepted && invitation.email === normalizeEmail(email),
   );
+}
+
+/** A new invitation to the company for the address; the invitee accepts it with the token. */
+export function addInvitation(email: string, companyId: number): Invitation {
+  const invitation: Invitation = {
+    id: nextInvitationId++,
+    token: newToken(),
+    email: normalizeEmail(email),
+    companyId,
+    accepted: false,
+  };
+  invitations.push(invitation);
+  return invitation;
+}
+
+/** Whether the invitation was accepted; undefined once it is gone. */
+export function isInvitationAccepted(id: number): boolean | undefined {
+  return invitations.find((invitation) => invitation.id === id)?.accepted;
+}
+
+/** Takes an invitation back, so its token no longer lets anyone in. */
+export function dropInvitation(id: number): void {
+  invitations = invitations.filter((invitation) => invitation.id !== id);
 }
 
 export function resetCompanyAccess(): void {

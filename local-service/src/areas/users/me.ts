@@ -2,7 +2,15 @@ import type { IncomingMessage } from "node:http";
 import { z } from "zod";
 import { demoCompanyId } from "./directorySeed.js";
 import { demoSettings, demoUser } from "./seed.js";
-import { activeCompanyId, companyIdsOf, companyOf, resetUsers, userOf, type User } from "./store.js";
+import {
+  activeCompanyId,
+  companyIdsOf,
+  companyOf,
+  ownCompanyIdsOf,
+  resetUsers,
+  userOf,
+  type User,
+} from "./store.js";
 import { pendingInvitationsOf, resetCompanyAccess } from "./companyAccess.js";
 import { registerLanguages } from "../auth/registerOptions.js";
 import { confirmationLink } from "../auth/registration.js";
@@ -57,6 +65,7 @@ function settingsOf(user: User) {
 
 function currentUser(user: User, request: IncomingMessage) {
   const ids = companyIdsOf(user);
+  const own = ownCompanyIdsOf(user);
   const activeId = activeCompanyId(user, request);
   const active = companyOf(activeId);
   return {
@@ -74,7 +83,7 @@ function currentUser(user: User, request: IncomingMessage) {
       isActive: id === activeId,
       onThisSite: true,
       brandName: "Kestrane",
-      viaPractice: false,
+      viaPractice: !own.includes(id),
     })),
     permissions: user.permissions,
     demoCompany: {

@@ -149,6 +149,11 @@ export function userOf(email: string | null | undefined): User | undefined {
   return email ? users.get(normalizeEmail(email)) : undefined;
 }
 
+/** The people who sign in to the company, in the order they were added. */
+export function usersOfCompany(companyId: number): User[] {
+  return [...users.values()].filter((user) => user.companyIds.includes(companyId));
+}
+
 /** A new registration: a confirmed one has no confirmation token. */
 export function addRegisteredUser(fields: {
   email: string;
@@ -181,6 +186,17 @@ export function addRegisteredUser(fields: {
 export function userByConfirmToken(token: string): User | undefined {
   if (token === "") return undefined;
   return [...users.values()].find((user) => user.confirmToken === token);
+}
+
+/** Moves a login to a new address; false when the new address is taken or the old one unknown. */
+export function renameLogin(email: string, next: string): boolean {
+  const user = userOf(email);
+  const address = normalizeEmail(next);
+  if (!user || (users.has(address) && address !== user.email)) return false;
+  users.delete(user.email);
+  user.email = address;
+  users.set(address, user);
+  return true;
 }
 
 /** Whether the address already belongs to someone. */
@@ -221,7 +237,20 @@ export function companyOf(id: number | null): Company | undefined {
 
 /** The companies the user works in, with the demo company once opened. */
 export function companyIdsOf(user: User): number[] {
+  const own = ownCompanyIdsOf(user);
+  return [...own, ...practiceCompanyIds(user).filter((id) => !own.includes(id))];
+}
+
+/** The companies the user belongs to, with the demo company once opened; none reached through a firm. */
+export function ownCompanyIdsOf(user: User): number[] {
   return user.joinedDemo ? [...user.companyIds, demoCompanyId] : user.companyIds;
+}
+
+/** The client companies a user opens as staff of an accounting firm; the practice area answers it. */
+let practiceCompanyIds: (user: User) => number[] = () => [];
+
+export function setPracticeAccess(lookup: (user: User) => number[]): void {
+  practiceCompanyIds = lookup;
 }
 
 /** The company a request works in: the X-Company-Id header when the user may, else the user's first. */
