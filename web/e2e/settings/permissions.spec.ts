@@ -21,5 +21,9 @@ test("My permissions shows the service's error when the request fails", async ({
     route.fulfill({ status: 500, json: { message: "Permissions are unavailable." } }),
   );
   await page.goto("/settings/user-permissions");
-  await expect(page.getByRole("alert").filter({ hasText: "Permissions are unavailable." })).toBeVisible();
+  // A server error is asked once more before the page gives up, so the alert
+  // comes after two answers and the page's first load.
+  await expect(page.getByRole("alert").filter({ hasText: "Permissions are unavailable." })).toBeVisible({
+    timeout: 15_000,
+  });
 });
