@@ -1,6 +1,7 @@
 // The read-only document canvas in Chromium, as the editor's live preview drives it: a 200-line
-// invoice drawn in the standard design, then 100 new `documentData` values (every line a new
-// object, one quantity and the totals changed each time, as a keystroke in the form gives). Each
+// invoice drawn in the standard design, then 100 new `documentData` values (one quantity and the
+// totals changed each time, as a keystroke in the form gives: a new object for the changed line and
+// the totals, the same objects for the other lines, as the preview builders keep them). Each
 // redraw is timed from handing the data over to the moment the changed canvas is laid out; the
 // 95th percentile and the median beside the goal of one frame at 60 Hz.
 import { loadavg } from "node:os";
@@ -96,23 +97,29 @@ try {
   await page.evaluate(
     ({ designerData, lineCount }) => {
       const money = (value) => value.toFixed(2);
-      // Fresh objects each call, as the editor's preview builders make them on every keystroke.
-      window.__canvasData = (quantity) => {
-        const lines = [];
-        let net = 0;
-        for (let index = 0; index < lineCount; index += 1) {
-          const amount = (index === 0 ? quantity : 1) * (10 + (index % 7));
-          net += amount;
-          lines.push({
+      const line = (index, quantity) => {
+        const amount = quantity * (10 + (index % 7));
+        return {
+          amount,
+          cells: {
             rowNumber: { value: String(index + 1) },
             productName: { value: `Item ${index + 1}` },
-            quantity: { value: String(index === 0 ? quantity : 1) },
+            quantity: { value: String(quantity) },
             unitPrice: { value: String(10 + (index % 7)), number: true },
             taxCodeId: { value: "21%" },
             amountTax: { value: money(amount * 0.21), number: true },
             amountTotal: { value: money(amount), number: true },
-          });
-        }
+          },
+        };
+      };
+      const kept = Array.from({ length: lineCount }, (_, index) =>
+        line(index, 1),
+      );
+      // The first line is typed in; the others stay the objects they were.
+      window.__canvasData = (quantity) => {
+        kept[0] = line(0, quantity);
+        const lines = kept.map((entry) => entry.cells);
+        const net = kept.reduce((sum, entry) => sum + entry.amount, 0);
         const tax = net * 0.21;
         const address = {
           name: "Harbour Cafe",
