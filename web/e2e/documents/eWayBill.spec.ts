@@ -78,3 +78,20 @@ test("the e-invoice JSON downloads under the name the service gives", async ({ p
   await rowAction(page, "INV-1004", "E-invoice JSON (INV-01)");
   expect((await download).suggestedFilename()).toBe("einvoice-INV-1004.json");
 });
+
+test("the editor opens the transport trips from More actions and as the follow-up of a finalize", async ({
+  page,
+}) => {
+  const toolbar = page.locator("#document-form-toolbar");
+  await page.goto("/documents/invoice/edit/1004");
+  await toolbar.getByRole("button", { name: "More actions" }).click();
+  await page.getByRole("menu").getByRole("button", { name: "E-way bill", exact: true }).click();
+  const dialog = page.getByRole("dialog", { name: "E-way bill — transport details" });
+  await expect(dialog.getByTestId("e-way-bill-trip")).toHaveCount(2);
+  await dialog.getByRole("button", { name: "Close" }).last().click();
+  await expect(dialog).toBeHidden();
+
+  await page.goto("/documents/invoice/edit/1004?then=eWayBillTransport");
+  await expect(dialog.getByTestId("e-way-bill-trip")).toHaveCount(2, { timeout: 15_000 });
+  await expect(page).toHaveURL(/\/documents\/invoice\/edit\/1004$/);
+});

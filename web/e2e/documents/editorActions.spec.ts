@@ -120,3 +120,29 @@ test("a workflow status set from the editor's menu survives the editor's next sa
   });
   expect(((await stored.json()) as { workflowStatus: string | null }).workflowStatus).toBe("review");
 });
+
+test("a recurring schedule set from the editor's menu survives the editor's next save", async ({
+  page,
+  request,
+}) => {
+  await openEditor(page, "/documents/recurring-invoice/edit/3305");
+  await moreAction(page, "Recurring schedule");
+  const dialog = page.getByRole("dialog", { name: "Recurring schedule" });
+  await dialog.getByRole("combobox", { name: "Repeat interval" }).selectOption({ label: "Quarterly" });
+  await dialog.getByLabel("Send from").fill("2027-03-01");
+  await dialog.getByLabel("Send from").press("Tab");
+  await dialog.getByRole("button", { name: "Save" }).click();
+  await expect(page.getByText("Recurring schedule saved.")).toBeVisible();
+  await expect(dialog).toBeHidden();
+  // The form shows what the service now holds and has nothing of its own to save.
+  await expect(page.getByRole("button", { name: "Save as draft" })).toBeDisabled();
+
+  await page.locator("tbody tr").first().getByRole("spinbutton", { name: "Qty" }).fill("2");
+  await page.getByRole("button", { name: "Save as draft" }).click();
+  await expect(page.getByText("Draft saved").first()).toBeVisible();
+  const { token } = await signInThroughService(request);
+  const stored = await request.get(`${apiOrigin}/api/v1/documents/3305?documentType=recurringInvoice`, {
+    headers: { Authorization: `Bearer ${token}` },
+  });
+  expect(await stored.json()).toMatchObject({ recurringCycle: 90, recurringSendFrom: "2027-03-01" });
+});

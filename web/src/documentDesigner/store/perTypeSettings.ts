@@ -73,7 +73,8 @@ export function effectiveBags(
   ) as Record<SettingsBagName, Bag>;
 }
 
-function ownValue(design: DocumentDesignState, bag: string, key: string): unknown {
+/** The design's own value of (bag, key), the one every type starts from. */
+export function ownValue(design: DocumentDesignState, bag: string, key: string): unknown {
   const own = (design as Record<string, unknown>)[bag];
   return isObject(own) ? own[key] : undefined;
 }

@@ -5,6 +5,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { PaymentRegisterModal } from "../../finance/payments/PaymentRegisterModal";
 import { translate } from "../../foundation/i18n/i18n";
+import type { RecurringSchedule } from "../api/documentLifecycle";
 import { documentFormDataQuery } from "../api/documents";
 import { statusHistoryQuery } from "../api/documentStatus";
 import {
@@ -12,6 +13,7 @@ import {
   registerFollowUp,
   type DocumentMenuBuilder,
 } from "../editor/toolbar/moreActions";
+import { EWayBillDialog } from "../gst/EWayBillDialog";
 import { creditNoteTypeFor } from "../model/documentTypes";
 import { buildDocumentActions, type DocumentActionCallbacks } from "./buildDocumentActions";
 import { DuplicateConvertDialog } from "./DuplicateConvertDialog";
@@ -36,9 +38,15 @@ type FromDocumentProps = {
 };
 
 /** The schedule dialog over the stored document's schedule, once that is read. */
-function ScheduleFromDocument({ documentId, documentType, documentNumber, onClose }: FromDocumentProps) {
-  const stored = useQuery(documentFormDataQuery(documentId, documentType));
-  if (!stored.data) return null;
+function ScheduleFromDocument({
+  documentId,
+  documentType,
+  documentNumber,
+  onClose,
+  onSaved,
+}: FromDocumentProps & { onSaved?: (schedule: RecurringSchedule) => void }) {
+  const stored = useQuery({ ...documentFormDataQuery(documentId, documentType), staleTime: 0 });
+  if (!stored.data || stored.isFetching) return null;
   const schedule = recurringScheduleOf(stored.data);
   return (
     <RecurringScheduleDialog
@@ -50,6 +58,7 @@ function ScheduleFromDocument({ documentId, documentType, documentNumber, onClos
       initialUseLatestCustomerInfo={schedule.useLatestCustomerInfo}
       initialUseLatestProductInfo={schedule.useLatestProductInfo}
       onClose={onClose}
+      onSaved={onSaved}
     />
   );
 }
@@ -106,6 +115,10 @@ export const documentDetailMenu: DocumentMenuBuilder = (input, bar) => {
     onPrint: bar.onPrint,
     onDownloadEInvoiceJson: bar.onDownloadEInvoiceJson,
     onDownloadEWayBillJson: bar.onDownloadEWayBillJson,
+    onEWayBillTransport: () =>
+      bar.showDialog((close) => (
+        <EWayBillDialog documentId={id} documentType={type} documentNumber={number} onClose={close} />
+      )),
     ...(invoiceOrPurchase
       ? {
           onRegisterPayment: () =>
@@ -200,6 +213,7 @@ export const documentDetailMenu: DocumentMenuBuilder = (input, bar) => {
                 documentType={type}
                 documentNumber={number}
                 onClose={close}
+                onSaved={bar.onRecurringScheduleSaved}
               />
             )),
         }
@@ -228,6 +242,18 @@ registerFollowUp("email", {
   run: ({ documentId, documentType, showDialog }) =>
     showDialog((close) => (
       <SendDocumentEmailDialog show onHide={close} documentType={documentType} documentId={documentId} />
+    )),
+});
+
+registerFollowUp("eWayBillTransport", {
+  run: ({ documentId, documentType, documentNumber, showDialog }) =>
+    showDialog((close) => (
+      <EWayBillDialog
+        documentId={documentId}
+        documentType={documentType}
+        documentNumber={documentNumber}
+        onClose={close}
+      />
     )),
 });
 

@@ -19,6 +19,7 @@ import { readStored, writeStored } from "../../foundation/storage/browserStorage
 import { storageKeys } from "../../foundation/storage/storageKeys";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { useFlash } from "../../foundation/ui/ToastProvider";
+import { withRecurringSchedule } from "../actions/recurringSchedule";
 import {
   accountPrefillQuery,
   ArchivedDocumentError,
@@ -49,6 +50,7 @@ import {
   fetchPriceListPrices,
   fetchTaxCodeLegalText,
 } from "../api/fieldRequests";
+import type { RecurringSchedule } from "../api/documentLifecycle";
 import type { documentFollowUpActions } from "../documentSearch";
 import { computeDocumentTotals, type DocumentTotals } from "../money/money";
 import {
@@ -131,6 +133,8 @@ export type DocumentEditor = {
   setField: <F extends DocumentFormField>(field: F, value: DocumentForm[F]) => void;
   /** A workflow status saved on the service from the menu: the form's next save keeps it. */
   takeStoredWorkflowStatus: (workflowStatus: string | null, tags: string | null) => void;
+  /** A recurring schedule saved on the service from the menu: the form's next save keeps it. */
+  takeStoredRecurringSchedule: (schedule: RecurringSchedule) => void;
   setLine: (index: number, patch: Partial<DocumentLine>) => void;
   addLine: () => void;
   addTextLine: () => void;
@@ -426,6 +430,8 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
           type: "stored",
           change: (form) => ({ ...form, workflowStatus, tags: tagsText(tags) }),
         }),
+      takeStoredRecurringSchedule: (schedule: RecurringSchedule) =>
+        dispatch({ type: "stored", change: (form) => withRecurringSchedule(form, schedule) }),
     }),
     [dispatch, documentType, edit, queryClient, readConfig, routeDocumentId],
   );

@@ -1,5 +1,5 @@
 import { queryOptions, useQuery } from "@tanstack/react-query";
-import { lazy, Suspense, useMemo } from "react";
+import { lazy, Suspense, useMemo, useState } from "react";
 import { parseDesignerData } from "../../documentDesigner/model/designSchemas";
 import { readApiError } from "../../foundation/api/apiError";
 import { parseAnswer, sendJson } from "../../foundation/api/json";
@@ -22,6 +22,11 @@ const designerDataAnswer = z.unknown().transform((value, context) => {
     return z.NEVER;
   }
 });
+
+function sameTexts(a: Record<string, string>, b: Record<string, string>): boolean {
+  const keys = Object.keys(a);
+  return keys.length === Object.keys(b).length && keys.every((key) => a[key] === b[key]);
+}
 
 /** The layout of a document, asked once per design, language and document. */
 export function previewCanvasQuery(
@@ -70,10 +75,11 @@ export function DocumentLivePreview({
     () => buildPreviewDocumentData(form, companyVatNumber),
     [form, companyVatNumber],
   );
-  const placeholders = useMemo(
-    () => buildPreviewPlaceholders(form, selectboxChoices),
-    [form, selectboxChoices],
-  );
+  // Most keystrokes change no placeholder: the canvas then keeps the same object and its blocks
+  // are not drawn again for it.
+  const built = useMemo(() => buildPreviewPlaceholders(form, selectboxChoices), [form, selectboxChoices]);
+  const [placeholders, setPlaceholders] = useState(built);
+  if (placeholders !== built && !sameTexts(placeholders, built)) setPlaceholders(built);
   return (
     <section className="document-live-preview" aria-label={translate("label.live_preview", "Live preview")}>
       <h2 className="h6 d-flex align-items-center gap-2">

@@ -62,6 +62,29 @@ describe("preview lines", () => {
       priceIncludedVat: { value: "121.00", number: true },
     });
   });
+
+  it("hand over the same cells for a line that did not change, and new ones where it or its place did", () => {
+    const [desk, text, , book, stamp] = mixed as [
+      DocumentLine,
+      DocumentLine,
+      DocumentLine,
+      DocumentLine,
+      DocumentLine,
+    ];
+    const before = previewLines(form(mixed));
+    const typed = { ...book, quantity: "3" };
+    const after = previewLines(form([desk, text, typed, stamp]));
+    expect(after[0]).toBe(before[0]);
+    expect(after[1]).not.toBe(before[1]);
+    expect(after[1]).toMatchObject({ quantity: { value: "3" }, amountTotal: { value: "300.00" } });
+    expect(after[2]).toBe(before[2]);
+
+    const moved = previewLines(form([stamp, desk]));
+    expect(moved.map((cells) => cells.rowNumber?.value)).toEqual(["1", "2"]);
+    expect(moved[1]).not.toBe(before[0]);
+    const grossPrices = previewLines(form([desk, stamp], { priceIncludesVat: true }));
+    expect(grossPrices[0]?.amountTotal?.value).toBe("82.64");
+  });
 });
 
 describe("totals and tax summary", () => {

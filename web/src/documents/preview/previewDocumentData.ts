@@ -2,7 +2,14 @@
 // tax summary, header fields and placeholders. Pure; recomputed on every change of the form.
 import type { DocumentCanvasProps } from "../../documentDesigner/documentCanvas/DocumentCanvas";
 import { formatDate } from "../../foundation/format/dateFormat";
-import { computeDocumentTotals, computeLineAmount, readAmount, roundMoney } from "../money/money";
+import {
+  computeDocumentTotals,
+  computeLineAmount,
+  readAmount,
+  roundMoney,
+  type DocumentTotals,
+  type LineAmount,
+} from "../money/money";
 import {
   flexFieldKeys,
   lineTypes,
@@ -48,30 +55,62 @@ function productLines(form: Pick<DocumentForm, "lines">): DocumentLine[] {
   return form.lines.filter((line) => line.lineType === lineTypes.product);
 }
 
+// The editor's lines are values: a line that did not change is the same object after a keystroke.
+// Its amounts and cells are kept for it, so a keystroke works out the one line it changed, and the
+// canvas gets the same cells for the others and skips drawing them again.
+type KeptLine = {
+  priceIncludesVat: boolean;
+  amount: LineAmount;
+  rowNumber: number;
+  cells: Record<string, Cell> | null;
+};
+const keptLines = new WeakMap<DocumentLine, KeptLine>();
+
+function keptLine(line: DocumentLine, priceIncludesVat: boolean): KeptLine {
+  const kept = keptLines.get(line);
+  if (kept && kept.priceIncludesVat === priceIncludesVat) return kept;
+  const fresh: KeptLine = {
+    priceIncludesVat,
+    amount: computeLineAmount(line, priceIncludesVat),
+    rowNumber: 0,
+    cells: null,
+  };
+  keptLines.set(line, fresh);
+  return fresh;
+}
+
+function lineCells(line: DocumentLine, rowNumber: number, { net, tax }: LineAmount): Record<string, Cell> {
+  const text = (value: string | null | undefined): Cell => ({ value: value ?? "" });
+  const money = (value: string): Cell => ({ value, number: true });
+  return {
+    rowNumber: { value: String(rowNumber) },
+    articleCode: text(line.articleCode),
+    productNumber: text(line.productNumber),
+    stockLocation: text(line.stockLocation),
+    productSupplierId: text(line.productSupplierId),
+    productDescription: text(line.productDescription),
+    quantity: text(line.quantity),
+    dateProduct: text(line.dateProduct),
+    hsn: text(line.hsnCode),
+    productName: text(line.description),
+    unitId: text(line.unitText),
+    unitPrice: money(line.priceUnit ?? ""),
+    discount: money(line.discount ?? ""),
+    taxCodeId: { value: formatRatePercent(line.taxPercentage) },
+    amountTax: money(formatAmount2(tax)),
+    amountTotal: money(formatAmount2(net)),
+    priceIncludedVat: money(formatAmount2(net + tax)),
+  };
+}
+
 export function previewLines(form: Pick<DocumentForm, "lines" | "priceIncludesVat">): Record<string, Cell>[] {
   return productLines(form).map((line, index) => {
-    const { net, tax } = computeLineAmount(line, form.priceIncludesVat);
-    const text = (value: string | null | undefined): Cell => ({ value: value ?? "" });
-    const money = (value: string): Cell => ({ value, number: true });
-    return {
-      rowNumber: { value: String(index + 1) },
-      articleCode: text(line.articleCode),
-      productNumber: text(line.productNumber),
-      stockLocation: text(line.stockLocation),
-      productSupplierId: text(line.productSupplierId),
-      productDescription: text(line.productDescription),
-      quantity: text(line.quantity),
-      dateProduct: text(line.dateProduct),
-      hsn: text(line.hsnCode),
-      productName: text(line.description),
-      unitId: text(line.unitText),
-      unitPrice: money(line.priceUnit ?? ""),
-      discount: money(line.discount ?? ""),
-      taxCodeId: { value: formatRatePercent(line.taxPercentage) },
-      amountTax: money(formatAmount2(tax)),
-      amountTotal: money(formatAmount2(net)),
-      priceIncludedVat: money(formatAmount2(net + tax)),
-    };
+    const kept = keptLine(line, form.priceIncludesVat);
+    if (kept.cells === null || kept.rowNumber !== index + 1) {
+      kept.rowNumber = index + 1;
+      kept.cells = lineCells(line, index + 1, kept.amount);
+    }
+    return kept.cells;
   });
 }
 
@@ -93,8 +132,10 @@ function totalsOf(form: TotalsForm) {
   return computeDocumentTotals(form);
 }
 
-export function previewTotals(form: TotalsForm): PreviewData["totals"] {
-  const totals = totalsOf(form);
+export function previewTotals(
+  form: TotalsForm,
+  totals: DocumentTotals = totalsOf(form),
+): PreviewData["totals"] {
   const rates = new Set(productLines(form).map((line) => line.taxPercentage));
   const [onlyRate] = rates;
   return {
@@ -114,16 +155,19 @@ export function previewTotals(form: TotalsForm): PreviewData["totals"] {
  * The tax per rate, highest rate first. With a global discount the tax of each rate is the share of
  * the discounted net, as the totals reckon it, so the entries add up to the tax the totals show.
  */
-export function previewTaxSummary(form: TotalsForm): PreviewData["taxSummary"] {
+export function previewTaxSummary(
+  form: TotalsForm,
+  totals: DocumentTotals = totalsOf(form),
+): PreviewData["taxSummary"] {
   const lines = productLines(form);
   const netByRate = new Map<number, number>();
   const taxByRate = new Map<number, number>();
   for (const line of lines) {
-    const { net, tax } = computeLineAmount(line, form.priceIncludesVat);
+    const { net, tax } = keptLine(line, form.priceIncludesVat).amount;
     netByRate.set(line.taxPercentage, (netByRate.get(line.taxPercentage) ?? 0) + net);
     taxByRate.set(line.taxPercentage, (taxByRate.get(line.taxPercentage) ?? 0) + tax);
   }
-  const totals = totalsOf({ ...form, amountAdvancePaymentTotal: null });
+  // The subtotal and the global discount, which an advance payment does not change.
   const discounted = totals.discountAmount !== 0 && totals.subtotal !== 0;
   const netAfter = totals.subtotal - totals.discountAmount;
   return [...taxByRate.keys()]
@@ -168,8 +212,8 @@ export function buildPreviewDocumentData(form: DocumentForm, companyVatNumber = 
       ? previewAddress(form.accountName, form.shippingAddress, form.language)
       : billing,
     lines: previewLines(form),
-    totals: previewTotals(form),
-    taxSummary: previewTaxSummary(form),
+    totals: previewTotals(form, totals),
+    taxSummary: previewTaxSummary(form, totals),
     fields: {
       customer: form.accountName ?? "",
       number: form.documentNumber ?? "",

@@ -121,6 +121,9 @@ const triggerClasses: Record<RowActionsTrigger, string> = {
   bulk: "btn btn-link row-actions-toggle row-actions-toggle-bulk",
 };
 
+// One array for every menu: the positioning hook compares its middleware deeply on each render.
+const menuMiddleware = [offset(4), flip({ padding: 8 }), shift({ padding: 8 })];
+
 /** The action menu of a row, toolbar or selection; inline icon actions sit beside a row trigger. */
 export function RowActionsMenu({
   actions,
@@ -138,7 +141,7 @@ export function RowActionsMenu({
     open,
     onOpenChange: setOpen,
     placement: "bottom-end",
-    middleware: [offset(4), flip({ padding: 8 }), shift({ padding: 8 })],
+    middleware: menuMiddleware,
     whileElementsMounted: autoUpdate,
   });
   const click = useClick(context, { enabled: !disabled });

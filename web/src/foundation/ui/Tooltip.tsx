@@ -20,6 +20,9 @@ export type TooltipProps = {
   children: ReactNode;
 };
 
+// One array for every tooltip: the positioning hook compares its middleware deeply on each render.
+const tooltipMiddleware = [offset(6), flip(), shift({ padding: 6 })];
+
 /** A dark label shown on hover (after 120 ms) and on keyboard focus. */
 export function Tooltip({ label, placement = "top", children }: TooltipProps) {
   const [open, setOpen] = useState(false);
@@ -31,7 +34,7 @@ export function Tooltip({ label, placement = "top", children }: TooltipProps) {
     open,
     onOpenChange: setOpen,
     placement,
-    middleware: [offset(6), flip(), shift({ padding: 6 })],
+    middleware: tooltipMiddleware,
     whileElementsMounted: autoUpdate,
   });
   const hover = useHover(context, { delay: { open: 120, close: 0 }, move: false });

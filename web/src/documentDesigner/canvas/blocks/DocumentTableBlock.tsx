@@ -1,5 +1,5 @@
-import type { CSSProperties } from "react";
-import type { StyleBag } from "../../model/designFormat";
+import { memo, useMemo, type CSSProperties } from "react";
+import type { DocumentLine, StyleBag } from "../../model/designFormat";
 import { blockOptions, effectiveBlockStyle } from "../../store/styleKeys";
 import { tableColumnCatalog } from "../documentCatalogs";
 import {
@@ -7,6 +7,7 @@ import {
   formatDesignMoney,
   shownTableColumns,
   tableColumnWidths,
+  type MoneyFormat,
 } from "../documentTableLayout";
 import type { BlockFrameProps } from "../GridBlockFrame";
 import { GridBlockFrame } from "../GridBlockFrame";
@@ -54,13 +55,69 @@ function rowBackground(options: StyleBag, index: number): string | undefined {
   return undefined;
 }
 
+type TableLineRowProps = {
+  line: DocumentLine;
+  first: boolean;
+  last: boolean;
+  columns: readonly string[];
+  rowStyle: CSSProperties;
+  background: string | undefined;
+  money: MoneyFormat;
+  withDescription: boolean;
+  descriptionSize: string | undefined;
+};
+
+/**
+ * One line of the document. The editor's preview hands over the same object for a line that did
+ * not change, so a keystroke draws only the line it changed.
+ */
+const TableLineRow = memo(function TableLineRow({
+  line,
+  first,
+  last,
+  columns,
+  rowStyle,
+  background,
+  money,
+  withDescription,
+  descriptionSize,
+}: TableLineRowProps) {
+  return (
+    <tr
+      className={["item", first && "first", last && "last"].filter(Boolean).join(" ")}
+      style={{ ...rowStyle, backgroundColor: background }}
+    >
+      {columns.map((field) => {
+        const value = line[field];
+        return (
+          <td key={field} className={tableColumnCatalog[field]?.right ? "text-end" : undefined}>
+            {value?.number ? formatDesignMoney(value.value, money) : value?.value}
+            {field === "productName" && withDescription && line.productDescription?.value && (
+              <div className="description" style={{ fontSize: descriptionSize }}>
+                {line.productDescription.value}
+              </div>
+            )}
+          </td>
+        );
+      })}
+    </tr>
+  );
+});
+
 export function DocumentTableBlock({ frame }: { frame: BlockFrameProps }) {
   const { design, labels, placeholders, data, money } = useBlockData();
   const { template, cell } = frame;
-  const style = effectiveBlockStyle(cell, template.baseStyle);
-  const options = blockOptions(cell);
-  const { row: rowStyle, totals: totalsStyle } = tableStyles(style, options);
-  const columns = shownTableColumns(template, design.documentColumns);
+  // Kept while the block and its design stay the same, so that the rows can skip drawing again.
+  const { style, options, rowStyle, totalsStyle } = useMemo(() => {
+    const blockStyle = effectiveBlockStyle(cell, template.baseStyle);
+    const blockOptionsBag = blockOptions(cell);
+    const styles = tableStyles(blockStyle, blockOptionsBag);
+    return { style: blockStyle, options: blockOptionsBag, rowStyle: styles.row, totalsStyle: styles.totals };
+  }, [cell, template.baseStyle]);
+  const columns = useMemo(
+    () => shownTableColumns(template, design.documentColumns),
+    [template, design.documentColumns],
+  );
   const widths = tableColumnWidths(columns, template.columnWidth);
   const captionSpan = Math.max(1, columns.length - 1);
   const withDescription = design.documentColumns.showProductDescription !== false;
@@ -98,27 +155,18 @@ export function DocumentTableBlock({ frame }: { frame: BlockFrameProps }) {
         </thead>
         <tbody>
           {data.lines.map((line, index) => (
-            <tr
+            <TableLineRow
               key={index}
-              className={["item", index === 0 && "first", index === data.lines.length - 1 && "last"]
-                .filter(Boolean)
-                .join(" ")}
-              style={{ ...rowStyle, backgroundColor: rowBackground(options, index) }}
-            >
-              {columns.map((field) => {
-                const value = line[field];
-                return (
-                  <td key={field} className={tableColumnCatalog[field]?.right ? "text-end" : undefined}>
-                    {value?.number ? formatDesignMoney(value.value, money) : value?.value}
-                    {field === "productName" && withDescription && line.productDescription?.value && (
-                      <div className="description" style={{ fontSize: descriptionSize }}>
-                        {line.productDescription.value}
-                      </div>
-                    )}
-                  </td>
-                );
-              })}
-            </tr>
+              line={line}
+              first={index === 0}
+              last={index === data.lines.length - 1}
+              columns={columns}
+              rowStyle={rowStyle}
+              background={rowBackground(options, index)}
+              money={money}
+              withDescription={withDescription}
+              descriptionSize={descriptionSize}
+            />
           ))}
           {design.documentColumns.showTotalRowQuantity === true && (
             <tr className="totals sub-total total-row-quantity" style={totalsStyle.sub}>

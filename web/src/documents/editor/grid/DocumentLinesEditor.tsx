@@ -171,42 +171,46 @@ export function DocumentLinesEditor({
     });
   }, []);
 
-  const header = (key: LineColumnKey) => {
-    if (key === "rowNumber") return "#";
-    if (key === "unitPrice") {
-      return (
-        <PriceModeButton
-          priceIncludesVat={form.priceIncludesVat}
-          taxTerm={taxTerm}
-          hasPrices={hasPricedProductLine(form.lines)}
-          onToggle={operations.togglePriceIncludesVat}
-        />
-      );
-    }
-    if (key === "taxCode") return taxTerm;
-    if (key === "amountTax") return `${taxTerm} amt`;
-    const [labelKey, label] = columnHeaders[key] ?? ["", ""];
-    return t(labelKey, label);
-  };
-
-  const headerCells = lineColumnKeys.flatMap((key) => {
-    const cells = [];
-    if (effective[key]) {
-      cells.push(
-        <th key={key} style={{ width: columnWidths[key] }}>
-          {header(key)}
-        </th>,
-      );
-    }
-    if (key === "hsn") {
-      cells.push(
-        <th key="description" className="qv-lines-head-description">
-          {t("label.description_product", "Description / Product")}
-        </th>,
-      );
-    }
-    return cells;
-  });
+  // The head row changes with the columns and the price mode, not with each keystroke in a line.
+  const hasPrices = hasPricedProductLine(form.lines);
+  const { togglePriceIncludesVat } = operations;
+  const headerCells = useMemo(() => {
+    const header = (key: LineColumnKey) => {
+      if (key === "rowNumber") return "#";
+      if (key === "unitPrice") {
+        return (
+          <PriceModeButton
+            priceIncludesVat={form.priceIncludesVat}
+            taxTerm={taxTerm}
+            hasPrices={hasPrices}
+            onToggle={togglePriceIncludesVat}
+          />
+        );
+      }
+      if (key === "taxCode") return taxTerm;
+      if (key === "amountTax") return `${taxTerm} amt`;
+      const [labelKey, label] = columnHeaders[key] ?? ["", ""];
+      return t(labelKey, label);
+    };
+    return lineColumnKeys.flatMap((key) => {
+      const cells = [];
+      if (effective[key]) {
+        cells.push(
+          <th key={key} style={{ width: columnWidths[key] }}>
+            {header(key)}
+          </th>,
+        );
+      }
+      if (key === "hsn") {
+        cells.push(
+          <th key="description" className="qv-lines-head-description">
+            {t("label.description_product", "Description / Product")}
+          </th>,
+        );
+      }
+      return cells;
+    });
+  }, [effective, form.priceIncludesVat, hasPrices, t, taxTerm, togglePriceIncludesVat]);
 
   return (
     <section id="document-form-lines-section" className={`qv-lines${readOnly ? " qv-lines--locked" : ""}`}>

@@ -149,6 +149,7 @@ export function DocumentEditor({
           accountId={form.accountId}
           onDocumentReset={editor.markResetToConcept}
           onWorkflowStatusSaved={editor.takeStoredWorkflowStatus}
+          onRecurringScheduleSaved={editor.takeStoredRecurringSchedule}
           onSave={editor.save}
           onGetFormPayload={editor.getFormPayload}
           onFinalize={onFinalize}

@@ -25,6 +25,23 @@ export type ProductComboBoxProps<P extends ProductOption> = {
 const searchDelay = 200;
 const searchLimit = 20;
 
+// One array for every render: the positioning hook compares its middleware deeply on each render,
+// which costs a row a good part of a keystroke when the array is new.
+const listMiddleware = [
+  offset(4),
+  shift({ padding: 8 }),
+  size({
+    padding: 8,
+    apply({ availableHeight, rects, elements }) {
+      const width = Math.min(Math.max(rects.reference.width, 320), window.innerWidth - 16);
+      Object.assign(elements.floating.style, {
+        minWidth: `${width}px`,
+        maxHeight: `${Math.min(Math.max(availableHeight - 8, 0), 380)}px`,
+      });
+    },
+  }),
+];
+
 /** A product search with a floating list in which several products can be ticked and confirmed at once. */
 export function ProductComboBox<P extends ProductOption>({
   displayValue,
@@ -65,20 +82,7 @@ export function ProductComboBox<P extends ProductOption>({
     open,
     placement: "bottom-start",
     whileElementsMounted: autoUpdate,
-    middleware: [
-      offset(4),
-      shift({ padding: 8 }),
-      size({
-        padding: 8,
-        apply({ availableHeight, rects, elements }) {
-          const width = Math.min(Math.max(rects.reference.width, 320), window.innerWidth - 16);
-          Object.assign(elements.floating.style, {
-            minWidth: `${width}px`,
-            maxHeight: `${Math.min(Math.max(availableHeight - 8, 0), 380)}px`,
-          });
-        },
-      }),
-    ],
+    middleware: listMiddleware,
   });
 
   const cancelPending = useCallback(() => {

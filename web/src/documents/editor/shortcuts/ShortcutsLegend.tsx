@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { useTranslation } from "react-i18next";
 import { KeyCaps } from "./ShortcutsHelpPanel";
 import "./shortcuts.css";
@@ -14,8 +15,8 @@ const entries: Array<{ keys: string[]; labelKey: string; label: string }> = [
   { keys: ["?"], labelKey: "label.all_shortcuts", label: "All shortcuts" },
 ];
 
-/** The line of shortcuts under the document form. */
-export function ShortcutsLegend() {
+/** The line of shortcuts under the document form; it has no inputs, so typing never draws it again. */
+export const ShortcutsLegend = memo(function ShortcutsLegend() {
   const { t } = useTranslation();
   return (
     <div className="qv-shortcuts-legend">
@@ -28,4 +29,4 @@ export function ShortcutsLegend() {
       ))}
     </div>
   );
-}
+});

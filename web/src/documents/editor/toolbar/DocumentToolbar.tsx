@@ -14,6 +14,7 @@ import { downloadFile, saveBlob } from "../../../foundation/ui/downloadFile";
 import { RowActionsMenu } from "../../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { Tooltip } from "../../../foundation/ui/Tooltip";
+import type { RecurringSchedule } from "../../api/documentLifecycle";
 import { documentKeys } from "../../api/documents";
 import { createOpportunityFromDocument } from "../../api/opportunities";
 import { fetchPrintPreview } from "../../api/printPreview";
@@ -58,6 +59,8 @@ export type DocumentToolbarProps = {
   onToggleActivity?: () => void;
   /** A workflow status and tags saved on the service from the menu. */
   onWorkflowStatusSaved?: (workflowStatus: string | null, tags: string | null) => void;
+  /** A recurring schedule saved on the service from the menu. */
+  onRecurringScheduleSaved?: (schedule: RecurringSchedule) => void;
   /** Opens the dialogs of the purchase import's "Create from" entries. */
   onOpenPurchaseSource?: (dialog: "purchaseOrder" | "goodsReceipt") => void;
 };
@@ -276,7 +279,13 @@ export const DocumentToolbar = memo(function DocumentToolbar(props: DocumentTool
       if (followUp === "print") return runPreview();
       if (followUp === "eInvoiceJson") return downloadGst("e-invoice");
       if (followUp === "eWayBillJson") return downloadGst("e-way-bill");
-      return followUpHandler(followUp)?.run({ documentId, documentType, showDialog, reportFailure });
+      return followUpHandler(followUp)?.run({
+        documentId,
+        documentType,
+        documentNumber: documentNumber ?? null,
+        showDialog,
+        reportFailure,
+      });
     });
     onFollowUpHandled?.();
     // Runs when the document becomes ready for it; the actions read the latest props.
@@ -313,6 +322,7 @@ export const DocumentToolbar = memo(function DocumentToolbar(props: DocumentTool
           onDocumentReset: props.onDocumentReset,
           onDocumentChanged: refreshDocument,
           onWorkflowStatusSaved: props.onWorkflowStatusSaved,
+          onRecurringScheduleSaved: props.onRecurringScheduleSaved,
         },
       )
     : [];

@@ -5,6 +5,7 @@
 import type { ReactNode } from "react";
 import { translate } from "../../../foundation/i18n/i18n";
 import type { RowAction } from "../../../foundation/ui/RowActionsMenu";
+import type { RecurringSchedule } from "../../api/documentLifecycle";
 import { documentActionGroups, isIssuedStatus } from "../../model/documentStatus";
 import { peppolRegimes } from "../../model/documentTypes";
 import type { FollowUpAction } from "./toolbarActions";
@@ -44,6 +45,8 @@ export type ToolbarActionCallbacks = {
   onDocumentChanged: () => void;
   /** A workflow status and tags were saved on the service from the menu. */
   onWorkflowStatusSaved?: (workflowStatus: string | null, tags: string | null) => void;
+  /** A recurring schedule was saved on the service from the menu. */
+  onRecurringScheduleSaved?: (schedule: RecurringSchedule) => void;
 };
 
 export type DocumentMenuBuilder = (
@@ -151,6 +154,7 @@ export function buildToolbarMenu(input: DocumentActionInput, callbacks: ToolbarA
 export type FollowUpContext = {
   documentId: string;
   documentType: string;
+  documentNumber: string | null;
   showDialog: ShowDialog;
   reportFailure: ReportFailure;
 };

@@ -1,18 +1,16 @@
-import { useMemo, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { translate } from "../../../foundation/i18n/i18n";
 import { getCurrencySymbolFor, formatNumber } from "../../../foundation/format/numberFormat";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
-import { Tooltip } from "../../../foundation/ui/Tooltip";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
 import type { DocumentTotals } from "../../money/money";
-import type { DocumentForm, DocumentFormField } from "../../model/documentForm";
+import type { DocumentForm } from "../../model/documentForm";
 import { readDecimal } from "../../model/numberText";
 import type { DocumentType } from "../../model/documentTypes";
 import { gstRows, ifPaidEarly, isIntraStateDocument, rateBreakdown } from "./totalsBreakdown";
-import { TotalsAmountRow, TotalsComputedRow, TotalsTextRow } from "./TotalsRows";
+import { BreakdownToggle, ChargeRows, DiscountRow, EarlyDiscountRow, type SetField } from "./TotalsInputRows";
+import { TotalsComputedRow, TotalsTextRow } from "./TotalsRows";
 import "./totals.css";
-
-type SetField = <F extends DocumentFormField>(field: F, value: DocumentForm[F]) => void;
 
 export type DocumentTotalsPanelProps = {
   documentType: DocumentType;
@@ -21,31 +19,6 @@ export type DocumentTotalsPanelProps = {
   form: DocumentForm;
   setField: SetField;
 };
-
-const typedNumber = (text: string): number => readDecimal(text) ?? 0;
-const shownNumber = (value: number): string => (value === 0 ? "" : String(value));
-const typedText = (text: string): string | null => (text === "" ? null : text);
-
-type SwitchProps = { fixed: boolean; symbol: string; onSwitch: () => void };
-
-/** Switches a discount between a percentage and an amount in the document currency. */
-function DiscountTypeSwitch({ fixed, symbol, onSwitch }: SwitchProps) {
-  const tip = fixed
-    ? translate("label.switch_to_percentage", "Switch to percentage")
-    : translate("label.switch_to_fixed_amount", "Switch to fixed amount");
-  return (
-    <Tooltip label={tip}>
-      <button
-        type="button"
-        className="btn btn-outline-secondary qv-totals-prefix"
-        aria-label={tip}
-        onClick={onSwitch}
-      >
-        {fixed ? symbol : "%"}
-      </button>
-    </Tooltip>
-  );
-}
 
 /** The document's figures beside the lines, and the document-level amounts the user types. */
 export function DocumentTotalsPanel({
@@ -59,7 +32,8 @@ export function DocumentTotalsPanel({
   const [showBreakdown, setShowBreakdown] = useState(false);
   const symbol = getCurrencySymbolFor(form.currency, config?.currencySymbol ?? "");
   const money = (value: number) => formatNumber(value, 2);
-  const breakdown = useMemo(() => rateBreakdown(form), [form]);
+  const toggleBreakdown = useCallback(() => setShowBreakdown((shown) => !shown), []);
+  const breakdown = useMemo(() => rateBreakdown(form, totals.discountAmount), [form, totals.discountAmount]);
   const gst = config?.gst ?? null;
   const gstLines = useMemo(
     () => (gst ? gstRows(breakdown, isIntraStateDocument(form, gst)) : []),
@@ -67,28 +41,13 @@ export function DocumentTotalsPanel({
   );
   const isReminder = documentType === "paymentReminder";
   const showAdvance = regime !== "gst_in" && form.documentSettings.showAdvancePayment === true;
-  const labelOf = (key: string, fallback: string) => {
-    const own = form.documentLabels[key];
-    return own ? own : fallback;
-  };
   const charged = totals.totalCharged;
   const settled = charged === totals.total;
   const earlyDiscount = readDecimal(form.paymentDiscountPercentage) ?? 0;
 
   const taxLabel =
     breakdown.length > 0 ? (
-      <Tooltip
-        label={translate("label.click_to_see_breakdown", "Click to see the {{term}} breakdown", { term })}
-      >
-        <button
-          type="button"
-          className="btn btn-link p-0 qv-totals-toggle"
-          aria-expanded={showBreakdown}
-          onClick={() => setShowBreakdown((shown) => !shown)}
-        >
-          {term} <i className={`fas fa-chevron-${showBreakdown ? "up" : "down"} ms-1`} aria-hidden="true" />
-        </button>
-      </Tooltip>
+      <BreakdownToggle term={term} shown={showBreakdown} onToggle={toggleBreakdown} />
     ) : (
       term
     );
@@ -100,20 +59,11 @@ export function DocumentTotalsPanel({
         symbol={symbol}
         value={money(totals.subtotal)}
       />
-      <TotalsAmountRow
-        label={translate("label.discount", "Discount")}
-        prefix={
-          <DiscountTypeSwitch
-            fixed={form.globalDiscountType === "fixed"}
-            symbol={symbol}
-            onSwitch={() =>
-              setField("globalDiscountType", form.globalDiscountType === "fixed" ? "percentage" : "fixed")
-            }
-          />
-        }
-        min={0}
-        value={shownNumber(form.globalDiscountValue)}
-        onChange={(text) => setField("globalDiscountValue", typedNumber(text))}
+      <DiscountRow
+        fixed={form.globalDiscountType === "fixed"}
+        value={form.globalDiscountValue}
+        symbol={symbol}
+        setField={setField}
       />
       {totals.discountAmount > 0 && (
         <TotalsTextRow
@@ -140,64 +90,19 @@ export function DocumentTotalsPanel({
             value={money(row.tax)}
           />
         ))}
-      <TotalsAmountRow
-        startsGroup
-        label={form.adjustmentLabel || translate("label.adjustment", "Adjustment")}
-        help={translate(
-          "label.adjustment_help",
-          "A manual correction added to the total — e.g. rounding or a small fee. Enter a negative amount to subtract.",
-        )}
-        prefix={symbol}
-        value={shownNumber(form.adjustmentAmount)}
-        onChange={(text) => setField("adjustmentAmount", typedNumber(text))}
+      <ChargeRows
+        adjustmentLabel={form.adjustmentLabel}
+        adjustmentAmount={form.adjustmentAmount}
+        amountShipping={form.amountShipping}
+        amountAdvancePaymentTotal={form.amountAdvancePaymentTotal}
+        amountDeposit={form.amountDeposit}
+        amountSecurityDeposit={form.amountSecurityDeposit}
+        documentLabels={form.documentLabels}
+        symbol={symbol}
+        isReminder={isReminder}
+        showAdvance={showAdvance}
+        setField={setField}
       />
-      {!isReminder && (
-        <>
-          <TotalsAmountRow
-            label={translate("label.shipping", "Shipping")}
-            prefix={symbol}
-            value={form.amountShipping ?? ""}
-            onChange={(text) => setField("amountShipping", typedText(text))}
-          />
-          {showAdvance && (
-            <TotalsAmountRow
-              startsGroup
-              label={labelOf("advancePayment", translate("label.advance_payment", "Advance payment"))}
-              help={translate(
-                "label.advance_payment_help",
-                "An advance that was already invoiced separately WITH tax — a prepayment invoice. Reduces the taxable amount so the same value is not taxed twice. If the customer simply paid part of this document, use the row below instead.",
-              )}
-              prefix={symbol}
-              value={form.amountAdvancePaymentTotal ?? ""}
-              onChange={(text) => setField("amountAdvancePaymentTotal", typedText(text))}
-            />
-          )}
-          <TotalsAmountRow
-            startsGroup={!showAdvance}
-            label={labelOf("amountDeposit", translate("label.deposit", "Amount paid"))}
-            help={translate(
-              "label.amount_paid_help",
-              "Money already received against this document. Reduces what is still due; the tax is unchanged, because the full value was invoiced.",
-            )}
-            prefix={symbol}
-            value={form.amountDeposit ?? ""}
-            onChange={(text) => setField("amountDeposit", typedText(text))}
-          />
-          <TotalsAmountRow
-            label={labelOf(
-              "amountSecurityDeposit",
-              translate("label.security_deposit", "Refundable security deposit"),
-            )}
-            help={translate(
-              "label.refundable_deposit_help",
-              "A returnable amount collected on top of this document — a breakage or tenancy deposit. ADDS to the total and is not taxed.",
-            )}
-            prefix={symbol}
-            value={form.amountSecurityDeposit ?? ""}
-            onChange={(text) => setField("amountSecurityDeposit", typedText(text))}
-          />
-        </>
-      )}
       {!settled && (
         <TotalsTextRow
           className="qv-totals-charged"
@@ -215,23 +120,13 @@ export function DocumentTotalsPanel({
       </div>
       {!isReminder && (
         <>
-          <TotalsAmountRow
-            startsGroup
-            label={translate("label.early_payment_discount", "Early payment discount")}
-            help={translate(
-              "label.early_payment_discount_help",
-              "A conditional discount printed on the document: the customer pays the reduced amount only if they pay within the agreed period. It does not change the total above.",
-            )}
-            prefix={
-              <DiscountTypeSwitch
-                fixed={form.paymentDiscountType === 1}
-                symbol={symbol}
-                onSwitch={() => setField("paymentDiscountType", form.paymentDiscountType === 1 ? 0 : 1)}
-              />
+          <EarlyDiscountRow
+            fixed={form.paymentDiscountType === 1}
+            percentage={
+              form.paymentDiscountPercentage === null ? null : String(form.paymentDiscountPercentage)
             }
-            min={0}
-            value={form.paymentDiscountPercentage === null ? "" : String(form.paymentDiscountPercentage)}
-            onChange={(text) => setField("paymentDiscountPercentage", typedText(text))}
+            symbol={symbol}
+            setField={setField}
           />
           {earlyDiscount > 0 && (
             <TotalsTextRow

@@ -13,7 +13,10 @@ export type GstRow = { category: GstCategory; rate: number; amount: number };
  * Base and tax per rate above zero, highest rate first. The discounted net is shared out by each
  * rate's part of the subtotal, as the totals do, so a credit note's rows add up to its tax too.
  */
-export function rateBreakdown(form: DocumentForm): RateRow[] {
+export function rateBreakdown(
+  form: DocumentForm,
+  discountAmount: number = computeDocumentTotals(form).discountAmount,
+): RateRow[] {
   const netByRate = new Map<number, number>();
   let subtotal = 0;
   for (const line of form.lines) {
@@ -22,7 +25,7 @@ export function rateBreakdown(form: DocumentForm): RateRow[] {
     subtotal += net;
     netByRate.set(taxPercentage, (netByRate.get(taxPercentage) ?? 0) + net);
   }
-  const discounted = subtotal - computeDocumentTotals(form).discountAmount;
+  const discounted = subtotal - discountAmount;
   return [...netByRate.entries()]
     .filter(([rate]) => rate > 0)
     .sort(([left], [right]) => right - left)
