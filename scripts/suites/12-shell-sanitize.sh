@@ -10,9 +10,9 @@ mkdir -p "$results"
 log=$(mktemp -t kestrane-sanitize-XXXXXX.log)
 trap 'rm -f "$log"' EXIT
 
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-if ! { cmake -S "$root/shell" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+# The build-time asset tool stays uninstrumented (KESTRANE_SANITIZE instruments
+# what comes after it): instrumented, embedding the client took minutes.
+if ! { cmake -S "$root/shell" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON \
         -DKESTRANE_WEB_DIST="$root/web/dist" -DKESTRANE_TEST_BUILD=ON >"$log" 2>&1 &&
       cmake --build "$build" >>"$log" 2>&1; }; then
   tail -30 "$log"
