@@ -56,7 +56,9 @@ async function nextFrames(page: Page): Promise<void> {
  * Drags with the real pointer from the middle of one element to a point of another, and lets
  * go as a person would: once the target is where the pointer is, and, when `hovered` is given,
  * once that shows the drop. Gaps passed on the way grow while hovered and shrink again, moving
- * what lies below them, so a point measured before the move may no longer be on the target.
+ * what lies below them, so a point measured before the move may no longer be on the target; on
+ * a busy machine the page can draw that a frame or more late, so the pointer follows the target
+ * until it shows the drop.
  */
 async function dragWithMouse(
   page: Page,
@@ -81,7 +83,13 @@ async function dragWithMouse(
   await nextFrames(page);
   const settled = await aim();
   await page.mouse.move(settled.x + 1, settled.y, { steps: 2 });
-  if (hovered !== undefined) await expect(hovered).toBeVisible();
+  if (hovered !== undefined) {
+    await expect(async () => {
+      const now = await aim();
+      await page.mouse.move(now.x, now.y, { steps: 2 });
+      await expect(hovered).toBeVisible({ timeout: 1_000 });
+    }).toPass({ timeout: 10_000 });
+  }
   await page.mouse.up();
 }
 
@@ -122,10 +130,7 @@ test("a design stored as JSON text opens like one stored as an object, with noth
   await expect(rows(page)).toHaveCount(3);
 });
 
-// Known fault: in the whole parallel run on a clean clone the designer crashed once during this
-// flow's drags and the row-handle drag below found no drop mark; both pass alone and in their
-// file. Kept apart until the crash is captured and mended.
-test.fixme("tiles, rows and blocks are dragged onto the canvas, gaps and columns", async ({ page }) => {
+test("tiles, rows and blocks are dragged onto the canvas, gaps and columns", async ({ page }) => {
   test.setTimeout(120_000);
   await openDesigner(page, 3);
   await expect(canvas(page)).toContainText("Drag content or a row layout");
@@ -164,8 +169,7 @@ test.fixme("tiles, rows and blocks are dragged onto the canvas, gaps and columns
   await expect(page.getByText("Unsaved")).toBeVisible();
 });
 
-// Kept apart with the flow above (see there).
-test.fixme("a selected row dragged by its handle onto the last gap moves there", async ({ page }) => {
+test("a selected row dragged by its handle onto the last gap moves there", async ({ page }) => {
   await openDesigner(page, 3);
   await openSection(page, "Content");
   await page.locator("[data-block-tile=heading]").dragTo(canvas(page));
@@ -185,6 +189,19 @@ test.fixme("a selected row dragged by its handle onto the last gap moves there",
   );
   await expect(rows(page).last()).toHaveAttribute("data-row-layout", "50-50");
   await expect(rows(page).first()).toHaveAttribute("data-row-layout", "100");
+});
+
+test("a part whose code does not arrive leaves the designer and its unsaved work in place", async ({
+  page,
+}) => {
+  await page.route("**/RichTextBlockEditor-*.js", (route) => route.abort());
+  await openDesigner(page, 1);
+  await page.getByRole("textbox", { name: "Template Name" }).fill("Kept through a failure");
+  await canvas(page).locator("[data-block-type=text]").first().click();
+  await expect(page.getByRole("alert").filter({ hasText: "This part could not be loaded." })).toBeVisible();
+  await expect(rows(page)).toHaveCount(2);
+  await page.getByRole("button", { name: "Save", exact: true }).click();
+  await expect(page.getByRole("status").filter({ hasText: "Template saved!" })).toBeVisible();
 });
 
 test("hand-edited code shows on the canvas until Reset to blocks; Apply and Reset", async ({ page }) => {

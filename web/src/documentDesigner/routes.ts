@@ -1,16 +1,15 @@
-import { createRoute } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 
 const settingsDocumentDesignEditorIdRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "document-design-editor/$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./editor/DocumentDesignerHost"), "DocumentDesignerHost"),
 });
 const settingsDocumentDesignsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "document-designs",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./list/DocumentDesignsPage"), "DocumentDesignsPage"),
 });
 
 /** The routes of this part below the root. */

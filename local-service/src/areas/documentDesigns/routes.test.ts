@@ -53,6 +53,50 @@ describe("document designs", () => {
     expect(data.placeholders["[companyVatNumber]"]).toBe("NL123456789B01");
   });
 
+  const form = (name: string) => {
+    const body = new FormData();
+    body.set("name", name);
+    return body;
+  };
+  const listed = async () =>
+    (
+      (await call("GET", "/api/v1/document-designs")).body.layouts as {
+        id: number;
+        name: string;
+        isDefault: boolean;
+      }[]
+    ).map((layout) => [layout.id, layout.name, layout.isDefault]);
+
+  it("creates a named design on the default's layout and refuses a blank name", async () => {
+    expect(await call("POST", "/api/v1/document-designs", form("  Letterhead  "))).toEqual({
+      status: 201,
+      body: { id: 4, name: "Letterhead" },
+    });
+    const created = await call("GET", "/api/v1/document-designs/4/editor-config");
+    expect((created.body as unknown as Designer).document_design.design.id).toBe(4);
+    expect((await call("POST", "/api/v1/document-designs", form("   "))).status).toBe(422);
+    expect(await listed()).toHaveLength(4);
+  });
+
+  it("duplicates, sets the default and deletes; a system design is never deleted", async () => {
+    expect((await call("POST", "/api/v1/document-designs/2/duplicate")).status).toBe(201);
+    expect((await call("POST", "/api/v1/document-designs/4/set-default")).body).toEqual({ status: true });
+    expect(await listed()).toEqual([
+      [1, "Standard", false],
+      [2, "Notes and bank details", false],
+      [3, expect.any(String), false],
+      [4, "Notes and bank details (copy)", true],
+    ]);
+    expect(await call("DELETE", "/api/v1/document-designs/1")).toEqual({
+      status: 403,
+      body: { message: "A system design cannot be deleted." },
+    });
+    expect((await call("DELETE", "/api/v1/document-designs/2")).status).toBe(200);
+    expect((await call("DELETE", "/api/v1/document-designs/2")).status).toBe(404);
+    expect((await call("POST", "/api/v1/document-designs/9/duplicate")).status).toBe(404);
+    expect((await listed()).map(([id]) => id)).toEqual([1, 3, 4]);
+  });
+
   it("serves stored pictures and refuses other names", async () => {
     const image = await fetch(url("/storage/design_image/demo-logo.png"));
     expect([image.status, image.headers.get("content-type")]).toEqual([200, "image/png"]);

@@ -1,5 +1,6 @@
 import { z } from "zod";
 import { readBody } from "../../http/body.js";
+import { readFormParts } from "../../http/multipart.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
@@ -14,10 +15,13 @@ import {
   type StoredDesign,
 } from "./seed.js";
 import {
+  addDocumentDesign,
   defaultDocumentDesign,
   findDocumentDesign,
   listDocumentDesigns,
+  removeDocumentDesign,
   resetDocumentDesigns,
+  setDefaultDocumentDesign,
 } from "./store.js";
 
 /** The design as the designer edits it: the layout under `design`, the settings bags beside it. */
@@ -79,6 +83,14 @@ function sendPng(context: RequestContext): void {
   context.response.end(samplePng);
 }
 
+const MAX_NAME_FORM_BYTES = 64 * 1024;
+
+function designOr404(context: RequestContext): StoredDesign | undefined {
+  const design = findDocumentDesign(Number(context.params.id));
+  if (design === undefined) sendError(context.response, 404, "This design no longer exists.");
+  return design;
+}
+
 const imageName = /^[\w.-]+\.(png|jpe?g)$/i;
 
 export const documentDesigns: RouteModule = {
@@ -103,6 +115,62 @@ export const documentDesigns: RouteModule = {
             }),
           ),
         });
+      },
+    },
+    {
+      method: "POST",
+      path: "/api/v1/document-designs",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const parts = await readFormParts(context.request, MAX_NAME_FORM_BYTES);
+        const name =
+          parts
+            .find((part) => part.name === "name")
+            ?.data.toString("utf8")
+            .trim() ?? "";
+        if (name === "") {
+          sendJson(context.response, 422, { message: "Enter a name.", errors: { name: "Enter a name." } });
+          return;
+        }
+        const design = addDocumentDesign(name);
+        sendJson(context.response, 201, { id: design.id, name: design.name });
+      },
+    },
+    {
+      method: "POST",
+      path: "/api/v1/document-designs/:id/duplicate",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        const design = designOr404(context);
+        if (design === undefined) return;
+        const copy = addDocumentDesign(`${design.name} (copy)`, design);
+        sendJson(context.response, 201, { status: true, id: copy.id });
+      },
+    },
+    {
+      method: "POST",
+      path: "/api/v1/document-designs/:id/set-default",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        const design = designOr404(context);
+        if (design === undefined) return;
+        setDefaultDocumentDesign(design.id);
+        sendJson(context.response, 200, { status: true });
+      },
+    },
+    {
+      method: "DELETE",
+      path: "/api/v1/document-designs/:id",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        const design = designOr404(context);
+        if (design === undefined) return;
+        if (design.isSystem) {
+          sendError(context.response, 403, "A system design cannot be deleted.");
+          return;
+        }
+        removeDocumentDesign(design.id);
+        sendJson(context.response, 200, { status: true });
       },
     },
     {

@@ -19,3 +19,33 @@ export function defaultDocumentDesign(): StoredDesign {
   if (found === undefined) throw new Error("The design seed holds no design.");
   return found;
 }
+
+function today(): string {
+  const now = new Date();
+  const two = (value: number) => String(value).padStart(2, "0");
+  return `${two(now.getDate())}-${two(now.getMonth() + 1)}-${now.getFullYear()}`;
+}
+
+/** A new company design built on the default one's layout and settings. */
+export function addDocumentDesign(name: string, from: StoredDesign = defaultDocumentDesign()): StoredDesign {
+  const design: StoredDesign = {
+    ...structuredClone(from),
+    id: Math.max(0, ...designs.map((entry) => entry.id)) + 1,
+    name,
+    isDefault: false,
+    isSystem: false,
+    createdBy: "Demo User",
+    createdOn: today(),
+    modifiedOn: today(),
+  };
+  designs = [...designs, design];
+  return design;
+}
+
+export function setDefaultDocumentDesign(id: number): void {
+  designs = designs.map((design) => ({ ...design, isDefault: design.id === id }));
+}
+
+export function removeDocumentDesign(id: number): void {
+  designs = designs.filter((design) => design.id !== id);
+}

@@ -2,6 +2,7 @@ import { lazy, Suspense, useCallback, useEffect, useRef, useState } from "react"
 import { DndProvider } from "react-dnd";
 import { HTML5Backend } from "react-dnd-html5-backend";
 import { Provider } from "react-redux";
+import { PartBoundary } from "../../foundation/ui/PartBoundary";
 import { parseEditorContent, type EmailDesign, type EmailEditorConfig } from "../api/emailDesigns";
 import { EmailCanvas } from "../canvas/EmailCanvas";
 import { LeftPanel } from "../palette/LeftPanel";
@@ -32,9 +33,11 @@ const EmailPreviewOverlay = lazy(() =>
 function PreviewWhenShown() {
   const show = useEmailSelector((state) => state.ui.showPreview);
   return show ? (
-    <Suspense fallback={null}>
-      <EmailPreviewOverlay />
-    </Suspense>
+    <PartBoundary>
+      <Suspense fallback={null}>
+        <EmailPreviewOverlay />
+      </Suspense>
+    </PartBoundary>
   ) : null;
 }
 
@@ -78,9 +81,11 @@ function DesignerLayout({
         </div>
       </div>
       {showCode ? (
-        <Suspense fallback={null}>
-          <CodeEditorPanel />
-        </Suspense>
+        <PartBoundary>
+          <Suspense fallback={null}>
+            <CodeEditorPanel />
+          </Suspense>
+        </PartBoundary>
       ) : null}
     </>
   );

@@ -1,5 +1,6 @@
 import "./accordion.scss";
 import { lazy, Suspense, type ReactNode } from "react";
+import { PartBoundary } from "../../foundation/ui/PartBoundary";
 import { useEmailDispatch, useEmailSelector } from "../store/emailDesignerStore";
 import { uiActions, type LeftPanelTab } from "../store/uiSlice";
 import { useLabel } from "../editor/designerServices";
@@ -33,9 +34,11 @@ const sections: Array<{
     title: "Templates",
     icon: "bi-collection",
     body: () => (
-      <Suspense fallback={null}>
-        <StarterTemplateCards />
-      </Suspense>
+      <PartBoundary>
+        <Suspense fallback={null}>
+          <StarterTemplateCards />
+        </Suspense>
+      </PartBoundary>
     ),
   },
   {

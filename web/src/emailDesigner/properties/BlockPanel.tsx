@@ -1,4 +1,5 @@
 import { lazy, Suspense, useRef, useState } from "react";
+import { PartBoundary } from "../../foundation/ui/PartBoundary";
 import { uploadEditorImage } from "../api/designerRequests";
 import { useDesignerServices, useLabel } from "../editor/designerServices";
 import {
@@ -151,14 +152,16 @@ function ContentTab({
       return (
         <div className="mb-2">
           <div className="form-label small mb-1">{label("content", "Content")}</div>
-          <Suspense fallback={<div className="border rounded" style={{ minHeight: 200 }} />}>
-            <RichTextBlockEditor
-              value={String(props.content ?? "")}
-              height={200}
-              placeholders={placeholders}
-              onChange={(html) => change({ content: html })}
-            />
-          </Suspense>
+          <PartBoundary>
+            <Suspense fallback={<div className="border rounded" style={{ minHeight: 200 }} />}>
+              <RichTextBlockEditor
+                value={String(props.content ?? "")}
+                height={200}
+                placeholders={placeholders}
+                onChange={(html) => change({ content: html })}
+              />
+            </Suspense>
+          </PartBoundary>
         </div>
       );
     case "image":
