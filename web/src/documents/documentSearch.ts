@@ -5,7 +5,11 @@ import {
   searchStringOr,
   searchText,
 } from "../foundation/format/searchSchema";
-import { listSearchSchema, makeListSearchSchema } from "../foundation/table/listSearchSchema";
+import {
+  listSearchDefaults,
+  listSearchSchema,
+  makeListSearchSchema,
+} from "../foundation/table/listSearchSchema";
 
 export const documentQuickFilters = [
   "paid",
@@ -55,6 +59,14 @@ export const importSearch = searchSchema({ listId: searchText() });
 export const termsListSearch = makeListSearchSchema({ sort: "name", direction: "asc" }).extend({
   documentType: searchStringOr(""),
 });
+
+/** The values the terms lists have when the address leaves them out. */
+export const termsListDefaults = {
+  ...listSearchDefaults,
+  sort: "name",
+  direction: "asc",
+  documentType: "",
+} as const;
 
 export const emailSettingsSearch = makeListSearchSchema({ sort: "documentType", direction: "asc" }).extend({
   documentType: searchStringOr(""),
