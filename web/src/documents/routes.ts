@@ -100,7 +100,7 @@ const settingsDocumentReminderTermsRoute = createRoute({
 const settingsDocumentReminderTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDocumentReminderTermsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/reminders/ReminderTermsPage"), "ReminderTermsPage"),
   validateSearch: reminderTermsSearch,
 });
 const settingsDocumentTermsRoute = createRoute({
