@@ -131,7 +131,7 @@ const settingsEmailSettingsRoute = createRoute({
 const settingsEmailSettingsIndexRoute = createRoute({
   getParentRoute: () => settingsEmailSettingsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/email/EmailSettingsPage"), "EmailSettingsPage"),
   validateSearch: emailSettingsSearch,
 });
 const settingsPaymentTermsRoute = createRoute({
