@@ -75,4 +75,13 @@ export const emailSettingsSearch = makeListSearchSchema({ sort: "documentType", 
   create: searchFlag(),
 });
 
+/** The values the e-mail settings list has when the address leaves them out. */
+export const emailSettingsDefaults = {
+  ...listSearchDefaults,
+  sort: "documentType",
+  direction: "asc",
+  documentType: "",
+  languageCode: "",
+} as const;
+
 export const reminderTermsSearch = searchSchema({ kind: searchChoice(["invoice", "quote"]) });

@@ -7,6 +7,7 @@ import {
   createRouteSearch,
   documentEditSearch,
   documentListSearch,
+  emailSettingsDefaults,
   emailSettingsSearch,
   importSearch,
   reminderTermsSearch,
@@ -133,6 +134,7 @@ const settingsEmailSettingsIndexRoute = createRoute({
   path: "/",
   component: lazyRouteComponent(() => import("./settings/email/EmailSettingsPage"), "EmailSettingsPage"),
   validateSearch: emailSettingsSearch,
+  search: { middlewares: [stripSearchParams(emailSettingsDefaults)] },
 });
 const settingsPaymentTermsRoute = createRoute({
   getParentRoute: () => settingsRoute,
