@@ -34,7 +34,7 @@ test("a second read of a reference path comes from the cache, and a write clears
     window.kestraneHarness.request("/api/v1/units/2", {
       method: "PUT",
       headers: { "Content-Type": "application/json" },
-      body: JSON.stringify({ name: "Hours worked" }),
+      body: JSON.stringify({ name: "Hours worked", numberOfDecimals: 2, isShown: true }),
     }),
   );
   expect(written).toMatchObject({ status: 200 });

@@ -10,6 +10,7 @@ import { demoRecords } from "./lists/demoRecords.js";
 import { handoffRoutes } from "./auth/handoffs.js";
 import { listSettings } from "./lists/listSettings.js";
 import { reference } from "./reference/routes.js";
+import { documentSettings } from "./documentSettings/routes.js";
 import { ledger } from "./ledger/routes.js";
 import { bankAccounts } from "./bankAccounts/routes.js";
 import { journalRoutes } from "./journals/routes.js";
@@ -71,6 +72,7 @@ export const areas: RouteModule[] = [
   security,
   companyDirectory,
   reference,
+  documentSettings,
   ledger,
   bankAccounts,
   journalRoutes,

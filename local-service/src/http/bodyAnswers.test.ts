@@ -49,7 +49,7 @@ describe("malformed bodies, answered in each area's own form", () => {
       "/api/v1/units/1",
       [],
       422,
-      { errors: { body: ["Send the record's fields as an object."] } },
+      { errors: { body: ["Send the fields as an object."] } },
     ],
     [
       "a workflow wrong in every field",

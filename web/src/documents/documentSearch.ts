@@ -5,7 +5,11 @@ import {
   searchStringOr,
   searchText,
 } from "../foundation/format/searchSchema";
-import { listSearchSchema, makeListSearchSchema } from "../foundation/table/listSearchSchema";
+import {
+  listSearchDefaults,
+  listSearchSchema,
+  makeListSearchSchema,
+} from "../foundation/table/listSearchSchema";
 
 export const documentQuickFilters = [
   "paid",
@@ -56,11 +60,28 @@ export const termsListSearch = makeListSearchSchema({ sort: "name", direction: "
   documentType: searchStringOr(""),
 });
 
+/** The values the terms lists have when the address leaves them out. */
+export const termsListDefaults = {
+  ...listSearchDefaults,
+  sort: "name",
+  direction: "asc",
+  documentType: "",
+} as const;
+
 export const emailSettingsSearch = makeListSearchSchema({ sort: "documentType", direction: "asc" }).extend({
   documentType: searchStringOr(""),
   languageCode: searchStringOr(""),
   edit: searchText(),
   create: searchFlag(),
 });
+
+/** The values the e-mail settings list has when the address leaves them out. */
+export const emailSettingsDefaults = {
+  ...listSearchDefaults,
+  sort: "documentType",
+  direction: "asc",
+  documentType: "",
+  languageCode: "",
+} as const;
 
 export const reminderTermsSearch = searchSchema({ kind: searchChoice(["invoice", "quote"]) });

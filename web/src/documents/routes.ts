@@ -7,9 +7,11 @@ import {
   createRouteSearch,
   documentEditSearch,
   documentListSearch,
+  emailSettingsDefaults,
   emailSettingsSearch,
   importSearch,
   reminderTermsSearch,
+  termsListDefaults,
   termsListSearch,
 } from "./documentSearch";
 import { documentTypeParams, refuseUnknownDocumentType } from "./documentTypeParams";
@@ -78,18 +80,19 @@ const settingsDeliveryTermsRoute = createRoute({
 const settingsDeliveryTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDeliveryTermsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DeliveryTermsPage"),
   validateSearch: termsListSearch,
+  search: { middlewares: [stripSearchParams(termsListDefaults)] },
 });
 const settingsDeliveryTermsIdEditRoute = createRoute({
   getParentRoute: () => settingsDeliveryTermsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DeliveryTermEditPage"),
 });
 const settingsDeliveryTermsCreateRoute = createRoute({
   getParentRoute: () => settingsDeliveryTermsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DeliveryTermCreatePage"),
 });
 const settingsDocumentReminderTermsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -98,7 +101,7 @@ const settingsDocumentReminderTermsRoute = createRoute({
 const settingsDocumentReminderTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDocumentReminderTermsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/reminders/ReminderTermsPage"), "ReminderTermsPage"),
   validateSearch: reminderTermsSearch,
 });
 const settingsDocumentTermsRoute = createRoute({
@@ -108,18 +111,19 @@ const settingsDocumentTermsRoute = createRoute({
 const settingsDocumentTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDocumentTermsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DocumentTermsPage"),
   validateSearch: termsListSearch,
+  search: { middlewares: [stripSearchParams(termsListDefaults)] },
 });
 const settingsDocumentTermsIdEditRoute = createRoute({
   getParentRoute: () => settingsDocumentTermsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DocumentTermEditPage"),
 });
 const settingsDocumentTermsCreateRoute = createRoute({
   getParentRoute: () => settingsDocumentTermsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DocumentTermCreatePage"),
 });
 const settingsEmailSettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -128,8 +132,9 @@ const settingsEmailSettingsRoute = createRoute({
 const settingsEmailSettingsIndexRoute = createRoute({
   getParentRoute: () => settingsEmailSettingsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/email/EmailSettingsPage"), "EmailSettingsPage"),
   validateSearch: emailSettingsSearch,
+  search: { middlewares: [stripSearchParams(emailSettingsDefaults)] },
 });
 const settingsPaymentTermsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -138,18 +143,19 @@ const settingsPaymentTermsRoute = createRoute({
 const settingsPaymentTermsIndexRoute = createRoute({
   getParentRoute: () => settingsPaymentTermsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "PaymentTermsPage"),
   validateSearch: termsListSearch,
+  search: { middlewares: [stripSearchParams(termsListDefaults)] },
 });
 const settingsPaymentTermsIdEditRoute = createRoute({
   getParentRoute: () => settingsPaymentTermsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "PaymentTermEditPage"),
 });
 const settingsPaymentTermsCreateRoute = createRoute({
   getParentRoute: () => settingsPaymentTermsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "PaymentTermCreatePage"),
 });
 const settingsSequenceNumbersRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -158,17 +164,17 @@ const settingsSequenceNumbersRoute = createRoute({
 const settingsSequenceNumbersIndexRoute = createRoute({
   getParentRoute: () => settingsSequenceNumbersRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/listPages"), "SequenceNumbersPage"),
 });
 const settingsSequenceNumbersIdEditRoute = createRoute({
   getParentRoute: () => settingsSequenceNumbersRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/formPages"), "SequenceNumberEditPage"),
 });
 const settingsSequenceNumbersCreateRoute = createRoute({
   getParentRoute: () => settingsSequenceNumbersRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/formPages"), "SequenceNumberCreatePage"),
 });
 const settingsUnitsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -177,17 +183,17 @@ const settingsUnitsRoute = createRoute({
 const settingsUnitsIndexRoute = createRoute({
   getParentRoute: () => settingsUnitsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/listPages"), "UnitsPage"),
 });
 const settingsUnitsIdEditRoute = createRoute({
   getParentRoute: () => settingsUnitsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/formPages"), "UnitEditPage"),
 });
 const settingsUnitsCreateRoute = createRoute({
   getParentRoute: () => settingsUnitsRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/formPages"), "UnitCreatePage"),
 });
 const settingsWorkflowStatusesRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -196,17 +202,17 @@ const settingsWorkflowStatusesRoute = createRoute({
 const settingsWorkflowStatusesIndexRoute = createRoute({
   getParentRoute: () => settingsWorkflowStatusesRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/listPages"), "WorkflowStatusesPage"),
 });
 const settingsWorkflowStatusesIdEditRoute = createRoute({
   getParentRoute: () => settingsWorkflowStatusesRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/formPages"), "WorkflowStatusEditPage"),
 });
 const settingsWorkflowStatusesCreateRoute = createRoute({
   getParentRoute: () => settingsWorkflowStatusesRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/records/formPages"), "WorkflowStatusCreatePage"),
 });
 
 /** The routes of this part below the root. */

@@ -137,9 +137,9 @@ describe("reference data and its sync", () => {
     const put = await fetch(`${service.base}/api/v1/units/2`, {
       method: "PUT",
       headers: { ...bearer(token), "Content-Type": "application/json" },
-      body: JSON.stringify({ name: "Hours worked" }),
+      body: JSON.stringify({ name: "Hours worked", numberOfDecimals: 2 }),
     });
-    expect(await put.json()).toEqual({ id: 2, code: "h", name: "Hours worked" });
+    expect(await put.json()).toMatchObject({ unit: { id: 2, name: "Hours worked" } });
     await post("/__test/reference-change", { kind: "taxCodes" });
     const after = await sync(start.cursor);
     expect(after.changed).toEqual(["units", "taxCodes"]);

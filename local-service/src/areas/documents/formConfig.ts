@@ -1,19 +1,17 @@
 import {
   currencies,
   customSelectboxChoices,
-  deliveryTerms,
   designs,
-  documentTerms,
   gstStates,
   languages,
   ledgerAccounts,
   paymentMethods,
-  paymentTerms,
   priceLists,
   taxCodes,
   units,
 } from "./referenceSeed.js";
 import { sequencesFor } from "./store.js";
+import { documentSettingChoices } from "../documentSettings/formChoices.js";
 
 const typeLabels: Record<string, string> = {
   invoice: "Invoice",
@@ -52,17 +50,10 @@ export function documentFormConfig(type: string, gst: boolean) {
     sequenceNumbers: sequencesFor(type).map(({ id, label }) => ({ id, label })),
     priceLists: named(priceLists),
     documentDesigns: named(designs),
-    paymentTerms: named(paymentTerms),
-    deliveryTerms,
-    documentTerms,
+    ...documentSettingChoices(type),
     documentReminders: [
       { id: "1", name: "Friendly reminder" },
       { id: "2", name: "Final notice" },
-    ],
-    emailTemplates: [],
-    workflowStatuses: [
-      { id: "review", name: "In review" },
-      { id: "approved", name: "Approved" },
     ],
     projects: [
       { id: "1", name: "Shop" },

@@ -57,23 +57,6 @@ export const priceLists: PriceList[] = [
 /** The price list an account buys on. */
 export const accountPriceLists: Record<number, string> = { 1: "1" };
 
-export const paymentTerms = [
-  { id: "1", name: "Net 14 days", discountText: null as string | null },
-  { id: "2", name: "Net 30 days", discountText: null as string | null },
-  { id: "3", name: "2% 10, net 30", discountText: "2% discount when paid within 10 days." },
-];
-
-export const deliveryTerms = [
-  { id: "1", name: "Ex works" },
-  { id: "2", name: "Delivered duty paid" },
-];
-
-export const documentTerms = [
-  { id: "1", name: "Valid 30 days", daysExpiry: 30 },
-  { id: "2", name: "Valid 14 days", daysExpiry: 14 },
-  { id: "3", name: "General terms", daysExpiry: 0 },
-];
-
 export type DesignSettings = {
   documentSettings: Record<string, boolean>;
   documentLabels: Record<string, string | null>;

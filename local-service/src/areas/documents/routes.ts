@@ -6,6 +6,7 @@ import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
 import { companyById } from "../users/directorySeed.js";
+import { findRecord } from "../documentSettings/store.js";
 import { recordDocumentEvent } from "./activity.js";
 import { documentFormConfig, isDocumentType } from "./formConfig.js";
 import {
@@ -13,7 +14,6 @@ import {
   bankLines,
   currencyRates,
   designs,
-  paymentTerms,
   priceLists,
   taxCodes,
   taxRateOf,
@@ -189,11 +189,9 @@ export const documents: RouteModule = {
       sendJson(context.response, 200, { rate: from === to ? 1 : (currencyRates[`${from}:${to}`] ?? null) });
     }),
     get("/api/v1/documents/payment-term-discount-text", (context) => {
-      const term = paymentTerms.find((entry) => entry.id === query(context, "paymentTermId"));
-      sendJson(context.response, 200, {
-        showDiscountText: term?.discountText != null,
-        discountText: term?.discountText ?? null,
-      });
+      const term = findRecord("paymentTerms", query(context, "paymentTermId"));
+      const discountText = typeof term?.discountText === "string" ? term.discountText : null;
+      sendJson(context.response, 200, { showDiscountText: discountText !== null, discountText });
     }),
     get("/api/v1/documents/tax-code-legal-text", (context) => {
       const code = taxCodes.find((entry) => entry.id === query(context, "taxCodeId"));
