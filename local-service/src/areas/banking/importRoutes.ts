@@ -5,7 +5,7 @@ import { RequestBodyError, sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { z } from "zod";
-import type { StoredStatementLine } from "./seed.js";
+import { openLine } from "./seed.js";
 import {
   parseStructured,
   structuredFormats,
@@ -106,7 +106,7 @@ async function readSheet(part: FormPart): Promise<SheetRow[]> {
   return rows;
 }
 
-type NewLine = Omit<StoredStatementLine, "id" | "reconciled" | "bookedByEntry">;
+type NewLine = { date: string; description: string; contraAccountName: string | null; amount: number };
 
 const duplicateKey = (line: { date: string; amount: number; description: string }) =>
   `${line.date}|${line.amount.toFixed(2)}|${line.description}`;
@@ -137,7 +137,7 @@ function storeStatement(
     dateFrom: dates[0] ?? null,
     date: dates[dates.length - 1] ?? null,
     amountOpening: header.opening,
-    lines: fresh.map((line) => ({ ...line, id: book.nextId(), reconciled: false, bookedByEntry: null })),
+    lines: fresh.map((line) => openLine({ ...line, id: book.nextId() })),
   });
   return { imported: fresh.length, skipped, bankStatementIds: [id] };
 }
