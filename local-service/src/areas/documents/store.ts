@@ -149,3 +149,8 @@ export function removePayments(ids: readonly number[]): void {
   if (ids.length === 0) return;
   payments = payments.filter((payment) => !ids.includes(payment.id));
 }
+
+/** Every registered payment. */
+export function allPayments(): readonly StoredPayment[] {
+  return payments;
+}

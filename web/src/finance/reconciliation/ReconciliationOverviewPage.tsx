@@ -231,6 +231,7 @@ export function ReconciliationOverviewPage() {
             <p className="text-body-secondary">{t("label.nothing_in_this_pile", "Nothing in this pile.")}</p>
           ) : (
             <StatementLinesTable
+              key={shown}
               statementId={id}
               band={shown}
               lines={piles[shown]}

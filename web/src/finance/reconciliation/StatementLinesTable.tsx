@@ -12,6 +12,7 @@ import {
 import { BandBadge } from "./BandBadge";
 import { LineHintBadges } from "./LineHintBadges";
 import { signedAmount } from "./signedAmount";
+import { useGrowingWindow } from "./useGrowingWindow";
 import { WhatWeMakeOfIt } from "./WhatWeMakeOfIt";
 
 export type StatementLinesTableProps = {
@@ -54,6 +55,7 @@ export function StatementLinesTable({
   const isMatched = (line: StatementLine) => entries[line.id]?.band === "matched";
   const pageIds = lines.filter((line) => !isMatched(line)).map((line) => line.id);
   const chosen = new Set(selected);
+  const { limit, sentinel, more } = useGrowingWindow(lines.length);
   const open = (line: StatementLine) =>
     void navigate({
       to: "/finance/bank-statements/$id/reconcile/$lineId",
@@ -149,7 +151,7 @@ export function StatementLinesTable({
           </tr>
         </thead>
         <tbody>
-          {lines.map((line) => {
+          {lines.slice(0, limit).map((line) => {
             const entry = entries[line.id];
             const matched = isMatched(line);
             return (
@@ -223,6 +225,13 @@ export function StatementLinesTable({
               </tr>
             );
           })}
+          {more ? (
+            <tr ref={sentinel}>
+              <td colSpan={selectable ? 8 : 7} className="text-center text-body-secondary small">
+                {t("label.loading", "Loading…")}
+              </td>
+            </tr>
+          ) : null}
         </tbody>
       </table>
     </div>
