@@ -69,7 +69,7 @@ test("a suggestion is spread over its invoices and saved; booking without an acc
   await page.goto("/finance/bank-statements/7/reconcile/71");
   await expect(page.getByText("Suggested matches")).toBeVisible();
   await page.getByRole("button", { name: "Use this" }).first().click();
-  await expect(page.getByTestId("split-total")).toHaveText("250.00");
+  await expect(page.getByTestId("split-total")).toHaveText("250,00");
   await page.getByRole("button", { name: "Save match" }).click();
   await expect(page.getByText("Line matched.")).toBeVisible();
   await expect(page.getByText("Suggested matches")).toHaveCount(0);
@@ -88,7 +88,7 @@ test("a split shows the tax held in its gross amount", async ({ page }) => {
   const split = page.locator("tr[data-split='0']");
   await split.getByLabel("Amount").fill("121.00");
   await split.getByLabel("VAT", { exact: true }).selectOption({ label: "VAT 21%" });
-  await expect(split.getByTestId("split-tax")).toHaveText("21.00");
+  await expect(split.getByTestId("split-tax")).toHaveText("21,00");
   await split.getByLabel("VAT", { exact: true }).selectOption({ label: "— none —" });
-  await expect(split.getByTestId("split-tax")).toHaveText("0.00");
+  await expect(split.getByTestId("split-tax")).toHaveText("0,00");
 });

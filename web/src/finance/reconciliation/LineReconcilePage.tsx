@@ -198,7 +198,7 @@ export function LineReconcilePage() {
             </div>
           ) : null}
           <div className="row g-3">
-            <div className="col-xl-7">
+            <div className="col-xxl-7">
               <div className="card">
                 <div className="card-header fw-semibold">
                   {t("label.split_book_transaction", "Split / book transaction")}
@@ -237,7 +237,7 @@ export function LineReconcilePage() {
                 </div>
               </div>
             </div>
-            <div className="col-xl-5">
+            <div className="col-xxl-5">
               <OpenDocumentsCard
                 sale={sale}
                 documents={data.openDocuments}

@@ -1,4 +1,5 @@
 import { useTranslation } from "react-i18next";
+import { formatNumber } from "../../foundation/format/numberFormat";
 import { NativeSelect } from "../payments/NativeSelect";
 import { splitsTotal, taxInGross } from "../model/lineSplits";
 import { newSplitRow, type SplitRow } from "../model/splitRows";
@@ -25,7 +26,7 @@ export function SplitTable({ rows, options, taxTerm, onChange }: SplitTableProps
 
   return (
     <div className="table-responsive">
-      <table className="table table-sm align-middle">
+      <table className="table table-sm align-middle" style={{ minWidth: "52rem" }}>
         <thead>
           <tr>
             <th>{t("label.ledger_account", "Ledger account")}</th>
@@ -98,7 +99,7 @@ export function SplitTable({ rows, options, taxTerm, onChange }: SplitTableProps
                 </select>
               </td>
               <td className="text-end font-monospace" data-testid="split-tax">
-                {taxInGross(row.amount, percentageOf(row.taxCodeId))}
+                {formatNumber(Number(taxInGross(row.amount, percentageOf(row.taxCodeId))), 2)}
               </td>
               <td>
                 <input
@@ -127,7 +128,7 @@ export function SplitTable({ rows, options, taxTerm, onChange }: SplitTableProps
           <tr>
             <th colSpan={5}>{t("label.total", "Total")}</th>
             <th className="text-end font-monospace" data-testid="split-total">
-              {splitsTotal(rows.map((row) => row.amount))}
+              {formatNumber(Number(splitsTotal(rows.map((row) => row.amount))), 2)}
             </th>
             <th aria-hidden="true" />
           </tr>
