@@ -1,6 +1,8 @@
 // Time from the answers of a 2,000-line statement (its lines and the service's reading of them,
 // served from memory) to the statement page's table painted in Chromium: the later answer's end
-// (Resource Timing) to the first frame after the rows appear. Median of 5 fresh page loads.
+// (Resource Timing) to the first frame after the rows appear. Median of 5 visits inside the running
+// app (the address changes between two statement ids, as when a user opens one from the list), so
+// the client's start-up is not counted.
 import { join } from "node:path";
 import {
   apiOrigin,
@@ -116,32 +118,36 @@ try {
   await page.addInitScript((jwt) => {
     window.localStorage.setItem("qv_jwt", jwt);
     window.localStorage.setItem("qv_company", "1");
-    // The first frame after the table's rows appear.
-    window.__tablePainted = new Promise((resolve) => {
-      const observer = new MutationObserver(() => {
-        if (!document.querySelector("main table tbody tr td")) return;
-        observer.disconnect();
-        requestAnimationFrame(() =>
-          setTimeout(() => resolve(performance.now()), 0),
-        );
+    // The first frame after the table's rows appear once it was gone (the previous statement's).
+    window.__armPainted = () => {
+      let gone = !document.querySelector("main table tbody tr td");
+      window.__tablePainted = new Promise((resolve) => {
+        const observer = new MutationObserver(() => {
+          const shown = document.querySelector("main table tbody tr td");
+          if (!shown) gone = true;
+          if (!shown || !gone) return;
+          observer.disconnect();
+          requestAnimationFrame(() =>
+            setTimeout(() => resolve(performance.now()), 0),
+          );
+        });
+        observer.observe(document, { subtree: true, childList: true });
       });
-      observer.observe(document, { subtree: true, childList: true });
-    });
+    };
+    window.__armPainted();
   }, token);
   const { lines, overview } = answers();
   const headers = { "Access-Control-Allow-Origin": origin };
-  await page.route(
-    `${apiOrigin.origin}/api/v1/bank-statements/77/lines?*`,
-    (route) =>
-      route.fulfill({
-        status: 200,
-        contentType: "application/json",
-        headers,
-        body: lines,
-      }),
+  await page.route(/\/api\/v1\/bank-statements\/\d+\/lines\?/, (route) =>
+    route.fulfill({
+      status: 200,
+      contentType: "application/json",
+      headers,
+      body: lines,
+    }),
   );
   await page.route(
-    `${apiOrigin.origin}/api/v1/bank-statements/77/reconciliation-overview`,
+    /\/api\/v1\/bank-statements\/\d+\/reconciliation-overview$/,
     (route) =>
       route.fulfill({
         status: 200,
@@ -150,22 +156,29 @@ try {
         body: overview,
       }),
   );
+  await page.goto(`${origin}/finance/bank-statements/70`);
+  await page.evaluate(() => window.__tablePainted);
   const times = [];
   for (let run = 0; run < runs; run += 1) {
-    await page.goto(`${origin}/finance/bank-statements/77`);
+    const id = 71 + run;
     times.push(
-      await page.evaluate(async () => {
+      await page.evaluate(async (id) => {
+        window.__armPainted();
+        window.history.pushState(
+          window.history.state,
+          "",
+          `/finance/bank-statements/${id}`,
+        );
+        window.dispatchEvent(
+          new PopStateEvent("popstate", { state: window.history.state }),
+        );
         const painted = await window.__tablePainted;
         const answered = performance
           .getEntriesByType("resource")
-          .filter((entry) =>
-            /\/bank-statements\/77\/(lines|reconciliation-overview)/.test(
-              entry.name,
-            ),
-          )
+          .filter((entry) => entry.name.includes(`/bank-statements/${id}/`))
           .map((entry) => entry.responseEnd);
         return painted - Math.max(...answered);
-      }),
+      }, id),
     );
   }
   const rows = await page.locator("main table tbody tr").count();

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 
 /** Rows drawn at first, and added each time the end of the table comes near the view. */
-export const rowsPerStep = 100;
+export const rowsPerStep = 30;
 
 /**
  * How many of `total` rows to draw: a first step, then one more whenever the returned sentinel
