@@ -27,6 +27,7 @@ import { contacts } from "./contacts/routes.js";
 import { crmActivities } from "./crmActivities/routes.js";
 import { gst } from "./gst/routes.js";
 import { payments } from "./payments/routes.js";
+import { paymentLists } from "./payments/listRoutes.js";
 import { crm } from "./crm/routes.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
@@ -88,6 +89,7 @@ export const areas: RouteModule[] = [
   crmActivities,
   gst,
   payments,
+  paymentLists,
   products,
   inventory,
   productGroups,

@@ -28,11 +28,11 @@ export function applyCors(request: IncomingMessage, response: ServerResponse): b
   if (origin === undefined) return true;
   if (!isAllowedOrigin(origin)) return false;
   response.setHeader("Access-Control-Allow-Origin", origin);
-  // Refresh and sign-out carry the refresh cookie; the client reads the build headers.
+  // Refresh and sign-out carry the refresh cookie; the client reads the build and ACH file headers.
   response.setHeader("Access-Control-Allow-Credentials", "true");
   response.setHeader(
     "Access-Control-Expose-Headers",
-    "Content-Disposition, X-Client-Build-Minimum, X-Client-Upgrade",
+    "Content-Disposition, X-Client-Build-Minimum, X-Client-Upgrade, X-Ach-Count, X-Ach-Total",
   );
   return true;
 }

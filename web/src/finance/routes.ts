@@ -17,6 +17,7 @@ import {
   manualJournalSearchSchema,
 } from "./journals/journalsSearch";
 import { financeRedirects } from "./redirects";
+import { statementSearchDefaults, statementSearchSchema } from "./reconciliation/reconciliationSearch";
 
 const bankStatementTimelineRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -69,14 +70,17 @@ const financeBankStatementsIdRoute = createRoute({
 const financeBankStatementsIdIndexRoute = createRoute({
   getParentRoute: () => financeBankStatementsIdRoute,
   path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(
+    () => import("./reconciliation/ReconciliationOverviewPage"),
+    "ReconciliationOverviewPage",
+  ),
+  validateSearch: statementSearchSchema,
+  search: { middlewares: [stripSearchParams(statementSearchDefaults)] },
 });
 const financeBankStatementsIdReconcileLineIdRoute = createRoute({
   getParentRoute: () => financeBankStatementsIdRoute,
   path: "reconcile/$lineId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./reconciliation/LineReconcilePage"), "LineReconcilePage"),
 });
 const financeBankStatementsImportRoute = createRoute({
   getParentRoute: () => financeBankStatementsRoute,

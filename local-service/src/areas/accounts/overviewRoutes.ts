@@ -6,7 +6,7 @@ import type { Route, RequestContext } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { activitiesOf, activityKinds } from "../crmActivities/store.js";
 import { contactsOfAccount } from "../contacts/store.js";
-import { documentById, documentsOfAccount, paymentsOf } from "../documents/store.js";
+import { documentById, documentsOfAccount } from "../documents/store.js";
 import { allDocuments } from "../documents/store.js";
 import { findProduct } from "../products/store.js";
 import { accountDso, accountRevenue, accountSummary, accountTiles, type Period } from "./accountDashboard.js";
@@ -64,22 +64,6 @@ const noteText = (value: unknown) => (typeof value === "string" && value.trim() 
 const MAX_ATTACHMENT_BYTES = 5 * 1024 * 1024;
 const pageSize = 10;
 
-function paymentRows(type: "invoice" | "purchase", accountId: number, limit: number) {
-  const rows = documentsOfAccount(type, accountId).flatMap((document) =>
-    paymentsOf(document.id).map((payment) => ({
-      id: payment.id,
-      createdOn: `${payment.datePayment} 09:00:00`,
-      datePayment: payment.datePayment,
-      documentNumber: document.documentNumber,
-      amountInvoice: document.amountTotal,
-      amountPayment: payment.amountPayment,
-      paymentMethod: payment.paymentMethod,
-      label: payment.description,
-    })),
-  );
-  return rows.sort((a, b) => b.datePayment.localeCompare(a.datePayment)).slice(0, limit);
-}
-
 function productRows(type: string, accountId: number) {
   const counts = new Map<number, { name: string; documents: Set<number> }>();
   for (const document of allDocuments()) {
@@ -102,20 +86,6 @@ function productRows(type: string, accountId: number) {
       docCount: entry.documents.size,
     };
   });
-}
-
-function paymentsHandler(type: "invoice" | "purchase", param: string): Route["handler"] {
-  return (context) => {
-    if (requireUser(context) === null) return;
-    const accountId = Number(context.url.searchParams.get(param));
-    const asked = Number(context.url.searchParams.get("pageSize") ?? "100");
-    const limit = Number.isInteger(asked) && asked > 0 ? Math.min(asked, 500) : 100;
-    const rows = Number.isInteger(accountId) ? paymentRows(type, accountId, limit) : [];
-    sendJson(context.response, 200, {
-      rows,
-      pagination: { page: 1, pageSize: limit, total: rows.length },
-    });
-  };
 }
 
 export const accountOverviewRoutes: Route[] = [
@@ -364,6 +334,4 @@ export const accountOverviewRoutes: Route[] = [
       });
     },
   },
-  { method: "GET", path: "/api/v1/invoice-payments", handler: paymentsHandler("invoice", "accountId") },
-  { method: "GET", path: "/api/v1/purchase-payments", handler: paymentsHandler("purchase", "supplierId") },
 ];

@@ -1,11 +1,11 @@
-import ExcelJS from "exceljs";
 import { readBody } from "../../http/body.js";
 import { readFormParts, type FormPart } from "../../http/multipart.js";
+import { readSpreadsheet, writeSpreadsheet, xlsxContentType } from "../../http/spreadsheet.js";
 import { RequestBodyError, sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { z } from "zod";
-import type { StoredStatementLine } from "./seed.js";
+import { openLine } from "./seed.js";
 import {
   parseStructured,
   structuredFormats,
@@ -55,17 +55,6 @@ type SheetRow = {
 /** The last spreadsheet upload of each company, kept for the commit that follows it. */
 const pendingUploads = new WeakMap<StatementBook, SheetRow[]>();
 
-function cellText(value: ExcelJS.CellValue): string {
-  if (value === null || value === undefined) return "";
-  if (value instanceof Date) return value.toISOString().slice(0, 10);
-  if (typeof value === "object") {
-    if ("result" in value) return cellText(value.result as ExcelJS.CellValue);
-    if ("text" in value) return String(value.text);
-    if ("richText" in value) return value.richText.map((part) => part.text).join("");
-  }
-  return String(value).trim();
-}
-
 const headerKeys: Record<string, keyof SheetRow> = {
   date: "date",
   description: "description",
@@ -78,23 +67,14 @@ const headerKeys: Record<string, keyof SheetRow> = {
 };
 
 async function readSheet(part: FormPart): Promise<SheetRow[]> {
-  const workbook = new ExcelJS.Workbook();
-  let sheet: ExcelJS.Worksheet | undefined;
-  try {
-    if ((part.filename ?? "").toLowerCase().endsWith(".csv")) {
-      const { Readable } = await import("node:stream");
-      sheet = await workbook.csv.read(Readable.from([part.data]), { parserOptions: { delimiter: "," } });
-    } else {
-      await workbook.xlsx.load(part.data as unknown as ArrayBuffer);
-      sheet = workbook.worksheets[0];
-    }
-  } catch {
-    throw new RequestBodyError(422, "Could not parse the file. Save it as .xlsx or .csv from the template.");
-  }
-  if (!sheet) throw new RequestBodyError(422, "The file holds no sheet.");
+  const sheet = await readSpreadsheet(
+    part.data,
+    part.filename ?? "",
+    "Could not parse the file. Save it as .xlsx or .csv from the template.",
+  );
   const columns = new Map<keyof SheetRow, number>();
-  sheet.getRow(1).eachCell((cell, column) => {
-    const key = headerKeys[cellText(cell.value).toLowerCase()];
+  sheet.header.forEach((name, column) => {
+    const key = headerKeys[name];
     if (key !== undefined) columns.set(key, column);
   });
   if (!columns.has("date") || !columns.has("amount")) {
@@ -104,11 +84,10 @@ async function readSheet(part: FormPart): Promise<SheetRow[]> {
     );
   }
   const rows: SheetRow[] = [];
-  for (let index = 2; index <= sheet.rowCount; index += 1) {
-    const row = sheet.getRow(index);
+  for (const { cells } of sheet.rows) {
     const read = (key: keyof SheetRow) => {
       const at = columns.get(key);
-      return at === undefined ? "" : cellText(row.getCell(at).value);
+      return at === undefined ? "" : (cells[at] ?? "");
     };
     if (read("date") === "" && read("amount") === "") continue;
     const amount = read("amount");
@@ -127,7 +106,7 @@ async function readSheet(part: FormPart): Promise<SheetRow[]> {
   return rows;
 }
 
-type NewLine = Omit<StoredStatementLine, "id" | "reconciled" | "bookedByEntry">;
+type NewLine = { date: string; description: string; contraAccountName: string | null; amount: number };
 
 const duplicateKey = (line: { date: string; amount: number; description: string }) =>
   `${line.date}|${line.amount.toFixed(2)}|${line.description}`;
@@ -158,7 +137,7 @@ function storeStatement(
     dateFrom: dates[0] ?? null,
     date: dates[dates.length - 1] ?? null,
     amountOpening: header.opening,
-    lines: fresh.map((line) => ({ ...line, id: book.nextId(), reconciled: false, bookedByEntry: null })),
+    lines: fresh.map((line) => openLine({ ...line, id: book.nextId() })),
   });
   return { imported: fresh.length, skipped, bankStatementIds: [id] };
 }
@@ -189,19 +168,9 @@ export const statementImportRoutes: Route[] = [
     handler: async (context) => {
       if (requireUser(context) === null) return;
       const format = context.url.searchParams.get("format") === "xlsx" ? "xlsx" : "csv";
-      const workbook = new ExcelJS.Workbook();
-      const sheet = workbook.addWorksheet("Statement");
-      sheet.addRow(templateColumns);
-      for (const row of templateRows) sheet.addRow(row);
-      const data =
-        format === "xlsx"
-          ? Buffer.from(await workbook.xlsx.writeBuffer())
-          : Buffer.from(await workbook.csv.writeBuffer());
+      const data = await writeSpreadsheet("Statement", templateColumns, templateRows, format);
       context.response.writeHead(200, {
-        "Content-Type":
-          format === "xlsx"
-            ? "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"
-            : "text/csv",
+        "Content-Type": format === "xlsx" ? xlsxContentType : "text/csv",
         "Content-Length": data.length,
         "Content-Disposition": `attachment; filename="bank-statement-template.${format}"`,
       });

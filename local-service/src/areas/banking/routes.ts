@@ -3,6 +3,7 @@ import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import type { StoredStatement } from "./seed.js";
 import { statementImportRoutes } from "./importRoutes.js";
+import { reconciliationRoutes } from "./reconciliationRoutes.js";
 import { resetStatements, statementBookOf, type StatementBook } from "./store.js";
 
 const round = (value: number) => Math.round(value * 100) / 100;
@@ -92,5 +93,6 @@ export const banking: RouteModule = {
       },
     },
     ...statementImportRoutes,
+    ...reconciliationRoutes,
   ],
 };

@@ -1,5 +1,5 @@
 import type { IncomingMessage } from "node:http";
-import { seedStatements, type StoredStatement } from "./seed.js";
+import { seedStatements, type StoredStatement, type StoredStatementLine } from "./seed.js";
 
 export type StatementBook = { statements: StoredStatement[]; nextId: () => number };
 
@@ -19,4 +19,26 @@ export function statementBookOf(request: IncomingMessage): StatementBook {
 
 export function resetStatements(): void {
   books.clear();
+}
+
+/** A line of one of the company's statements, with its statement. */
+export function findStatementLine(
+  request: IncomingMessage,
+  lineId: number,
+): { statement: StoredStatement; line: StoredStatementLine } | undefined {
+  for (const statement of statementBookOf(request).statements) {
+    const line = statement.lines.find((candidate) => candidate.id === lineId);
+    if (line !== undefined) return { statement, line };
+  }
+  return undefined;
+}
+
+/** Opens again the lines a reversed journal entry had booked. */
+export function releaseLinesBookedBy(request: IncomingMessage, entryNumber: number): void {
+  for (const statement of statementBookOf(request).statements) {
+    for (const line of statement.lines) {
+      if (line.bookedByEntry !== entryNumber) continue;
+      Object.assign(line, { bookedByEntry: null, reconciled: false, match: null });
+    }
+  }
 }

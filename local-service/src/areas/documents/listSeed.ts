@@ -457,12 +457,13 @@ const payment = (
   documentId: number,
   amountPayment: number,
   datePayment: string,
+  paymentMethod = "bankTransfer",
 ): StoredPayment => ({
   id,
   documentId,
   amountPayment,
   datePayment,
-  paymentMethod: "bankTransfer",
+  paymentMethod,
   description: null,
   imageFileName: null,
   matchOverrideReason: null,
@@ -476,7 +477,8 @@ export function listPaymentSeed(): StoredPayment[] {
     payment(52, 3003, 500, "2026-10-01"),
     payment(53, 3004, 120, "2026-10-03"),
     payment(54, 3005, 774.4, "2026-10-15"),
-    payment(55, 3201, 847, "2026-09-30"),
-    payment(56, 3203, 50, "2026-11-01"),
+    payment(55, 3201, 847, "2026-09-30", "check"),
+    payment(56, 3203, 50, "2026-11-01", "ach"),
+    payment(57, 3202, 120, "2026-11-05", "ach"),
   ];
 }

@@ -150,33 +150,6 @@ export const gstStates = {
   stateCodesByName: { maharashtra: "27", karnataka: "29", "tamil nadu": "33", delhi: "07", gujarat: "24" },
 };
 
-/** A bank transaction a document can be started from. */
-export type BankLine = {
-  id: number;
-  bankStatementId: number;
-  accountId: number | null;
-  accountName: string | null;
-  date: string;
-  description: string;
-  amount: number;
-  contraAccountName: string | null;
-  accountReason: string | null;
-};
-
-export const bankLines: BankLine[] = [
-  {
-    id: 71,
-    bankStatementId: 7,
-    accountId: 1,
-    accountName: "Acme Retail GmbH",
-    date: "2026-11-28",
-    description: "Payment for workshop",
-    amount: 250,
-    contraAccountName: "ACME RETAIL GMBH",
-    accountReason: "Workshop 11/2026",
-  },
-];
-
 /** Hours booked for a customer, invoiced from the timesheet. */
 export type TimesheetEntry = {
   id: number;

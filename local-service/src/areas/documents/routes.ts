@@ -1,3 +1,4 @@
+import { findStatementLine } from "../banking/store.js";
 import type { IncomingMessage } from "node:http";
 import { z } from "zod";
 import { readBody } from "../../http/body.js";
@@ -11,7 +12,6 @@ import { recordDocumentEvent } from "./activity.js";
 import { documentFormConfig, isDocumentType } from "./formConfig.js";
 import {
   accountPriceLists,
-  bankLines,
   currencyRates,
   designs,
   priceLists,
@@ -233,17 +233,19 @@ export const documents: RouteModule = {
       });
     }),
     get("/api/v1/bank-statement-lines/:id/document-prefill", (context) => {
-      const line = bankLines.find((entry) => entry.id === Number(context.params.id));
-      if (!line) return sendError(context.response, 404, "We couldn’t find this bank transaction.");
+      const found = findStatementLine(context.request, Number(context.params.id));
+      if (!found) return sendError(context.response, 404, "We couldn’t find this bank transaction.");
+      const { line, statement } = found;
+      const account = line.recognised === null ? undefined : findAccount(line.recognised.accountId);
       sendJson(context.response, 200, {
-        accountId: line.accountId === null ? null : String(line.accountId),
-        accountName: line.accountName,
+        accountId: account === undefined ? null : String(account.id),
+        accountName: account?.companyName ?? null,
         date: line.date,
         description: line.description,
-        amount: line.amount,
-        bankStatementId: String(line.bankStatementId),
+        amount: Math.abs(line.amount),
+        bankStatementId: String(statement.id),
         contraAccountName: line.contraAccountName,
-        accountReason: line.accountReason,
+        accountReason: account === undefined ? null : line.hints.accountRef,
       });
     }),
     get("/api/v1/timesheet-invoice/prefill", (context) => {

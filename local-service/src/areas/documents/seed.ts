@@ -241,6 +241,10 @@ export type StoredPayment = {
   /** The bank transaction it was matched from, if any. */
   bankStatementId?: number | null;
   bankStatementLineId?: number | null;
+  /** The number of the check printed for it, once one was. */
+  checkNumber?: number | null;
+  /** When it was put in an ACH file, if it was. */
+  achExportedOn?: string | null;
 };
 
 export function paymentSeed(): StoredPayment[] {

@@ -143,3 +143,14 @@ export function removeDocument(id: number): boolean {
   documents = documents.filter((document) => document.id !== id);
   return documents.length < before;
 }
+
+/** Removes payments, as when the bank line they came from is unmatched. */
+export function removePayments(ids: readonly number[]): void {
+  if (ids.length === 0) return;
+  payments = payments.filter((payment) => !ids.includes(payment.id));
+}
+
+/** Every registered payment. */
+export function allPayments(): readonly StoredPayment[] {
+  return payments;
+}

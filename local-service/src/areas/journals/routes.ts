@@ -8,7 +8,8 @@ import { bookOf, today } from "../ledger/store.js";
 import { accountIds, journals, relations, type StoredJournalEntry, type StoredJournalLine } from "./seed.js";
 import { journalBookOf, resetJournals, type JournalBook } from "./store.js";
 import { recurringJournalRoutes } from "./recurring.js";
-import { bankLines, type BankLine } from "../documents/referenceSeed.js";
+import { findStatementLine, releaseLinesBookedBy } from "../banking/store.js";
+import type { StoredStatementLine } from "../banking/seed.js";
 
 const listShape: ListShape = {
   fields: {
@@ -67,7 +68,7 @@ function options(context: RequestContext) {
 }
 
 /** The fixed bank side of a journal raised from a bank line: money in is a debit of the bank account. */
-function prefillOf(line: BankLine) {
+function prefillOf(line: StoredStatementLine, bankStatementId: number) {
   return {
     date: line.date,
     description: line.description,
@@ -80,7 +81,7 @@ function prefillOf(line: BankLine) {
       },
     ],
     bankStatementLineId: line.id,
-    bankStatementId: line.bankStatementId,
+    bankStatementId,
     contraAccountName: line.contraAccountName,
   };
 }
@@ -150,7 +151,7 @@ async function saveJournal(context: RequestContext, existing: StoredJournalEntry
   const lines: StoredJournalLine[] = body.lines.map((line) => ({ ...line, id: book.nextId() }));
   const bankLine =
     existing === null && body.bankStatementLineId !== null
-      ? bankLines.find((candidate) => candidate.id === body.bankStatementLineId)
+      ? findStatementLine(context.request, body.bankStatementLineId)?.line
       : undefined;
   if (body.bankStatementLineId !== null && existing === null && bankLine === undefined) {
     sendJson(context.response, 422, { message: "We couldn’t find this bank transaction." });
@@ -158,9 +159,7 @@ async function saveJournal(context: RequestContext, existing: StoredJournalEntry
   }
   if (body.action === "post") {
     const refusal =
-      bankLine !== undefined && book.reconciledLineIds.has(bankLine.id)
-        ? "This bank transaction is already reconciled."
-        : postRefusal(lines);
+      bankLine?.reconciled === true ? "This bank transaction is already reconciled." : postRefusal(lines);
     if (refusal !== null) {
       sendJson(context.response, 422, { message: refusal });
       return;
@@ -186,7 +185,7 @@ async function saveJournal(context: RequestContext, existing: StoredJournalEntry
     Object.assign(entry, { status: "posted", entryNumber: book.nextNumber(), postedOn: `${today()} 12:00` });
     // Only posting reconciles the line; a saved draft leaves it open.
     if (bankLine !== undefined) {
-      book.reconciledLineIds.add(bankLine.id);
+      Object.assign(bankLine, { reconciled: true, bookedByEntry: entry.entryNumber });
       Object.assign(entry, { journalType: "bank", sourceType: "bankStatementLine" });
     }
   }
@@ -297,12 +296,15 @@ export const journalRoutes: RouteModule = {
           sendJson(context.response, 200, options(context));
           return;
         }
-        const line = bankLines.find((candidate) => String(candidate.id) === lineId);
-        if (line === undefined) {
+        const found = findStatementLine(context.request, Number(lineId));
+        if (found === undefined) {
           sendError(context.response, 404, "We couldn’t find this bank transaction.");
           return;
         }
-        sendJson(context.response, 200, { ...options(context), prefill: prefillOf(line) });
+        sendJson(context.response, 200, {
+          ...options(context),
+          prefill: prefillOf(found.line, found.statement.id),
+        });
       },
     },
     {
@@ -399,6 +401,7 @@ export const journalRoutes: RouteModule = {
         };
         entry.status = "reversed";
         book.entries.push(reversal);
+        if (entry.entryNumber !== null) releaseLinesBookedBy(context.request, entry.entryNumber);
         sendJson(context.response, 200, { id: reversal.id });
       },
     },

@@ -20,8 +20,6 @@ export type StoredRecurringJournal = {
 export type JournalBook = {
   entries: StoredJournalEntry[];
   recurring: StoredRecurringJournal[];
-  /** Bank statement lines a posted journal has reconciled. */
-  reconciledLineIds: Set<number>;
   nextId: () => number;
   nextNumber: () => number;
 };
@@ -39,7 +37,6 @@ export function journalBookOf(request: IncomingMessage): JournalBook {
     book = {
       entries,
       recurring: seedRecurringJournals(),
-      reconciledLineIds: new Set(),
       nextId: () => (lastId += 1),
       nextNumber: () => (lastNumber += 1),
     };

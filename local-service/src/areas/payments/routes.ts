@@ -22,6 +22,7 @@ const paymentMethods = [
   { value: "cash", label: "Cash" },
   { value: "creditCard", label: "Credit card" },
   { value: "check", label: "Check" },
+  { value: "ach", label: "ACH" },
 ];
 const currencySymbols: Record<string, string> = { EUR: "€", GBP: "£", USD: "$", INR: "₹" };
 const isoDate = /^\d{4}-\d{2}-\d{2}$/;

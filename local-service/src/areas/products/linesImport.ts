@@ -1,6 +1,6 @@
-import ExcelJS from "exceljs";
 import { RequestBodyError, sendError, sendJson } from "../../http/respond.js";
 import { readFormParts } from "../../http/multipart.js";
+import { readSpreadsheet, writeSpreadsheet, xlsxContentType } from "../../http/spreadsheet.js";
 import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findProductByCode } from "./store.js";
@@ -8,53 +8,33 @@ import { findProductByCode } from "./store.js";
 /** Most rows one import reads; the rest of the sheet is refused rather than cut silently. */
 export const maxImportRows = 200;
 const sampleColumns = ["productNumber", "articleCode", "quantity"];
-const xlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
 type SheetRow = { row: number; productNumber: string; articleCode: string; quantity: string };
 
-function cellText(value: ExcelJS.CellValue): string {
-  if (value === null || value === undefined) return "";
-  if (typeof value === "object") {
-    if ("result" in value) return cellText(value.result as ExcelJS.CellValue);
-    if ("text" in value) return String(value.text);
-    if ("richText" in value) return value.richText.map((part) => part.text).join("");
-  }
-  return String(value).trim();
-}
-
 /** The sheet's rows under a header row that names the columns; a sheet without one is refused. */
 async function readSheetRows(data: Buffer, filename: string): Promise<SheetRow[]> {
-  const workbook = new ExcelJS.Workbook();
-  let sheet: ExcelJS.Worksheet | undefined;
-  try {
-    if (filename.toLowerCase().endsWith(".csv")) {
-      const { Readable } = await import("node:stream");
-      sheet = await workbook.csv.read(Readable.from([data]));
-    } else {
-      await workbook.xlsx.load(data as unknown as ArrayBuffer);
-      sheet = workbook.worksheets[0];
-    }
-  } catch {
-    throw new RequestBodyError(422, "The file could not be read. Save it as .xlsx or .csv and try again.");
-  }
-  if (!sheet) throw new RequestBodyError(422, "The file holds no sheet.");
-  const header = new Map<string, number>();
-  sheet.getRow(1).eachCell((cell, column) => header.set(cellText(cell.value).toLowerCase(), column));
-  const column = (name: string) => header.get(name.toLowerCase());
+  const sheet = await readSpreadsheet(
+    data,
+    filename,
+    "The file could not be read. Save it as .xlsx or .csv and try again.",
+  );
+  const column = (name: string) => {
+    const at = sheet.header.indexOf(name.toLowerCase());
+    return at < 0 ? undefined : at;
+  };
   if (column("productNumber") === undefined && column("articleCode") === undefined) {
     throw new RequestBodyError(422, "The first row must name the columns productNumber or articleCode.");
   }
   const rows: SheetRow[] = [];
-  for (let index = 2; index <= sheet.rowCount; index += 1) {
-    const row = sheet.getRow(index);
+  for (const { row, cells } of sheet.rows) {
     const read = (name: string) => {
       const at = column(name);
-      return at === undefined ? "" : cellText(row.getCell(at).value);
+      return at === undefined ? "" : (cells[at] ?? "");
     };
     const productNumber = read("productNumber");
     const articleCode = read("articleCode");
     if (productNumber === "" && articleCode === "") continue;
-    rows.push({ row: index, productNumber, articleCode, quantity: read("quantity") });
+    rows.push({ row, productNumber, articleCode, quantity: read("quantity") });
   }
   return rows;
 }
@@ -68,14 +48,17 @@ export const linesImport: RouteModule = {
       path: "/api/v1/documents/lines-import-sample",
       handler: async (context) => {
         if (requireUser(context) === null) return;
-        const workbook = new ExcelJS.Workbook();
-        const sheet = workbook.addWorksheet("Lines");
-        sheet.addRow(sampleColumns);
-        sheet.addRow(["P-1001", "", 2]);
-        sheet.addRow(["", "NB-A5", 10]);
-        const data = Buffer.from(await workbook.xlsx.writeBuffer());
+        const data = await writeSpreadsheet(
+          "Lines",
+          sampleColumns,
+          [
+            ["P-1001", "", 2],
+            ["", "NB-A5", 10],
+          ],
+          "xlsx",
+        );
         context.response.writeHead(200, {
-          "Content-Type": xlsxType,
+          "Content-Type": xlsxContentType,
           "Content-Length": data.length,
           "Content-Disposition": 'attachment; filename="lines-sample.xlsx"',
         });

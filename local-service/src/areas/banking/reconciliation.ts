@@ -1,0 +1,125 @@
+import type { IncomingMessage } from "node:http";
+import { findAccount } from "../accounts/store.js";
+import { allDocuments, paidStatus } from "../documents/store.js";
+import type { StoredDocument } from "../documents/seed.js";
+import { bookOf } from "../ledger/store.js";
+import type { StoredLedgerAccount } from "../ledger/seed.js";
+import type { StoredStatementLine } from "./seed.js";
+
+export type Band = "ready" | "suggested" | "review" | "matched";
+
+const cents = (value: number) => Math.round(value * 100) / 100;
+
+/** Money in is settled against sales invoices, money out against purchase invoices. */
+export const documentTypeOf = (line: StoredStatementLine) => (line.amount < 0 ? "purchase" : "invoice");
+
+/** Issued documents of a type that still have something open, oldest first. */
+export function openDocuments(type: "invoice" | "purchase", accountId?: number): StoredDocument[] {
+  return allDocuments()
+    .filter(
+      (document) =>
+        document.type === type &&
+        document.status === 2 &&
+        (accountId === undefined || document.accountId === accountId) &&
+        paidStatus(document).unpaidAmount > 0,
+    )
+    .sort((a, b) => a.dateDocument.localeCompare(b.dateDocument) || a.id - b.id);
+}
+
+/** The recognised account's open documents that together cover the line, in order. */
+export function suggestedDocuments(line: StoredStatementLine): StoredDocument[] {
+  if (line.recognised === null) return [];
+  const chosen: StoredDocument[] = [];
+  let left = Math.abs(line.amount);
+  for (const document of openDocuments(documentTypeOf(line), line.recognised.accountId)) {
+    if (left <= 0) break;
+    chosen.push(document);
+    left = cents(left - paidStatus(document).unpaidAmount);
+  }
+  return chosen;
+}
+
+export const ledgerText = (account: StoredLedgerAccount | undefined) =>
+  account === undefined ? null : { code: account.code, name: account.description };
+
+/** The ledger account a settled line went to: its first split's, when it has one. */
+export function bookedLedgerAccount(request: IncomingMessage, line: StoredStatementLine) {
+  const id = line.match?.splits.find((split) => split.ledgerAccountId !== null)?.ledgerAccountId;
+  return bookOf(request).accounts.find((account) => account.id === id);
+}
+
+/** The service's view of one line, or null when it has nothing to say (the line needs the user). */
+export function reconciliationEntry(request: IncomingMessage, line: StoredStatementLine) {
+  if (line.reconciled) {
+    const accountId = line.match?.accountId ?? null;
+    const documents = (line.match?.splits ?? []).flatMap((split) => {
+      const document = allDocuments().find((candidate) => candidate.id === split.moduleLineId);
+      return document === undefined
+        ? []
+        : [
+            {
+              id: document.id,
+              documentType: document.type,
+              number: document.documentNumber,
+              amount: split.amount,
+            },
+          ];
+    });
+    return {
+      band: "matched" as Band,
+      reconciledTo: {
+        accountId,
+        accountName: accountId === null ? null : (findAccount(accountId)?.companyName ?? null),
+        documents,
+      },
+    };
+  }
+  if (line.recognised !== null) {
+    const documents = suggestedDocuments(line);
+    const account = findAccount(line.recognised.accountId);
+    const sure = line.recognised.strong;
+    return {
+      band: (sure ? "ready" : "suggested") as Band,
+      suggestion: {
+        accountName: account?.companyName ?? null,
+        documentCount: documents.length,
+        reason: sure
+          ? `The statement names ${line.hints.accountRef ?? "the account"}${documents.length > 0 ? `; it settles ${documents.map((document) => document.documentNumber).join(", ")}` : "; it goes on account"}.`
+          : "The payer's name and account number look like this account.",
+      },
+    };
+  }
+  if (line.remembered !== null) {
+    const remembered = line.remembered;
+    const account = bookOf(request).accounts.find((candidate) => candidate.id === remembered.ledgerAccountId);
+    if (account !== undefined) {
+      return {
+        band: "suggested" as Band,
+        ledgerSuggestion: {
+          ledgerAccountId: account.id,
+          ledgerAccountCode: account.code,
+          ledgerAccountName: account.description,
+          reason: remembered.reason,
+        },
+      };
+    }
+  }
+  return null;
+}
+
+/** A line as the statement's line list and the bank-transactions list show it. */
+export function lineView(request: IncomingMessage, line: StoredStatementLine) {
+  const booked = bookedLedgerAccount(request, line);
+  return {
+    id: line.id,
+    date: line.date,
+    contraAccountName: line.contraAccountName,
+    contraAccountNumber: line.contraAccountNumber,
+    description: line.description,
+    debitCredit: line.amount < 0 ? "debit" : "credit",
+    amount: Math.abs(line.amount),
+    ledgerAccountCode: booked?.code ?? null,
+    ledgerAccountName: booked?.description ?? null,
+    hints: line.hints,
+  };
+}
