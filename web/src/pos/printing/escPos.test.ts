@@ -14,7 +14,11 @@ describe("printer text", () => {
     ["accents outside the code page are dropped", "Brașov ă", "Brasov a"],
     ["rupee and minus are spelled out", "₹ −5", "Rs -5"],
     ["arrows and Polish ł", "a→b←c ł Ł", "a->b<-c l L"],
-    ["narrow, thin, figure and no-break spaces become blanks", "1\u202f€ 2\u2009x\u2007y\u00a0z", "1 € 2 x y z"],
+    [
+      "narrow, thin, figure and no-break spaces become blanks",
+      "1\u202f€ 2\u2009x\u2007y\u00a0z",
+      "1 € 2 x y z",
+    ],
     ["tab, line feed and carriage return become blanks", "a\tb\nc\rd", "a b c d"],
     ["a character with no form prints ?", "日本 ✓", "?? ?"],
     ["an emoji is one ?", "ok 😀", "ok ?"],
@@ -112,13 +116,31 @@ describe("slipToEscPos", () => {
   const centre = [27, 97, 1];
 
   it("prints a row whose amount is strong between bold on and off", () => {
-    const bytes = slipToEscPos(slip('<div class="pos-slip__row"><span>Total</span><strong>9.00</strong></div>'), 16);
-    expect([...bytes]).toEqual([...header, ...left, 27, 69, 1, ...latin("Total       9.00\n"), 27, 69, 0, ...tail]);
+    const bytes = slipToEscPos(
+      slip('<div class="pos-slip__row"><span>Total</span><strong>9.00</strong></div>'),
+      16,
+    );
+    expect([...bytes]).toEqual([
+      ...header,
+      ...left,
+      27,
+      69,
+      1,
+      ...latin("Total       9.00\n"),
+      27,
+      69,
+      0,
+      ...tail,
+    ]);
   });
 
   it.each([
     ["a rule", '<div class="pos-slip__rule"></div>', [...latin("-".repeat(10)), LF]],
-    ["a plain line with bold off", "<div>Served by Ann</div>", [27, 69, 0, ...latin("Served by\nAnn\n"), ...left]],
+    [
+      "a plain line with bold off",
+      "<div>Served by Ann</div>",
+      [27, 69, 0, ...latin("Served by\nAnn\n"), ...left],
+    ],
     [
       "a strong line",
       "<div><strong>Shop</strong></div>",

@@ -20,15 +20,42 @@ describe("parsePrinterAddress", () => {
 
 describe("printerProfile", () => {
   it.each([
-    [{ maker: "EPSON", model: "TM-T88V" }, { columns: 48, paper: "80 mm" }],
-    [{ maker: "Kestrel Print", model: "KP-80 II" }, { columns: 48, paper: "80 mm" }],
-    [{ maker: "EPSON", model: "TM-P20" }, { columns: 32, paper: "58 mm" }],
-    [{ maker: "Star", model: "mPOP" }, { columns: 32, paper: "58 mm" }],
-    [{ maker: "STAR", model: "TSP143IIIU" }, { columns: 48, paper: "80 mm" }],
-    [{ maker: "BIXOLON", model: "SRP-350III" }, { columns: 42, paper: "80 mm" }],
-    [{ maker: "Citizen", model: "CT-S310II" }, { columns: 48, paper: "80 mm" }],
-    [{ maker: null, model: "POS-58" }, { columns: 32, paper: "58 mm" }],
-    [{ maker: "Generic", model: "Thermal 80mm" }, { columns: 48, paper: "80 mm" }],
+    [
+      { maker: "EPSON", model: "TM-T88V" },
+      { columns: 48, paper: "80 mm" },
+    ],
+    [
+      { maker: "Kestrel Print", model: "KP-80 II" },
+      { columns: 48, paper: "80 mm" },
+    ],
+    [
+      { maker: "EPSON", model: "TM-P20" },
+      { columns: 32, paper: "58 mm" },
+    ],
+    [
+      { maker: "Star", model: "mPOP" },
+      { columns: 32, paper: "58 mm" },
+    ],
+    [
+      { maker: "STAR", model: "TSP143IIIU" },
+      { columns: 48, paper: "80 mm" },
+    ],
+    [
+      { maker: "BIXOLON", model: "SRP-350III" },
+      { columns: 42, paper: "80 mm" },
+    ],
+    [
+      { maker: "Citizen", model: "CT-S310II" },
+      { columns: 48, paper: "80 mm" },
+    ],
+    [
+      { maker: null, model: "POS-58" },
+      { columns: 32, paper: "58 mm" },
+    ],
+    [
+      { maker: "Generic", model: "Thermal 80mm" },
+      { columns: 48, paper: "80 mm" },
+    ],
     [{ maker: "Generic", model: "T800" }, null],
     [{ maker: null, model: null }, null],
     [{ maker: " ", model: "" }, null],

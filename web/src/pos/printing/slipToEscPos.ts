@@ -11,7 +11,9 @@ function textOf(node: Node): string {
 function isStrong(element: Element): boolean {
   if (element.tagName === "STRONG") return true;
   const children = element.children;
-  return children.length === 1 && children[0]?.tagName === "STRONG" && textOf(children[0]) === textOf(element);
+  return (
+    children.length === 1 && children[0]?.tagName === "STRONG" && textOf(children[0]) === textOf(element)
+  );
 }
 
 function holdsBlocks(element: Element): boolean {
