@@ -189,7 +189,6 @@ describe("CloseRegisterDialog", () => {
   });
 
   it("shows the report's message when it cannot load, and a cash movement replaces the report", async () => {
-    const user = userEvent.setup();
     const xReport = vi.fn<ShiftActions["xReport"]>().mockResolvedValueOnce("The report needs a connection.");
     render(
       <CloseRegisterDialog
