@@ -188,7 +188,7 @@ describe("CloseRegisterDialog", () => {
     expect(onClosed).toHaveBeenCalled();
   });
 
-  it("shows the report's message when it cannot load, and a cash movement replaces the report", async () => {
+  it("shows the report's message when it cannot load", async () => {
     const xReport = vi.fn<ShiftActions["xReport"]>().mockResolvedValueOnce("The report needs a connection.");
     render(
       <CloseRegisterDialog
