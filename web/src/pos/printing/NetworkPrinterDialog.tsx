@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useId, useState } from "react";
+import { useEffect, useId, useState } from "react";
 import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button, classNames } from "../../foundation/ui/Button";
@@ -45,7 +45,8 @@ export function NetworkPrinterDialog({
   onCancel,
 }: NetworkPrinterDialogProps) {
   const [printers, setPrinters] = useState<DiscoveredPrinter[]>([]);
-  const [looking, setLooking] = useState(false);
+  const [looking, setLooking] = useState(true);
+  const [lookRound, setLookRound] = useState(0);
   const [lookError, setLookError] = useState<string | null>(null);
   const [typed, setTyped] = useState("");
   const [chosen, setChosen] = useState<Chosen | null>(null);
@@ -58,22 +59,31 @@ export function NetworkPrinterDialog({
   const [testError, setTestError] = useState<string | null>(null);
   const widthId = useId();
 
-  const look = useCallback(async () => {
-    setLooking(true);
-    setLookError(null);
-    try {
-      setPrinters(await discoverNetworkPrinters());
-    } catch (error) {
-      setPrinters([]);
-      setLookError(printerReason(error));
-    } finally {
-      setLooking(false);
-    }
-  }, []);
-
   useEffect(() => {
-    void look();
-  }, [look]);
+    let current = true;
+    discoverNetworkPrinters()
+      .then((found) => {
+        if (!current) return;
+        setPrinters(found);
+        setLookError(null);
+      })
+      .catch((error: unknown) => {
+        if (!current) return;
+        setPrinters([]);
+        setLookError(printerReason(error));
+      })
+      .finally(() => {
+        if (current) setLooking(false);
+      });
+    return () => {
+      current = false;
+    };
+  }, [lookRound]);
+
+  const lookAgain = () => {
+    setLooking(true);
+    setLookRound((round) => round + 1);
+  };
 
   const choose = async (printer: Chosen) => {
     setChosen(printer);
@@ -147,7 +157,7 @@ export function NetworkPrinterDialog({
     >
       <div className="d-flex align-items-center justify-content-between mb-2">
         <h3 className="h6 mb-0">{translate("pos.printer.found", "Printers on this network")}</h3>
-        <Button variant="ghost" size="sm" disabled={looking} onClick={() => void look()}>
+        <Button variant="ghost" size="sm" disabled={looking} onClick={lookAgain}>
           {looking
             ? translate("pos.printer.looking", "Looking…")
             : translate("pos.printer.look_again", "Look again")}
