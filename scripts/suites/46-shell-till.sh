@@ -37,7 +37,7 @@ cases=("printer commands called by a page answer the address rules' exact messag
   "a printer that is switched off does not answer, within the connect time"
   "discovery from the page lists the printer on the namespace's own /24"
   "the client's receipt reaches the printer byte for byte, and the drawer pulse follows"
-  "a switched-off printer gets one retry, then the error toast and the print dialog"
+  "a switched-off printer ends in the error toast and the print dialog"
   "the network printer dialog finds the printer by the sweep, proposes 48 columns and prints the test"
   "the till window opens once for racing calls and is brought back rather than duplicated"
   "the till window keeps running after main closes, and the program ends with the last window"

@@ -183,6 +183,19 @@ async function withTillPrinting(d) {
   await waitFor("the printing harness", () => d.execute("return !!window.kestraneTillPrinting;"), 5000);
 }
 
+// The next `count` connections the stand-in printer recorded on the port, in the order they closed.
+async function recordingsSince(before, port, count) {
+  const names = await waitFor(`${count} recordings at the stand-in printer`, () => {
+    const fresh = [...receivedFiles()].filter((file) => !before.has(file) && file.startsWith(`${port}-`));
+    return fresh.length >= count ? fresh : null;
+  });
+  const sequence = (name) => Number(name.slice(name.indexOf("-") + 1, -".bin".length));
+  return names
+    .sort((a, b) => sequence(a) - sequence(b))
+    .slice(0, count)
+    .map((name) => [...readFileSync(join(received, name))]);
+}
+
 const drive = (d, call, ...args) =>
   d.executeAsync(
     `const done = arguments[arguments.length - 1]; window.kestraneTillPrinting.${call}(...Array.from(arguments).slice(0, -1))` +
@@ -194,17 +207,18 @@ await test("the client's receipt reaches the printer byte for byte, and the draw
   const d = await session();
   await withTillPrinting(d);
   const before = receivedFiles();
-  assert.deepEqual(await drive(d, "printSale", printer, 48), { errors: [], printDialogs: 0, sends: 2 });
-  assert.deepEqual(await newlyReceived(before, 9100), receiptFixture);
-  const afterReceipt = receivedFiles();
-  assert.deepEqual(await newlyReceived(afterReceipt, 9100), [27, 112, 0, 25, 250]);
+  const seen = await drive(d, "printSale", printer, 48);
+  assert.deepEqual({ errors: seen.errors, printDialogs: seen.printDialogs }, { errors: [], printDialogs: 0 });
+  const [receipt, drawer] = await recordingsSince(before, 9100, 2);
+  assert.deepEqual(receipt, receiptFixture);
+  assert.deepEqual(drawer, [27, 112, 0, 25, 250]);
 });
 
-await test("a switched-off printer gets one retry, then the error toast and the print dialog", async () => {
+await test("a switched-off printer ends in the error toast and the print dialog", async () => {
   const d = await session();
   await withTillPrinting(d);
+  // The retry itself is counted by the client's unit and browser tests; here the real command fails twice.
   const seen = await drive(d, "printSale", switchedOff, 48);
-  assert.equal(seen.sends, 2, "the first send and its one retry");
   assert.equal(seen.printDialogs, 1);
   assert.equal(seen.errors.length, 1);
   assert.match(
@@ -232,8 +246,15 @@ await test("the network printer dialog finds the printer by the sweep, proposes 
     model: "Kestrel Print KP-80 II",
     columns: 48,
   });
-  const test = Buffer.from(await newlyReceived(before, 9100)).toString("latin1");
-  assert.ok(test.includes(`${"-".repeat(48)}\n${"1234567890".repeat(5).slice(0, 48)}\n`), test);
+  // The identity queries' connections come first; the last one closed is the test print.
+  const widthTest = `${"-".repeat(48)}\n${"1234567890".repeat(5).slice(0, 48)}\n`;
+  const fresh = () => [...receivedFiles()].filter((file) => !before.has(file) && file.startsWith("9100-"));
+  const printed = await waitFor("the test print at the stand-in printer", () =>
+    fresh()
+      .map((name) => readFileSync(join(received, name)).toString("latin1"))
+      .find((text) => text.includes(widthTest)),
+  );
+  assert.ok(printed.includes("Front counter\n"), printed);
 });
 
 // ---- the till window -------------------------------------------------------

@@ -31,6 +31,8 @@ const tillPrinting = {
   async printSale(host: string, columns: number) {
     await storeNetworkPrinter({ connection: "network", host, port: 9100, model: null, columns });
     const seen = { errors: [] as string[], printDialogs: 0, sends: 0 };
+    // Sends are counted where the shell's interface can be wrapped (the browser flows' stand-in);
+    // the desktop app's own interface cannot be, and its suite reads the printer's recordings.
     const internals = window.__KESTRANE_INTERNALS__;
     if (!internals) throw new Error("not in the desktop app");
     const invoke = internals.invoke;
