@@ -1,3 +1,4 @@
+import "./shifts.css";
 import { useState } from "react";
 import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";

@@ -1,3 +1,4 @@
+import "./shifts.css";
 import { useEffect, useState } from "react";
 import { translate } from "../../foundation/i18n/i18n";
 import { Button } from "../../foundation/ui/Button";
