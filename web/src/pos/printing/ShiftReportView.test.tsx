@@ -42,6 +42,14 @@ const report = (fields: Record<string, unknown> = {}): ShiftReport =>
         discountPercent: null,
         approver: "Mia",
       },
+      {
+        number: "R1-2-000005",
+        line: "Cake",
+        priceFrom: null,
+        priceTo: null,
+        discountPercent: 15,
+        approver: { name: "Ann" },
+      },
     ],
     invoicedApart: [{ number: "R1-2-000004", customer: "Jo Jansen", invoice: "INV-9", total: 20 }],
     summaryInvoice: { number: "INV-10" },
@@ -80,6 +88,7 @@ describe("ShiftReportView", () => {
     expect(rowAmount("Short")).toBe("€1.07");
     expect(screen.getByText("Difference approved by Mia")).toBeInTheDocument();
     expect(rowAmount("R1-2-000003 Tea €4.00 → €3.50")).toBe("Mia");
+    expect(rowAmount("R1-2-000005 Cake −15%")).toBe("Ann");
     expect(rowAmount("R1-2-000004 Jo Jansen → INV-9")).toBe("€20.00");
     expect(rowAmount("Booked as invoice")).toBe("INV-10");
     expect(screen.getByText("2 receipt(s) to check — see the shift in the app.")).toBeInTheDocument();

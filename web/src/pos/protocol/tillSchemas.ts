@@ -154,7 +154,9 @@ export const shiftReportSchema = z.looseObject({
         priceFrom: amountOrNull.optional(),
         priceTo: amountOrNull.optional(),
         discountPercent: amountOrNull.optional(),
-        approver: z.string().catch(""),
+        approver: z
+          .union([z.string(), z.looseObject({ name: z.string() }).transform((approver) => approver.name)])
+          .catch(""),
       }),
     )
     .catch([]),
