@@ -36,6 +36,9 @@ cases=("printer commands called by a page answer the address rules' exact messag
   "a receipt sent from the page reaches the printer unchanged, and the printer says who it is"
   "a printer that is switched off does not answer, within the connect time"
   "discovery from the page lists the printer on the namespace's own /24"
+  "the client's receipt reaches the printer byte for byte, and the drawer pulse follows"
+  "a switched-off printer ends in the error toast and the print dialog"
+  "the network printer dialog finds the printer by the sweep, proposes 48 columns and prints the test"
   "the till window opens once for racing calls and is brought back rather than duplicated"
   "the till window keeps running after main closes, and the program ends with the last window"
   "main keeps running after the till window closes, and a later call opens a new one")

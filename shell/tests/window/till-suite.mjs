@@ -8,8 +8,11 @@
 // KESTRANE_TILL_RECEIVED (where it writes what it received),
 // KESTRANE_TILL_SWITCHED_OFF (an address on the link that nobody holds).
 import { execFileSync, spawnSync } from "node:child_process";
-import { readFileSync, readdirSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
 
 import {
@@ -145,6 +148,113 @@ await test("discovery from the page lists the printer on the namespace's own /24
   assert.deepEqual(await invoke(d, "pos_printer_discover"), {
     value: [{ host: printer, port: 9100, name: null, source: "sweep" }],
   });
+});
+
+// ---- the client's printing -------------------------------------------------
+
+const webRoot = fileURLToPath(new URL("../../../web/", import.meta.url));
+const receiptFixture = [...readFileSync(join(webRoot, "src/pos/printing/fixtures/receipt-48.bin"))];
+
+// The client's printing modules, bundled once and put into the window's page by script.
+let printingScript = null;
+async function withTillPrinting(d) {
+  if (printingScript === null) {
+    const { build } = await import(pathToFileURL(createRequire(join(webRoot, "package.json")).resolve("vite")).href);
+    const out = mkdtempSync(join(tmpdir(), "till-printing-"));
+    try {
+      const result = await build({
+        configFile: false,
+        logLevel: "silent",
+        root: webRoot,
+        define: { "process.env.NODE_ENV": JSON.stringify("production") },
+        build: {
+          write: false,
+          minify: false,
+          outDir: out,
+          lib: { entry: join(webRoot, "e2e/harness/tillPrinting.ts"), formats: ["iife"], name: "kestraneTillPrinting" },
+        },
+      });
+      printingScript = (Array.isArray(result) ? result[0] : result).output[0].code;
+    } finally {
+      rmSync(out, { recursive: true, force: true });
+    }
+  }
+  await d.execute(printingScript);
+  await waitFor("the printing harness", () => d.execute("return !!window.kestraneTillPrinting;"), 5000);
+}
+
+// The next `count` connections the stand-in printer recorded on the port, in the order they closed.
+async function recordingsSince(before, port, count) {
+  const names = await waitFor(`${count} recordings at the stand-in printer`, () => {
+    const fresh = [...receivedFiles()].filter((file) => !before.has(file) && file.startsWith(`${port}-`));
+    return fresh.length >= count ? fresh : null;
+  });
+  const sequence = (name) => Number(name.slice(name.indexOf("-") + 1, -".bin".length));
+  return names
+    .sort((a, b) => sequence(a) - sequence(b))
+    .slice(0, count)
+    .map((name) => [...readFileSync(join(received, name))]);
+}
+
+const drive = (d, call, ...args) =>
+  d.executeAsync(
+    `const done = arguments[arguments.length - 1]; window.kestraneTillPrinting.${call}(...Array.from(arguments).slice(0, -1))` +
+      ".then(done, (e) => done({ failed: String(e && e.message || e) }));",
+    args,
+  );
+
+await test("the client's receipt reaches the printer byte for byte, and the drawer pulse follows", async () => {
+  const d = await session();
+  await withTillPrinting(d);
+  const before = receivedFiles();
+  const seen = await drive(d, "printSale", printer, 48);
+  assert.deepEqual({ errors: seen.errors, printDialogs: seen.printDialogs }, { errors: [], printDialogs: 0 });
+  const [receipt, drawer] = await recordingsSince(before, 9100, 2);
+  assert.deepEqual(receipt, receiptFixture);
+  assert.deepEqual(drawer, [27, 112, 0, 25, 250]);
+});
+
+await test("a switched-off printer ends in the error toast and the print dialog", async () => {
+  const d = await session();
+  await withTillPrinting(d);
+  // The retry itself is counted by the client's unit and browser tests; here the real command fails twice.
+  const seen = await drive(d, "printSale", switchedOff, 48);
+  assert.equal(seen.printDialogs, 1);
+  assert.equal(seen.errors.length, 1);
+  assert.match(
+    seen.errors[0],
+    new RegExp(
+      `^The receipt printer did not print: The printer did not print: The printer at ${switchedOff.replace(/\./g, "\\.")} did not answer: .+ Printing through the browser instead\\.$`,
+    ),
+  );
+});
+
+await test("the network printer dialog finds the printer by the sweep, proposes 48 columns and prints the test", async () => {
+  const d = await session();
+  await withTillPrinting(d);
+  const before = receivedFiles();
+  const shown = await drive(d, "setUpPrinter", "Front counter");
+  assert.equal(shown.listed, printer);
+  assert.equal(shown.identity, "It says it is: Kestrel Print KP-80 II That is a 80 mm printer.");
+  assert.equal(shown.width, "48");
+  assert.deepEqual(shown.used, {
+    connection: "network",
+    usbVendorId: null,
+    usbProductId: null,
+    host: printer,
+    port: 9100,
+    model: "Kestrel Print KP-80 II",
+    columns: 48,
+  });
+  // The identity queries' connections come first; the last one closed is the test print.
+  const widthTest = `${"-".repeat(48)}\n${"1234567890".repeat(5).slice(0, 48)}\n`;
+  const fresh = () => [...receivedFiles()].filter((file) => !before.has(file) && file.startsWith("9100-"));
+  const printed = await waitFor("the test print at the stand-in printer", () =>
+    fresh()
+      .map((name) => readFileSync(join(received, name)).toString("latin1"))
+      .find((text) => text.includes(widthTest)),
+  );
+  assert.ok(printed.includes("Front counter\n"), printed);
 });
 
 // ---- the till window -------------------------------------------------------

@@ -146,8 +146,30 @@ export const shiftReportSchema = z.looseObject({
       closingNote: text.optional(),
     })
     .catch({ openingFloat: 0, taken: 0, movements: [], expected: 0 }),
-  approvals: z.array(z.looseObject({})).catch([]),
-  invoicedApart: z.array(z.looseObject({})).catch([]),
+  approvals: z
+    .array(
+      z.looseObject({
+        number: z.string().catch(""),
+        line: z.string().catch(""),
+        priceFrom: amountOrNull.optional(),
+        priceTo: amountOrNull.optional(),
+        discountPercent: amountOrNull.optional(),
+        approver: z
+          .union([z.string(), z.looseObject({ name: z.string() }).transform((approver) => approver.name)])
+          .catch(""),
+      }),
+    )
+    .catch([]),
+  invoicedApart: z
+    .array(
+      z.looseObject({
+        number: z.string().catch(""),
+        customer: z.string().catch(""),
+        invoice: text.optional(),
+        total: number,
+      }),
+    )
+    .catch([]),
   summaryInvoice: z
     .looseObject({ number: z.string().catch("") })
     .nullable()

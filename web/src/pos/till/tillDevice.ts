@@ -15,11 +15,11 @@ export type PosSession = {
 
 export type PosPrinter = {
   connection: "network" | "usb" | "serial";
-  usbVendorId?: number;
-  usbProductId?: number;
+  usbVendorId?: number | null;
+  usbProductId?: number | null;
   host?: string;
   port?: number;
-  model?: string;
+  model?: string | null;
   columns?: number;
 };
 

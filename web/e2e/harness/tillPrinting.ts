@@ -1,0 +1,112 @@
+// The till's printing, bundled on its own for the desktop window's till suite, which drives it in
+// the real window against a stand-in printer until the sale screen prints through it.
+import { createElement } from "react";
+import { createRoot } from "react-dom/client";
+import { flushSync } from "react-dom";
+import { NetworkPrinterDialog } from "../../src/pos/printing/NetworkPrinterDialog";
+import { openCashDrawer, printSlip } from "../../src/pos/printing/printFlow";
+import { charactersPerLine, printBytes, storeNetworkPrinter } from "../../src/pos/printing/printJobs";
+import { ReceiptSlip } from "../../src/pos/printing/ReceiptSlip";
+import { fixtureBootstrap, fixtureSale } from "../../src/pos/printing/receiptFixture";
+import type { PosPrinter } from "../../src/pos/till/tillDevice";
+
+const network = { receiptPrinter: "network", printerBaudRate: 9600, cashDrawer: true } as const;
+
+/** The reviewed receipt fixture's layout: its fixed time, rendered into a detached element. */
+function fixtureSlip(): Element {
+  Date.prototype.toLocaleString = () => "14/03/2026, 11:30:00";
+  const host = document.createElement("div");
+  flushSync(() =>
+    createRoot(host).render(
+      createElement(ReceiptSlip, { order: fixtureSale(), bootstrap: fixtureBootstrap(), cashierName: "Ann" }),
+    ),
+  );
+  const slip = host.querySelector(".pos-slip");
+  if (!slip) throw new Error("the receipt did not render");
+  return slip;
+}
+
+const tillPrinting = {
+  /** Prints the fixture sale to the network printer, then opens the drawer; answers what the cashier saw. */
+  async printSale(host: string, columns: number) {
+    await storeNetworkPrinter({ connection: "network", host, port: 9100, model: null, columns });
+    const seen = { errors: [] as string[], printDialogs: 0, sends: 0 };
+    // Sends are counted where the shell's interface can be wrapped (the browser flows' stand-in);
+    // the desktop app's own interface cannot be, and its suite reads the printer's recordings.
+    const internals = window.__KESTRANE_INTERNALS__;
+    if (!internals) throw new Error("not in the desktop app");
+    const invoke = internals.invoke;
+    internals.invoke = (name, args) => {
+      if (name === "pos_printer_send") seen.sends += 1;
+      return invoke(name, args);
+    };
+    const deps = {
+      printBytes,
+      browserPrint: () => void (seen.printDialogs += 1),
+      showError: (message: string) => void seen.errors.push(message),
+      columns: charactersPerLine(48),
+    };
+    await printSlip(fixtureSlip(), network, deps);
+    if (seen.errors.length === 0) await openCashDrawer(network, deps);
+    internals.invoke = invoke;
+    return seen;
+  },
+
+  /** Opens the network printer dialog and walks it as a cashier does; answers what it showed and kept. */
+  async setUpPrinter(registerName: string) {
+    const root = document.createElement("div");
+    document.body.append(root);
+    let used: PosPrinter | null = null;
+    createRoot(root).render(
+      createElement(NetworkPrinterDialog, {
+        registerName,
+        registerColumns: 32,
+        onUse: (printer: PosPrinter) => {
+          used = printer;
+        },
+        onCancel: () => {},
+      }),
+    );
+    const dialog = () => document.querySelector<HTMLElement>("[role=dialog]");
+    const until = async <T>(find: () => T | null | undefined, what: string): Promise<T> => {
+      for (let i = 0; i < 400; i += 1) {
+        const found = find();
+        if (found) return found;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      throw new Error(`the dialog never showed ${what}`);
+    };
+    const button = (name: string | RegExp) =>
+      [...(dialog()?.querySelectorAll("button") ?? [])].find((entry) =>
+        typeof name === "string" ? entry.textContent?.trim() === name : name.test(entry.textContent ?? ""),
+      );
+    const found = await until(() => button(/^10\.\d+\.\d+\.\d+$/), "a printer");
+    const listed = found.textContent;
+    found.click();
+    const identity = await until(
+      () => document.querySelector("[data-testid=printer-identity]")?.textContent,
+      "what the printer is",
+    );
+    const width = (dialog()?.querySelector("select") as HTMLSelectElement).value;
+    button("Print a test")?.click();
+    await until(
+      () => (dialog()?.textContent?.includes("Does the dashed line") ? true : null),
+      "the test's hint",
+    );
+    const use = await until(() => {
+      const entry = button("Use this printer");
+      return entry && !entry.disabled ? entry : null;
+    }, "Use this printer enabled");
+    use.click();
+    return { listed, identity, width, used };
+  },
+};
+
+declare global {
+  // Global augmentation of the browser's window needs an interface.
+  // eslint-disable-next-line @typescript-eslint/consistent-type-definitions
+  interface Window {
+    kestraneTillPrinting: typeof tillPrinting;
+  }
+}
+window.kestraneTillPrinting = tillPrinting;

@@ -1,0 +1,88 @@
+import { useCallback, useRef, useState } from "react";
+import { translate } from "../../foundation/i18n/i18n";
+import { useToast } from "../../foundation/ui/ToastProvider";
+import { registerSettings } from "../protocol/registerSettings";
+import type { PosBootstrap } from "../protocol/tillSchemas";
+import { NetworkPrinterDialog } from "./NetworkPrinterDialog";
+import { PosPrintArea, type PrintRequest } from "./PosPrintArea";
+import { printerMessages, printerReason, PrinterError } from "./printerError";
+import { openCashDrawer, printSlip, printTarget } from "./printFlow";
+import { charactersPerLine, connectPrinter, printBytes, storeNetworkPrinter } from "./printJobs";
+import { connectedTestPrint } from "./testPrints";
+
+const RENDER_DELAY_MS = 50;
+
+/** The till's printing: receipts and reports, the cash drawer and connecting the printer. */
+export function usePosPrinting(bootstrap: PosBootstrap | null) {
+  const toast = useToast();
+  const area = useRef<HTMLDivElement>(null);
+  const [request, setRequest] = useState<PrintRequest | null>(null);
+  const [networkDialog, setNetworkDialog] = useState(false);
+  const settings = registerSettings(bootstrap);
+  const columns = charactersPerLine(settings.printerColumns);
+  const showError = useCallback((message: string) => void toast.error(message), [toast]);
+
+  const print = useCallback(
+    (next: PrintRequest) =>
+      new Promise<void>((resolve) => {
+        setRequest(next);
+        window.setTimeout(() => {
+          const slip = area.current?.querySelector(".pos-slip") ?? null;
+          void printSlip(slip, settings, {
+            printBytes,
+            browserPrint: () => window.print(),
+            showError,
+            columns,
+          }).then(resolve);
+        }, RENDER_DELAY_MS);
+      }),
+    [columns, settings, showError],
+  );
+
+  const openDrawer = useCallback(
+    () => openCashDrawer(settings, { printBytes, showError }),
+    [settings, showError],
+  );
+
+  const connectReceiptPrinter = useCallback(async () => {
+    const target = printTarget(settings);
+    if (!target) return;
+    if (target.connection === "network") {
+      setNetworkDialog(true);
+      return;
+    }
+    try {
+      await connectPrinter(target);
+      await printBytes(target, connectedTestPrint(bootstrap?.register.name ?? "", columns));
+      toast.success(translate("pos.printer.connected", printerMessages.connected));
+    } catch (error) {
+      if (error instanceof PrinterError && error.code === "not-chosen") return;
+      showError(
+        translate("pos.printer.not_connected", "The receipt printer could not be connected: {{reason}}", {
+          reason: printerReason(error),
+        }),
+      );
+    }
+  }, [bootstrap, columns, settings, showError, toast]);
+
+  const elements = bootstrap ? (
+    <>
+      <PosPrintArea ref={area} request={request} bootstrap={bootstrap} />
+      {networkDialog ? (
+        <NetworkPrinterDialog
+          registerName={bootstrap.register.name}
+          registerColumns={settings.printerColumns}
+          onCancel={() => setNetworkDialog(false)}
+          onUse={(printer) => {
+            setNetworkDialog(false);
+            void storeNetworkPrinter(printer).then(() =>
+              toast.success(translate("pos.printer.connected", printerMessages.connected)),
+            );
+          }}
+        />
+      ) : null}
+    </>
+  ) : null;
+
+  return { elements, print, openDrawer, connectReceiptPrinter };
+}
