@@ -96,7 +96,7 @@ const contactsRoute = createRoute({
 const crmActivitiesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/activities",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./activities/ActivityLogPage"), "ActivityLogPage"),
 });
 const crmForecastRoute = createRoute({
   getParentRoute: () => rootRoute,
