@@ -77,7 +77,10 @@ const contactCreateRoute = createRoute({
 const contactDashboardContactIdRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "dashboard/$contactId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./contactDashboard/ContactDashboardRoute"),
+    "ContactDashboardRoute",
+  ),
 });
 const contactEditRoute = createRoute({
   getParentRoute: () => contactRoute,
