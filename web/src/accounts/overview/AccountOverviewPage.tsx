@@ -8,6 +8,7 @@ import { Alert, Badge } from "../../foundation/ui/Badge";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { Tabs } from "../../foundation/ui/Tabs";
 import { AccountAddressesPanel } from "../accountSettings/AccountAddressesPanel";
+import { AccountSettingsPanel } from "../accountSettings/AccountSettingsPanel";
 import { CrmActivityModal } from "../activities/CrmActivityModal";
 import { useQuickLogActivity } from "../activities/useQuickLogActivity";
 import { accountShowQuery } from "../api/accountOverview";
@@ -48,6 +49,7 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
   const linked = useQuery(linkedContactsQuery(accountId));
   const [tab, setTab] = useState<Tab>("overview");
   const [addressesOpen, setAddressesOpen] = useState(false);
+  const [settingsOpen, setSettingsOpen] = useState(false);
   const [activityDialog, setActivityDialog] = useState<ActivityDialog | null>(null);
   const primary = shown.data?.contacts.find((contact) => contact.isPrimary) ?? null;
   const quickLog = useQuickLogActivity({
@@ -117,6 +119,12 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
             label: t("label.addresses", "Addresses"),
             icon: "fa-location-dot",
             onClick: () => setAddressesOpen(true),
+          },
+          {
+            key: "settings",
+            label: t("label.account_settings", "Account settings"),
+            icon: "fa-sliders",
+            onClick: () => setSettingsOpen(true),
           },
         ]}
       />
@@ -218,6 +226,14 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
           accountContactId={null}
           contactOptions={contacts.map((contact) => ({ id: contact.id, label: contactFullName(contact) }))}
           item={activityDialog.item}
+        />
+      )}
+      {settingsOpen && (
+        <AccountSettingsPanel
+          accountId={accountId}
+          isCustomer={account.isCustomer}
+          isSupplier={account.isSupplier}
+          onClose={() => setSettingsOpen(false)}
         />
       )}
       {addressesOpen && (
