@@ -26,16 +26,16 @@ export function FavoriteStar({ contactId, isFavorite }: FavoriteStarProps) {
     }
   };
 
+  const label = favorite
+    ? t("label.remove_from_favorites", "Remove from favorites")
+    : t("label.mark_as_favorite", "Mark as favorite");
   return (
     <button
       type="button"
+      aria-label={label}
       className={`btn btn-link p-0 text-decoration-none ${favorite ? "text-warning" : "text-muted"}`}
       aria-pressed={favorite}
-      title={
-        favorite
-          ? t("label.remove_from_favorites", "Remove from favorites")
-          : t("label.mark_as_favorite", "Mark as favorite")
-      }
+      title={label}
       onClick={() => void onClick()}
     >
       {favorite ? "★" : "☆"}
