@@ -37,7 +37,7 @@ test("an account of both sides switches sides, and — sends the invoice's payme
 
   await dialog.getByRole("button", { name: "Supplier", exact: true }).click();
   await expect(dialog.getByText("Supplier defaults")).toBeVisible();
-  await expect(dialog.getByText("Supplier settings")).toBeVisible();
+  await expect(dialog.getByText("Supplier settings", { exact: true })).toBeVisible();
   await expect(dialog.getByText("Project rates", { exact: true })).toHaveCount(0);
   // Outside US sales tax there is no W-9 card.
   await expect(dialog.getByText("W-9 and 1099")).toHaveCount(0);
@@ -71,7 +71,11 @@ test("under US sales tax the W-9 card keeps, replaces and removes the TIN", asyn
   await expect(card.getByText("TIN on file:")).toContainText("••-•••4321");
 
   await card.getByRole("button", { name: "Remove the stored number" }).click();
-  await page.getByRole("dialog").last().getByRole("button", { name: "Remove" }).click();
+  await page
+    .getByRole("dialog")
+    .filter({ hasText: "Remove the stored TIN?" })
+    .getByRole("button", { name: "Remove", exact: true })
+    .click();
   await expect.poll(() => saves.at(-1)?.tin).toBe("");
   await expect(card.getByRole("button", { name: "Remove the stored number" })).toHaveCount(0);
 });
