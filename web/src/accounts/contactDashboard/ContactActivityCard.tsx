@@ -3,6 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { NativeSelect } from "../../finance/payments/NativeSelect";
 import { formatDateTime } from "../../foundation/format/dateFormat";
+import { htmlToText } from "../../foundation/safety/htmlToText";
 import { Alert } from "../../foundation/ui/Badge";
 import { Card } from "../../foundation/ui/Card";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
@@ -105,7 +106,7 @@ export function ContactActivityCard({ contactId, accountId, onLog, onEdit }: Con
                   </div>
                   <div className="small text-muted">{moment ? formatDateTime(moment) : "—"}</div>
                   {typeof entry.activity.notes === "string" && entry.activity.notes !== "" && (
-                    <div className="text-preline">{entry.activity.notes}</div>
+                    <div className="text-preline">{htmlToText(entry.activity.notes)}</div>
                   )}
                 </div>
                 <RowActionsMenu
