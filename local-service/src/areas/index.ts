@@ -25,6 +25,7 @@ import { freeTools } from "./free/routes.js";
 import { accounts } from "./accounts/routes.js";
 import { contacts } from "./contacts/routes.js";
 import { crmActivities } from "./crmActivities/routes.js";
+import { tasks } from "./tasks/routes.js";
 import { gst } from "./gst/routes.js";
 import { payments } from "./payments/routes.js";
 import { paymentLists } from "./payments/listRoutes.js";
@@ -87,6 +88,7 @@ export const areas: RouteModule[] = [
   accounts,
   contacts,
   crmActivities,
+  tasks,
   gst,
   payments,
   paymentLists,

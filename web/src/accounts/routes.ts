@@ -1,4 +1,4 @@
-import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, notFound, stripSearchParams } from "@tanstack/react-router";
 import { queryClient } from "../foundation/api/queryClient";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
@@ -11,6 +11,7 @@ import {
 import { accountListSearch } from "./accountListSearch";
 import { contactCreateSearch } from "./contactSearchParams";
 import { accountsRedirects } from "./redirects";
+import type { TaskModule } from "./api/tasks";
 
 const accountRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -77,7 +78,10 @@ const contactCreateRoute = createRoute({
 const contactDashboardContactIdRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "dashboard/$contactId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./contactDashboard/ContactDashboardRoute"),
+    "ContactDashboardRoute",
+  ),
 });
 const contactEditRoute = createRoute({
   getParentRoute: () => contactRoute,
@@ -96,7 +100,7 @@ const contactsRoute = createRoute({
 const crmActivitiesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/activities",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./activities/ActivityLogPage"), "ActivityLogPage"),
 });
 const crmForecastRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -154,7 +158,7 @@ const crmPipelinesRoute = createRoute({
 const crmTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/tasks",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./tasks/CrmTasksPage"), "CrmTasksPage"),
 });
 const crmWorkflowsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -205,21 +209,29 @@ const mailboxMessageIdRoute = createRoute({
 const tasksModuleAccountIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "tasks/$module/$accountId",
+  // Only the two sides of an account have tasks; another word is no page.
+  params: {
+    parse: ({ module, accountId }) => {
+      if (module !== "customer" && module !== "supplier") throw notFound();
+      return { module: module as TaskModule, accountId };
+    },
+    stringify: ({ module, accountId }) => ({ module, accountId }),
+  },
 });
 const tasksModuleAccountIdIndexRoute = createRoute({
   getParentRoute: () => tasksModuleAccountIdRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./tasks/TaskRoutes"), "AccountTasksRoute"),
 });
 const tasksModuleAccountIdCreateRoute = createRoute({
   getParentRoute: () => tasksModuleAccountIdRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./tasks/TaskRoutes"), "TaskCreateRoute"),
 });
 const tasksEditTaskIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "tasks/edit/$taskId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./tasks/TaskRoutes"), "TaskEditRoute"),
 });
 
 /** The routes of this part below the root. */

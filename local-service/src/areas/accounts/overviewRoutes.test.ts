@@ -62,8 +62,8 @@ describe("account overview", () => {
     const calls = crm.calls as Array<{ id: number }>;
     expect(Object.keys(crm).sort()).toEqual(["calls", "emails", "meetings", "sms", "whatsapp"]);
     expect(calls.length).toBeGreaterThan(0);
-    expect((await call("DELETE", `/api/v1/crm/calls/${calls[0]?.id}`)).status).toBe(200);
-    expect((await call("DELETE", `/api/v1/crm/calls/${calls[0]?.id}`)).status).toBe(404);
+    expect((await call("DELETE", `/api/v1/crm/call/${calls[0]?.id}`)).status).toBe(200);
+    expect((await call("DELETE", `/api/v1/crm/call/${calls[0]?.id}`)).status).toBe(404);
   });
 
   it("pages the account's documents of a type", async () => {

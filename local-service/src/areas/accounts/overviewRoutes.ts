@@ -4,7 +4,7 @@ import { readFormFile, safeFileName } from "../../http/formFile.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { Route, RequestContext } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { activitiesOf, activityKinds } from "../crmActivities/store.js";
+import { activitiesOf, type ActivityKind } from "../crmActivities/store.js";
 import { contactsOfAccount } from "../contacts/store.js";
 import { documentById, documentsOfAccount } from "../documents/store.js";
 import { allDocuments } from "../documents/store.js";
@@ -60,6 +60,15 @@ const noteBody = z.object({
   note: z.unknown().optional(),
 });
 const noteText = (value: unknown) => (typeof value === "string" && value.trim() !== "" ? value.trim() : null);
+
+/** The overview's activity lists by channel key, and the kind each lists. */
+const overviewChannels: Array<[string, ActivityKind]> = [
+  ["calls", "call"],
+  ["emails", "email"],
+  ["meetings", "meeting"],
+  ["sms", "sms"],
+  ["whatsapp", "whatsapp"],
+];
 
 const MAX_ATTACHMENT_BYTES = 5 * 1024 * 1024;
 const pageSize = 10;
@@ -168,13 +177,13 @@ export const accountOverviewRoutes: Route[] = [
       const account = liveAccount(context);
       if (!account) return;
       const answer: Record<string, unknown> = {};
-      for (const kind of activityKinds) {
-        answer[kind] = activitiesOf(
+      for (const [channel, kind] of overviewChannels) {
+        answer[channel] = activitiesOf(
           (activity) => activity.kind === kind && activity.accountId === account.id,
         ).map((activity) => ({
           id: activity.id,
           date: activity.date,
-          subject: activity.subject,
+          subject: activity.fields.subject || null,
           notes: activity.notes,
         }));
       }

@@ -10,6 +10,8 @@ import { accountRecordRoutes } from "./recordRoutes.js";
 import { accountOverviewRoutes } from "./overviewRoutes.js";
 import { resetAccountOverview } from "./overviewStore.js";
 import { accountAddressRoutes, resetAccountAddresses } from "./addressRoutes.js";
+import { accountSettingsRoutes } from "./settingsRoutes.js";
+import { resetAccountSettings } from "./settingsStore.js";
 
 type Body = Record<string, unknown>;
 
@@ -108,6 +110,7 @@ export const accounts: RouteModule = {
     resetAccounts();
     resetAccountOverview();
     resetAccountAddresses();
+    resetAccountSettings();
   },
   routes: [
     {
@@ -177,5 +180,6 @@ export const accounts: RouteModule = {
     ...accountRecordRoutes,
     ...accountOverviewRoutes,
     ...accountAddressRoutes,
+    ...accountSettingsRoutes,
   ],
 };

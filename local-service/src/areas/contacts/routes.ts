@@ -7,6 +7,7 @@ import { requireUser } from "../../session/authenticate.js";
 import { demoColleague } from "../users/seed.js";
 import { findAccount } from "../accounts/store.js";
 import { contactBody, contactErrors, contactFieldsOf } from "./contactBody.js";
+import { contactDashboardRoutes, resetContactFiles } from "./dashboardRoutes.js";
 import { contactOptionLists, relationRoles, type StoredContact } from "./seed.js";
 import {
   addContact,
@@ -75,7 +76,7 @@ function formOptions(accountId: number | null, except?: number) {
   return { ...contactOptionLists, managers };
 }
 
-function currentUserId(username: string): string {
+export function currentUserId(username: string): string {
   return username.trim().toLowerCase() === demoColleague.email ? "2" : "1";
 }
 
@@ -100,8 +101,12 @@ const relationBody = z.object({
 
 export const contacts: RouteModule = {
   name: "contacts",
-  reset: resetContacts,
+  reset: () => {
+    resetContacts();
+    resetContactFiles();
+  },
   routes: [
+    ...contactDashboardRoutes,
     {
       method: "GET",
       path: "/api/v1/contacts",

@@ -12,9 +12,10 @@ import {
   accountDocumentsQuery,
   accountNotesQuery,
   accountPaymentsQuery,
-  useDeleteCrmActivity,
-  type CrmKind,
 } from "../api/accountOverview";
+import { useDeleteActivity } from "../api/crmActivities";
+import { activityKindInfo, type ActivityKind } from "../model/activityKinds";
+import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { feedText, sortFeed, visibleFeed, type FeedItem } from "../model/accountOverview";
 import { crmChannels } from "./crmChannels";
 
@@ -23,6 +24,8 @@ export type AccountActivityFeedProps = {
   isCustomer: boolean;
   isSupplier: boolean;
   onDocuments: () => void;
+  /** Opens the activity dialog for a new activity of the kind. */
+  onLog: (kind: ActivityKind) => void;
 };
 
 /** What was said, written, sent and paid on the account, newest first. */
@@ -31,6 +34,7 @@ export function AccountActivityFeed({
   isCustomer,
   isSupplier,
   onDocuments,
+  onLog,
 }: AccountActivityFeedProps) {
   const { t } = useTranslation();
   const flash = useFlash();
@@ -42,11 +46,11 @@ export function AccountActivityFeed({
   const purchases = useQuery({ ...accountDocumentsQuery(accountId, "purchase", 1), enabled: isSupplier });
   const received = useQuery({ ...accountPaymentsQuery("customer", accountId, 10), enabled: isCustomer });
   const made = useQuery({ ...accountPaymentsQuery("supplier", accountId, 10), enabled: isSupplier });
-  const remove = useDeleteCrmActivity(accountId);
+  const remove = useDeleteActivity(accountId);
 
   const items: FeedItem[] = [];
   for (const channel of crmChannels) {
-    for (const activity of crm.data?.[channel.kind] ?? []) {
+    for (const activity of crm.data?.[channel.key] ?? []) {
       items.push({
         key: `${channel.kind}-${activity.id}`,
         icon: channel.icon,
@@ -100,32 +104,42 @@ export function AccountActivityFeed({
     (query) => query.data === undefined,
   );
 
-  const onDelete = async (activity: { kind: string; id: string }) => {
+  const onDelete = async (activity: { kind: ActivityKind; id: string }) => {
     const confirmed = await confirm({
       body: t("label.delete_activity_confirm", "Delete this activity?"),
       confirmLabel: t("label.delete", "Delete"),
       tone: "danger",
     });
     if (!confirmed) return;
-    remove.mutate(
-      { kind: activity.kind as CrmKind, id: activity.id },
-      {
-        onSuccess: () => flash.success("delete_success", "Activity deleted."),
-        onError: () =>
-          flash.toast.error(
-            t("message.activity_delete_failed", "Could not delete the activity. Please try again."),
-          ),
-      },
-    );
+    remove.mutate(activity, {
+      onSuccess: () => flash.success("delete_success", "Activity deleted."),
+      onError: () =>
+        flash.toast.error(
+          t("message.activity_delete_failed", "Could not delete the activity. Please try again."),
+        ),
+    });
   };
 
   return (
     <Card
       title={t("label.activity", "Activity")}
       actions={
-        <Button variant="ghost" size="sm" onClick={onDocuments}>
-          {t("label.documents", "Documents")}
-        </Button>
+        <div className="d-flex gap-2 align-items-center">
+          <Button variant="ghost" size="sm" onClick={onDocuments}>
+            {t("label.documents", "Documents")}
+          </Button>
+          <RowActionsMenu
+            trigger="button"
+            label={t("label.log_activity", "Log activity")}
+            triggerContent={t("label.log_activity", "Log activity")}
+            actions={crmChannels.map((channel) => ({
+              key: channel.kind,
+              label: t(activityKindInfo[channel.kind].labelKey, activityKindInfo[channel.kind].label),
+              icon: channel.icon,
+              onClick: () => onLog(channel.kind),
+            }))}
+          />
+        </div>
       }
     >
       {nothingLoaded ? (
@@ -157,7 +171,7 @@ export function AccountActivityFeed({
                     variant="ghost"
                     size="sm"
                     aria-label={t("label.delete", "Delete")}
-                    onClick={() => void onDelete(item.activity as { kind: string; id: string })}
+                    onClick={() => void onDelete(item.activity as { kind: ActivityKind; id: string })}
                   >
                     <i className="fas fa-trash" aria-hidden="true" />
                   </Button>

@@ -5,13 +5,20 @@ import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
 import { SafeHtml } from "../../foundation/safety/SafeHtml";
 import { Card } from "../../foundation/ui/Card";
+import { QuickActionBar } from "../activities/QuickActionBar";
 import type { AccountShow } from "../api/accountOverview";
+import type { ActivityKind } from "../model/activityKinds";
+import { crmChannels } from "./crmChannels";
 import { addressLines, sameAddressLines } from "../model/accountOverview";
 
-export type AccountKeyInfoCardProps = { show: AccountShow; onManageAddresses: () => void };
+export type AccountKeyInfoCardProps = {
+  show: AccountShow;
+  onManageAddresses: () => void;
+  onQuickAction: (kind: ActivityKind) => void;
+};
 
 /** Who the account is: owner, reach, addresses, tax number and description. */
-export function AccountKeyInfoCard({ show, onManageAddresses }: AccountKeyInfoCardProps) {
+export function AccountKeyInfoCard({ show, onManageAddresses, onQuickAction }: AccountKeyInfoCardProps) {
   const { t } = useTranslation();
   const { term } = useTaxTerm();
   const { account } = show;
@@ -67,7 +74,9 @@ export function AccountKeyInfoCard({ show, onManageAddresses }: AccountKeyInfoCa
   ];
 
   return (
-    <Card title={t("label.key_information", "Key information")}>
+    <Card>
+      <QuickActionBar actions={crmChannels} onAction={onQuickAction} />
+      <h2 className="h6">{t("label.key_information", "Key information")}</h2>
       <dl className="mb-0">
         {rows.map(([label, value]) => (
           <div key={label} className="mb-2">

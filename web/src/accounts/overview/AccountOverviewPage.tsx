@@ -8,9 +8,14 @@ import { Alert, Badge } from "../../foundation/ui/Badge";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { Tabs } from "../../foundation/ui/Tabs";
 import { AccountAddressesPanel } from "../accountSettings/AccountAddressesPanel";
+import { AccountSettingsPanel } from "../accountSettings/AccountSettingsPanel";
+import { CrmActivityModal } from "../activities/CrmActivityModal";
+import { useQuickLogActivity } from "../activities/useQuickLogActivity";
 import { accountShowQuery } from "../api/accountOverview";
 import { linkedContactsQuery } from "../api/contacts";
 import { AccountContactsPanel } from "../contacts/AccountContactsPanel";
+import { activityKindInfo, type ActivityItem, type ActivityKind } from "../model/activityKinds";
+import { contactFullName } from "../model/contactNames";
 import { RecordHeader } from "../recordHeader/RecordHeader";
 import { AccountContactsCard } from "./AccountContactsCard";
 import { AccountDashboard } from "./AccountDashboard";
@@ -27,6 +32,8 @@ export type AccountOverviewPageProps = { accountId: string };
 
 type Tab = "overview" | "contacts" | "documents" | "payments" | "products";
 
+type ActivityDialog = { kind: ActivityKind; item: ActivityItem | null };
+
 const customerDocuments = [
   ["invoice", "label.invoice", "Invoice"],
   ["quote", "label.quote", "Quote"],
@@ -42,6 +49,14 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
   const linked = useQuery(linkedContactsQuery(accountId));
   const [tab, setTab] = useState<Tab>("overview");
   const [addressesOpen, setAddressesOpen] = useState(false);
+  const [settingsOpen, setSettingsOpen] = useState(false);
+  const [activityDialog, setActivityDialog] = useState<ActivityDialog | null>(null);
+  const primary = shown.data?.contacts.find((contact) => contact.isPrimary) ?? null;
+  const quickLog = useQuickLogActivity({
+    accountId,
+    accountContactId: primary?.id ?? null,
+    onAddNotes: (kind, item) => setActivityDialog({ kind, item }),
+  });
 
   if (shown.isError) {
     return (
@@ -56,6 +71,14 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
   const linkedContacts = (linked.data ?? []).filter((relation) => !ownIds.has(relation.contactId));
   const contactCount = contacts.length + linkedContacts.length;
   const createSearch = { from: "account", relatedId: accountId } as never;
+  const onQuickAction = (kind: ActivityKind) => {
+    const reach = {
+      email: account.email || primary?.email,
+      phone: account.phoneOffice || primary?.phoneOffice || primary?.phoneMobile,
+      mobile: primary?.phoneMobile,
+    };
+    if (kind === "meeting" || !quickLog(kind, reach)) setActivityDialog({ kind, item: null });
+  };
 
   const actions = (
     <div className="d-flex gap-2">
@@ -97,6 +120,12 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
             icon: "fa-location-dot",
             onClick: () => setAddressesOpen(true),
           },
+          {
+            key: "settings",
+            label: t("label.account_settings", "Account settings"),
+            icon: "fa-sliders",
+            onClick: () => setSettingsOpen(true),
+          },
         ]}
       />
     </div>
@@ -137,7 +166,11 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
         {tab === "overview" && (
           <div className="row g-3">
             <div className="col-lg-4 col-xl-3 d-flex flex-column gap-3">
-              <AccountKeyInfoCard show={shown.data} onManageAddresses={() => setAddressesOpen(true)} />
+              <AccountKeyInfoCard
+                show={shown.data}
+                onManageAddresses={() => setAddressesOpen(true)}
+                onQuickAction={onQuickAction}
+              />
               <AccountFilesPanel accountId={accountId} />
             </div>
             <div className="col-lg-8 col-xl-6 d-flex flex-column gap-3">
@@ -151,6 +184,7 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
                 isCustomer={account.isCustomer}
                 isSupplier={account.isSupplier}
                 onDocuments={() => setTab("documents")}
+                onLog={(kind) => setActivityDialog({ kind, item: null })}
               />
             </div>
             <div className="col-12 col-xl-3 d-flex flex-column gap-3">
@@ -182,6 +216,26 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
           />
         )}
       </div>
+      {activityDialog !== null && (
+        <CrmActivityModal
+          show
+          onHide={() => setActivityDialog(null)}
+          crmType={activityDialog.kind}
+          dateField={activityKindInfo[activityDialog.kind].dateField}
+          accountId={accountId}
+          accountContactId={null}
+          contactOptions={contacts.map((contact) => ({ id: contact.id, label: contactFullName(contact) }))}
+          item={activityDialog.item}
+        />
+      )}
+      {settingsOpen && (
+        <AccountSettingsPanel
+          accountId={accountId}
+          isCustomer={account.isCustomer}
+          isSupplier={account.isSupplier}
+          onClose={() => setSettingsOpen(false)}
+        />
+      )}
       {addressesOpen && (
         <AccountAddressesPanel accountId={accountId} onClose={() => setAddressesOpen(false)} />
       )}

@@ -2,6 +2,7 @@ import { useEffect, useId, useRef, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { classNames } from "./Button";
+import { isTopLayer, openLayer } from "./layerStack";
 import { useFocusTrap } from "./useFocusTrap";
 
 // Written out, so that the style sheet keeps only the sizes the client uses.
@@ -46,8 +47,10 @@ export function Modal({
   useEffect(() => {
     if (!show) return;
     document.body.classList.add("modal-open");
+    // Escape closes only the dialog on top.
+    const { layer, close } = openLayer("escape");
     const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape" && closable) {
+      if (event.key === "Escape" && closable && isTopLayer("escape", layer)) {
         event.stopPropagation();
         onHideRef.current();
       }
@@ -58,6 +61,7 @@ export function Modal({
     );
     (focusable ?? dialogRef.current)?.focus();
     return () => {
+      close();
       document.removeEventListener("keydown", onKey);
       document.body.classList.remove("modal-open");
     };

@@ -1,20 +1,29 @@
 import { useEffect, type RefObject } from "react";
 import { focusableIn, holdTabFocus } from "./focusMoves";
+import { isTopLayer, openLayer } from "./layerStack";
 
 /**
  * While `active`, Tab and Shift+Tab stay inside the element and a focus that lands outside it
- * comes back; when it ends, the focus returns to where it was before.
+ * comes back; when it ends, the focus returns to where it was before. A trap opened later (a
+ * dialog over this one) holds the focus instead until it ends.
  */
 export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean): void {
   useEffect(() => {
     if (!active) return;
     const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const { layer, close } = openLayer("focus");
     const onKey = (event: KeyboardEvent) => {
-      if (ref.current) holdTabFocus(ref.current, event);
+      if (ref.current && isTopLayer("focus", layer)) holdTabFocus(ref.current, event);
     };
     const onFocusIn = (event: FocusEvent) => {
       const container = ref.current;
-      if (!container || !(event.target instanceof Node) || container.contains(event.target)) return;
+      if (
+        !container ||
+        !isTopLayer("focus", layer) ||
+        !(event.target instanceof Node) ||
+        container.contains(event.target)
+      )
+        return;
       (focusableIn(container)[0] ?? container).focus();
     };
     document.addEventListener("keydown", onKey);
@@ -22,6 +31,7 @@ export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean
     return () => {
       document.removeEventListener("keydown", onKey);
       document.removeEventListener("focusin", onFocusIn);
+      close();
       if (previous?.isConnected) previous.focus();
     };
   }, [ref, active]);

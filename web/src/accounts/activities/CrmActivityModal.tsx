@@ -1,0 +1,200 @@
+import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { Alert } from "../../foundation/ui/Badge";
+import { Button } from "../../foundation/ui/Button";
+import { FormField } from "../../foundation/ui/FormField";
+import { Input, Textarea } from "../../foundation/ui/Input";
+import { Modal } from "../../foundation/ui/Modal";
+import { contactKeys } from "../api/contacts";
+import {
+  activityOptionsQuery,
+  noActivityOptions,
+  useSaveActivity,
+  type ActivityOptions,
+} from "../api/crmActivities";
+import { localInputToWire, wireToLocalInput } from "../model/activityDates";
+import { activityKindInfo, type ActivityItem, type ActivityKind } from "../model/activityKinds";
+
+export type CrmActivityModalProps = {
+  show: boolean;
+  onHide: () => void;
+  crmType: ActivityKind;
+  dateField: string;
+  accountId: string;
+  /** The contact a new activity starts with, or null. */
+  accountContactId: string | null;
+  /** The contact whose dashboard shows the dialog. */
+  contactId?: string;
+  /** The account's contacts to choose from; without them no contact choice shows. */
+  contactOptions?: Array<{ id: string; label: string }>;
+  /** The activity to edit, or null to log a new one. */
+  item: ActivityItem | null;
+  onSaved?: () => void;
+};
+
+type Draft = { date: string; notes: string; contact: string; fields: Record<string, string> };
+
+const MAX_NOTES = 5000;
+
+function draftOf(
+  kind: ActivityKind,
+  dateField: string,
+  item: ActivityItem | null,
+  accountContactId: string | null,
+): Draft {
+  const fields: Record<string, string> = {};
+  for (const field of activityKindInfo[kind].fields) {
+    const value = item?.[field.name];
+    fields[field.name] = typeof value === "string" ? value : "";
+  }
+  const itemContact = item?.accountContactId;
+  return {
+    date: wireToLocalInput(typeof item?.[dateField] === "string" ? (item[dateField] as string) : null),
+    notes: typeof item?.notes === "string" ? item.notes : "",
+    contact:
+      itemContact !== null && itemContact !== undefined && itemContact !== ""
+        ? String(itemContact)
+        : (accountContactId ?? ""),
+    fields,
+  };
+}
+
+/** Logs a call, e-mail, meeting or message against an account, or edits one. */
+export function CrmActivityModal({
+  show,
+  onHide,
+  crmType,
+  dateField,
+  accountId,
+  accountContactId,
+  contactId,
+  contactOptions,
+  item,
+  onSaved,
+}: CrmActivityModalProps) {
+  const { t } = useTranslation();
+  const queryClient = useQueryClient();
+  const info = activityKindInfo[crmType];
+  const hasChoices = info.fields.some((field) => field.choice);
+  const options = useQuery({ ...activityOptionsQuery(), enabled: show && hasChoices });
+  const save = useSaveActivity(contactId);
+  const [draft, setDraft] = useState<Draft>(() => draftOf(crmType, dateField, item, accountContactId));
+  const [error, setError] = useState<string | null>(null);
+  // Showing the dialog, or another item or kind while shown, starts it afresh; a new default
+  // contact alone keeps what the user typed.
+  const [shownFor, setShownFor] = useState({ show, item, crmType });
+  if (shownFor.show !== show || shownFor.item !== item || shownFor.crmType !== crmType) {
+    setShownFor({ show, item, crmType });
+    if (show) {
+      setDraft(draftOf(crmType, dateField, item, accountContactId));
+      setError(null);
+    }
+  }
+
+  const choiceList = (name: string) =>
+    (options.data ?? noActivityOptions)[name as keyof ActivityOptions] ?? [];
+  const date = localInputToWire(draft.date);
+
+  const submit = () => {
+    if (date === "" || save.isPending) return;
+    const body = {
+      accountId,
+      accountContactId: contactOptions ? draft.contact || null : accountContactId,
+      date,
+      notes: draft.notes.trim() === "" ? null : draft.notes,
+      ...draft.fields,
+    };
+    setError(null);
+    save.mutate(
+      { kind: crmType, id: item?.id ?? null, body },
+      {
+        onSuccess: async () => {
+          if (onSaved) onSaved();
+          else if (contactId)
+            await queryClient.invalidateQueries({ queryKey: contactKeys.dashboard(contactId) });
+          onHide();
+        },
+        onError: (failure) => setError(failure.message),
+      },
+    );
+  };
+
+  const title = `${item ? t("label.edit", "Edit") : t("label.log", "Log")} ${t(info.titleKey, info.title)}`;
+  return (
+    <Modal
+      show={show}
+      onHide={onHide}
+      title={title}
+      footer={
+        <>
+          <Button variant="secondary" onClick={onHide}>
+            {t("label.cancel", "Cancel")}
+          </Button>
+          <Button onClick={submit} disabled={date === "" || save.isPending}>
+            {save.isPending ? t("label.saving", "Saving…") : t("label.save", "Save")}
+          </Button>
+        </>
+      }
+    >
+      <form
+        onSubmit={(event) => {
+          event.preventDefault();
+          submit();
+        }}
+      >
+        {error !== null && <Alert tone="error">{error}</Alert>}
+        {contactOptions && (
+          <FormField label={t("label.contact", "Contact")}>
+            <NativeSelect
+              value={draft.contact}
+              onChange={(contact) => setDraft((current) => ({ ...current, contact }))}
+              options={contactOptions.map((option) => ({ value: option.id, label: option.label }))}
+              placeholder={t("label.no_contact_option", "— No contact —")}
+            />
+          </FormField>
+        )}
+        <FormField label={t("label.date_time", "Date & time")} required>
+          <Input
+            type="datetime-local"
+            value={draft.date}
+            onChange={(event) => setDraft((current) => ({ ...current, date: event.target.value }))}
+          />
+        </FormField>
+        {info.fields.map((field) => (
+          <FormField key={field.name} label={t(field.labelKey, field.label)}>
+            {field.choice ? (
+              <NativeSelect
+                value={draft.fields[field.name] ?? ""}
+                onChange={(value) =>
+                  setDraft((current) => ({ ...current, fields: { ...current.fields, [field.name]: value } }))
+                }
+                options={choiceList(field.name)}
+                placeholder={t("label.select_placeholder", "— Select —")}
+              />
+            ) : (
+              <Input
+                value={draft.fields[field.name] ?? ""}
+                onChange={(event) =>
+                  setDraft((current) => ({
+                    ...current,
+                    fields: { ...current.fields, [field.name]: event.target.value },
+                  }))
+                }
+              />
+            )}
+          </FormField>
+        ))}
+        <FormField label={t("label.notes", "Notes")}>
+          <Textarea
+            rows={5}
+            maxLength={MAX_NOTES}
+            value={draft.notes}
+            onChange={(event) => setDraft((current) => ({ ...current, notes: event.target.value }))}
+          />
+        </FormField>
+      </form>
+    </Modal>
+  );
+}

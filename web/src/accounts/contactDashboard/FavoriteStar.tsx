@@ -1,0 +1,44 @@
+import { useQueryClient } from "@tanstack/react-query";
+import { useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { contactDashboardKeys, toggleFavorite } from "../api/contactDashboard";
+
+export type FavoriteStarProps = { contactId: string; isFavorite: boolean };
+
+/** The favourite mark; a click while the last one is still being sent is ignored. */
+export function FavoriteStar({ contactId, isFavorite }: FavoriteStarProps) {
+  const { t } = useTranslation();
+  const queryClient = useQueryClient();
+  const [favorite, setFavorite] = useState(isFavorite);
+  const sending = useRef(false);
+
+  const onClick = async () => {
+    if (sending.current) return;
+    sending.current = true;
+    try {
+      const answer = await toggleFavorite(contactId);
+      if (typeof answer.isFavorite === "boolean") setFavorite(answer.isFavorite);
+      await queryClient.invalidateQueries({ queryKey: contactDashboardKeys.section(contactId, "profile") });
+    } catch {
+      // The mark stays as it was; the service said no.
+    } finally {
+      sending.current = false;
+    }
+  };
+
+  const label = favorite
+    ? t("label.remove_from_favorites", "Remove from favorites")
+    : t("label.mark_as_favorite", "Mark as favorite");
+  return (
+    <button
+      type="button"
+      aria-label={label}
+      className={`btn btn-link p-0 text-decoration-none ${favorite ? "text-warning" : "text-muted"}`}
+      aria-pressed={favorite}
+      title={label}
+      onClick={() => void onClick()}
+    >
+      {favorite ? "★" : "☆"}
+    </button>
+  );
+}
