@@ -65,7 +65,7 @@ SH
 Type=Application
 Name=Link recorder
 Exec=$harness_work/record-link %u
-MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;x-scheme-handler/tel;
+MimeType=x-scheme-handler/http;x-scheme-handler/https;x-scheme-handler/mailto;x-scheme-handler/tel;x-scheme-handler/sms;
 NoDisplay=true
 DESKTOP
   cat >"$XDG_CONFIG_HOME/mimeapps.list" <<LIST
@@ -74,6 +74,7 @@ x-scheme-handler/http=kestrane-test-recorder.desktop
 x-scheme-handler/https=kestrane-test-recorder.desktop
 x-scheme-handler/mailto=kestrane-test-recorder.desktop
 x-scheme-handler/tel=kestrane-test-recorder.desktop
+x-scheme-handler/sms=kestrane-test-recorder.desktop
 LIST
 }
 

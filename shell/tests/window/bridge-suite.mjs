@@ -248,16 +248,16 @@ await test("clipboard writes and window resizes are refused; clipboard reads wha
 
 // ---- the link opener -----------------------------------------------------
 
-await test("open_url hands web, mail and telephone addresses to the desktop's handler; file: is refused", async () => {
+await test("open_url hands web, mail, telephone and text-message addresses to the desktop's handler; file: is refused", async () => {
   writeFileSync(opened, "");
   const d = await session();
-  const addresses = ["https://www.kestrane.com/help", "mailto:office@example.com", "tel:+491701234567"];
+  const addresses = ["https://www.kestrane.com/help", "mailto:office@example.com", "tel:+491701234567", "sms:+31612345678"];
   for (const url of addresses) assert.deepEqual(await invoke(d, "opener.open_url", { url }), { value: null });
   assert.match((await invoke(d, "opener.open_url", { url: "file:///etc/passwd" })).error, /outside the allowed addresses/);
   assert.match((await invoke(d, "opener.open_url", { url: "javascript:alert(1)" })).error, /outside the allowed addresses/);
   const lines = await waitFor("the recorded links", () => {
     const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
-    return got.length >= 3 ? got : null;
+    return got.length >= addresses.length ? got : null;
   }, 10000);
   assert.deepEqual([...lines].sort(), [...addresses].sort());
 });
