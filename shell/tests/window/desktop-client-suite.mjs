@@ -997,6 +997,28 @@ await test("Send on WhatsApp hands the share link to the system's handler and th
   assert.equal(await d.execute("return document.body.innerText.includes('Could not open WhatsApp');"), false);
 });
 
+await test("an account's quick call and e-mail go to the system's handlers, are logged, and the window stays on the account", async () => {
+  writeFileSync(opened, "");
+  const d = await signedInSession();
+  await d.navigate("app://localhost/account/view/1");
+  await waitFor("the account's quick actions", () => d.execute("return !!document.querySelector('button[aria-label=\"Log Calls\"]');"), 30000);
+  await click(d, "css selector", "button[aria-label='Log Calls']");
+  await waitFor("the call logged", () => d.execute("return document.body.innerText.includes('Call logged.');"), 15000);
+  await click(d, "css selector", "button[aria-label='Log Emails']");
+  const lines = await waitFor(
+    "the recorded links",
+    () => {
+      const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
+      return got.length >= 2 ? got : null;
+    },
+    10000,
+  );
+  assert.equal(lines.length, 2);
+  assert.match(lines[0], /^tel:\+?\d+$/);
+  assert.equal(lines[1], "mailto:accounts@acme-retail.example");
+  assert.equal(await d.execute("return location.href;"), "app://localhost/account/view/1");
+});
+
 stopAll();
 const failures = writeJunit(junitPath, "desktop-client", results);
 process.exit(failures === 0 ? 0 : 1);
