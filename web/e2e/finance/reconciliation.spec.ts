@@ -92,3 +92,10 @@ test("a split shows the tax held in its gross amount", async ({ page }) => {
   await split.getByLabel("VAT", { exact: true }).selectOption({ label: "— none —" });
   await expect(split.getByTestId("split-tax")).toHaveText("0,00");
 });
+
+test("a statement that is gone shows its error once and nothing to work on", async ({ page }) => {
+  await page.goto("/finance/bank-statements/999999");
+  await slowExpect(page.getByRole("alert")).toHaveText("This bank statement no longer exists.");
+  await expect(page.getByRole("alert")).toHaveCount(1);
+  await expect(page.getByPlaceholder("Search transactions...")).toHaveCount(0);
+});

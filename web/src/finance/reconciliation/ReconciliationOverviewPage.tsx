@@ -151,11 +151,27 @@ export function ReconciliationOverviewPage() {
   const setBand = (band: ReconciliationBand) =>
     void navigate({ to: ".", search: (previous) => ({ ...previous, band }), replace: true });
 
+  // A statement that cannot be read shows its one error and nothing to work on; the lines'
+  // own query fails with it and would say the same again.
+  if (overviewQuery.error) {
+    return (
+      <div className="container-fluid py-3">
+        <PageHeader title={t("label.bank_statement", "Bank statement")} />
+        <div className="alert alert-danger" role="alert">
+          {overviewQuery.error.message}
+        </div>
+      </div>
+    );
+  }
+
   return (
     <div className="container-fluid py-3">
       <PageHeader title={statement?.bankName ?? t("label.bank_statement", "Bank statement")} />
-      {linesQuery.error ? <div className="alert alert-danger">{linesQuery.error.message}</div> : null}
-      {overviewQuery.error ? <div className="alert alert-danger">{overviewQuery.error.message}</div> : null}
+      {linesQuery.error ? (
+        <div className="alert alert-danger" role="alert">
+          {linesQuery.error.message}
+        </div>
+      ) : null}
       {statement !== null ? <StatementHeaderCard statement={statement} /> : null}
       <StatementToolbar
         search={search.search}
