@@ -1,13 +1,16 @@
 // Runs the suites of scripts/suites/ side by side (see scripts/test-all).
 //   environment: ROOT, RESULTS; SUITES (names to run, all when empty);
-//   SUITE_JOBS (how many at a time; default one: the suites that build or browse use every
-//   core themselves, and side by side on a small machine their waits time out)
+//   SUITE_JOBS (how many at a time; default one per four cores: the suites that build or
+//   browse use several cores themselves, and side by side on a small machine their waits
+//   time out)
 // Two suites that name the same resource in a "# shares: NAME ..." header line
 // never run at the same time. The suites that took longest in the last run
 // start first, so the longest one does not start last; the times are kept in
-// build/suite-times.json.
+// build/suite-times.json. Without them, a suite's "# expected: SECONDS" header
+// line stands in.
 import { spawn } from "node:child_process";
 import { createWriteStream, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { availableParallelism } from "node:os";
 import { join } from "node:path";
 
 const root = process.env.ROOT;
@@ -15,7 +18,7 @@ const results = process.env.RESULTS;
 const suitesDir = join(root, "scripts", "suites");
 const timesFile = join(root, "build", "suite-times.json");
 const only = (process.env.SUITES ?? "").split(/[\s,]+/).filter(Boolean);
-const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || 1);
+const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.floor(availableParallelism() / 4));
 
 const suites = readdirSync(suitesDir)
   .filter((file) => file.endsWith(".sh"))
@@ -23,7 +26,8 @@ const suites = readdirSync(suitesDir)
   .map((file) => {
     const text = readFileSync(join(suitesDir, file), "utf8");
     const shares = [...text.matchAll(/^# shares:(.*)$/gm)].flatMap((m) => m[1].trim().split(/\s+/)).filter(Boolean);
-    return { name: file.replace(/\.sh$/, "").replace(/^\d\d-/, ""), file: join(suitesDir, file), shares };
+    const guess = Number(/^# expected:\s*(\d+)/m.exec(text)?.[1] ?? 0);
+    return { name: file.replace(/\.sh$/, "").replace(/^\d\d-/, ""), file: join(suitesDir, file), shares, guess };
   })
   .filter((suite) => only.length === 0 || only.includes(suite.name));
 for (const name of only) {
@@ -34,9 +38,9 @@ let lastTimes = {};
 try {
   lastTimes = JSON.parse(readFileSync(timesFile, "utf8"));
 } catch {
-  // No earlier run: name order.
+  // No earlier run: the suites' own guesses, then name order.
 }
-const expected = (suite) => lastTimes[suite.name] ?? 0;
+const expected = (suite) => lastTimes[suite.name] ?? suite.guess;
 const waiting = [...suites].sort((a, b) => expected(b) - expected(a));
 const held = new Set();
 const running = new Set();
