@@ -86,7 +86,8 @@ TEST(Grants, HandScopesToHttpAndOpenerOperations) {
     ASSERT_TRUE(open.ok());
     EXPECT_EQ(open.value().command_scope, nullptr);
     ASSERT_NE(open.value().plugin_scope, nullptr);
-    EXPECT_EQ(open.value().plugin_scope->allow.size(), 4U);
+    EXPECT_EQ(open.value().plugin_scope->allow,
+              (std::vector<std::string>{"mailto:*", "tel:*", "sms:*", "http://*", "https://*"}));
 }
 
 TEST(Grants, AppCommandsNeedOnlyALocalPage) {
