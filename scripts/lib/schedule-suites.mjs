@@ -1,7 +1,8 @@
 // Runs the suites of scripts/suites/ side by side (see scripts/test-all).
 //   environment: ROOT, RESULTS; SUITES (names to run, all when empty);
-//   SUITE_JOBS (how many at a time; default one: the suites that build or browse use every
-//   core themselves, and side by side on a small machine their waits time out)
+//   SUITE_JOBS (how many at a time; default one per four cores: the suites that build or
+//   browse use several cores themselves, and side by side on a small machine their waits
+//   time out)
 // Two suites that name the same resource in a "# shares: NAME ..." header line
 // never run at the same time. The suites that took longest in the last run
 // start first, so the longest one does not start last; the times are kept in
@@ -9,6 +10,7 @@
 // line stands in.
 import { spawn } from "node:child_process";
 import { createWriteStream, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { availableParallelism } from "node:os";
 import { join } from "node:path";
 
 const root = process.env.ROOT;
@@ -16,7 +18,7 @@ const results = process.env.RESULTS;
 const suitesDir = join(root, "scripts", "suites");
 const timesFile = join(root, "build", "suite-times.json");
 const only = (process.env.SUITES ?? "").split(/[\s,]+/).filter(Boolean);
-const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || 1);
+const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.floor(availableParallelism() / 4));
 
 const suites = readdirSync(suitesDir)
   .filter((file) => file.endsWith(".sh"))
