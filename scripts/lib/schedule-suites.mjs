@@ -7,7 +7,9 @@
 // never run at the same time. The suites that took longest in the last run
 // start first, so the longest one does not start last; the times are kept in
 // build/suite-times.json. Without them, a suite's "# expected: SECONDS" header
-// line stands in.
+// line stands in. A suite with a "# heavy" header line (it compiles or checks with
+// every core) runs at a lower priority while others run beside it, so that the
+// browser and window suites, whose waits are timed, keep their share of the machine.
 import { spawn } from "node:child_process";
 import { createWriteStream, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { availableParallelism } from "node:os";
@@ -27,7 +29,8 @@ const suites = readdirSync(suitesDir)
     const text = readFileSync(join(suitesDir, file), "utf8");
     const shares = [...text.matchAll(/^# shares:(.*)$/gm)].flatMap((m) => m[1].trim().split(/\s+/)).filter(Boolean);
     const guess = Number(/^# expected:\s*(\d+)/m.exec(text)?.[1] ?? 0);
-    return { name: file.replace(/\.sh$/, "").replace(/^\d\d-/, ""), file: join(suitesDir, file), shares, guess };
+    const heavy = /^# heavy\b/m.test(text);
+    return { name: file.replace(/\.sh$/, "").replace(/^\d\d-/, ""), file: join(suitesDir, file), shares, guess, heavy };
   })
   .filter((suite) => only.length === 0 || only.includes(suite.name));
 for (const name of only) {
@@ -53,7 +56,9 @@ function start(suite) {
   for (const resource of suite.shares) held.add(resource);
   running.add(suite);
   const logFile = join(logs, `${suite.name}.log`);
-  const child = spawn(join(root, "scripts", "run-suite"), [suite.name, "bash", suite.file], {
+  const command = [join(root, "scripts", "run-suite"), suite.name, "bash", suite.file];
+  if (suite.heavy && jobs > 1) command.unshift("nice", "-n", "10");
+  const child = spawn(command[0], command.slice(1), {
     stdio: ["ignore", "pipe", "pipe"],
   });
   if (live) {

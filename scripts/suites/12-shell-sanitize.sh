@@ -2,6 +2,7 @@
 # The shell's unit tests once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build/shell-sanitize: any report fails the test
 # that caused it. Writes $RESULTS/shell-sanitize.xml.
+# heavy: it builds the shell a second time with the sanitizers
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

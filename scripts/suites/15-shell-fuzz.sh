@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Short, bounded libFuzzer runs of the shell's parsers of outside input.
 # Builds them with clang in build/shell-fuzz. Writes $RESULTS/shell-fuzz.xml.
+# heavy: it builds the fuzzers and keeps every core busy while they run
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

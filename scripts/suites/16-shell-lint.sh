@@ -4,6 +4,7 @@
 # over shell/src, and the client's ESLint and Prettier over the
 # page scripts. Uses the test build's compile commands.
 # Writes $RESULTS/shell-lint.xml.
+# heavy: the static checks read every source with every core
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

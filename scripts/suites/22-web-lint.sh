@@ -3,6 +3,7 @@
 # web client, the compiler and the Prettier check over the local service (and
 # ESLint there once it has a configuration). One JUnit case per tool; a failing
 # case carries the tool's output.
+# heavy: the type and lint checks use every core
 set -uo pipefail
 report="$RESULTS/web-lint.xml"
 export NO_COLOR=1 FORCE_COLOR=0

@@ -18,7 +18,9 @@ export default defineConfig({
   forbidOnly: !!process.env.CI,
   retries: 0,
   timeout: 30_000,
-  expect: { timeout: 5_000 },
+  // Beside the other suites the machine can stall for seconds; a check that waits
+  // longer costs nothing when the page is right.
+  expect: { timeout: 10_000 },
   reporter: results ? [["list"], ["junit", { outputFile: join(results, "web-e2e.xml") }]] : [["list"]],
   use: {
     baseURL: webOrigin,
