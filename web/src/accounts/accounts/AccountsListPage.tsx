@@ -1,15 +1,13 @@
 import { keepPreviousData, useQuery } from "@tanstack/react-query";
-import { Link, useNavigate } from "@tanstack/react-router";
+import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
 import { useUserSettings } from "../../foundation/preferences/useUserSettings";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
-import type { ListParams } from "../../foundation/table/columnTypes";
 import { DataTable } from "../../foundation/table/DataTable";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
-import { getSearchScope } from "../../foundation/table/searchScope";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { useFlash } from "../../foundation/ui/ToastProvider";
@@ -19,6 +17,7 @@ import { AccountQuickCreateDialog } from "../taxNumbers/AccountQuickCreateDialog
 import { accountColumns, type AccountRow } from "./accountColumns";
 import { AccountRowActions } from "./AccountRowActions";
 import { useAccountBin } from "./useAccountBin";
+import { useListPage } from "../../foundation/table/useListPage";
 
 export type AccountsListPageProps = { search: AccountListSearch };
 
@@ -26,21 +25,18 @@ export type AccountsListPageProps = { search: AccountListSearch };
 export function AccountsListPage({ search }: AccountsListPageProps) {
   const { t } = useTranslation();
   const flash = useFlash();
-  const navigate = useNavigate();
   const settings = useUserSettings();
   const { regime } = useTaxTerm();
   const [exporting, setExporting] = useState(false);
   const moveToBin = useAccountBin();
 
   const fallbackSort = parseSortSetting(settings?.sortAccountBy) ?? { field: "name", direction: "asc" };
-  const sort = search.sort ?? fallbackSort.field;
-  const direction = search.direction ?? (search.sort ? "asc" : fallbackSort.direction);
-  const update = (change: Partial<AccountListSearch>) =>
-    void navigate({
-      to: "/account",
-      search: { ...search, ...change },
-    });
-  const scope = getSearchScope(search.searchFields, search.search, update, ["nameEmail"]);
+  const page = useListPage(search, {
+    sort: fallbackSort.field,
+    direction: fallbackSort.direction,
+    scopes: ["nameEmail"],
+  });
+  const { sort, direction, scope, update } = page;
   const params = {
     page: search.page,
     pageSize: search.pageSize,
@@ -64,16 +60,6 @@ export function AccountsListPage({ search }: AccountsListPageProps) {
       <AccountRowActions row={row} onDelete={(chosen) => void moveToBin(chosen)} />
     ),
   });
-
-  const onParamsChange = (next: ListParams) =>
-    update({
-      page: next.page,
-      pageSize: next.pageSize,
-      sort: next.sort || sort,
-      direction: next.direction === "desc" ? "desc" : "asc",
-      search: next.search,
-      filters: next.filters ? next.filters : undefined,
-    });
 
   const runExport = async () => {
     setExporting(true);
@@ -130,12 +116,7 @@ export function AccountsListPage({ search }: AccountsListPageProps) {
       <DataTable<AccountRow>
         columns={columns}
         rows={(list.data?.rows ?? []) as AccountRow[]}
-        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
-        sortState={{ sort, direction }}
-        search={search.search}
-        filters={search.filters ?? ""}
-        onParamsChange={onParamsChange}
-        isLoading={list.isFetching}
+        {...page.table(list)}
         pageKey="accounts"
         exportFilename="accounts"
         searchAddon={

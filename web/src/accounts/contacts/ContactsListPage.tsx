@@ -1,13 +1,11 @@
 import { keepPreviousData, useQuery } from "@tanstack/react-query";
-import { Link, useNavigate } from "@tanstack/react-router";
+import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
-import type { ListParams } from "../../foundation/table/columnTypes";
 import { DataTable } from "../../foundation/table/DataTable";
 import type { ListSearch } from "../../foundation/table/listSearchSchema";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
-import { getSearchScope } from "../../foundation/table/searchScope";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
@@ -15,22 +13,19 @@ import { useFlash } from "../../foundation/ui/ToastProvider";
 import { contactListQuery, exportContacts } from "../api/contacts";
 import { contactColumns, type ContactTableRow } from "./contactColumns";
 import { useContactBin } from "./useContactBin";
+import { useListPage } from "../../foundation/table/useListPage";
 
 export type ContactsListPageProps = { search: ListSearch };
 
 /** The people the company deals with. */
 export function ContactsListPage({ search }: ContactsListPageProps) {
   const { t } = useTranslation();
-  const navigate = useNavigate();
   const flash = useFlash();
   const [exporting, setExporting] = useState(false);
   const moveToBin = useContactBin();
 
-  const sort = search.sort ?? "lastName";
-  const direction = search.direction ?? "asc";
-  const update = (change: Partial<ListSearch>) =>
-    void navigate({ to: "/contact", search: { ...search, ...change } });
-  const scope = getSearchScope(search.searchFields, search.search, update, ["nameEmail"]);
+  const page = useListPage(search, { sort: "lastName", scopes: ["nameEmail"] });
+  const { sort, direction, scope } = page;
   const params = {
     page: search.page,
     pageSize: search.pageSize,
@@ -77,16 +72,6 @@ export function ContactsListPage({ search }: ContactsListPageProps) {
     ),
   });
 
-  const onParamsChange = (next: ListParams) =>
-    update({
-      page: next.page,
-      pageSize: next.pageSize,
-      sort: next.sort || sort,
-      direction: next.direction === "desc" ? "desc" : "asc",
-      search: next.search,
-      filters: next.filters ? next.filters : undefined,
-    });
-
   // A failed export leaves no file, so the user hears why.
   const runExport = async () => {
     setExporting(true);
@@ -132,12 +117,7 @@ export function ContactsListPage({ search }: ContactsListPageProps) {
       <DataTable<ContactTableRow>
         columns={columns}
         rows={(list.data?.rows ?? []) as ContactTableRow[]}
-        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
-        sortState={{ sort, direction }}
-        search={search.search}
-        filters={search.filters ?? ""}
-        onParamsChange={onParamsChange}
-        isLoading={list.isFetching}
+        {...page.table(list)}
         pageKey="contacts"
         exportFilename="contacts"
         searchAddon={

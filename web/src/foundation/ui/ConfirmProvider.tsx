@@ -90,3 +90,22 @@ export function useConfirm(): Confirm {
   if (!confirm) throw new Error("useConfirm must be used within a <ConfirmProvider>");
   return confirm;
 }
+
+/** Asks before a record goes to the recycle bin: "Move <name> to the recycle bin?" under the given title. */
+export function useConfirmMoveToBin(): (title: string, name: string | null | undefined) => Promise<boolean> {
+  const { t } = useTranslation();
+  const confirm = useConfirm();
+  return (title, name) =>
+    confirm({
+      title,
+      tone: "danger",
+      confirmLabel: t("label.delete", "Delete"),
+      body: (
+        <>
+          {t("label.move", "Move ")}
+          <strong>{name || t("label.unnamed", "(unnamed)")}</strong>
+          {t("label.to_the_recycle_bin", " to the recycle bin?")}
+        </>
+      ),
+    });
+}

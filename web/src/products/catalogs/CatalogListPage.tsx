@@ -1,14 +1,15 @@
 import { useQuery } from "@tanstack/react-query";
-import { Link, useNavigate } from "@tanstack/react-router";
+import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { DataTable } from "../../foundation/table/DataTable";
-import type { DataTableColumn, ListParams, TableRow } from "../../foundation/table/columnTypes";
+import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import type { ListSearch } from "../../foundation/table/listSearchSchema";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { catalogsQuery, useDeleteCatalog, type CatalogRow } from "../api/catalogs";
+import { useListPage } from "../../foundation/table/useListPage";
 
 type Row = TableRow & CatalogRow;
 
@@ -19,12 +20,12 @@ export function CatalogListPage({ search }: CatalogListPageProps) {
   const { t } = useTranslation();
   const flash = useFlash();
   const confirm = useConfirm();
-  const navigate = useNavigate();
+  const page = useListPage(search, { sort: "createdOn", direction: "desc" });
   const params = {
     page: search.page,
     pageSize: search.pageSize,
-    sort: search.sort ?? "createdOn",
-    direction: search.direction ?? "desc",
+    sort: page.sort,
+    direction: page.direction,
     search: search.search,
   };
   const list = useQuery(catalogsQuery(params));
@@ -116,23 +117,7 @@ export function CatalogListPage({ search }: CatalogListPageProps) {
       <DataTable<Row>
         columns={columns}
         rows={(list.data?.rows ?? []) as Row[]}
-        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
-        sortState={{ sort: params.sort, direction: params.direction }}
-        search={search.search}
-        onParamsChange={(next: ListParams) =>
-          void navigate({
-            to: ".",
-            search: (previous: Record<string, unknown>) => ({
-              ...previous,
-              page: next.page,
-              pageSize: next.pageSize,
-              sort: next.sort,
-              direction: next.direction,
-              search: next.search,
-            }),
-          })
-        }
-        isLoading={list.isFetching}
+        {...page.table(list)}
         pageKey="product-catalogs"
         emptyMessage={t("label.no_catalogs_found", "No catalogs found.")}
         emptyState={

@@ -1,18 +1,18 @@
 import { useQuery } from "@tanstack/react-query";
-import { Link, useNavigate } from "@tanstack/react-router";
+import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { DataTable } from "../../foundation/table/DataTable";
-import type { DataTableColumn, ListParams, TableRow } from "../../foundation/table/columnTypes";
+import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import type { ListSearch } from "../../foundation/table/listSearchSchema";
-import { getSearchScope } from "../../foundation/table/searchScope";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
 import { Alert } from "../../foundation/ui/Badge";
-import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { categoriesQuery, useDeleteCategory, type CategoryRow } from "../api/categories";
 import { NewCategoryModal } from "./NewCategoryModal";
+import { useListPage } from "../../foundation/table/useListPage";
+import { useConfirmMoveToBin } from "../../foundation/ui/ConfirmProvider";
 
 type Row = TableRow & CategoryRow;
 
@@ -22,16 +22,14 @@ export type CategoryListPageProps = { search: ListSearch & { create?: boolean } 
 export function CategoryListPage({ search }: CategoryListPageProps) {
   const { t } = useTranslation();
   const flash = useFlash();
-  const confirm = useConfirm();
-  const navigate = useNavigate();
-  const update = (change: Record<string, unknown>) =>
-    void navigate({ to: ".", search: (previous: Record<string, unknown>) => ({ ...previous, ...change }) });
-  const scope = getSearchScope(search.searchFields, search.search, update, ["nameDescription"]);
+  const confirmMoveToBin = useConfirmMoveToBin();
+  const page = useListPage(search, { sort: "name", scopes: ["nameDescription"] });
+  const { update, scope } = page;
   const params = {
     page: search.page,
     pageSize: search.pageSize,
-    sort: search.sort ?? "name",
-    direction: search.direction ?? "asc",
+    sort: page.sort,
+    direction: page.direction,
     search: search.search,
     searchField: scope.scopedFields.length > 0 ? scope.scopedFields.join(",") : undefined,
     filters: search.filters,
@@ -41,19 +39,7 @@ export function CategoryListPage({ search }: CategoryListPageProps) {
   const unnamed = t("label.unnamed", "(unnamed)");
 
   const deleteOne = async (row: Row) => {
-    const confirmed = await confirm({
-      title: t("label.delete_category", "Delete category"),
-      tone: "danger",
-      confirmLabel: t("label.delete", "Delete"),
-      body: (
-        <>
-          {t("label.move", "Move ")}
-          <strong>{row.name || unnamed}</strong>
-          {t("label.to_the_recycle_bin", " to the recycle bin?")}
-        </>
-      ),
-    });
-    if (!confirmed) return;
+    if (!(await confirmMoveToBin(t("label.delete_category", "Delete category"), row.name))) return;
     remove.mutate(row.id, {
       onSuccess: () => flash.success("product_category_delete_success", "Category moved to the recycle bin."),
       onError: (error) => flash.toast.error(error.message || "Could not delete the category."),
@@ -130,21 +116,7 @@ export function CategoryListPage({ search }: CategoryListPageProps) {
       <DataTable<Row>
         columns={columns}
         rows={(list.data?.rows ?? []) as Row[]}
-        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
-        sortState={{ sort: params.sort, direction: params.direction }}
-        search={search.search}
-        filters={search.filters ?? ""}
-        onParamsChange={(next: ListParams) =>
-          update({
-            page: next.page,
-            pageSize: next.pageSize,
-            sort: next.sort,
-            direction: next.direction,
-            search: next.search,
-            filters: next.filters || undefined,
-          })
-        }
-        isLoading={list.isFetching}
+        {...page.table(list)}
         pageKey="product-categories"
         searchAddon={
           <SearchScopePicker

@@ -1,19 +1,19 @@
 import { useQuery } from "@tanstack/react-query";
-import { Link, useNavigate } from "@tanstack/react-router";
+import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { htmlToText } from "../../foundation/safety/htmlToText";
 import { DataTable } from "../../foundation/table/DataTable";
-import type { DataTableColumn, ListParams, TableRow } from "../../foundation/table/columnTypes";
+import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import type { ListSearch } from "../../foundation/table/listSearchSchema";
-import { getSearchScope } from "../../foundation/table/searchScope";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
 import { Alert, Badge } from "../../foundation/ui/Badge";
-import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { groupsQuery, useDeleteGroup, type GroupRow } from "../api/productGroups";
 import { subtotalCell } from "./groupCells";
+import { useListPage } from "../../foundation/table/useListPage";
+import { useConfirmMoveToBin } from "../../foundation/ui/ConfirmProvider";
 
 type Row = TableRow & GroupRow;
 
@@ -32,16 +32,14 @@ const documentActions = [
 export function GroupListPage({ search }: GroupListPageProps) {
   const { t } = useTranslation();
   const flash = useFlash();
-  const confirm = useConfirm();
-  const navigate = useNavigate();
-  const update = (change: Record<string, unknown>) =>
-    void navigate({ to: ".", search: (previous: Record<string, unknown>) => ({ ...previous, ...change }) });
-  const scope = getSearchScope(search.searchFields, search.search, update, ["nameCode"]);
+  const confirmMoveToBin = useConfirmMoveToBin();
+  const page = useListPage(search, { sort: "name", scopes: ["nameCode"] });
+  const { scope } = page;
   const params = {
     page: search.page,
     pageSize: search.pageSize,
-    sort: search.sort ?? "name",
-    direction: search.direction ?? "asc",
+    sort: page.sort,
+    direction: page.direction,
     search: search.search,
     searchField: scope.scopedFields.length > 0 ? scope.scopedFields.join(",") : undefined,
     filters: search.filters,
@@ -51,19 +49,7 @@ export function GroupListPage({ search }: GroupListPageProps) {
   const unnamed = t("label.unnamed", "(unnamed)");
 
   const deleteOne = async (row: Row) => {
-    const confirmed = await confirm({
-      title: t("label.delete_product_group", "Delete product group"),
-      tone: "danger",
-      confirmLabel: t("label.delete", "Delete"),
-      body: (
-        <>
-          {t("label.move", "Move ")}
-          <strong>{row.name || unnamed}</strong>
-          {t("label.to_the_recycle_bin", " to the recycle bin?")}
-        </>
-      ),
-    });
-    if (!confirmed) return;
+    if (!(await confirmMoveToBin(t("label.delete_product_group", "Delete product group"), row.name))) return;
     remove.mutate(row.id, {
       onSuccess: () => flash.success("group_delete_successfully", "Product group moved to the recycle bin."),
       onError: (error) => flash.toast.error(error.message || "Could not delete the product group."),
@@ -167,21 +153,7 @@ export function GroupListPage({ search }: GroupListPageProps) {
       <DataTable<Row>
         columns={columns}
         rows={(list.data?.rows ?? []) as Row[]}
-        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
-        sortState={{ sort: params.sort, direction: params.direction }}
-        search={search.search}
-        filters={search.filters}
-        onParamsChange={(next: ListParams) =>
-          update({
-            page: next.page,
-            pageSize: next.pageSize,
-            sort: next.sort,
-            direction: next.direction,
-            search: next.search,
-            filters: next.filters || undefined,
-          })
-        }
-        isLoading={list.isFetching}
+        {...page.table(list)}
         pageKey="product-groups"
         searchAddon={
           <SearchScopePicker

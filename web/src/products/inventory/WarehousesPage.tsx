@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert, Badge } from "../../foundation/ui/Badge";
-import { useConfirm } from "../../foundation/ui/ConfirmProvider";
+import { useConfirmMoveToBin } from "../../foundation/ui/ConfirmProvider";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useDeleteWarehouse, warehousesQuery, type Warehouse } from "../api/inventory";
@@ -12,7 +12,7 @@ import { WarehouseModal } from "./WarehouseModal";
 export function WarehousesPage() {
   const { t } = useTranslation();
   const flash = useFlash();
-  const confirm = useConfirm();
+  const confirmMoveToBin = useConfirmMoveToBin();
   const list = useQuery(warehousesQuery());
   const remove = useDeleteWarehouse();
   const [editing, setEditing] = useState<Warehouse | null | "new">(null);
@@ -27,19 +27,7 @@ export function WarehousesPage() {
     );
 
   const deleteOne = async (warehouse: Warehouse) => {
-    const confirmed = await confirm({
-      title: t("label.delete_warehouse", "Delete warehouse"),
-      tone: "danger",
-      confirmLabel: t("label.delete", "Delete"),
-      body: (
-        <>
-          {t("label.move", "Move ")}
-          <strong>{warehouse.name || t("label.unnamed", "(unnamed)")}</strong>
-          {t("label.to_the_recycle_bin", " to the recycle bin?")}
-        </>
-      ),
-    });
-    if (!confirmed) return;
+    if (!(await confirmMoveToBin(t("label.delete_warehouse", "Delete warehouse"), warehouse.name))) return;
     remove.mutate(warehouse.id, {
       onSuccess: () => flash.success("warehouse_delete_success", "Warehouse moved to the recycle bin."),
       onError: (error) => flash.toast.error(error.message || "Could not delete the warehouse."),

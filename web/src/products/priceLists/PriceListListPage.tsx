@@ -1,10 +1,10 @@
 import { useQuery } from "@tanstack/react-query";
-import { Link, useNavigate } from "@tanstack/react-router";
+import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { DataTable } from "../../foundation/table/DataTable";
-import type { DataTableColumn, ListParams, TableRow } from "../../foundation/table/columnTypes";
+import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import type { ListSearch } from "../../foundation/table/listSearchSchema";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
@@ -13,6 +13,7 @@ import { useFlash } from "../../foundation/ui/ToastProvider";
 import { priceListsQuery, useDeletePriceList, type PriceListRow } from "../api/priceLists";
 import { DuplicatePriceListDialog } from "./DuplicatePriceListDialog";
 import { dateRangeCell, discountCell } from "./priceListCells";
+import { useListPage } from "../../foundation/table/useListPage";
 
 type Row = TableRow & PriceListRow;
 
@@ -23,13 +24,13 @@ export function PriceListListPage({ search }: PriceListListPageProps) {
   const { t } = useTranslation();
   const flash = useFlash();
   const confirm = useConfirm();
-  const navigate = useNavigate();
   const [duplicating, setDuplicating] = useState<Row | null>(null);
+  const page = useListPage(search, { sort: "priceListOrder" });
   const params = {
     page: search.page,
     pageSize: search.pageSize,
-    sort: search.sort ?? "priceListOrder",
-    direction: search.direction ?? "asc",
+    sort: page.sort,
+    direction: page.direction,
     search: search.search,
   };
   const list = useQuery(priceListsQuery(params));
@@ -157,23 +158,7 @@ export function PriceListListPage({ search }: PriceListListPageProps) {
       <DataTable<Row>
         columns={columns}
         rows={(list.data?.rows ?? []) as Row[]}
-        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
-        sortState={{ sort: params.sort, direction: params.direction }}
-        search={search.search}
-        onParamsChange={(next: ListParams) =>
-          void navigate({
-            to: ".",
-            search: (previous: Record<string, unknown>) => ({
-              ...previous,
-              page: next.page,
-              pageSize: next.pageSize,
-              sort: next.sort,
-              direction: next.direction,
-              search: next.search,
-            }),
-          })
-        }
-        isLoading={list.isFetching}
+        {...page.table(list)}
         pageKey="price-lists"
         emptyMessage={t("label.no_price_lists_found", "No price lists found.")}
         emptyState={

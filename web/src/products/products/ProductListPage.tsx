@@ -1,16 +1,15 @@
 import { useQuery } from "@tanstack/react-query";
-import { Link, useNavigate } from "@tanstack/react-router";
+import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
 import { useUserSettings } from "../../foundation/preferences/useUserSettings";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { DataTable } from "../../foundation/table/DataTable";
-import type { DataTableColumn, ListParams, TableRow } from "../../foundation/table/columnTypes";
+import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import type { ListSearch } from "../../foundation/table/listSearchSchema";
 import { Alert } from "../../foundation/ui/Badge";
 import { BulkSelectionBar } from "../../foundation/ui/BulkSelectionBar";
-import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { saveBlob } from "../../foundation/ui/downloadFile";
 import { RowActionsMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
@@ -25,6 +24,8 @@ import {
 } from "../api/products";
 import { listNumberCell, unitCell } from "./productForm";
 import { ProductTotalsCard } from "./ProductTotalsCard";
+import { useListPage } from "../../foundation/table/useListPage";
+import { useConfirm, useConfirmMoveToBin } from "../../foundation/ui/ConfirmProvider";
 
 type Row = TableRow & ProductListRow;
 
@@ -59,14 +60,15 @@ export function ProductListPage({ search }: ProductListPageProps) {
   const { t } = useTranslation();
   const flash = useFlash();
   const confirm = useConfirm();
-  const navigate = useNavigate();
+  const confirmMoveToBin = useConfirmMoveToBin();
   const settings = useUserSettings();
   const fallbackSort = parseSortSetting(settings?.sortProductBy) ?? { field: "name", direction: "asc" };
+  const page = useListPage(search, { sort: fallbackSort.field, direction: fallbackSort.direction });
   const params = {
     page: search.page,
     pageSize: search.pageSize,
-    sort: search.sort ?? fallbackSort.field,
-    direction: search.direction ?? fallbackSort.direction,
+    sort: page.sort,
+    direction: page.direction,
     search: search.search,
     filters: search.filters,
   };
@@ -81,23 +83,8 @@ export function ProductListPage({ search }: ProductListPageProps) {
   const rows = (list.data?.rows ?? []) as Row[];
   const unnamed = t("label.unnamed", "(unnamed)");
 
-  const update = (change: Partial<ListSearch>) =>
-    void navigate({ to: ".", search: (previous: Record<string, unknown>) => ({ ...previous, ...change }) });
-
   const deleteOne = async (row: Row) => {
-    const confirmed = await confirm({
-      title: t("label.delete_product", "Delete product"),
-      tone: "danger",
-      confirmLabel: t("label.delete", "Delete"),
-      body: (
-        <>
-          {t("label.move", "Move ")}
-          <strong>{row.name || unnamed}</strong>
-          {t("label.to_the_recycle_bin", " to the recycle bin?")}
-        </>
-      ),
-    });
-    if (!confirmed) return;
+    if (!(await confirmMoveToBin(t("label.delete_product", "Delete product"), row.name))) return;
     remove.mutate(row.id, {
       onSuccess: () =>
         flash.success("product_delete_success", "Product delete successful.", undefined, {
@@ -369,21 +356,7 @@ export function ProductListPage({ search }: ProductListPageProps) {
       <DataTable<Row>
         columns={columns}
         rows={rows}
-        pagination={list.data?.pagination ?? { page: search.page, pageSize: search.pageSize, total: 0 }}
-        sortState={{ sort: params.sort, direction: params.direction }}
-        search={search.search}
-        filters={search.filters ?? ""}
-        onParamsChange={(next: ListParams) =>
-          update({
-            page: next.page,
-            pageSize: next.pageSize,
-            sort: next.sort,
-            direction: next.direction,
-            search: next.search,
-            filters: next.filters || undefined,
-          })
-        }
-        isLoading={list.isFetching}
+        {...page.table(list)}
         pageKey="products"
         exportFilename="products"
         emptyMessage={t("label.no_products_match", "No products match your search.")}
