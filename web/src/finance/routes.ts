@@ -16,6 +16,11 @@ import {
   journalEntriesSearchSchema,
   manualJournalSearchSchema,
 } from "./journals/journalsSearch";
+import {
+  invoicePaymentsSearchSchema,
+  paymentListSearchDefaults,
+  purchasePaymentsSearchSchema,
+} from "./payments/paymentListsSearch";
 import { financeRedirects } from "./redirects";
 import { statementSearchDefaults, statementSearchSchema } from "./reconciliation/reconciliationSearch";
 
@@ -252,16 +257,19 @@ const fixedAssetsScheduleRoute = createRoute({
 const paymentsInvoiceRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "payments/invoice",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./payments/lists/InvoicePaymentsPage"), "InvoicePaymentsPage"),
+  validateSearch: invoicePaymentsSearchSchema,
+  search: { middlewares: [stripSearchParams(paymentListSearchDefaults)] },
 });
 const paymentsPurchaseRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "payments/purchase",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(
+    () => import("./payments/lists/PurchasePaymentsPage"),
+    "PurchasePaymentsPage",
+  ),
+  validateSearch: purchasePaymentsSearchSchema,
+  search: { middlewares: [stripSearchParams(paymentListSearchDefaults)] },
 });
 const purchasesBillInboxRoute = createRoute({
   getParentRoute: () => rootRoute,

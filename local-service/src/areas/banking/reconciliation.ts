@@ -1,10 +1,11 @@
 import type { IncomingMessage } from "node:http";
 import { findAccount } from "../accounts/store.js";
-import { allDocuments, paidStatus } from "../documents/store.js";
+import { addPayment, allDocuments, paidStatus } from "../documents/store.js";
 import type { StoredDocument } from "../documents/seed.js";
 import { bookOf } from "../ledger/store.js";
 import type { StoredLedgerAccount } from "../ledger/seed.js";
-import type { StoredStatementLine } from "./seed.js";
+import type { StoredSplit, StoredStatementLine } from "./seed.js";
+import { findStatementLine } from "./store.js";
 
 export type Band = "ready" | "suggested" | "review" | "matched";
 
@@ -122,4 +123,61 @@ export function lineView(request: IncomingMessage, line: StoredStatementLine) {
     ledgerAccountName: booked?.description ?? null,
     hints: line.hints,
   };
+}
+
+/** Settles a line by its splits: document splits register payments, the rest is booked as typed. */
+export function settleLine(line: StoredStatementLine, statementId: number, splits: StoredSplit[]) {
+  const paymentIds = splits.flatMap((split) =>
+    split.moduleLineId === null
+      ? []
+      : [
+          addPayment({
+            documentId: split.moduleLineId,
+            amountPayment: split.amount,
+            datePayment: line.date,
+            paymentMethod: "bankTransfer",
+            description: line.description,
+            imageFileName: null,
+            matchOverrideReason: null,
+            email: null,
+            bankStatementId: statementId,
+            bankStatementLineId: line.id,
+          }).id,
+        ],
+  );
+  const firstDocument = allDocuments().find((document) =>
+    splits.some((split) => split.moduleLineId === document.id),
+  );
+  const accountId =
+    splits.find((split) => split.accountId !== null)?.accountId ?? firstDocument?.accountId ?? null;
+  Object.assign(line, { reconciled: true, match: { accountId, splits, paymentIds } });
+}
+
+/**
+ * Settles the bank line a sales or purchase invoice was started from, once that document is
+ * issued: the document takes what it still has open, the rest of the line stays on the account.
+ * A line settled meanwhile, or one whose direction does not fit the document, is left alone.
+ */
+export function settleLineByDocument(request: IncomingMessage, document: StoredDocument): void {
+  const lineId = Number(document.fields.bankStatementLineId ?? Number.NaN);
+  if (!Number.isInteger(lineId)) return;
+  const found = findStatementLine(request, lineId);
+  if (found === undefined || found.line.reconciled || documentTypeOf(found.line) !== document.type) return;
+  const { line, statement } = found;
+  const total = Math.abs(line.amount);
+  const onDocument = Math.min(total, paidStatus(document).unpaidAmount);
+  const onAccount = cents(total - onDocument);
+  const split = (index: number, amount: number, moduleLineId: number | null): StoredSplit => ({
+    id: line.id * 10 + index,
+    amount,
+    ledgerAccountId: null,
+    accountId: document.accountId,
+    taxCodeId: null,
+    description: moduleLineId === null ? "On account" : null,
+    moduleLineId,
+  });
+  settleLine(line, statement.id, [
+    ...(onDocument > 0 ? [split(0, onDocument, document.id)] : []),
+    ...(onAccount > 0 ? [split(1, onAccount, null)] : []),
+  ]);
 }

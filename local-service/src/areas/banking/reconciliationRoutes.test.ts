@@ -130,3 +130,47 @@ describe("statement reconciliation", () => {
     expect((await call("GET", "/api/v1/bank-statements/7/deletion-plan")).body).toMatchObject({ lines: 59 });
   });
 });
+
+describe("documents started from a bank line", () => {
+  const lines = async () =>
+    (await call("GET", "/api/v1/bank-statements/7/lines?debitCredit=credit")).body.lines as Array<{
+      id: number;
+      amount: number;
+    }>;
+
+  async function issueInvoice(lineId: number, price: number) {
+    const created = await call("POST", "/api/v1/documents", { documentType: "invoice" });
+    const id = created.body.id as string;
+    const saved = await call("PUT", `/api/v1/documents/${id}`, {
+      documentType: "invoice",
+      dateDocument: "2026-11-20",
+      accountId: "1",
+      currency: "EUR",
+      bankStatementLineId: String(lineId),
+      lines: [{ lineType: 1, description: "Work", quantity: "1", priceUnit: String(price), taxCodeId: null }],
+    });
+    expect(saved.status).toBe(200);
+    expect((await call("POST", `/api/v1/documents/${id}/finalize`)).status).toBe(200);
+    return id;
+  }
+
+  it("settles the line once the invoice is issued, the rest of the line on account", async () => {
+    const before = await overview(7);
+    const open = (await lines()).find((line) => before.lines[String(line.id)]?.band !== "matched");
+    if (open === undefined) throw new Error("The seed has no open incoming line.");
+    const id = await issueInvoice(open.id, open.amount / 2);
+    expect((await overview(7)).lines[String(open.id)]?.band).toBe("matched");
+    const payments = (await call("GET", `/api/v1/documents/${id}`)).body.payments as Array<{
+      amount: number;
+      bankStatementLineId: string;
+    }>;
+    expect(payments).toEqual([
+      expect.objectContaining({ bankStatementLineId: String(open.id), amount: expect.any(Number) }),
+    ]);
+    expect(payments[0]?.amount).toBeLessThanOrEqual(open.amount);
+
+    // A second invoice from the same, now settled line registers nothing.
+    const second = await issueInvoice(open.id, 10);
+    expect((await call("GET", `/api/v1/documents/${second}`)).body.payments).toEqual([]);
+  });
+});

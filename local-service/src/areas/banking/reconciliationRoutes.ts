@@ -5,7 +5,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount, liveAccounts } from "../accounts/store.js";
-import { addPayment, allDocuments, paidStatus, removePayments } from "../documents/store.js";
+import { allDocuments, paidStatus, removePayments } from "../documents/store.js";
 import { accountIds } from "../journals/seed.js";
 import { journalBookOf } from "../journals/store.js";
 import { bookOf, today } from "../ledger/store.js";
@@ -14,6 +14,7 @@ import {
   lineView,
   openDocuments,
   reconciliationEntry,
+  settleLine,
   suggestedDocuments,
 } from "./reconciliation.js";
 import type { StoredSplit, StoredStatement, StoredStatementLine } from "./seed.js";
@@ -128,34 +129,6 @@ function rememberPayer(request: IncomingMessage, line: StoredStatementLine, ledg
       other.remembered = { ledgerAccountId, reason: "You booked this payer there before." };
     }
   }
-}
-
-/** Settles a line by its splits: document splits register payments, the rest is booked as typed. */
-function settle(line: StoredStatementLine, statementId: number, splits: StoredSplit[]) {
-  const paymentIds = splits.flatMap((split) =>
-    split.moduleLineId === null
-      ? []
-      : [
-          addPayment({
-            documentId: split.moduleLineId,
-            amountPayment: split.amount,
-            datePayment: line.date,
-            paymentMethod: "bankTransfer",
-            description: line.description,
-            imageFileName: null,
-            matchOverrideReason: null,
-            email: null,
-            bankStatementId: statementId,
-            bankStatementLineId: line.id,
-          }).id,
-        ],
-  );
-  const firstDocument = allDocuments().find((document) =>
-    splits.some((split) => split.moduleLineId === document.id),
-  );
-  const accountId =
-    splits.find((split) => split.accountId !== null)?.accountId ?? firstDocument?.accountId ?? null;
-  Object.assign(line, { reconciled: true, match: { accountId, splits, paymentIds } });
 }
 
 /** Opens a settled line again: its payments are removed and a booking entry is reversed. */
@@ -352,7 +325,7 @@ export const reconciliationRoutes: Route[] = [
           };
         });
         const onAccount = cents(left);
-        settle(line, statement.id, [
+        settleLine(line, statement.id, [
           ...splits.filter((split) => split.amount > 0),
           ...(onAccount > 0
             ? [
@@ -533,11 +506,11 @@ export const reconciliationRoutes: Route[] = [
       if (previous !== null) unsettle(context.request, line);
       const refusal = splitRefusal(context.request, line, body.splits);
       if (refusal !== null) {
-        if (previous !== null) settle(line, statement.id, previous.splits);
+        if (previous !== null) settleLine(line, statement.id, previous.splits);
         sendError(context.response, 422, refusal);
         return;
       }
-      settle(
+      settleLine(
         line,
         statement.id,
         body.splits.map((split, index) => ({

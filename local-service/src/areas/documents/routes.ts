@@ -1,3 +1,4 @@
+import { settleLineByDocument } from "../banking/reconciliation.js";
 import { findStatementLine } from "../banking/store.js";
 import type { IncomingMessage } from "node:http";
 import { z } from "zod";
@@ -349,6 +350,7 @@ export const documents: RouteModule = {
           return sendError(context.response, 422, "A customer or supplier is required to save.");
         }
         issue(document);
+        settleLineByDocument(context.request, document);
         recordDocumentEvent(document.type, document.id, "final");
         sendJson(context.response, 200, { id: String(document.id) });
       },

@@ -17,6 +17,8 @@ type FinanceListTableProps<Row extends TableRow> = {
   onSearchChange: (change: Record<string, unknown>) => void;
   /** Whether column filters are offered. */
   filterable?: boolean;
+  /** Whether the page's own filters narrow the list. */
+  narrowed?: boolean;
   /** The empty list while searching or filtering, and the one of a list with nothing yet. */
   emptyMessage: string;
   emptyState: DataTableEmptyState;
@@ -33,12 +35,13 @@ export function FinanceListTable<Row extends TableRow>({
   pageKey,
   onSearchChange,
   filterable = true,
+  narrowed = false,
   emptyMessage,
   emptyState,
   searchAddon,
   toolbarEnd,
 }: FinanceListTableProps<Row>) {
-  const searching = search.search !== "" || (filterable && (search.filters ?? "") !== "");
+  const searching = narrowed || search.search !== "" || (filterable && (search.filters ?? "") !== "");
   return (
     <>
       {list.error ? <div className="alert alert-danger">{list.error.message}</div> : null}

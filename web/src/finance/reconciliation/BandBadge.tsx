@@ -1,12 +1,11 @@
-import { useTranslation } from "react-i18next";
+import type { TFunction } from "i18next";
 import type { ReconciliationBand } from "../model/reconciliationPiles";
 import { bandInfo } from "./reconciliationBands";
 
-export type BandBadgeProps = { band: ReconciliationBand };
+export type BandBadgeProps = { band: ReconciliationBand; t: TFunction };
 
-/** A pile's icon and title in the pile's colour. */
-export function BandBadge({ band }: BandBadgeProps) {
-  const { t } = useTranslation();
+/** A pile's icon and title in the pile's colour; drawn in table rows, so it takes the caller's `t`. */
+export function BandBadge({ band, t }: BandBadgeProps) {
   const info = bandInfo(band);
   return (
     <span className={`badge bg-${info.tone}-subtle text-${info.tone}-emphasis`}>

@@ -1,11 +1,11 @@
-import { useTranslation } from "react-i18next";
+import type { TFunction } from "i18next";
 import type { LineHints } from "./api/statementReconciliation";
 
-export type LineHintBadgesProps = { hints: LineHints };
+export type LineHintBadgesProps = { hints: LineHints; t: TFunction };
 
-/** The customer and receipt references the imported statement carried. */
-export function LineHintBadges({ hints }: LineHintBadgesProps) {
-  const { t } = useTranslation();
+/** The customer and receipt references the imported statement carried; drawn in every table row, so it takes the caller's `t`. */
+export function LineHintBadges({ hints, t }: LineHintBadgesProps) {
+  if (!hints.accountRef && !hints.receiptRef) return null;
   const title = t("label.from_imported_statement", "From the imported statement");
   return (
     <>

@@ -40,7 +40,7 @@ export function LineSummaryCard({ data }: LineSummaryCardProps) {
           {hasHints ? (
             <div className="small mt-1">
               {t("label.from_imported_statement", "From the imported statement")}:{" "}
-              <LineHintBadges hints={line.hints} />
+              <LineHintBadges hints={line.hints} t={t} />
             </div>
           ) : null}
         </div>

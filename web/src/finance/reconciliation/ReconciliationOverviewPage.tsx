@@ -54,10 +54,13 @@ export function ReconciliationOverviewPage() {
   const shown = shownPile(search.band, counts);
   const statement = linesQuery.data?.statement ?? null;
   const running = progress !== null;
-  const unmatchedSelected = lines.filter(
-    (line) => selected.includes(line.id) && entries[line.id]?.band !== "matched",
-  );
-  const readySelected = piles.ready.filter((line) => selected.includes(line.id));
+  const { unmatchedSelected, readySelected } = useMemo(() => {
+    const chosen = new Set(selected);
+    return {
+      unmatchedSelected: lines.filter((line) => chosen.has(line.id) && entries[line.id]?.band !== "matched"),
+      readySelected: piles.ready.filter((line) => chosen.has(line.id)),
+    };
+  }, [selected, lines, entries, piles]);
 
   const refresh = () =>
     Promise.all([

@@ -1,5 +1,6 @@
 import { Link, useNavigate } from "@tanstack/react-router";
-import type { MouseEvent } from "react";
+import type { TFunction } from "i18next";
+import { memo, useCallback, useLayoutEffect, useMemo, useRef, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { BulkSelectionBar } from "../../foundation/ui/BulkSelectionBar";
 import { RowActionsMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
@@ -35,6 +36,169 @@ function isPlainRowClick(event: MouseEvent<HTMLTableRowElement>): boolean {
   return !(event.target as HTMLElement).closest("a, button, input, select, textarea, label");
 }
 
+/** The texts every row shows alike, translated once a table draw rather than once a row. */
+function rowTexts(t: TFunction) {
+  return {
+    aLedgerAccount: t("label.recon_a_ledger_account", "a ledger account"),
+    bookToLedger: t("label.book_to_ledger_account", "Book to a ledger account…"),
+    createPurchase: t("label.create_a_purchase_invoice", "Create a purchase invoice"),
+    createInvoice: t("label.create_an_invoice", "Create an invoice"),
+    split: t("label.split_across_accounts", "Split across several accounts"),
+    reconcile: t("label.reconcile", "Reconcile"),
+  };
+}
+type RowTexts = ReturnType<typeof rowTexts>;
+
+/** What a row reports back; one object for the whole table, so that rows stay unchanged between draws. */
+type RowHandlers = {
+  open: (line: StatementLine) => void;
+  toggle: (line: StatementLine) => void;
+  book: (line: StatementLine) => void;
+  bookToRemembered: (line: StatementLine) => void;
+};
+
+type StatementLineRowProps = {
+  statementId: string;
+  band: ReconciliationBand;
+  line: StatementLine;
+  entry: ReconciliationEntry | undefined;
+  selectable: boolean;
+  checked: boolean;
+  texts: RowTexts;
+  t: TFunction;
+  handlers: RowHandlers;
+};
+
+function actionsOf({
+  statementId,
+  line,
+  entry,
+  selectable,
+  texts,
+  t,
+  handlers,
+}: StatementLineRowProps): RowAction[] {
+  const open = selectable && entry?.band !== "matched";
+  const remembered = entry?.ledgerSuggestion ?? null;
+  const debit = line.debitCredit === "debit";
+  return [
+    {
+      key: "book-remembered",
+      label:
+        remembered === null
+          ? ""
+          : t("label.book_to_account", "Book to {{account}}", {
+              account:
+                ledgerAccountText(remembered.ledgerAccountCode, remembered.ledgerAccountName) ??
+                texts.aLedgerAccount,
+            }),
+      icon: "fa-clock-rotate-left",
+      hidden: !open || remembered === null,
+      onClick: () => handlers.bookToRemembered(line),
+    },
+    {
+      key: "book",
+      label: texts.bookToLedger,
+      icon: "fa-book",
+      hidden: !open,
+      onClick: () => handlers.book(line),
+    },
+    {
+      key: "create-document",
+      label: debit ? texts.createPurchase : texts.createInvoice,
+      icon: "fa-file-circle-plus",
+      hidden: !open,
+      to: "/documents/$type/create",
+      params: { type: debit ? "purchase" : "invoice" },
+      search: { bankStatementLineId: line.id },
+    },
+    {
+      key: "split",
+      label: texts.split,
+      icon: "fa-code-branch",
+      hidden: !open,
+      to: "/finance/manual-journal/$id",
+      params: { id: "new" },
+      search: { bankStatementLineId: line.id },
+    },
+    {
+      key: "reconcile",
+      label: texts.reconcile,
+      icon: "fa-scale-balanced",
+      divider: open,
+      to: "/finance/bank-statements/$id/reconcile/$lineId",
+      params: { id: statementId, lineId: line.id },
+    },
+  ];
+}
+
+/** One line of the table; drawn again only when its own line, entry or tick changes. */
+const StatementLineRow = memo(function StatementLineRow(props: StatementLineRowProps) {
+  const { statementId, band, line, entry, selectable, checked, t, handlers } = props;
+  const matched = entry?.band === "matched";
+  return (
+    <tr
+      className="cursor-pointer"
+      onClick={(event) => {
+        if (isPlainRowClick(event)) handlers.open(line);
+      }}
+    >
+      {selectable ? (
+        <td>
+          {matched ? null : (
+            <input
+              type="checkbox"
+              className="form-check-input"
+              aria-label={t("label.select_line", "Select {{description}}", {
+                description: line.description ?? line.date ?? line.id,
+              })}
+              checked={checked}
+              onChange={() => handlers.toggle(line)}
+            />
+          )}
+        </td>
+      ) : null}
+      <td className="text-nowrap">
+        <Link
+          to="/finance/bank-statements/$id/reconcile/$lineId"
+          params={{ id: statementId, lineId: line.id }}
+        >
+          {line.date ?? "—"}
+        </Link>
+      </td>
+      <td>
+        <div>{line.contraAccountName ?? (line.contraAccountNumber ? null : "—")}</div>
+        <LineHintBadges hints={line.hints} t={t} />
+        {line.contraAccountNumber ? (
+          <div className="font-monospace small text-body-secondary">{line.contraAccountNumber}</div>
+        ) : null}
+      </td>
+      <td>{line.description ?? ""}</td>
+      <td>
+        {band === "all" ? (
+          <span className="me-1">
+            <BandBadge band={entry?.band ?? "review"} t={t} />
+          </span>
+        ) : null}
+        <WhatWeMakeOfIt line={line} entry={entry} t={t} />
+      </td>
+      <td>
+        <span
+          className={`badge ${line.debitCredit === "debit" ? "bg-danger-subtle text-danger-emphasis" : "bg-success-subtle text-success-emphasis"}`}
+        >
+          {line.debitCredit}
+        </span>
+      </td>
+      <td className={`text-end text-nowrap ${line.debitCredit === "debit" ? "text-danger" : "text-success"}`}>
+        {signedAmount(line.amount, line.debitCredit)}
+      </td>
+      <td className="text-end">
+        <RowActionsMenu actions={actionsOf(props)} />
+      </td>
+    </tr>
+  );
+});
+
 /** The lines of one pile with their selection, reading and actions. */
 export function StatementLinesTable({
   statementId,
@@ -52,69 +216,39 @@ export function StatementLinesTable({
   const { t } = useTranslation();
   const navigate = useNavigate();
   const selectable = band !== "matched";
-  const isMatched = (line: StatementLine) => entries[line.id]?.band === "matched";
-  const pageIds = lines.filter((line) => !isMatched(line)).map((line) => line.id);
-  const chosen = new Set(selected);
+  const pageIds = useMemo(
+    () => lines.filter((line) => entries[line.id]?.band !== "matched").map((line) => line.id),
+    [lines, entries],
+  );
+  const chosen = useMemo(() => new Set(selected), [selected]);
+  const texts = useMemo(() => rowTexts(t), [t]);
   const { limit, sentinel, more } = useGrowingWindow(lines.length);
-  const open = (line: StatementLine) =>
-    void navigate({
-      to: "/finance/bank-statements/$id/reconcile/$lineId",
-      params: { id: statementId, lineId: line.id },
-    });
 
-  const actionsOf = (line: StatementLine): RowAction[] => {
-    const open = selectable && !isMatched(line);
-    const remembered = entries[line.id]?.ledgerSuggestion ?? null;
-    const debit = line.debitCredit === "debit";
-    return [
-      {
-        key: "book-remembered",
-        label: t("label.book_to_account", "Book to {{account}}", {
-          account:
-            ledgerAccountText(remembered?.ledgerAccountCode ?? null, remembered?.ledgerAccountName ?? null) ??
-            t("label.recon_a_ledger_account", "a ledger account"),
-        }),
-        icon: "fa-clock-rotate-left",
-        hidden: !open || remembered === null,
-        onClick: () => onBookToRemembered(line),
-      },
-      {
-        key: "book",
-        label: t("label.book_to_ledger_account", "Book to a ledger account…"),
-        icon: "fa-book",
-        hidden: !open,
-        onClick: () => onBook(line),
-      },
-      {
-        key: "create-document",
-        label: debit
-          ? t("label.create_a_purchase_invoice", "Create a purchase invoice")
-          : t("label.create_an_invoice", "Create an invoice"),
-        icon: "fa-file-circle-plus",
-        hidden: !open,
-        to: "/documents/$type/create",
-        params: { type: debit ? "purchase" : "invoice" },
-        search: { bankStatementLineId: line.id },
-      },
-      {
-        key: "split",
-        label: t("label.split_across_accounts", "Split across several accounts"),
-        icon: "fa-code-branch",
-        hidden: !open,
-        to: "/finance/manual-journal/$id",
-        params: { id: "new" },
-        search: { bankStatementLineId: line.id },
-      },
-      {
-        key: "reconcile",
-        label: t("label.reconcile", "Reconcile"),
-        icon: "fa-scale-balanced",
-        divider: open,
+  // The rows get one handler object for the table's life; it reads the newest values when called.
+  const latest = useRef({ selected, onSelect, onBook, onBookToRemembered });
+  useLayoutEffect(() => {
+    latest.current = { selected, onSelect, onBook, onBookToRemembered };
+  });
+  const open = useCallback(
+    (line: StatementLine) =>
+      void navigate({
         to: "/finance/bank-statements/$id/reconcile/$lineId",
         params: { id: statementId, lineId: line.id },
+      }),
+    [navigate, statementId],
+  );
+  const handlers = useMemo<RowHandlers>(
+    () => ({
+      open,
+      toggle: (line) => {
+        const { selected: now, onSelect: select } = latest.current;
+        select(now.includes(line.id) ? now.filter((id) => id !== line.id) : [...now, line.id]);
       },
-    ];
-  };
+      book: (line) => latest.current.onBook(line),
+      bookToRemembered: (line) => latest.current.onBookToRemembered(line),
+    }),
+    [open],
+  );
 
   return (
     <div className="table-responsive">
@@ -151,80 +285,20 @@ export function StatementLinesTable({
           </tr>
         </thead>
         <tbody>
-          {lines.slice(0, limit).map((line) => {
-            const entry = entries[line.id];
-            const matched = isMatched(line);
-            return (
-              <tr
-                key={line.id}
-                className="cursor-pointer"
-                onClick={(event) => {
-                  if (isPlainRowClick(event)) open(line);
-                }}
-              >
-                {selectable ? (
-                  <td>
-                    {matched ? null : (
-                      <input
-                        type="checkbox"
-                        className="form-check-input"
-                        aria-label={t("label.select_line", "Select {{description}}", {
-                          description: line.description ?? line.date ?? line.id,
-                        })}
-                        checked={chosen.has(line.id)}
-                        onChange={() =>
-                          onSelect(
-                            chosen.has(line.id)
-                              ? selected.filter((id) => id !== line.id)
-                              : [...selected, line.id],
-                          )
-                        }
-                      />
-                    )}
-                  </td>
-                ) : null}
-                <td className="text-nowrap">
-                  <Link
-                    to="/finance/bank-statements/$id/reconcile/$lineId"
-                    params={{ id: statementId, lineId: line.id }}
-                  >
-                    {line.date ?? "—"}
-                  </Link>
-                </td>
-                <td>
-                  <div>{line.contraAccountName ?? (line.contraAccountNumber ? null : "—")}</div>
-                  <LineHintBadges hints={line.hints} />
-                  {line.contraAccountNumber ? (
-                    <div className="font-monospace small text-body-secondary">{line.contraAccountNumber}</div>
-                  ) : null}
-                </td>
-                <td>{line.description ?? ""}</td>
-                <td>
-                  {band === "all" ? (
-                    <span className="me-1">
-                      <BandBadge band={entry?.band ?? "review"} />
-                    </span>
-                  ) : null}
-                  <WhatWeMakeOfIt line={line} entry={entry} />
-                </td>
-                <td>
-                  <span
-                    className={`badge ${line.debitCredit === "debit" ? "bg-danger-subtle text-danger-emphasis" : "bg-success-subtle text-success-emphasis"}`}
-                  >
-                    {line.debitCredit}
-                  </span>
-                </td>
-                <td
-                  className={`text-end text-nowrap ${line.debitCredit === "debit" ? "text-danger" : "text-success"}`}
-                >
-                  {signedAmount(line.amount, line.debitCredit)}
-                </td>
-                <td className="text-end">
-                  <RowActionsMenu actions={actionsOf(line)} />
-                </td>
-              </tr>
-            );
-          })}
+          {lines.slice(0, limit).map((line) => (
+            <StatementLineRow
+              key={line.id}
+              statementId={statementId}
+              band={band}
+              line={line}
+              entry={entries[line.id]}
+              selectable={selectable}
+              checked={chosen.has(line.id)}
+              texts={texts}
+              t={t}
+              handlers={handlers}
+            />
+          ))}
           {more ? (
             <tr ref={sentinel}>
               <td colSpan={selectable ? 8 : 7} className="text-center text-body-secondary small">

@@ -1,5 +1,5 @@
 import { Link } from "@tanstack/react-router";
-import { useTranslation } from "react-i18next";
+import type { TFunction } from "i18next";
 import { documentTypeToSlug } from "../../documents/model/documentTypes";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import {
@@ -8,11 +8,14 @@ import {
   type StatementLine,
 } from "./api/statementReconciliation";
 
-export type WhatWeMakeOfItProps = { line: StatementLine; entry: ReconciliationEntry | undefined };
+export type WhatWeMakeOfItProps = {
+  line: StatementLine;
+  entry: ReconciliationEntry | undefined;
+  t: TFunction;
+};
 
-/** What the service makes of a line: whom it was matched to, or its suggestion. */
-export function WhatWeMakeOfIt({ line, entry }: WhatWeMakeOfItProps) {
-  const { t } = useTranslation();
+/** What the service makes of a line: whom it was matched to, or its suggestion (drawn per row; takes the caller's `t`). */
+export function WhatWeMakeOfIt({ line, entry, t }: WhatWeMakeOfItProps) {
   if (entry?.band === "matched") {
     const target = entry.reconciledTo;
     if (target === null || (target.accountId === null && target.documents.length === 0)) {
