@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type MouseEvent } from "react";
+import { memo, useCallback, useEffect, useLayoutEffect, useRef, useState, type MouseEvent } from "react";
 import { Provider } from "react-redux";
 import { buildDesigner } from "../model/buildDesigner";
 import type { DesignerData, DocumentData } from "../model/designFormat";
@@ -31,7 +31,11 @@ function makeStore(
   return createDesignerStore({ ...state, readOnly: true, documentData, activeDocumentType: documentType });
 }
 
-function CanvasBody({
+/**
+ * The drawing itself. It follows the store alone: new document data reaches it as an action, so
+ * the props of the canvas changing does not draw it a second time.
+ */
+const CanvasBody = memo(function CanvasBody({
   highlightBlock,
   onBlockClick,
 }: Pick<DocumentCanvasProps, "highlightBlock" | "onBlockClick">) {
@@ -71,7 +75,7 @@ function CanvasBody({
       <LayoutCanvas template={template} isTemplateDesigner={false} labels={labels} />
     </div>
   );
-}
+});
 
 /** A read-only drawing of a document in its layout; new data redraws it in the same store. */
 export default function DocumentCanvas({
@@ -94,12 +98,14 @@ export default function DocumentCanvas({
     store = next.store;
   }
 
-  useEffect(() => {
+  // Later data goes to the store before the browser paints, so that the canvas is drawn once for
+  // it, in the same frame as the form that changed it.
+  useLayoutEffect(() => {
     store.dispatch({ type: "UPDATE_STATE", fieldName: "documentData", value: documentData });
   }, [store, documentData]);
 
   const basePlaceholders = designerData.placeholders;
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!placeholders) return;
     store.dispatch({
       type: "UPDATE_STATE",
@@ -108,13 +114,20 @@ export default function DocumentCanvas({
     });
   }, [store, placeholders, basePlaceholders]);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     store.dispatch({ type: "SET_ACTIVE_DOCUMENT_TYPE", activeDocumentType: documentType });
   }, [store, documentType]);
 
+  // One handler for the drawing's lifetime, calling the latest one given.
+  const clickHandler = useRef(onBlockClick);
+  useLayoutEffect(() => {
+    clickHandler.current = onBlockClick;
+  });
+  const reportBlockClick = useCallback((blockId: string) => clickHandler.current?.(blockId), []);
+
   return (
     <Provider key={designId} store={store}>
-      <CanvasBody highlightBlock={highlightBlock} onBlockClick={onBlockClick} />
+      <CanvasBody highlightBlock={highlightBlock} onBlockClick={reportBlockClick} />
     </Provider>
   );
 }
