@@ -30,6 +30,7 @@ import { gst } from "./gst/routes.js";
 import { payments } from "./payments/routes.js";
 import { paymentLists } from "./payments/listRoutes.js";
 import { crm } from "./crm/routes.js";
+import { crmLeads } from "./crm/leadRoutes.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
 import { documentList } from "./documents/listRoutes.js";
@@ -110,6 +111,7 @@ export const areas: RouteModule[] = [
   documentPages,
   documents,
   crm,
+  crmLeads,
   emailDesigns,
   documentDesigns,
   posTill,
