@@ -31,6 +31,7 @@ import { payments } from "./payments/routes.js";
 import { paymentLists } from "./payments/listRoutes.js";
 import { crm } from "./crm/routes.js";
 import { crmLeads } from "./crm/leadRoutes.js";
+import { websiteTestControls } from "./crm/testControls.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
 import { documentList } from "./documents/listRoutes.js";
@@ -112,6 +113,7 @@ export const areas: RouteModule[] = [
   documents,
   crm,
   crmLeads,
+  websiteTestControls,
   emailDesigns,
   documentDesigns,
   posTill,
