@@ -20,6 +20,7 @@ const subsystems = [
   "settings",
   "emailDesigner",
   "freeTools",
+  "crm",
 ];
 const sharedExports = {
   documents: [

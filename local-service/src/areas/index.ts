@@ -30,6 +30,8 @@ import { gst } from "./gst/routes.js";
 import { payments } from "./payments/routes.js";
 import { paymentLists } from "./payments/listRoutes.js";
 import { crm } from "./crm/routes.js";
+import { crmLeads } from "./crm/leadRoutes.js";
+import { websiteTestControls } from "./crm/testControls.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
 import { documentList } from "./documents/listRoutes.js";
@@ -110,6 +112,8 @@ export const areas: RouteModule[] = [
   documentPages,
   documents,
   crm,
+  crmLeads,
+  websiteTestControls,
   emailDesigns,
   documentDesigns,
   posTill,

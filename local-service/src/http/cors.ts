@@ -19,6 +19,9 @@ export function isAllowedOrigin(origin: string): boolean {
   return LOOPBACK_HOSTS.test(url.hostname);
 }
 
+/** Paths any website may call without a session. */
+export const PUBLIC_PREFIX = "/api/v1/public/";
+
 const ALLOWED_METHODS = "GET, POST, PUT, PATCH, DELETE, OPTIONS";
 
 /** Adds the CORS answer headers for an allowed origin; returns whether the origin is allowed. */
@@ -26,6 +29,11 @@ export function applyCors(request: IncomingMessage, response: ServerResponse): b
   response.setHeader("Vary", "Origin");
   const origin = request.headers.origin;
   if (origin === undefined) return true;
+  // Public endpoints (a website's lead form) answer any origin, never with credentials.
+  if ((request.url ?? "").startsWith(PUBLIC_PREFIX)) {
+    response.setHeader("Access-Control-Allow-Origin", "*");
+    return true;
+  }
   if (!isAllowedOrigin(origin)) return false;
   response.setHeader("Access-Control-Allow-Origin", origin);
   // Refresh and sign-out carry the refresh cookie; the client reads the build and ACH file headers.

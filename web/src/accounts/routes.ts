@@ -107,11 +107,6 @@ const crmForecastRoute = createRoute({
   path: "crm/forecast",
   component: notBuiltPage,
 });
-const crmLeadsRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/leads",
-  component: notBuiltPage,
-});
 const crmMailingCampaignsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/mailing-campaigns",
@@ -139,21 +134,6 @@ const crmMailingListsIndexRoute = createRoute({
   component: notBuiltPage,
   validateSearch: newModalListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
-const crmOpportunitiesIdRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/opportunities/$id",
-  component: notBuiltPage,
-});
-const crmPipelineRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/pipeline",
-  component: notBuiltPage,
-});
-const crmPipelinesRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/pipelines",
-  component: notBuiltPage,
 });
 const crmTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -253,14 +233,10 @@ export const routes = [
   contactsRoute,
   crmActivitiesRoute,
   crmForecastRoute,
-  crmLeadsRoute,
   crmMailingCampaignsIndexRoute,
   crmMailingListContactsIndexRoute,
   crmMailingListContactsListIdRoute,
   crmMailingListsRoute.addChildren([crmMailingListsIndexRoute]),
-  crmOpportunitiesIdRoute,
-  crmPipelineRoute,
-  crmPipelinesRoute,
   crmTasksRoute,
   crmWorkflowsRoute,
   mailboxRoute.addChildren([mailboxIndexRoute, mailboxMessageIdRoute]),

@@ -1,4 +1,5 @@
 import * as accounts from "../accounts/routes";
+import * as crm from "../crm/routes";
 import * as documentDesigner from "../documentDesigner/routes";
 import * as documents from "../documents/routes";
 import * as emailDesigner from "../emailDesigner/routes";
@@ -28,6 +29,7 @@ export const routeTree = rootRoute.addChildren([
   ...account.routes,
   ...designSystem.routes,
   ...accounts.routes,
+  ...crm.routes,
   ...products.routes,
   ...documents.routes,
   ...finance.routes,
