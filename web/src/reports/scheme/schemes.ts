@@ -1,0 +1,6 @@
+import { ledgerSchemes } from "../ledger/ledgerSchemes";
+import { salesSchemes } from "../sales/salesSchemes";
+import type { ReportScheme } from "./reportScheme";
+
+/** Every scheme-driven report page by address. */
+export const reportSchemes: Record<string, ReportScheme> = { ...salesSchemes, ...ledgerSchemes };
