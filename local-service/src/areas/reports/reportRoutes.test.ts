@@ -69,3 +69,31 @@ describe("report answers", () => {
     expect(lines.body.totalDebit).toBeGreaterThanOrEqual(0);
   });
 });
+
+describe("home dashboard", () => {
+  it("answers every section, stock only where the company keeps stock", async () => {
+    const home = await read("/api/v1/dashboard");
+    expect(home.performance.months).toHaveLength(12);
+    expect(home.stock).toMatchObject({ stockItems: expect.any(Number) });
+    expect(home.invoicesUnpaid.count).toBeGreaterThan(0);
+    expect(home.outstandingInvoicesAging.map((bucket: { label: string }) => bucket.label)).toEqual([
+      "0-30",
+      "31-60",
+      "61-90",
+      "90+",
+    ]);
+    const setup = await read("/api/v1/setup-status");
+    expect(setup).toMatchObject({ complete: false, steps: { team: false, customer: true } });
+  });
+
+  it("narrows the period analysis to the period and the customer", async () => {
+    const all = await read("/api/v1/report/dashboard?filter=all");
+    const none = await read("/api/v1/report/dashboard?fromDate=1990-01-01&toDate=1990-01-31");
+    expect(all.revenueChartData.labels.length).toBeGreaterThan(0);
+    expect(none.revenueChartData.labels).toEqual([]);
+    expect(none.invoiceTiles.concept.numberOfDocuments).toBe(0);
+    const customer = all.customers[0].id as number;
+    const one = await read(`/api/v1/report/dashboard?filter=all&customerId=${customer}`);
+    expect(one.revenueTop5Data.labels.length).toBeLessThanOrEqual(1);
+  });
+});

@@ -3,6 +3,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import { writeSpreadsheet, xlsxContentType } from "../../http/spreadsheet.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
+import { homeDashboard, periodAnalysis, setupStatus } from "./dashboardFigures.js";
 import { balanceReport, ledgerAccountReport, profitAndLossReport, taxReturnReport } from "./ledgerFigures.js";
 import { periodOf, type Period } from "./period.js";
 import {
@@ -21,6 +22,7 @@ type Build = (period: Period, query: URLSearchParams, request: IncomingMessage) 
 
 /** Each report by name, with the period it uses when the request names none. */
 const reports: Record<string, { fallback?: string; build: Build }> = {
+  dashboard: { build: (period, query) => periodAnalysis(period, query) },
   invoices: { build: (period, query) => invoicesReport(period, query) },
   quotes: { build: (period, query) => quotesReport(period, query) },
   orders: { build: (period) => ordersReport(period) },
@@ -134,6 +136,21 @@ function answer(context: RequestContext, name: string): { body: unknown; period:
 export const reportPages: RouteModule = {
   name: "report-pages",
   routes: [
+    {
+      method: "GET",
+      path: "/api/v1/dashboard",
+      handler: (context) => {
+        const username = requireUser(context);
+        if (username !== null) sendJson(context.response, 200, homeDashboard(context.request, username));
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/setup-status",
+      handler: (context) => {
+        if (requireUser(context) !== null) sendJson(context.response, 200, setupStatus());
+      },
+    },
     {
       method: "GET",
       path: "/api/v1/report/ledger-account/:id",
