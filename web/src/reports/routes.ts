@@ -1,8 +1,8 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
+import { nonEmptySearchText, searchSchema } from "../foundation/format/searchSchema";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { reportsRedirects } from "./redirects";
 import { catalogueEntry, reportSearchDefaults, reportSearchSchema } from "./scheme/catalogue";
 
@@ -19,9 +19,13 @@ const reportDefaults = (path: string) => reportSearchDefaults(entryOf(path));
 const dashboardIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "dashboard",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./dashboard/DashboardPage"), "DashboardPage"),
+  validateSearch: searchSchema({
+    fromDate: nonEmptySearchText(),
+    toDate: nonEmptySearchText(),
+    filter: nonEmptySearchText(),
+    customerId: nonEmptySearchText(),
+  }),
 });
 const report1099Route = createRoute({
   getParentRoute: () => rootRoute,

@@ -451,14 +451,14 @@ export const salesSchemes: Record<string, ReportScheme> = {
   "/report/recurring-invoices": {
     title: "Recurring invoice dashboard",
     account: { list: "customers", param: "accountId", label: "Customer" },
-    headerLink: documentList("Recurring invoice list", "recurring-invoice"),
+    headerLink: documentList("Recurring invoice list", "recurringInvoice"),
     exports: { path: reportExportPaths.recurringInvoices, withSearch: false, place: "toolbar" },
     blocks: recurringBlocks("invoice"),
   },
   "/report/recurring-purchases": {
     title: "Recurring purchase dashboard",
     account: { list: "suppliers", param: "accountId", label: "Supplier" },
-    headerLink: documentList("Recurring purchase list", "recurring-purchase"),
+    headerLink: documentList("Recurring purchase list", "recurringPurchase"),
     exports: { path: reportExportPaths.recurringPurchases, withSearch: false, place: "toolbar" },
     blocks: recurringBlocks("purchase"),
   },
