@@ -4,7 +4,7 @@ import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import { reportsRedirects } from "./redirects";
-import { catalogueEntry, reportSearchDefaults, reportSearchSchema } from "./scheme/catalogue";
+import { catalogueEntry, reportSearchDefaults, reportSearchSchema, searchKey } from "./scheme/catalogue";
 
 const schemeRoute = lazyRouteComponent(() => import("./scheme/SchemeReportRoute"), "SchemeReportRoute");
 
@@ -24,7 +24,7 @@ const dashboardIndexRoute = createRoute({
     fromDate: nonEmptySearchText(),
     toDate: nonEmptySearchText(),
     filter: nonEmptySearchText(),
-    customerId: nonEmptySearchText(),
+    customerId: searchKey(),
   }),
 });
 const report1099Route = createRoute({
@@ -91,7 +91,7 @@ const reportInvoicesRoute = createRoute({
 const reportLedgerAccountRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/ledger-account",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./ledger/LedgerAccountPage"), "LedgerAccountPage"),
   validateSearch: reportSearch("/report/ledger-account"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/ledger-account"))] },
 });
@@ -206,7 +206,7 @@ const reportSupplierRoute = createRoute({
 const reportTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/tasks",
-  component: notBuiltPage,
+  component: schemeRoute,
 });
 const reportTaxReturnRoute = createRoute({
   getParentRoute: () => rootRoute,

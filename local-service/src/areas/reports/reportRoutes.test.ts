@@ -45,6 +45,17 @@ describe("report answers", () => {
     expect((await call("GET", "/api/v1/report/nothing-here")).status).toBe(404);
   });
 
+  it("counts the tasks by status and by person", async () => {
+    const tasks = await read("/api/v1/report/tasks");
+    const total = ["backlog", "inProgress", "review", "done", "onHold", "issue"].reduce(
+      (sum, key) => sum + (tasks[key] as number),
+      0,
+    );
+    expect(total).toBeGreaterThan(0);
+    expect(tasks.employeeChartData.labels).toContain("Dana Demo");
+    expect(tasks.employeeChartData.overdue.some((count: number) => count > 0)).toBe(true);
+  });
+
   it("names the export after the report and its period", async () => {
     const csv = await fetchFile("/api/v1/report/invoices/export?format=csv&filter=all");
     expect(csv.status).toBe(200);

@@ -5,6 +5,8 @@ import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { homeDashboard, periodAnalysis, setupStatus } from "./dashboardFigures.js";
 import { balanceReport, ledgerAccountReport, profitAndLossReport, taxReturnReport } from "./ledgerFigures.js";
+import { allTasks } from "../tasks/store.js";
+import { tasksReport } from "./operationsFigures.js";
 import { periodOf, type Period } from "./period.js";
 import {
   customersReport,
@@ -33,6 +35,7 @@ const reports: Record<string, { fallback?: string; build: Build }> = {
   "recurring-invoices": { build: (period, query) => recurringReport("invoice", period, query) },
   "recurring-purchases": { build: (period, query) => recurringReport("purchase", period, query) },
   "user-documents": { build: () => userDocumentsReport() },
+  tasks: { build: () => tasksReport() },
   balance: { fallback: "thisYear", build: (period, query, request) => balanceReport(request, period, query) },
   "profit-and-loss": {
     fallback: "thisYear",
@@ -142,6 +145,22 @@ export const reportPages: RouteModule = {
       handler: (context) => {
         const username = requireUser(context);
         if (username !== null) sendJson(context.response, 200, homeDashboard(context.request, username));
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/tasks/export",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const rows = allTasks().map((task) => ({
+          id: task.id,
+          subject: task.subject,
+          status: task.status,
+          priority: task.priority,
+          dateDue: task.dateDue,
+          userAssignedId: task.userAssignedId,
+        }));
+        await sendExport(context, "tasks", rows, null);
       },
     },
     {

@@ -8,7 +8,7 @@ import { PeriodAnalysisCard } from "../analysis/PeriodAnalysisCard";
 import { useHomeDashboard } from "../api/dashboard";
 import { rowsAt, valueAt, type ReportAnswer } from "../model/answerPaths";
 import { visibleSections, type HomeSection } from "../model/dashboardModel";
-import { reportParams } from "../model/reportParams";
+import { addressSearch } from "../model/reportParams";
 import { CashContent } from "./CashContent";
 import { DashboardSection, type DashboardTileSpec } from "./DashboardSection";
 import { NewDocumentMenu } from "./NewDocumentMenu";
@@ -66,7 +66,7 @@ export function DashboardPage() {
     customerId: text(search.customerId),
   };
   const changeParams = (next: ReportParams | null) =>
-    void navigate({ to: ".", search: next === null ? {} : reportParams(next), replace: true });
+    void navigate({ to: ".", search: next === null ? {} : addressSearch(next), replace: true });
 
   const header = (
     <div className="d-flex align-items-center gap-2 mb-3">

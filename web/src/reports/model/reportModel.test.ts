@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { numbersAt, rowsAt, valueAt } from "./answerPaths";
 import { balanceSplit, profitAndLossSplit } from "./ledgerFigures";
-import { reportAddress, reportParams } from "./reportParams";
+import { addressSearch, reportAddress, reportParams } from "./reportParams";
 import { creatorName, pagerWindow, sendsPerDate, totalsPerCurrency } from "./salesFigures";
 
 describe("report parameters", () => {
@@ -22,6 +22,19 @@ describe("report parameters", () => {
     expect(reportAddress("/api/v1/report/balance", { fromDate: "2026-01-01" })).toBe(
       "/api/v1/report/balance?fromDate=2026-01-01",
     );
+  });
+});
+
+describe("address search", () => {
+  it.each([
+    [
+      { customerId: "12", fromDate: "2026-01-01" },
+      { customerId: 12, fromDate: "2026-01-01" },
+    ],
+    [{ showZero: true, filter: "" }, { showZero: true }],
+    [{ showZero: false, code: "007" }, { code: "007" }],
+  ])("%o is kept as %o", (search, kept) => {
+    expect(addressSearch(search)).toEqual(kept);
   });
 });
 

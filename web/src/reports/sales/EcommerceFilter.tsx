@@ -3,7 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { EmptyState } from "../../foundation/ui/EmptyState";
 import { rowsAt, textsAt, type ReportAnswer } from "../model/answerPaths";
-import { reportParams, type ReportSearch } from "../model/reportParams";
+import { addressSearch, type ReportSearch } from "../model/reportParams";
 import { DateRangeForm } from "../scheme/DateRangeForm";
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
@@ -45,7 +45,7 @@ export function EcommerceFilter({ answer, search }: { answer: ReportAnswer; sear
           )
         }
         onApply={(fromDate, toDate) =>
-          void navigate({ to: ".", search: reportParams({ fromDate, toDate, channel }) })
+          void navigate({ to: ".", search: addressSearch({ fromDate, toDate, channel }) })
         }
       />
       {empty && (

@@ -6,7 +6,7 @@ import { ReportExportButton } from "../blocks/ReportExportButton";
 import { ReportToolbar, type ReportParams } from "../blocks/ReportToolbar";
 import { useReportQuery } from "../api/reports";
 import { rowsAt } from "../model/answerPaths";
-import { reportParams, type ReportSearch } from "../model/reportParams";
+import { addressSearch, reportParams, type ReportSearch } from "../model/reportParams";
 import type { CatalogueEntry } from "./catalogue";
 import { HeaderLinkButton } from "./HeaderLinkButton";
 import { ReportPage } from "./ReportPage";
@@ -33,7 +33,8 @@ export function SchemeReportPage({ entry, scheme, search }: SchemeReportPageProp
   const merge = (change: Record<string, unknown>) =>
     void navigate({
       to: ".",
-      search: (previous: Record<string, unknown>) => reportParams({ ...previous, ...change } as ReportSearch),
+      search: (previous: Record<string, unknown>) =>
+        addressSearch({ ...previous, ...change } as ReportSearch),
     });
   const reset = () => void navigate({ to: ".", search: {} });
 

@@ -4,6 +4,7 @@ import {
   searchFlag,
   searchSchema,
   searchTextOr,
+  type SearchField,
   type SearchShape,
 } from "../../foundation/format/searchSchema";
 import type { DatePreset } from "../blocks/datePresets";
@@ -124,6 +125,16 @@ export const reportCatalogue = [
   },
 ] as const satisfies readonly CatalogueEntry[];
 
+/** An id or other key kept as the address wrote it: a number stays a number, so it is not quoted. */
+export function searchKey(): SearchField<string | number | undefined, string | number> {
+  return {
+    read: (value) => {
+      if (typeof value === "number") return Number.isFinite(value) ? value : undefined;
+      return typeof value === "string" && value.trim() !== "" ? value : undefined;
+    },
+  };
+}
+
 /** The search of a report page: its text keys, its flags and the period with its default preset. */
 export function reportSearchSchema(entry: CatalogueEntry) {
   const shape: SearchShape = {};
@@ -133,7 +144,7 @@ export function reportSearchSchema(entry: CatalogueEntry) {
     shape.filter =
       entry.defaultFilter === undefined ? nonEmptySearchText() : searchTextOr(entry.defaultFilter);
   }
-  for (const key of entry.keys ?? []) shape[key] = nonEmptySearchText();
+  for (const key of entry.keys ?? []) shape[key] = key.endsWith("Date") ? nonEmptySearchText() : searchKey();
   for (const flag of entry.flags ?? []) shape[flag] = searchFlag();
   if (entry.path === "/report/stock") shape.tab = searchChoiceOr(stockTabs, "balance");
   return searchSchema(shape);
