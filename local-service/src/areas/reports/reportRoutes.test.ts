@@ -43,6 +43,9 @@ describe("report answers", () => {
     const purchases = { body: await read("/api/v1/report/recurring-purchases") };
     expect(purchases.body.kpi).toHaveProperty("sentLast30Days");
     expect((await call("GET", "/api/v1/report/nothing-here")).status).toBe(404);
+    const shop = await read("/api/v1/report/ecommerce?channel=bol");
+    expect(shop.ecommerceChannels).toHaveLength(2);
+    expect(shop.revenueChartData).toEqual({ labels: [], values: [] });
   });
 
   it("counts the tasks by status and by person", async () => {

@@ -10,6 +10,7 @@ import { tasksReport } from "./operationsFigures.js";
 import { periodOf, type Period } from "./period.js";
 import {
   customersReport,
+  ecommerceReport,
   invoicesReport,
   ordersReport,
   procurementReport,
@@ -35,6 +36,7 @@ const reports: Record<string, { fallback?: string; build: Build }> = {
   "recurring-invoices": { build: (period, query) => recurringReport("invoice", period, query) },
   "recurring-purchases": { build: (period, query) => recurringReport("purchase", period, query) },
   "user-documents": { build: () => userDocumentsReport() },
+  ecommerce: { build: (period, query) => ecommerceReport(period, query) },
   tasks: { build: () => tasksReport() },
   balance: { fallback: "thisYear", build: (period, query, request) => balanceReport(request, period, query) },
   "profit-and-loss": {

@@ -357,3 +357,45 @@ export function userDocumentsReport() {
     })),
   };
 }
+
+const channels = [
+  { value: "woocommerce", label: "WooCommerce" },
+  { value: "bol", label: "Bol" },
+];
+
+/** The webshop's documents: those a shop connector tagged with a sales channel. */
+export function ecommerceReport(period: Period, query: URLSearchParams) {
+  const channel = query.get("channel");
+  const tagged = (type: string) =>
+    ofType(type, period).filter((document) => {
+      const tag = document.fields.salesChannel;
+      return typeof tag === "string" && tag !== "" && (channel === null || channel === "" || tag === channel);
+    });
+  const invoices = tagged("invoice");
+  const monthsOf = (documents: readonly StoredDocument[], value: (document: StoredDocument) => number) => {
+    const sums = new Map<string, number>();
+    for (const document of documents) {
+      const month = document.dateDocument.slice(0, 7);
+      sums.set(month, cents((sums.get(month) ?? 0) + value(document)));
+    }
+    return {
+      labels: [...sums.keys()].sort(),
+      values: [...sums.keys()].sort().map((key) => sums.get(key) ?? 0),
+    };
+  };
+  return {
+    invoiceTiles: stat(invoices),
+    creditNoteTiles: stat(tagged("creditNote")),
+    customerTiles: {
+      numberOfDocuments: new Set(invoices.map((document) => document.accountId)).size,
+      amount: "0.00",
+    },
+    productTiles: {
+      numberOfDocuments: invoices.reduce((sum, document) => sum + document.lines.length, 0),
+      amount: stat(invoices).amount,
+    },
+    revenueChartData: monthsOf(invoices, (document) => document.amountTotal),
+    productsChartData: monthsOf(invoices, (document) => document.lines.length),
+    ecommerceChannels: channels,
+  };
+}
