@@ -38,9 +38,8 @@ const reports: Record<string, { fallback?: string; build: Build }> = {
   "user-documents": { build: () => userDocumentsReport() },
   ecommerce: { build: (period, query) => ecommerceReport(period, query) },
   tasks: { build: () => tasksReport() },
-  balance: { fallback: "thisYear", build: (period, query, request) => balanceReport(request, period, query) },
+  balance: { build: (period, query, request) => balanceReport(request, period, query) },
   "profit-and-loss": {
-    fallback: "thisYear",
     build: (period, query, request) => profitAndLossReport(request, period, query),
   },
   "tax-return": { build: (period, _query, request) => taxReturnReport(request, period) },
