@@ -21,6 +21,7 @@ import { sessionTestControls } from "../testing/sessionControls.js";
 import { userAccount } from "./users/userAccount.js";
 import { workflows } from "./workflows/routes.js";
 import { dashboardLayouts } from "./reports/routes.js";
+import { reportPages } from "./reports/reportRoutes.js";
 import { freeTools } from "./free/routes.js";
 import { accounts } from "./accounts/routes.js";
 import { contacts } from "./contacts/routes.js";
@@ -87,6 +88,7 @@ export const areas: RouteModule[] = [
   addressRegister,
   workflows,
   dashboardLayouts,
+  reportPages,
   accounts,
   contacts,
   crmActivities,

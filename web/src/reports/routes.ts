@@ -1,51 +1,66 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
+import { nonEmptySearchText, searchSchema } from "../foundation/format/searchSchema";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { reportsRedirects } from "./redirects";
+import { catalogueEntry, reportSearchDefaults, reportSearchSchema, searchKey } from "./scheme/catalogue";
+
+const schemeRoute = lazyRouteComponent(() => import("./scheme/SchemeReportRoute"), "SchemeReportRoute");
+
+function entryOf(path: string) {
+  const entry = catalogueEntry(path);
+  if (entry === undefined) throw new Error(`No report at ${path}`);
+  return entry;
+}
+const reportSearch = (path: string) => reportSearchSchema(entryOf(path));
+const reportDefaults = (path: string) => reportSearchDefaults(entryOf(path));
 
 const dashboardIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "dashboard",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./dashboard/DashboardPage"), "DashboardPage"),
+  validateSearch: searchSchema({
+    fromDate: nonEmptySearchText(),
+    toDate: nonEmptySearchText(),
+    filter: nonEmptySearchText(),
+    customerId: searchKey(),
+  }),
 });
 const report1099Route = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/1099",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/1099"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/1099"))] },
 });
 const reportBalanceRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/balance",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/balance"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/balance"))] },
 });
 const reportCustomersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/customers",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/customers"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/customers"))] },
 });
 const reportEcommerceRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/ecommerce",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/ecommerce"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/ecommerce"))] },
 });
 const reportGstr1Route = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/gstr-1",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/gstr-1"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/gstr-1"))] },
 });
 const reportGstr2bRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -56,36 +71,36 @@ const reportGstr3bRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/gstr-3b",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/gstr-3b"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/gstr-3b"))] },
 });
 const reportIntegrationConnectorsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/integration-connectors",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/integration-connectors"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/integration-connectors"))] },
 });
 const reportInvoicesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/invoices",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/invoices"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/invoices"))] },
 });
 const reportLedgerAccountRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/ledger-account",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./ledger/LedgerAccountPage"), "LedgerAccountPage"),
+  validateSearch: reportSearch("/report/ledger-account"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/ledger-account"))] },
 });
 const reportOrdersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/orders",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/orders"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/orders"))] },
 });
 const reportPeppolInboundRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -96,71 +111,71 @@ const reportPeppolOutboundRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/peppol-outbound",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/peppol-outbound"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/peppol-outbound"))] },
 });
 const reportPicklistRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/picklist",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/picklist"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/picklist"))] },
 });
 const reportPosSalesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/pos-sales",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/pos-sales"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/pos-sales"))] },
 });
 const reportProcurementRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/procurement",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/procurement"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/procurement"))] },
 });
 const reportProductsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/products",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/products"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/products"))] },
 });
 const reportProfitAndLossRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/profit-and-loss",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/profit-and-loss"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/profit-and-loss"))] },
 });
 const reportProjectsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/projects",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/projects"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/projects"))] },
 });
 const reportQuotesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/quotes",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/quotes"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/quotes"))] },
 });
 const reportRecurringInvoicesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/recurring-invoices",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/recurring-invoices"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/recurring-invoices"))] },
 });
 const reportRecurringPurchasesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/recurring-purchases",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/recurring-purchases"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/recurring-purchases"))] },
 });
 const reportSalesTaxLiabilityRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -171,46 +186,46 @@ const reportStockRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/stock",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/stock"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/stock"))] },
 });
 const reportStoreSalesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/store-sales",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/store-sales"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/store-sales"))] },
 });
 const reportSupplierRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/supplier",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/supplier"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/supplier"))] },
 });
 const reportTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/tasks",
-  component: notBuiltPage,
+  component: schemeRoute,
 });
 const reportTaxReturnRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/tax-return",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: schemeRoute,
+  validateSearch: reportSearch("/report/tax-return"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/tax-return"))] },
 });
 const reportTimesheetsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/timesheets",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: reportSearch("/report/timesheets"),
+  search: { middlewares: [stripSearchParams(reportDefaults("/report/timesheets"))] },
 });
 const reportUserDocumentsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/user-documents",
-  component: notBuiltPage,
+  component: schemeRoute,
 });
 const reportVatDeclarationRoute = createRoute({
   getParentRoute: () => rootRoute,

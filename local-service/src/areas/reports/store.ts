@@ -1,8 +1,25 @@
 export type DashboardLayout = { order: string[]; hidden: string[]; available: string[] };
 
 function seedLayouts(): Record<string, DashboardLayout> {
-  const home = ["kpis", "sales", "cash", "receivables", "payables"];
-  const report = ["summary", "trend", "top-customers"];
+  const home = [
+    "performance",
+    "cash",
+    "invoices",
+    "quotes",
+    "purchases",
+    "packingNotes",
+    "stock",
+    "recentDocuments",
+    "analysis",
+  ];
+  const report = [
+    "revenueByMonth",
+    "revenueByCategory",
+    "revenueByCustomer",
+    "costPerMonth",
+    "costByCategory",
+    "costBySupplier",
+  ];
   return {
     home: { order: [...home], hidden: [], available: [...home] },
     report: { order: [...report], hidden: [], available: [...report] },

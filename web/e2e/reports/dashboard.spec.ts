@@ -1,0 +1,70 @@
+import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { signInThroughService } from "../support/clientHarness";
+import { resetService } from "../support/service";
+
+async function signIn(page: Page, request: APIRequestContext): Promise<void> {
+  const { token } = await signInThroughService(request);
+  await page.addInitScript((token) => {
+    window.localStorage.setItem("qv_jwt", token);
+    window.localStorage.setItem("qv_remember", "1");
+    window.localStorage.setItem("qv_company", "1");
+    window.localStorage.setItem("qv_analytics_consent", "denied");
+  }, token);
+}
+
+test.beforeEach(async ({ page, request }) => {
+  await resetService(request);
+  await signIn(page, request);
+});
+
+const sectionKeys = (page: Page) =>
+  page
+    .locator("[data-section]")
+    .evaluateAll((cells) => cells.map((cell) => cell.getAttribute("data-section")));
+
+test("hidden and moved sections come back from the service after local storage is cleared", async ({
+  page,
+}) => {
+  await page.goto("/dashboard");
+  await expect(page.locator("[data-section]").first()).toBeVisible({ timeout: 15_000 });
+  expect((await sectionKeys(page)).slice(0, 3)).toEqual(["performance", "cash", "invoices"]);
+
+  await page.getByRole("button", { name: "Move up: Invoices" }).click();
+  await page.getByRole("button", { name: "Move up: Invoices" }).click();
+  await page.getByRole("button", { name: "Hide section: Cash" }).click();
+  await expect(page.getByRole("button", { name: "+ Cash" })).toBeVisible();
+  expect((await sectionKeys(page)).slice(0, 2)).toEqual(["invoices", "performance"]);
+  await expect(page.getByText("Saving layout…")).toBeHidden({ timeout: 5_000 });
+
+  await page.evaluate(() => window.localStorage.removeItem("dashboard_layout_home"));
+  await page.reload();
+  await expect(page.getByRole("button", { name: "+ Cash" })).toBeVisible({ timeout: 15_000 });
+  expect((await sectionKeys(page)).slice(0, 2)).toEqual(["invoices", "performance"]);
+
+  await page.getByRole("button", { name: "+ Cash" }).click();
+  await expect(page.locator('[data-section="cash"]')).toBeVisible();
+});
+
+test("a dismissed checklist stays away after a reload", async ({ page }) => {
+  await page.goto("/dashboard");
+  const checklist = page.getByRole("region", { name: "Getting started" });
+  await expect(checklist).toContainText("4 of 5 steps done", { timeout: 15_000 });
+  await expect(checklist.getByRole("link", { name: "Invite" })).toBeVisible();
+  await checklist.getByRole("button", { name: "Dismiss" }).click();
+  await expect(checklist).toBeHidden();
+  await page.reload();
+  await expect(page.locator("[data-section]").first()).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByRole("region", { name: "Getting started" })).toHaveCount(0);
+});
+
+test("the analysis customer filter writes the address and Reset clears it", async ({ page }) => {
+  await page.goto("/dashboard");
+  const analysis = page.locator('[data-section="analysis"]');
+  await expect(analysis.getByText("Revenue by month")).toBeVisible({ timeout: 15_000 });
+  await analysis.getByLabel("Customer").selectOption({ label: "Acme Retail GmbH" });
+  await expect(page).toHaveURL(/customerId=\d+/);
+  await expect(analysis.getByText("Top 5 customers by revenue")).toBeVisible();
+  await analysis.getByRole("button", { name: "Reset" }).click();
+  await expect(page).toHaveURL(/\/dashboard\/?$/);
+  await expect(analysis.getByLabel("Customer")).toHaveValue("");
+});

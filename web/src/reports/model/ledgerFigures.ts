@@ -1,0 +1,30 @@
+import { toNumber, type ReportAnswer } from "./answerPaths";
+
+export type LedgerRow = ReportAnswer & {
+  name?: unknown;
+  code?: unknown;
+  amountTotal?: unknown;
+  balanceSide?: unknown;
+};
+
+const sum = (rows: readonly LedgerRow[]) =>
+  Math.round(rows.reduce((total, row) => total + toNumber(row.amountTotal), 0) * 100) / 100;
+
+/** The balance's debit and credit blocks, their totals and the net (debit − credit). */
+export function balanceSplit(rows: readonly LedgerRow[]) {
+  const debit = rows.filter((row) => row.balanceSide === "D");
+  const credit = rows.filter((row) => row.balanceSide === "C");
+  const debitTotal = sum(debit);
+  const creditTotal = sum(credit);
+  return { debit, credit, debitTotal, creditTotal, net: Math.round((debitTotal - creditTotal) * 100) / 100 };
+}
+
+/** Revenue rows (credit side) against every other row as cost; a result of 0 or more is a profit. */
+export function profitAndLossSplit(rows: readonly LedgerRow[]) {
+  const revenue = rows.filter((row) => row.balanceSide === "C");
+  const cost = rows.filter((row) => row.balanceSide !== "C");
+  const revenueTotal = sum(revenue);
+  const costTotal = sum(cost);
+  const result = Math.round((revenueTotal - costTotal) * 100) / 100;
+  return { revenue, cost, revenueTotal, costTotal, result, isProfit: result >= 0 };
+}
