@@ -1,6 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { buildPayslip, payslipRecord } from "./payroll.js";
-import { componentSeed, type StoredComponent, type StoredContract, type StoredEmployee } from "./seed.js";
+import {
+  componentSeed as seededComponents,
+  type StoredComponent,
+  type StoredContract,
+  type StoredEmployee,
+} from "./seed.js";
 
 const employee: StoredEmployee = {
   id: 1,
@@ -29,6 +34,13 @@ const contract = (fields: Partial<StoredContract> = {}): StoredContract => ({
   ...fields,
 });
 
+/** The seeded allowance, pension and employer pension. */
+function componentSeed(): [StoredComponent, StoredComponent, StoredComponent] {
+  const [allowance, pension, employer] = seededComponents();
+  if (!allowance || !pension || !employer) throw new Error("The seed has three components.");
+  return [allowance, pension, employer];
+}
+
 function slip(contracts: StoredContract[], components: StoredComponent[] = [], period = "2026-04") {
   let id = 0;
   return payslipRecord(
@@ -52,8 +64,8 @@ describe("payslip calculation", () => {
 
   it("prorates the base and a prorated allowance for a contract starting mid-month, and not a one-off", () => {
     const [allowance, pension, employer] = componentSeed();
-    const bonus = { ...allowance!, id: 9, name: "Bonus", rate: "100.00", isProrated: false, isTaxable: true };
-    const answer = slip([contract({ startDate: "2026-04-16" })], [allowance!, bonus, pension!, employer!]);
+    const bonus = { ...allowance, id: 9, name: "Bonus", rate: "100.00", isProrated: false, isTaxable: true };
+    const answer = slip([contract({ startDate: "2026-04-16" })], [allowance, bonus, pension, employer]);
     expect(answer).toMatchObject({ isPartialPeriod: true, proratedDays: 15, periodDays: 30 });
     expect(answer.lines.map((line) => [line.description, line.amount])).toEqual([
       ["Base salary", "1500.00"],
@@ -80,7 +92,7 @@ describe("payslip calculation", () => {
 
   it("notes a formula that cannot be computed instead of failing the run", () => {
     const [, , employer] = componentSeed();
-    const broken = { ...employer!, formula: "base / (daysCovered - daysInPeriod)" };
+    const broken = { ...employer, formula: "base / (daysCovered - daysInPeriod)" };
     const answer = slip([contract()], [broken]);
     expect(answer.lines).toHaveLength(1);
     expect(answer.note).toBe("Employer pension: The formula divides by zero.");
