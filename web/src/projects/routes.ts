@@ -1,4 +1,4 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
@@ -13,37 +13,40 @@ import { projectsRedirects } from "./redirects";
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/contracts",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./hr/contracts/ContractsPage"), "ContractsPage"),
 });
 const hrmDepartmentsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/departments",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./hr/departments/DepartmentsPage"), "DepartmentsPage"),
 });
 const hrmEmployeesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/employees",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./hr/employees/EmployeesPage"), "EmployeesPage"),
 });
 const hrmExpenseClaimsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/expense-claims",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./hr/claims/ExpenseClaimsPage"), "ExpenseClaimsPage"),
 });
 const hrmLeaveRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/leave",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./hr/leave/LeavePage"), "LeavePage"),
 });
 const hrmPayrollRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/payroll",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./hr/payroll/PayrollPage"), "PayrollPage"),
 });
 const hrmPayrollComponentsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/payroll-components",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./hr/components/PayrollComponentsPage"),
+    "PayrollComponentsPage",
+  ),
 });
 const projectIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
