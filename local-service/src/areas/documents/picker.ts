@@ -5,7 +5,8 @@ import type { Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { recordDocumentEvent } from "./activity.js";
 import type { StoredDocument } from "./seed.js";
-import { createDraft, documentById, removeDocument, sequencesFor } from "./store.js";
+import { createDraft, documentById, removeDocument } from "./store.js";
+import { peekNumber, sequenceForDocument } from "../documentSettings/sequences.js";
 
 // The next number of a type, and the documents raised from others:
 // duplicates, conversions, notes covering several invoices and payment reminders.
@@ -62,13 +63,12 @@ export const pickerRoutes: Route[] = [
     path: "/api/v1/documents/next-number",
     handler: (ctx) => {
       if (requireUser(ctx) === null) return;
-      const offered = sequencesFor(ctx.url.searchParams.get("documentType") ?? "");
-      const wanted = ctx.url.searchParams.get("sequenceId");
-      const sequence = wanted ? offered.find((entry) => entry.id === wanted) : offered[0];
+      const sequence = sequenceForDocument(
+        ctx.url.searchParams.get("documentType") ?? "",
+        ctx.url.searchParams.get("sequenceId"),
+      );
       if (!sequence) return sendError(ctx.response, 404, "This document type has no number sequence.");
-      sendJson(ctx.response, 200, {
-        documentNumber: `${sequence.prefix}${String(sequence.next).padStart(4, "0")}`,
-      });
+      sendJson(ctx.response, 200, { documentNumber: peekNumber(sequence) });
     },
   },
   {

@@ -187,45 +187,6 @@ export function archivedSeed(): ArchivedDocument[] {
   ];
 }
 
-/** A number sequence: documents finalized on it take the next number. */
-export type Sequence = { id: string; label: string; types: string[]; prefix: string; next: number };
-
-export function sequenceSeed(): Sequence[] {
-  return [
-    {
-      id: "1",
-      label: "Invoices (INV-)",
-      types: ["invoice", "recurringInvoice", "proformaInvoice"],
-      prefix: "INV-",
-      next: 1005,
-    },
-    { id: "2", label: "Invoices, export (EXP-)", types: ["invoice"], prefix: "EXP-", next: 1 },
-    { id: "3", label: "Quotes (Q-)", types: ["quote", "orderConfirmation"], prefix: "Q-", next: 1 },
-    {
-      id: "4",
-      label: "Credit notes (CN-)",
-      types: ["creditNote", "debitNote", "paymentReminder"],
-      prefix: "CN-",
-      next: 1,
-    },
-    {
-      id: "5",
-      label: "Purchases (PUR-)",
-      types: [
-        "purchase",
-        "recurringPurchase",
-        "purchaseOrder",
-        "consignment",
-        "purchaseDebitNote",
-        "purchaseCreditNote",
-      ],
-      prefix: "PUR-",
-      next: 2003,
-    },
-    { id: "6", label: "Packing notes (PN-)", types: ["packingNote"], prefix: "PN-", next: 1 },
-  ];
-}
-
 /** A payment booked on a document. */
 export type StoredPayment = {
   id: number;
