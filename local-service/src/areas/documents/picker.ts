@@ -30,7 +30,15 @@ function draftFrom(type: string, sources: StoredDocument[], childOf: boolean): S
   draft.accountId = newest.accountId;
   draft.currency = newest.currency;
   draft.fields = { ...newest.fields };
-  draft.lines = sources.flatMap((source) => source.lines.map((line) => ({ ...line, id: undefined })));
+  // A supplier invoice made from an order keeps each line linked to its order line.
+  const fromOrder = type === "purchase" && sources.every((source) => source.type === "purchaseOrder");
+  draft.lines = sources.flatMap((source) =>
+    source.lines.map((line) => ({
+      ...line,
+      id: undefined,
+      ...(fromOrder ? { purchaseOrderId: source.id, purchaseOrderLineId: line.id ?? null } : {}),
+    })),
+  );
   draft.amountTotal = sources.reduce((sum, source) => sum + source.amountTotal, 0);
   draft.sourceInvoiceIds = childOf ? sources.map((source) => source.id) : [];
   recordDocumentEvent(type, draft.id, "create");
@@ -82,6 +90,13 @@ export const pickerRoutes: Route[] = [
         return sendError(ctx.response, 404, "We couldn’t find this document.");
       const createType = body.createType ?? source.type;
       const childOf = childTypes[createType] === source.type;
+      if (
+        source.type === "purchaseOrder" &&
+        createType === "purchase" &&
+        !issuedSource(source, source.type)
+      ) {
+        return sendError(ctx.response, 422, "Only an issued purchase order can be billed.");
+      }
       if (childOf && !issuedSource(source, source.type)) {
         return sendError(ctx.response, 422, "Only an issued invoice can be credited or debited.");
       }

@@ -148,7 +148,7 @@ describe("match result", () => {
   it.each([
     ["counts from the lines without problemCount", { lines }, { problems: 2, total: 3 }],
     ["takes the answer's counts", { lines, problemCount: 1, lineCount: 5 }, { problems: 1, total: 5 }],
-    ["all matched", { lines: [lines[0]!] }, { problems: 0, total: 1 }],
+    ["all matched", { lines: lines.slice(0, 1) }, { problems: 0, total: 1 }],
   ])("%s", (_name, answer, summary) => {
     expect(matchSummary(answer)).toEqual(summary);
   });
