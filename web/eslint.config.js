@@ -29,6 +29,7 @@ const sharedExports = {
     "documents/status",
     "documents/editor/search",
     "documents/actions/selectbox",
+    "documents/import/mapping",
   ],
   accounts: ["accounts/recordHeader", "accounts/taxNumbers", "accounts/workflows", "accounts/contactSearch"],
   products: ["products/hsn"],

@@ -11,6 +11,7 @@ import { handoffRoutes } from "./auth/handoffs.js";
 import { listSettings } from "./lists/listSettings.js";
 import { reference } from "./reference/routes.js";
 import { documentSettings } from "./documentSettings/routes.js";
+import { spreadsheetImport } from "./spreadsheetImport/routes.js";
 import { ledger } from "./ledger/routes.js";
 import { bankAccounts } from "./bankAccounts/routes.js";
 import { journalRoutes } from "./journals/routes.js";
@@ -79,6 +80,7 @@ export const areas: RouteModule[] = [
   companyDirectory,
   reference,
   documentSettings,
+  spreadsheetImport,
   ledger,
   bankAccounts,
   journalRoutes,

@@ -5,6 +5,8 @@ import { RequestBodyError } from "./respond.js";
 export type SheetTable = {
   /** The header row's texts, lower-cased, by column (index 0 is the first column). */
   header: string[];
+  /** The header row's texts as written, by column. */
+  headings: string[];
   /** Every row below the header with any text, with its row number in the sheet. */
   rows: { row: number; cells: string[] }[];
 };
@@ -43,18 +45,19 @@ export async function readSpreadsheet(
     throw new RequestBodyError(422, unreadable);
   }
   if (!sheet) throw new RequestBodyError(422, "The file holds no sheet.");
-  const header: string[] = [];
+  const headings: string[] = [];
   sheet.getRow(1).eachCell((cell, column) => {
-    header[column - 1] = cellText(cell.value).toLowerCase();
+    headings[column - 1] = cellText(cell.value);
   });
-  for (let index = 0; index < header.length; index += 1) header[index] ??= "";
+  for (let index = 0; index < headings.length; index += 1) headings[index] ??= "";
+  const header = headings.map((text) => text.toLowerCase());
   const rows: SheetTable["rows"] = [];
   for (let index = 2; index <= sheet.rowCount; index += 1) {
     const row = sheet.getRow(index);
     const cells = header.map((_, column) => cellText(row.getCell(column + 1).value));
     if (cells.some((cell) => cell !== "")) rows.push({ row: index, cells });
   }
-  return { header, rows };
+  return { header, headings, rows };
 }
 
 /** A one-sheet workbook of a header row and rows, written as .xlsx or .csv. */

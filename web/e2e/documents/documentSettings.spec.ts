@@ -32,6 +32,29 @@ test("a new payment term is listed at once and offered in a new invoice", async 
   ).toHaveCount(1);
 });
 
+test("a new number sequence is offered by the editor's number field at once", async ({ page }) => {
+  test.slow(); // two editor loads around a settings page
+  await page.goto("/documents/invoice/create");
+  await expect(editorLines(page)).toHaveCount(1, { timeout: 15_000 });
+
+  await page.goto("/settings/sequence-numbers/create");
+  await page.getByRole("textbox", { name: "Name*" }).fill("Web shop");
+  await chooseOption(page, "Type", "Invoice");
+  await chooseOption(page, "Format", "[sign][number]");
+  await page.getByRole("textbox", { name: "Sign" }).fill("WEB");
+  await page.getByRole("button", { name: "Create sequence" }).click();
+  await expect(page.getByRole("link", { name: "Web shop" })).toBeVisible();
+
+  await page.goto("/documents/invoice/create");
+  await expect(editorLines(page)).toHaveCount(1, { timeout: 15_000 });
+  await page.getByRole("button", { name: "Pick sequence" }).click();
+  await page.getByRole("menuitem", { name: "Web shop" }).click();
+  await expect(page.locator(".qv-sequence-menu")).toHaveCount(0);
+  await expect(
+    page.getByRole("button", { name: "Pick sequence" }).locator("xpath=..").locator("input"),
+  ).toHaveValue("WEB001");
+});
+
 test("refusals show under their fields, and system records offer no Delete", async ({ page }) => {
   await page.goto("/settings/units/create");
   await page.getByRole("switch", { name: "Colli unit" }).check();

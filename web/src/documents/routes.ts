@@ -1,7 +1,6 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import {
   createRouteSearch,
@@ -65,7 +64,7 @@ const documentsCreateRoute = createRoute({
 const importTypeRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "import/$type",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./import/ImportRoutePage"), "ImportRoutePage"),
   validateSearch: importSearch,
 });
 const reminderQueueRoute = createRoute({

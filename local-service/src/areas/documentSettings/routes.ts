@@ -5,6 +5,7 @@ import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { recordChange } from "../reference/store.js";
 import { settingsCollections, type SettingsCollection } from "./collections.js";
+import { sequenceNextRoute } from "./sequences.js";
 import type { SettingsRecord } from "./seed.js";
 import {
   findRecord,
@@ -126,6 +127,6 @@ function collectionRoutes(collection: SettingsCollection): Route[] {
 /** Terms, units, sequences, workflow statuses and e-mail templates that documents use. */
 export const documentSettings: RouteModule = {
   name: "documentSettings",
-  routes: settingsCollections.flatMap(collectionRoutes),
+  routes: [...settingsCollections.flatMap(collectionRoutes), sequenceNextRoute],
   reset: resetDocumentSettings,
 };

@@ -10,7 +10,7 @@ import {
   taxCodes,
   units,
 } from "./referenceSeed.js";
-import { sequencesFor } from "./store.js";
+import { offeredSequence, sequencesForDocument } from "../documentSettings/sequences.js";
 import { documentSettingChoices } from "../documentSettings/formChoices.js";
 
 const typeLabels: Record<string, string> = {
@@ -47,7 +47,7 @@ export function documentFormConfig(type: string, gst: boolean) {
     currencies,
     languages,
     paymentMethods,
-    sequenceNumbers: sequencesFor(type).map(({ id, label }) => ({ id, label })),
+    sequenceNumbers: sequencesForDocument(type).map(offeredSequence),
     priceLists: named(priceLists),
     documentDesigns: named(designs),
     ...documentSettingChoices(type),

@@ -5,7 +5,8 @@ import type { Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { recordDocumentEvent } from "./activity.js";
 import type { StoredDocument } from "./seed.js";
-import { createDraft, documentById, removeDocument, sequencesFor } from "./store.js";
+import { createDraft, documentById, removeDocument } from "./store.js";
+import { peekNumber, sequenceForDocument } from "../documentSettings/sequences.js";
 
 // The next number of a type, and the documents raised from others:
 // duplicates, conversions, notes covering several invoices and payment reminders.
@@ -29,7 +30,15 @@ function draftFrom(type: string, sources: StoredDocument[], childOf: boolean): S
   draft.accountId = newest.accountId;
   draft.currency = newest.currency;
   draft.fields = { ...newest.fields };
-  draft.lines = sources.flatMap((source) => source.lines.map((line) => ({ ...line, id: undefined })));
+  // A supplier invoice made from an order keeps each line linked to its order line.
+  const fromOrder = type === "purchase" && sources.every((source) => source.type === "purchaseOrder");
+  draft.lines = sources.flatMap((source) =>
+    source.lines.map((line) => ({
+      ...line,
+      id: undefined,
+      ...(fromOrder ? { purchaseOrderId: source.id, purchaseOrderLineId: line.id ?? null } : {}),
+    })),
+  );
   draft.amountTotal = sources.reduce((sum, source) => sum + source.amountTotal, 0);
   draft.sourceInvoiceIds = childOf ? sources.map((source) => source.id) : [];
   recordDocumentEvent(type, draft.id, "create");
@@ -62,13 +71,12 @@ export const pickerRoutes: Route[] = [
     path: "/api/v1/documents/next-number",
     handler: (ctx) => {
       if (requireUser(ctx) === null) return;
-      const offered = sequencesFor(ctx.url.searchParams.get("documentType") ?? "");
-      const wanted = ctx.url.searchParams.get("sequenceId");
-      const sequence = wanted ? offered.find((entry) => entry.id === wanted) : offered[0];
+      const sequence = sequenceForDocument(
+        ctx.url.searchParams.get("documentType") ?? "",
+        ctx.url.searchParams.get("sequenceId"),
+      );
       if (!sequence) return sendError(ctx.response, 404, "This document type has no number sequence.");
-      sendJson(ctx.response, 200, {
-        documentNumber: `${sequence.prefix}${String(sequence.next).padStart(4, "0")}`,
-      });
+      sendJson(ctx.response, 200, { documentNumber: peekNumber(sequence) });
     },
   },
   {
@@ -82,6 +90,13 @@ export const pickerRoutes: Route[] = [
         return sendError(ctx.response, 404, "We couldn’t find this document.");
       const createType = body.createType ?? source.type;
       const childOf = childTypes[createType] === source.type;
+      if (
+        source.type === "purchaseOrder" &&
+        createType === "purchase" &&
+        !issuedSource(source, source.type)
+      ) {
+        return sendError(ctx.response, 422, "Only an issued purchase order can be billed.");
+      }
       if (childOf && !issuedSource(source, source.type)) {
         return sendError(ctx.response, 422, "Only an issued invoice can be credited or debited.");
       }

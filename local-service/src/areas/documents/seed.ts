@@ -127,6 +127,100 @@ export function documentSeed(): StoredDocument[] {
       lines: [productLine({ description: "Packaging", quantity: "8", priceUnit: "100.00", taxCodeId: "0" })],
     }),
     issued({
+      id: 3901,
+      type: "purchaseOrder",
+      documentNumber: "PO-3001",
+      accountId: 3,
+      currency: "EUR",
+      amountTotal: 655,
+      dateDocument: "2026-11-20",
+      lines: [
+        productLine({ id: "1", productId: 1, description: "Desk lamp", quantity: "10", priceUnit: "8.50" }),
+        productLine({
+          id: "2",
+          productId: 2,
+          description: "Office chair",
+          quantity: "4",
+          priceUnit: "95.00",
+        }),
+        productLine({
+          id: "4",
+          productId: 2,
+          description: "Office chair, spare",
+          quantity: "2",
+          priceUnit: "95.00",
+        }),
+      ],
+    }),
+    issued({
+      id: 3902,
+      type: "purchaseOrder",
+      documentNumber: "PO-3002",
+      accountId: 3,
+      status: 23,
+      currency: "EUR",
+      amountTotal: 155,
+      dateDocument: "2026-11-22",
+      lines: [
+        productLine({
+          id: "3",
+          productId: 9,
+          description: "Printer paper",
+          quantity: "50",
+          priceUnit: "3.10",
+        }),
+      ],
+    }),
+    issued({
+      id: 3903,
+      type: "purchaseOrder",
+      documentNumber: "",
+      accountId: 3,
+      status: 1,
+      currency: "EUR",
+      amountTotal: 0,
+      dateDocument: "2026-12-01",
+      lines: [],
+    }),
+    issued({
+      id: 2093,
+      type: "purchase",
+      documentNumber: "",
+      accountId: 3,
+      status: 1,
+      currency: "EUR",
+      amountTotal: 508.5,
+      dateDocument: "2026-12-02",
+      lines: [
+        productLine({
+          id: "11",
+          productId: 1,
+          description: "Desk lamp",
+          quantity: "10",
+          priceUnit: "8.50",
+          purchaseOrderId: 3901,
+          purchaseOrderLineId: "1",
+        }),
+        productLine({
+          id: "12",
+          productId: 2,
+          description: "Office chair",
+          quantity: "4",
+          priceUnit: "99.00",
+        }),
+        productLine({ id: "13", description: "Freight", quantity: "1", priceUnit: "12.00" }),
+        productLine({
+          id: "14",
+          productId: 9,
+          description: "Printer paper",
+          quantity: "20",
+          priceUnit: "3.10",
+          purchaseOrderId: 3902,
+          purchaseOrderLineId: "3",
+        }),
+      ],
+    }),
+    issued({
       id: 2002,
       type: "purchase",
       documentNumber: "PUR-2002",
@@ -184,45 +278,6 @@ export function archivedSeed(): ArchivedDocument[] {
   return [
     { id: 900, tier: "warm", documentNumber: "INV-0900", documentDate: "2019-03-04" },
     { id: 901, tier: "cold", documentNumber: null, documentDate: null },
-  ];
-}
-
-/** A number sequence: documents finalized on it take the next number. */
-export type Sequence = { id: string; label: string; types: string[]; prefix: string; next: number };
-
-export function sequenceSeed(): Sequence[] {
-  return [
-    {
-      id: "1",
-      label: "Invoices (INV-)",
-      types: ["invoice", "recurringInvoice", "proformaInvoice"],
-      prefix: "INV-",
-      next: 1005,
-    },
-    { id: "2", label: "Invoices, export (EXP-)", types: ["invoice"], prefix: "EXP-", next: 1 },
-    { id: "3", label: "Quotes (Q-)", types: ["quote", "orderConfirmation"], prefix: "Q-", next: 1 },
-    {
-      id: "4",
-      label: "Credit notes (CN-)",
-      types: ["creditNote", "debitNote", "paymentReminder"],
-      prefix: "CN-",
-      next: 1,
-    },
-    {
-      id: "5",
-      label: "Purchases (PUR-)",
-      types: [
-        "purchase",
-        "recurringPurchase",
-        "purchaseOrder",
-        "consignment",
-        "purchaseDebitNote",
-        "purchaseCreditNote",
-      ],
-      prefix: "PUR-",
-      next: 2003,
-    },
-    { id: "6", label: "Packing notes (PN-)", types: ["packingNote"], prefix: "PN-", next: 1 },
   ];
 }
 

@@ -1,10 +1,9 @@
+import { sequenceForDocument, takeNumber } from "../documentSettings/sequences.js";
 import {
   archivedSeed,
   documentSeed,
   paymentSeed,
-  sequenceSeed,
   type ArchivedDocument,
-  type Sequence,
   type StoredDocument,
   type StoredLine,
   type StoredPayment,
@@ -16,7 +15,6 @@ import { bookedTotals } from "./totals.js";
 let documents: StoredDocument[] = [...documentSeed(), ...listDocumentSeed()];
 let payments: StoredPayment[] = [...paymentSeed(), ...listPaymentSeed()];
 let archived: ArchivedDocument[] = archivedSeed();
-let sequences: Sequence[] = sequenceSeed();
 let nextPaymentId = 100;
 let nextDocumentId = 5000;
 
@@ -24,7 +22,6 @@ export function resetDocuments(): void {
   documents = [...documentSeed(), ...listDocumentSeed()];
   payments = [...paymentSeed(), ...listPaymentSeed()];
   archived = archivedSeed();
-  sequences = sequenceSeed();
   nextPaymentId = 100;
   nextDocumentId = 5000;
 }
@@ -112,22 +109,11 @@ export function writeDraft(document: StoredDocument, write: DocumentWrite): Stor
   return document;
 }
 
-export function sequencesFor(type: string): Sequence[] {
-  return sequences.filter((sequence) => sequence.types.includes(type));
-}
-
 /** Issues a draft: it keeps a number typed on it, else takes the next of its sequence. */
 export function issue(document: StoredDocument): StoredDocument {
   if (document.documentNumber === "") {
-    const chosen = typeof document.fields.sequenceId === "string" ? document.fields.sequenceId : null;
-    const offered = sequencesFor(document.type);
-    const sequence = offered.find((entry) => entry.id === chosen) ?? offered[0];
-    if (sequence) {
-      document.documentNumber = `${sequence.prefix}${String(sequence.next).padStart(4, "0")}`;
-      sequence.next += 1;
-    } else {
-      document.documentNumber = String(document.id);
-    }
+    const sequence = sequenceForDocument(document.type, document.fields.sequenceId);
+    document.documentNumber = sequence ? takeNumber(sequence) : String(document.id);
   }
   document.status = 2;
   return document;

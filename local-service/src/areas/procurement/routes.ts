@@ -6,6 +6,7 @@ import { allDocuments, createDraft, writeDraft } from "../documents/store.js";
 import { changeStock, findWarehouse } from "../inventory/store.js";
 import { receiveLot } from "../manufacturing/store.js";
 import { findProduct } from "../products/store.js";
+import { orderLinkRoutes } from "./orderLink.js";
 import {
   addReceipt,
   allReceipts,
@@ -65,6 +66,7 @@ export const procurement: RouteModule = {
     uncheckedPurchases = new Set();
   },
   routes: [
+    ...orderLinkRoutes,
     {
       method: "GET",
       path: "/api/v1/procurement/goods-receipts",

@@ -66,6 +66,15 @@ function receiptSeed(): GoodsReceipt[] {
       status: "received",
       purchaseId: null,
     },
+    {
+      id: 2,
+      purchaseOrderId: null,
+      warehouseId: 1,
+      dateReceived: "2026-11-30",
+      lines: [{ purchaseOrderLineId: 0, productId: 9, quantityReceived: 5, lotId: null }],
+      status: "received",
+      purchaseId: null,
+    },
   ];
 }
 
@@ -88,6 +97,7 @@ export function openOrders(): PurchaseOrder[] {
 }
 
 export const findOrder = (id: number) => orders.find((order) => order.id === id);
+export const allOrders = () => orders;
 export const allReceipts = () => receipts;
 export const findReceipt = (id: number) => receipts.find((receipt) => receipt.id === id);
 

@@ -18,6 +18,9 @@ import { DocumentTotalsPanel } from "../totals/DocumentTotalsPanel";
 import { QuoteOpportunityLink } from "../opportunity/QuoteOpportunityLink";
 import { DocumentSidePanel } from "../sidePanel/DocumentSidePanel";
 import { DocumentToolbar } from "../toolbar/DocumentToolbar";
+import { PurchaseFromOrderDialog } from "../purchase/PurchaseFromOrderDialog";
+import { PurchaseFromReceiptDialog } from "../purchase/PurchaseFromReceiptDialog";
+import { ThreeWayMatchTab } from "../purchase/ThreeWayMatchTab";
 import type { FollowUpAction } from "../toolbar/toolbarActions";
 import { useFormApartFromLines } from "../operations/useFormApartFromLines";
 import { useDocumentEditor, type FinalizeOptions } from "../useDocumentEditor";
@@ -97,13 +100,22 @@ export function DocumentEditor({
   // The panels beside the lines keep their props while a keystroke changes a line.
   const headerForm = useFormApartFromLines(form);
   const { setField } = editor;
+  const matchDocumentId = editor.documentId;
   const tabContent = useMemo(
     () => ({
       display: <PdfDisplayOptionsPanel form={headerForm} setField={setField} />,
       rename: <PrintedFieldLabelsPanel form={headerForm} setField={setField} />,
+      ...(documentType === "purchase"
+        ? {
+            match: (
+              <ThreeWayMatchTab documentId={matchDocumentId === null ? null : String(matchDocumentId)} />
+            ),
+          }
+        : {}),
     }),
-    [headerForm, setField],
+    [headerForm, setField, documentType, matchDocumentId],
   );
+  const [purchaseSource, setPurchaseSource] = useState<"purchaseOrder" | "goodsReceipt" | null>(null);
   const onBlockClick = useCallback((block: string) => {
     const target = formColumn.current?.querySelector<HTMLElement>(`[data-block="${CSS.escape(block)}"]`);
     if (!target) return;
@@ -135,7 +147,14 @@ export function DocumentEditor({
     <div className="qv-form-shell">
       <div id="document-form" ref={formColumn} className="document-form" {...follow}>
         {editor.timesheetPrefillError && <Alert tone="error">{editor.timesheetPrefillError}</Alert>}
+        {purchaseSource === "purchaseOrder" && (
+          <PurchaseFromOrderDialog onClose={() => setPurchaseSource(null)} />
+        )}
+        {purchaseSource === "goodsReceipt" && (
+          <PurchaseFromReceiptDialog onClose={() => setPurchaseSource(null)} />
+        )}
         <DocumentToolbar
+          onOpenPurchaseSource={setPurchaseSource}
           documentTypeLabel={config.documentTypeLabel}
           documentType={documentType}
           documentId={savedId}
