@@ -35,6 +35,7 @@ const sharedExports = {
   reports: ["reports/blocks"],
   settings: ["settings/bankFormats", "settings/permissions", "settings/designRequest"],
   documentDesigner: ["documentDesigner/documentCanvas", "documentDesigner/model"],
+  pos: ["pos/model"],
   foundation: ["foundation/safety"],
 };
 
