@@ -16,9 +16,33 @@ const none: CashRounding = { increment: null, mode: "nearest" };
 
 describe("payment amounts", () => {
   it.each([
-    ["cash 17.32 at 0.05", 17.32, "cash", "20", "", nearest05, { cashDue: 17.3, cashRounding: -0.02, change: 2.7 }],
-    ["split 30.00, 12.50 on card", 30, "split", "", "12.50", nearest05, { cashDue: 17.5, cashRounding: 0, cardPart: 12.5 }],
-    ["card takes no cash", 17.32, "creditcard", "", "", nearest05, { cashDue: 0, cashRounding: 0, terminalAmount: 17.32 }],
+    [
+      "cash 17.32 at 0.05",
+      17.32,
+      "cash",
+      "20",
+      "",
+      nearest05,
+      { cashDue: 17.3, cashRounding: -0.02, change: 2.7 },
+    ],
+    [
+      "split 30.00, 12.50 on card",
+      30,
+      "split",
+      "",
+      "12.50",
+      nearest05,
+      { cashDue: 17.5, cashRounding: 0, cardPart: 12.5 },
+    ],
+    [
+      "card takes no cash",
+      17.32,
+      "creditcard",
+      "",
+      "",
+      nearest05,
+      { cashDue: 0, cashRounding: 0, terminalAmount: 17.32 },
+    ],
     ["5.00 for 7.00", 7, "cash", "5.00", "", none, { cashDue: 7, change: null }],
     ["a comma in the tendered amount", 7, "cash", "10,5", "", none, { tendered: 10.5, change: 3.5 }],
   ])("%s", (_name, total, method, tendered, card, rounding, expected) => {
@@ -39,7 +63,13 @@ describe("payment amounts", () => {
     ["terminal took 9.99 for 10.00", "creditcard", 10, "", "", false, false],
     ["on account", "account", 10, "", "", true, true],
   ])("%s: completable %s", (_name, method, total, tendered, card, settled, expected) => {
-    const figures = paymentFigures({ total, method, tenderedText: tendered, cardText: card, rounding: nearest05 });
+    const figures = paymentFigures({
+      total,
+      method,
+      tenderedText: tendered,
+      cardText: card,
+      rounding: nearest05,
+    });
     expect(canComplete(method, figures, total, settled)).toBe(expected);
   });
 
@@ -63,7 +93,13 @@ describe("payment amounts", () => {
   });
 
   it("split pays the card part, then the cash due with what was handed over", () => {
-    const figures = paymentFigures({ total: 30, method: "split", tenderedText: "20", cardText: "12.50", rounding: nearest05 });
+    const figures = paymentFigures({
+      total: 30,
+      method: "split",
+      tenderedText: "20",
+      cardText: "12.50",
+      rounding: nearest05,
+    });
     expect(paymentsFor("split", 30, figures, "tp_1")).toEqual([
       { method: "creditcard", amount: 12.5, tendered: null, terminalPaymentId: "tp_1" },
       { method: "cash", amount: 17.5, tendered: 20 },

@@ -5,7 +5,11 @@ import type { PaymentInput } from "../engine/posOrderBuilder";
 export type PayMethod = "cash" | "creditcard" | "account" | "split";
 
 /** The methods the payment dialog offers, the first chosen at the start. */
-export function offeredMethods(registerMethods: string[], hasCustomer: boolean, payOnAccount: boolean): string[] {
+export function offeredMethods(
+  registerMethods: string[],
+  hasCustomer: boolean,
+  payOnAccount: boolean,
+): string[] {
   const methods = registerMethods.filter((method) => method !== "account");
   if (methods.length > 1) methods.push("split");
   if (hasCustomer && payOnAccount) methods.push("account");
@@ -36,7 +40,13 @@ export type PaymentFigures = {
   terminalAmount: number;
 };
 
-export function paymentFigures({ total, method, tenderedText, cardText, rounding }: PaymentInputs): PaymentFigures {
+export function paymentFigures({
+  total,
+  method,
+  tenderedText,
+  cardText,
+  rounding,
+}: PaymentInputs): PaymentFigures {
   const tendered = readTypedMoney(tenderedText);
   const cardPart = roundMoney(readTypedMoney(cardText));
   const beforeRounding = method === "split" ? roundMoney(total - cardPart) : total;
@@ -64,7 +74,12 @@ export function isReceiptEmail(text: string): boolean {
 }
 
 /** Whether the sale can be completed with these figures, once the card is settled. */
-export function canComplete(method: string, figures: PaymentFigures, total: number, cardSettled: boolean): boolean {
+export function canComplete(
+  method: string,
+  figures: PaymentFigures,
+  total: number,
+  cardSettled: boolean,
+): boolean {
   if (!cardSettled) return false;
   const cashCovered = figures.cashDue === 0 || figures.change !== null;
   if (method === "creditcard" || method === "account") return true;

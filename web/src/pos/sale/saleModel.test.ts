@@ -112,10 +112,15 @@ describe("adding products", () => {
   });
 
   it("a label line of the product is not counted up; the sale's discount joins a new line", () => {
-    const label: CartLine = { ...addCountedProduct([], product({}), null).lines[0]!, fromLabel: true };
+    const [first] = addCountedProduct([], product({}), null).lines;
+    const label = { ...first, fromLabel: true } as CartLine;
     const next = addCountedProduct([label], product({}), { percent: 5, approval: "ap-1" });
     expect(next.lines).toHaveLength(2);
-    expect(next.lines[1]).toMatchObject({ quantity: 1, saleDiscountPercent: 5, saleDiscountApproval: "ap-1" });
+    expect(next.lines[1]).toMatchObject({
+      quantity: 1,
+      saleDiscountPercent: 5,
+      saleDiscountApproval: "ap-1",
+    });
     expect(next.selected).toBe(1);
   });
 });
@@ -123,28 +128,60 @@ describe("adding products", () => {
 describe("labels", () => {
   const rules = { weightPrefixes: ["21"], pricePrefixes: ["23"], upcPriceCheckDigit: true };
   const byCode = (...products: TillProduct[]) =>
-    new Map(products.flatMap((entry) => [entry.ean, entry.articleCode].filter(Boolean).map((code) => [code!.toLowerCase(), entry])));
-  const read = (code: string) => parseInStoreBarcode(code, rules)!;
+    new Map(
+      products.flatMap((entry) =>
+        [entry.ean, entry.articleCode].flatMap((code) =>
+          code ? [[code.toLowerCase(), entry] as const] : [],
+        ),
+      ),
+    );
+  const read = (code: string) => {
+    const reading = parseInStoreBarcode(code, rules);
+    if (!reading) throw new Error(`${code} is no label`);
+    return reading;
+  };
 
   it("a price label 23…00347 on a counted product adds one piece at 3.47", () => {
     const code = "2312345003478";
     const cheese = product({ id: 9, name: "Cheese", ean: "2312345000002" });
     expect(labelLine(code, read(code), byCode(cheese), pricing)).toEqual({
-      line: expect.objectContaining({ productId: 9, quantity: 1, unitPrice: 3.47, ean: code, fromLabel: true }),
+      line: expect.objectContaining({
+        productId: 9,
+        quantity: 1,
+        unitPrice: 3.47,
+        ean: code,
+        fromLabel: true,
+      }),
     });
   });
 
   it("a weight label takes the weight in the product's own unit", () => {
     const code = "2112345012506";
-    const apples = product({ id: 2, name: "Apples", ean: "2112345000008", weightUnit: "kg", unitSymbol: "kg" });
+    const apples = product({
+      id: 2,
+      name: "Apples",
+      ean: "2112345000008",
+      weightUnit: "kg",
+      unitSymbol: "kg",
+    });
     expect(labelLine(code, read(code), byCode(apples), pricing)).toEqual({
       line: expect.objectContaining({ quantity: 1.25, weighed: true, fromLabel: true }),
     });
   });
 
   it.each([
-    ["no product", "2312345003478", [], "No product goes with label 2312345003478. Give the product the barcode 2312345000002, or the item code 12345."],
-    ["zero", "2312345000002", [product({ name: "Cheese", ean: "2312345000002" })], "Label 2312345000002 reads zero. Weigh Cheese again."],
+    [
+      "no product",
+      "2312345003478",
+      [],
+      "No product goes with label 2312345003478. Give the product the barcode 2312345000002, or the item code 12345.",
+    ],
+    [
+      "zero",
+      "2312345000002",
+      [product({ name: "Cheese", ean: "2312345000002" })],
+      "Label 2312345000002 reads zero. Weigh Cheese again.",
+    ],
     [
       "weight on a counted product",
       "2112345012506",

@@ -33,8 +33,7 @@ export type DiscountCheck = { percent: number } | { error: string };
 export function readDiscount(text: string, maxPercent: number, hasApprover: boolean): DiscountCheck {
   const trimmed = text.trim().replace(",", ".");
   const value = trimmed === "" ? 0 : Number(trimmed);
-  if (!Number.isFinite(value) || value < 0 || value > 100)
-    return { error: "Enter a percentage, like 10." };
+  if (!Number.isFinite(value) || value < 0 || value > 100) return { error: "Enter a percentage, like 10." };
   const percent = roundMoney(value);
   if (percent > maxPercent && !hasApprover)
     return { error: `The most this register may give is ${maxPercent}%.` };
