@@ -48,7 +48,7 @@ export function SaleTabs({ view, sales, activeId, onView, onSwitch, onThrowAway,
                 <button type="button" role="tab" aria-selected={active} onClick={() => onSwitch(sale.id)}>
                   {sale.isReturn ? <span aria-label={translate("pos.tabs.return", "Return")}>↩ </span> : null}
                   #{sale.label}
-                  {count > 0 ? <span className="pos-tab__count">{count}</span> : null}
+                  {count > 0 ? <span className="pos-tab__count"> {count}</span> : null}
                 </button>
                 {active && sales.length > 1 ? (
                   <button

@@ -21,7 +21,7 @@ import {
   quickCashAmounts,
   signedAdjustment,
 } from "./paymentAmounts";
-import { useCardTerminal } from "./useCardTerminal";
+import { readPendingCardPayment, useCardTerminal } from "./useCardTerminal";
 
 export type PaymentResult = {
   payments: PaymentInput[];
@@ -61,9 +61,11 @@ export function TakePaymentDialog({
 }: TakePaymentDialogProps) {
   const money = (value: number) => formatCurrency(value, currency);
   const offered = offeredMethods(methods, customerName !== null, payOnAccount);
-  const [method, setMethod] = useState(offered[0] ?? "cash");
+  // A card payment the terminal may still be taking comes back with the method it was started for.
+  const [resumed] = useState(() => (terminal === null ? null : resumedCardPayment(total, offered)));
+  const [method, setMethod] = useState(resumed?.method ?? offered[0] ?? "cash");
   const [tenderedText, setTenderedText] = useState("");
-  const [cardText, setCardText] = useState("");
+  const [cardText, setCardText] = useState(resumed?.cardText ?? "");
   const [email, setEmail] = useState("");
   const [invoice, setInvoice] = useState(false);
   const [separate, setSeparate] = useState(false);
@@ -329,4 +331,15 @@ export function TakePaymentDialog({
       {error ? <Alert tone="error">{error}</Alert> : null}
     </Modal>
   );
+}
+
+/** The method and card part of a card payment started before the dialog last closed, if any. */
+function resumedCardPayment(total: number, offered: string[]): { method: string; cardText: string } | null {
+  const pending = readPendingCardPayment();
+  if (!pending?.id) return null;
+  if (Math.abs(pending.amount - total) < 0.005 && offered.includes("creditcard"))
+    return { method: "creditcard", cardText: "" };
+  if (pending.amount < total && offered.includes("split"))
+    return { method: "split", cardText: pending.amount.toFixed(2) };
+  return null;
 }
