@@ -21,28 +21,28 @@ export function CustomerDisplay() {
 
   if (!message || message.kind === "hello")
     return (
-      <main className="pos-display pos-display--center">
+      <div className="pos-display pos-display--center">
         <p className="fs-4">
           {translate(
             "pos.display.waiting",
             "Waiting for the POS… Open this window from the POS on the same device.",
           )}
         </p>
-      </main>
+      </div>
     );
 
   if (message.kind === "idle")
     return (
-      <main className="pos-display pos-display--center">
+      <div className="pos-display pos-display--center">
         <h1>{message.shop}</h1>
         <p className="pos-display__welcome">{translate("pos.display.welcome", "Welcome")}</p>
-      </main>
+      </div>
     );
 
   const money = (value: number) => formatCurrency(value, message.currency);
   if (message.kind === "done")
     return (
-      <main className="pos-display pos-display--center">
+      <div className="pos-display pos-display--center">
         <h1>{translate("pos.display.thanks", "Thank you!")}</h1>
         <p className="pos-display__total">{money(message.total)}</p>
         {message.change > 0 ? (
@@ -50,11 +50,11 @@ export function CustomerDisplay() {
             {translate("pos.display.change", "Your change: {{amount}}", { amount: money(message.change) })}
           </p>
         ) : null}
-      </main>
+      </div>
     );
 
   return (
-    <main className="pos-display">
+    <div className="pos-display">
       <h1 className="h3">{message.shop}</h1>
       <ul className="pos-display__lines">
         {message.lines.map((line, index) => (
@@ -73,6 +73,6 @@ export function CustomerDisplay() {
         <span>{translate("pos.display.total", "Total")}</span>
         <span>{money(message.total)}</span>
       </p>
-    </main>
+    </div>
   );
 }

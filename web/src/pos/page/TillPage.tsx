@@ -181,30 +181,30 @@ export function TillPage() {
 
   if (till.phase === "unpaired")
     return (
-      <main className="pos-till pos-till--plain">
+      <div className="pos-till pos-till--plain">
         <PairingScreen />
-      </main>
+      </div>
     );
   if (till.phase === "module-off")
     return (
-      <main className="pos-till pos-till--plain">
+      <div className="pos-till pos-till--plain">
         <Alert tone="warning">
           {translate(
             "pos.till.module_off",
             "Point of Sale is switched off for this company. An administrator can switch it on under Extensions.",
           )}
         </Alert>
-      </main>
+      </div>
     );
   if (till.phase === "loading" || !bootstrap)
     return (
-      <main className="pos-till pos-till--plain">
+      <div className="pos-till pos-till--plain">
         {till.loadError ? (
           <Alert tone="error">{till.loadError}</Alert>
         ) : (
           <p>{translate("label.loading", "Loading…")}</p>
         )}
-      </main>
+      </div>
     );
 
   const selling = till.phase === "selling";
@@ -322,7 +322,7 @@ export function TillPage() {
   const total = posCartTotals(activeSale.lines, pricing).gross;
 
   return (
-    <main className="pos-till">
+    <div className="pos-till">
       <header className="pos-till__bar">
         {selling ? (
           <SaleTabs
@@ -574,6 +574,6 @@ export function TillPage() {
         />
       ) : null}
       {printing.elements}
-    </main>
+    </div>
   );
 }

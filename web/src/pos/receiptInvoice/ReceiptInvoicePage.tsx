@@ -67,7 +67,7 @@ export function ReceiptInvoicePage() {
   const contact = state?.company.email || state?.company.phone || null;
 
   return (
-    <main className="container py-5" style={{ maxWidth: "36rem" }}>
+    <div className="container py-5" style={{ maxWidth: "36rem" }}>
       <div className="card p-4">
         <h1 className="h3">{translate("receipt_invoice.title", "Get your invoice")}</h1>
         {!state && !loadError ? <p>{translate("label.loading", "Loading…")}</p> : null}
@@ -166,6 +166,6 @@ export function ReceiptInvoicePage() {
           </form>
         ) : null}
       </div>
-    </main>
+    </div>
   );
 }

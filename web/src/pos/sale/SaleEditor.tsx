@@ -18,6 +18,7 @@ import { WeighDialog } from "../weighing/WeighDialog";
 import { CartPanel } from "./CartPanel";
 import { KeypadDialog } from "./KeypadDialog";
 import { NumberPad } from "./NumberPad";
+import { TileImage } from "./TileImage";
 import {
   addCountedProduct,
   editEntry,
@@ -471,7 +472,7 @@ export function SaleEditor(props: SaleEditorProps) {
                     </span>
                   ) : null}
                   {settings.showProductImages && product.image ? (
-                    <img className="pos-tile__image" src={product.image} alt="" loading="lazy" />
+                    <TileImage productId={product.id} image={product.image} />
                   ) : null}
                   <span className="pos-tile__name">{product.name || product.productNumber}</span>
                   <span className="pos-tile__price">
