@@ -57,8 +57,14 @@ test("pairs from the address, signs in by keyboard after a reload, and sells for
   // A weighed product asks for its weight every time.
   for (const weight of ["1.250", "0.500"]) {
     await tile(page, "Apples").click();
-    await page.getByLabel("Weight in kg").fill(weight);
-    await page.getByLabel("Weight in kg").press("Enter");
+    const weigh = page.getByRole("dialog", { name: "Weigh Apples" });
+    const add = weigh.getByRole("button", { name: new RegExp(`^Add ${weight} kg`) });
+    await expect(async () => {
+      await weigh.getByLabel("Weight in kg").fill(weight);
+      await expect(add).toBeEnabled({ timeout: 1_000 });
+    }).toPass();
+    await add.click();
+    await expect(weigh).toBeHidden();
   }
   await expect(cartLines(page)).toHaveCount(3);
 
