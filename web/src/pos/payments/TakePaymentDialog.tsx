@@ -113,7 +113,7 @@ export function TakePaymentDialog({
         if (!terminalBusy) onCancel();
       }}
       title={translate("pos.pay.title", "Take payment — {{amount}}", { amount: money(total) })}
-      backdrop="static"
+      backdrop={terminalBusy ? "static" : true}
       footer={
         <>
           <Button variant="secondary" disabled={terminalBusy} onClick={onCancel}>
