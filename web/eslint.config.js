@@ -37,6 +37,7 @@ const sharedExports = {
   reports: ["reports/blocks"],
   settings: ["settings/bankFormats", "settings/permissions", "settings/designRequest"],
   documentDesigner: ["documentDesigner/documentCanvas", "documentDesigner/model"],
+  pos: ["pos/model"],
   foundation: ["foundation/safety"],
 };
 

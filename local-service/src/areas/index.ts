@@ -53,6 +53,7 @@ import { linesImport } from "./products/linesImport.js";
 import { emailDesigns } from "./emailDesigns/routes.js";
 import { documentDesigns } from "./documentDesigns/routes.js";
 import { posTestControls } from "./pos/testControls.js";
+import { receiptInvoices } from "./pos/receiptInvoices.js";
 import { posTill } from "./pos/routes.js";
 import { settings } from "./settings/routes.js";
 import { companyLifecycle } from "./settings/companyLifecycle.js";
@@ -123,6 +124,7 @@ export const areas: RouteModule[] = [
   documentDesigns,
   posTill,
   posTestControls,
+  receiptInvoices,
   settings,
   companyLifecycle,
   companyInformation,

@@ -1,4 +1,4 @@
-import { createRoute, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
@@ -11,7 +11,7 @@ const posCashiersRoute = createRoute({
 const posDisplayRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "pos/display",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./display/CustomerDisplay"), "CustomerDisplay"),
 });
 const posRegistersRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -26,12 +26,12 @@ const posSettingsRegisterIdRoute = createRoute({
 const posTillRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "pos/till",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./page/TillPage"), "TillPage"),
 });
 const receiptInvoiceTokenRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "receipt-invoice/$token",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./receiptInvoice/ReceiptInvoicePage"), "ReceiptInvoicePage"),
 });
 const shopStoresRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -2,6 +2,14 @@ import { z } from "zod";
 import { readBody } from "../../http/body.js";
 import { sendJson } from "../../http/respond.js";
 import type { Handler, RequestContext, Route, RouteModule } from "../../http/types.js";
+import {
+  cancelCardPayment,
+  cardPaymentAnswer,
+  findCardPayment,
+  pollCardPayment,
+  resetCardPayments,
+  startCardPayment,
+} from "./cardPayments.js";
 import { partialKeep, resetFaults, withFaults } from "./faults.js";
 import { posCompany } from "./seed.js";
 import { syncOrder } from "./sync.js";
@@ -22,6 +30,8 @@ import {
 } from "./store.js";
 
 const base = "/api/pos";
+const RECENT_CUSTOMERS = 5;
+const cardBody = z.object({ clientPaymentId: z.string().min(1), amount: z.number().positive() });
 const asError = { answer: "error" } as const;
 
 function refuse(context: RequestContext, status: number, error: string, extra: object = {}): void {
@@ -371,11 +381,15 @@ const handlers: Array<[Route["method"], string, Handler]> = [
     (context) => {
       if (!cashierOf(context)) return;
       const query = (context.url.searchParams.get("q") ?? "").trim().toLowerCase();
-      const customers = pos.customers.filter((customer) =>
-        [customer.name, customer.email, customer.accountNumber].some((field) =>
-          field?.toLowerCase().includes(query),
-        ),
-      );
+      // An empty query lists the most recent customers first.
+      const customers =
+        query === ""
+          ? pos.customers.slice(-RECENT_CUSTOMERS).reverse()
+          : pos.customers.filter((customer) =>
+              [customer.name, customer.email, customer.accountNumber, customer.taxNumber].some((field) =>
+                field?.toLowerCase().includes(query),
+              ),
+            );
       sendJson(context.response, 200, { customers });
     },
   ],
@@ -413,6 +427,43 @@ const handlers: Array<[Route["method"], string, Handler]> = [
     },
   ],
   [
+    "POST",
+    "/card-payments",
+    async (context) => {
+      const caller = cashierOf(context);
+      if (!caller) return;
+      const body = await readBody(context.request, cardBody, asError);
+      if (!registerOf(caller.device.registerId)?.settings.cardTerminal) {
+        refuse(context, 409, "This register has no card terminal.");
+        return;
+      }
+      const payment = startCardPayment(caller.device.registerId, body.clientPaymentId, body.amount);
+      sendJson(context.response, 200, cardPaymentAnswer(payment));
+    },
+  ],
+  [
+    "GET",
+    "/card-payments/:id",
+    (context) => {
+      const caller = cashierOf(context);
+      if (!caller) return;
+      const payment = findCardPayment(caller.device.registerId, context.params.id ?? "");
+      if (payment) sendJson(context.response, 200, cardPaymentAnswer(pollCardPayment(payment)));
+      else refuse(context, 404, "This card payment does not exist.");
+    },
+  ],
+  [
+    "POST",
+    "/card-payments/:id/cancel",
+    (context) => {
+      const caller = cashierOf(context);
+      if (!caller) return;
+      const payment = findCardPayment(caller.device.registerId, context.params.id ?? "");
+      if (payment) sendJson(context.response, 200, cardPaymentAnswer(cancelCardPayment(payment)));
+      else refuse(context, 404, "This card payment does not exist.");
+    },
+  ],
+  [
     "GET",
     "/customers/:id/prices",
     (context) => {
@@ -444,5 +495,6 @@ export const posTill: RouteModule = {
   reset: () => {
     resetFaults();
     resetPos();
+    resetCardPayments();
   },
 };

@@ -2,6 +2,7 @@ import { z } from "zod";
 import { readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
+import { setTerminalScript, terminalScriptBody } from "./cardPayments.js";
 import { addFault, releaseHeld, type Fault } from "./faults.js";
 import { issuePairingCode, pos, registerByCode } from "./store.js";
 
@@ -74,6 +75,20 @@ export const posTestControls: RouteModule = {
       path: "/__test/pos/fault",
       handler: async ({ request, response }) => {
         addFault(await readBody(request, faultBody));
+        sendJson(response, 200, { armed: true });
+      },
+    },
+    {
+      method: "POST",
+      path: "/__test/pos/card-terminal",
+      handler: async ({ request, response }) => {
+        const body = await readBody(request, terminalScriptBody);
+        setTerminalScript({
+          succeedAfter: body.succeedAfter,
+          fail: body.fail ?? null,
+          takeAmount: body.takeAmount ?? null,
+          cancel: body.cancel,
+        });
         sendJson(response, 200, { armed: true });
       },
     },

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/popup_target.h"
 #include "core/url.h"
 #include "platform/executable_swap.h"
 #include "platform/linux/asset_scheme.h"
@@ -245,6 +246,7 @@ class LinuxApp final : public App, public WindowHost {
         g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
         windows_.push_back(GTK_WINDOW(window));
         g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
+        g_signal_connect(view, "create", G_CALLBACK(on_create_popup), this);
         if (config.label == "main") {
             main_view_ = view;
             g_signal_connect(view, "load-changed", G_CALLBACK(on_main_load_changed), this);
@@ -281,6 +283,65 @@ class LinuxApp final : public App, public WindowHost {
         GtkWidget* title_bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
         gtk_widget_set_no_show_all(title_bar, TRUE);
         gtk_window_set_titlebar(window, title_bar);
+    }
+
+    // A page's `window.open`: an address of the app's own origin opens in a
+    // window of its own (the same profile, so storage and broadcast channels
+    // are shared) with no bridge and so no grants; other web addresses go to
+    // the system browser; anything else is refused.
+    static GtkWidget* on_create_popup(WebKitWebView* view, WebKitNavigationAction* action,
+                                      gpointer data) {
+        auto* self = static_cast<LinuxApp*>(data);
+        GtkWidget* created = nullptr;
+        guarded("popup", [self, view, action, &created] {
+            WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+            const char* uri = request == nullptr ? nullptr : webkit_uri_request_get_uri(request);
+            const std::string address = uri == nullptr ? std::string() : std::string(uri);
+            switch (popup_target(address)) {
+                case PopupTarget::own_window:
+                    created = GTK_WIDGET(self->create_popup(view));
+                    return;
+                case PopupTarget::system_browser:
+                    self->bridge_->open_address(address, [](Result<void> opened) {
+                        if (!opened) {
+                            std::fprintf(stderr, "kestrane: %s\n", opened.error().message.c_str());
+                        }
+                    });
+                    return;
+                case PopupTarget::refused:
+                    return;
+            }
+        });
+        return created;
+    }
+
+    WebKitWebView* create_popup(WebKitWebView* opener) {
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        WebKitUserContentManager* content =
+            linux_shell::WebViewBridge::content_manager_without_bridge("popup");
+        auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", opener,
+                                                  "user-content-manager", content, nullptr));
+        g_object_unref(content);
+        gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+        g_object_set_data_full(G_OBJECT(window), "kestrane-label", g_strdup("popup"), g_free);
+        g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
+        g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
+        g_signal_connect(view, "ready-to-show", G_CALLBACK(on_popup_ready), window);
+        g_signal_connect(view, "create", G_CALLBACK(on_create_popup), this);
+        windows_.push_back(GTK_WINDOW(window));
+        ++open_windows_;
+        trace("popup created");
+        return view;
+    }
+
+    static void on_popup_ready(WebKitWebView* view, gpointer window) {
+        WebKitWindowProperties* properties = webkit_web_view_get_window_properties(view);
+        GdkRectangle geometry{};
+        webkit_window_properties_get_geometry(properties, &geometry);
+        gtk_window_set_default_size(GTK_WINDOW(window), geometry.width > 0 ? geometry.width : 900,
+                                    geometry.height > 0 ? geometry.height : 600);
+        gtk_widget_show_all(GTK_WIDGET(window));
+        gtk_window_present(GTK_WINDOW(window));
     }
 
     static void on_window_destroyed(GtkWidget* window, gpointer data) {

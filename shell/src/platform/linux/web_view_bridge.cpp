@@ -167,6 +167,12 @@ WebViewBridge::~WebViewBridge() {
     }
 }
 
+WebKitUserContentManager* WebViewBridge::content_manager_without_bridge(const std::string& label) {
+    WebKitUserContentManager* manager = webkit_user_content_manager_new();
+    add_script(manager, wrapped(page_runtime_source(), "KESTRANE_WINDOW_LABEL", label), nullptr);
+    return manager;
+}
+
 WebKitUserContentManager* WebViewBridge::content_manager_for(const std::string& label) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
     add_script(manager, wrapped(page_runtime_source(), "KESTRANE_WINDOW_LABEL", label), nullptr);

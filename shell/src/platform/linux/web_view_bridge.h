@@ -42,6 +42,9 @@ class WebViewBridge final : public BridgeHost {
     // A new content manager for a window with this label; the caller passes
     // it to the web view it creates and drops its own reference.
     WebKitUserContentManager* content_manager_for(const std::string& label);
+    // The page runtime alone, for a popup window: the page knows it runs in the
+    // app, but no message handler listens, so it is granted nothing.
+    static WebKitUserContentManager* content_manager_without_bridge(const std::string& label);
     static void attach(WebKitUserContentManager* manager, WebKitWebView* view, GtkWindow* window);
 
     void emit(std::string_view event, const std::string& payload_json) {

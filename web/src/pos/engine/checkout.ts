@@ -17,6 +17,8 @@ export type SaleToComplete = {
   refund?: RefundInput | null;
   customer?: TillCustomer | null;
   invoiceRequested?: boolean;
+  /** A return made from the receipt, not from an open sale: the open sales stay as they are. */
+  leavesOpenSales?: boolean;
 };
 
 export type CheckoutContext = {
@@ -56,11 +58,13 @@ export async function checkoutSale(sale: SaleToComplete, context: CheckoutContex
     invoiceToken: bootstrap.register.receiptInvoiceUrl ? newInvoiceToken() : null,
   });
   const paid = activeSale(context.openSales);
-  const openSales = removeOpenSale(context.openSales, paid.id, {
-    id: newId(),
-    now: now(),
-    cashierName: context.cashierName,
-  });
+  const openSales = sale.leavesOpenSales
+    ? context.openSales
+    : removeOpenSale(context.openSales, paid.id, {
+        id: newId(),
+        now: now(),
+        cashierName: context.cashierName,
+      });
   await commitCompletedSale({
     order,
     device: getPosDevice(),

@@ -38,6 +38,7 @@ import {
   setPosSession,
   type PosSession,
 } from "../till/tillDevice";
+import { lessQueuedReturns } from "../returns/returnModel";
 import { checkoutSale, NOT_OPEN, type SaleToComplete } from "./checkout";
 import {
   activeSale as activeOf,
@@ -386,16 +387,9 @@ export function usePosTill() {
     async (number: string) => {
       const answer = await attempt(() => tillApi.lookupSale(number), offlineMessages.lookupSale);
       if ("error" in answer) return answer;
-      const returnable = { ...answer.ok.returnable };
       // Returns still waiting on this device are not yet counted by the service.
-      for (const entry of await listQueuedOrders().catch(() => [])) {
-        for (const line of entry.order.lines) {
-          const key = line.returnOfLineId === undefined ? undefined : String(line.returnOfLineId);
-          if (key !== undefined && key in returnable)
-            returnable[key] = Math.max(0, (returnable[key] ?? 0) - Math.abs(line.quantity));
-        }
-      }
-      return { order: answer.ok.order, returnable };
+      const queued = (await listQueuedOrders().catch(() => [])).map((entry) => entry.order);
+      return { order: answer.ok.order, returnable: lessQueuedReturns(answer.ok.returnable, queued) };
     },
     [attempt],
   );

@@ -4,13 +4,13 @@ import { formatQuantity } from "../arithmetic/weights";
 import { isRefundOrder, type PosOrder } from "../protocol/posOrder";
 import { registerSettings } from "../protocol/registerSettings";
 import type { PosBootstrap } from "../protocol/tillSchemas";
+import { posPaymentMethodLabel } from "../model/paymentMethods";
 import { PosQrCode } from "./PosQrCode";
 import {
   amountAfterRounding,
   changeGiven,
   invoicedToCustomer,
   ownLineDiscount,
-  posPaymentMethodLabel,
   receiptInvoiceLink,
   taxBreakdown,
 } from "./receiptModel";

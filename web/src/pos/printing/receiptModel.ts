@@ -1,22 +1,6 @@
 import { roundMoney } from "../../documents/money/money";
 import type { PosOrder, PosOrderLine } from "../protocol/posOrder";
 
-/** Payment method keys as the cashier reads them. */
-export function posPaymentMethodLabel(method: string): string {
-  switch (method) {
-    case "cash":
-      return "Cash";
-    case "creditcard":
-      return "Card";
-    case "account":
-      return "On account";
-    case "split":
-      return "Card + cash";
-    default:
-      return method;
-  }
-}
-
 export type TaxBreakdownRow = { rate: number; net: number; tax: number };
 
 /** Net and tax per tax percentage, in the order in which the rates first occur on the lines. */

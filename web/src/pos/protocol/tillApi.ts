@@ -4,6 +4,7 @@ import type { PosOrder } from "./posOrder";
 import {
   approvalSchema,
   bootstrapSchema,
+  cardPaymentSchema,
   catalogSchema,
   customerPricesSchema,
   customerSchema,
@@ -94,4 +95,10 @@ export const tillApi = {
     lookupAnswer.parse(await tillRequest(`/orders/lookup?number=${encodeURIComponent(number.trim())}`)),
   shiftOrders: async (shiftId: string | number) =>
     ordersAnswer.parse(await tillRequest(`/shifts/${segment(shiftId)}/orders`)),
+  startCardPayment: async (clientPaymentId: string, amount: number) =>
+    cardPaymentSchema.parse(await post("/card-payments", { clientPaymentId, amount })),
+  cardPayment: async (id: string) =>
+    cardPaymentSchema.parse(await tillRequest(`/card-payments/${segment(id)}`)),
+  cancelCardPayment: async (id: string) =>
+    cardPaymentSchema.parse(await post(`/card-payments/${segment(id)}/cancel`, {})),
 };

@@ -189,3 +189,13 @@ export const customerPricesSchema = z.looseObject({
   prices: z.record(z.string(), z.coerce.number()).catch({}),
 });
 export type CustomerPrices = z.infer<typeof customerPricesSchema>;
+
+export const cardPaymentSchema = z.looseObject({
+  id: z.union([z.string(), z.number()]).transform(String),
+  status: z.string().catch("failed"),
+  amount: z.coerce.number().catch(0),
+  message: text.optional(),
+  cardBrand: text.optional(),
+  cardLast4: text.optional(),
+});
+export type CardPayment = z.infer<typeof cardPaymentSchema>;

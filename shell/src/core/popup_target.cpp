@@ -1,0 +1,24 @@
+#include "core/popup_target.h"
+
+#include "core/url.h"
+
+namespace kestrane {
+
+PopupTarget popup_target(std::string_view address) {
+    const auto parsed = parse_address(address);
+    if (!parsed) {
+        return PopupTarget::refused;
+    }
+    const Address& target = parsed.value();
+    const auto own = parse_address(app_origin);
+    if (own && target.protocol == own.value().protocol && target.host == own.value().host &&
+        target.port == own.value().port && target.userinfo.empty()) {
+        return PopupTarget::own_window;
+    }
+    if ((target.protocol == "http" || target.protocol == "https") && target.hierarchical) {
+        return PopupTarget::system_browser;
+    }
+    return PopupTarget::refused;
+}
+
+}  // namespace kestrane
