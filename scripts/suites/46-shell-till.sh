@@ -41,7 +41,8 @@ cases=("printer commands called by a page answer the address rules' exact messag
   "the network printer dialog finds the printer by the sweep, proposes 48 columns and prints the test"
   "the till window opens once for racing calls and is brought back rather than duplicated"
   "the till window keeps running after main closes, and the program ends with the last window"
-  "main keeps running after the till window closes, and a later call opens a new one")
+  "main keeps running after the till window closes, and a later call opens a new one"
+  "a page opens its own addresses in a window without the bridge, and no other address")
 
 skip_all() {
   echo "shell-till: SKIPPED: $1"

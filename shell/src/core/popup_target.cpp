@@ -15,9 +15,6 @@ PopupTarget popup_target(std::string_view address) {
         target.port == own.value().port && target.userinfo.empty()) {
         return PopupTarget::own_window;
     }
-    if ((target.protocol == "http" || target.protocol == "https") && target.hierarchical) {
-        return PopupTarget::system_browser;
-    }
     return PopupTarget::refused;
 }
 

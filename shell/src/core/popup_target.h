@@ -1,13 +1,13 @@
 // Where an address a page asks to open in a new window goes: a window of the
-// shell's own (the app's own origin), the system browser (any other web
-// address), or nowhere.
+// shell's own for the app's own origin, or nowhere. Other addresses leave the
+// app only through the opener command, which checks the window's grants.
 #pragma once
 
 #include <string_view>
 
 namespace kestrane {
 
-enum class PopupTarget { own_window, system_browser, refused };
+enum class PopupTarget { own_window, refused };
 
 PopupTarget popup_target(std::string_view address);
 

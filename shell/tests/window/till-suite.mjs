@@ -73,8 +73,8 @@ const tillWindows = () => managedWindows("POS");
 const mainWindows = () => managedWindows("Kestrane");
 const activeWindow = () => execFileSync("xdotool", ["getactivewindow"], { encoding: "utf8" }).trim();
 
-async function handleOtherThan(d, known) {
-  return waitFor("the till window's browsing context", async () => {
+async function handleOtherThan(d, known, what = "the till window's browsing context") {
+  return waitFor(what, async () => {
     const handles = await d.windowHandles();
     return handles.length === 2 ? handles.find((handle) => handle !== known) : null;
   });
@@ -319,6 +319,47 @@ await test("the till window keeps running after main closes, and the program end
 
   await closeCurrentWindow(d);
   await waitFor("the program's end", () => !alive(pid), 10000);
+});
+
+// A window opened by a click, as the till's "Customer display" entry does.
+async function clickOpening(d, address, name, features) {
+  await d.execute(
+    "const [address, name, features] = arguments; const button = document.createElement('button');" +
+      "button.id = 'opens-a-window'; button.textContent = 'Open';" +
+      "button.style.cssText = 'position:fixed;top:0;left:0;z-index:2147483647;width:200px;height:60px';" +
+      "button.onclick = () => { button.remove(); window.open(address, name, features); };" +
+      "document.body.append(button); return null;",
+    [address, name, features],
+  );
+  const found = await d.request("POST", `${d.session}/element`, { using: "css selector", value: "#opens-a-window" });
+  await d.request("POST", `${d.session}/element/${Object.values(found)[0]}/click`, {});
+}
+
+await test("a page opens its own addresses in a window without the bridge, and no other address", async () => {
+  const d = await session();
+  const main = await d.currentWindow();
+  for (const address of ["https://www.example.com/", "file:///etc/passwd", "javascript:void 0"]) {
+    await clickOpening(d, address, "_blank", "");
+  }
+  await sleep(500);
+  assert.equal((await d.windowHandles()).length, 1, "web, file and script addresses open no window");
+
+  await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
+  const popup = await handleOtherThan(d, main, "the display window");
+  await d.switchTo(popup);
+  await waitFor("the display page", async () => (await d.execute("return location.pathname;")) === "/pos/display");
+  const answer = await d.executeAsync(
+    "const done = arguments[0]; setTimeout(() => done({ error: 'no answer' }), 3000);" +
+      "try { window.__KESTRANE_INTERNALS__.invoke('app.version').then((value) => done({ value }), (error) => done({ error: String(error) })); }" +
+      "catch (error) { done({ error: String(error) }); }",
+  );
+  assert.ok(answer.error !== undefined && answer.value === undefined, `the popup reaches no command: ${JSON.stringify(answer)}`);
+
+  await d.switchTo(main);
+  await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
+  await sleep(500);
+  assert.equal((await d.windowHandles()).length, 2, "the same address brings its window back");
+  assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
 });
 
 await test("main keeps running after the till window closes, and a later call opens a new one", async () => {

@@ -285,63 +285,56 @@ class LinuxApp final : public App, public WindowHost {
         gtk_window_set_titlebar(window, title_bar);
     }
 
-    // A page's `window.open`: an address of the app's own origin opens in a
-    // window of its own (the same profile, so storage and broadcast channels
-    // are shared) with no bridge and so no grants; other web addresses go to
-    // the system browser; anything else is refused.
-    static GtkWidget* on_create_popup(WebKitWebView* view, WebKitNavigationAction* action,
+    // A page's `window.open` (or a link to a new window): an address of the app's
+    // own origin opens in a window of its own, with no bridge and so no grants,
+    // and not tied to the opener (the page gets no handle; storage and broadcast
+    // channels are shared through the one profile). A second request for the
+    // same address brings that window back. Anything else is refused, as web
+    // addresses leave the app only through the opener command, which checks the
+    // window's grants.
+    static GtkWidget* on_create_popup(WebKitWebView* /*view*/, WebKitNavigationAction* action,
                                       gpointer data) {
         auto* self = static_cast<LinuxApp*>(data);
-        GtkWidget* created = nullptr;
-        guarded("popup", [self, view, action, &created] {
+        guarded("popup", [self, action] {
             WebKitURIRequest* request = webkit_navigation_action_get_request(action);
             const char* uri = request == nullptr ? nullptr : webkit_uri_request_get_uri(request);
             const std::string address = uri == nullptr ? std::string() : std::string(uri);
-            switch (popup_target(address)) {
-                case PopupTarget::own_window:
-                    created = GTK_WIDGET(self->create_popup(view));
-                    return;
-                case PopupTarget::system_browser:
-                    self->bridge_->open_address(address, [](Result<void> opened) {
-                        if (!opened) {
-                            std::fprintf(stderr, "kestrane: %s\n", opened.error().message.c_str());
-                        }
-                    });
-                    return;
-                case PopupTarget::refused:
-                    return;
+            if (popup_target(address) == PopupTarget::own_window) {
+                self->open_popup(address);
             }
         });
-        return created;
+        return nullptr;
     }
 
-    WebKitWebView* create_popup(WebKitWebView* opener) {
+    void open_popup(const std::string& address) {
+        for (GtkWindow* open : windows_) {
+            const auto* shown =
+                static_cast<const char*>(g_object_get_data(G_OBJECT(open), "kestrane-popup"));
+            if (shown != nullptr && address == shown) {
+                gtk_window_present(open);
+                return;
+            }
+        }
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_default_size(GTK_WINDOW(window), 900, 600);
         WebKitUserContentManager* content =
             linux_shell::WebViewBridge::content_manager_without_bridge("popup");
-        auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", opener,
-                                                  "user-content-manager", content, nullptr));
+        auto* view = WEBKIT_WEB_VIEW(g_object_new(
+            WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager", content,
+            "is-controlled-by-automation", options_.automation ? TRUE : FALSE, nullptr));
         g_object_unref(content);
         gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
         g_object_set_data_full(G_OBJECT(window), "kestrane-label", g_strdup("popup"), g_free);
+        g_object_set_data_full(G_OBJECT(window), "kestrane-popup", g_strdup(address.c_str()),
+                               g_free);
         g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
         g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
-        g_signal_connect(view, "ready-to-show", G_CALLBACK(on_popup_ready), window);
-        g_signal_connect(view, "create", G_CALLBACK(on_create_popup), this);
         windows_.push_back(GTK_WINDOW(window));
         ++open_windows_;
-        trace("popup created");
-        return view;
-    }
-
-    static void on_popup_ready(WebKitWebView* view, gpointer window) {
-        WebKitWindowProperties* properties = webkit_web_view_get_window_properties(view);
-        GdkRectangle geometry{};
-        webkit_window_properties_get_geometry(properties, &geometry);
-        gtk_window_set_default_size(GTK_WINDOW(window), geometry.width > 0 ? geometry.width : 900,
-                                    geometry.height > 0 ? geometry.height : 600);
-        gtk_widget_show_all(GTK_WIDGET(window));
+        webkit_web_view_load_uri(view, address.c_str());
+        gtk_widget_show_all(window);
         gtk_window_present(GTK_WINDOW(window));
+        trace("popup opened");
     }
 
     static void on_window_destroyed(GtkWidget* window, gpointer data) {
