@@ -56,6 +56,7 @@ import { companyInformation } from "./settings/companyInformation.js";
 import { companyUsers } from "./settings/companyUsers.js";
 import { practice } from "./settings/practice.js";
 import { companyAdministrations } from "./settings/subCompanies.js";
+import { administration } from "./administration/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -120,4 +121,5 @@ export const areas: RouteModule[] = [
   companyUsers,
   practice,
   companyAdministrations,
+  administration,
 ];
