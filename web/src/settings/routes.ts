@@ -3,7 +3,11 @@ import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
+import {
+  listSearchDefaults,
+  listSearchSchema,
+  makeListSearchSchema,
+} from "../foundation/table/listSearchSchema";
 import { settingsRedirects } from "./redirects";
 
 const featureRequestIndexRoute = createRoute({
@@ -50,24 +54,24 @@ const reportIntegrationConnectorLinesTypeHeaderIdRoute = createRoute({
 const securityAccountRestrictedRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/account-restricted",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./security/AccountRestrictedPage"), "AccountRestrictedPage"),
 });
 const securityApiKeysRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/api-keys",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./security/ApiKeysPage"), "ApiKeysPage"),
 });
 const securityLoginHistoryRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/login-history",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
+  component: lazyRouteComponent(() => import("./security/LoginHistoryPage"), "LoginHistoryPage"),
+  validateSearch: makeListSearchSchema({ sort: "createdOn", direction: "desc" }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const securityTwoFactorAuthRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/two-factor-auth",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./security/TwoFactorAuthPage"), "TwoFactorAuthPage"),
 });
 const settingsAccountantsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -192,7 +196,7 @@ const settingsEmailSendersRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-senders",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
+  validateSearch: makeListSearchSchema({ sort: "senderFrom", direction: "asc" }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const settingsEmailServerRoute = createRoute({
