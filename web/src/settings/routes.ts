@@ -185,24 +185,24 @@ const settingsCustomDesignRequestRoute = createRoute({
 const settingsEmailPreferencesBccRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-preferences-bcc",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/EmailCopiesPage"), "BccPreferencesPage"),
 });
 const settingsEmailPreferencesCcRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-preferences-cc",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/EmailCopiesPage"), "CcPreferencesPage"),
 });
 const settingsEmailSendersRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-senders",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/EmailSendersPage"), "EmailSendersPage"),
   validateSearch: makeListSearchSchema({ sort: "senderFrom", direction: "asc" }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const settingsEmailServerRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-server",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/EmailServerPage"), "EmailServerPage"),
 });
 const settingsExtensionsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -222,12 +222,12 @@ const settingsIntegrationsTypeRoute = createRoute({
 const settingsMailingSettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "mailing-settings",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/MailingSettingsPage"), "MailingSettingsPage"),
 });
 const settingsNotificationSettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "notification-settings",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/NotificationSettingsPage"), "NotificationSettingsPage"),
 });
 const settingsPeppolDashboardRoute = createRoute({
   getParentRoute: () => settingsRoute,

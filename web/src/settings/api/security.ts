@@ -15,9 +15,19 @@ const apiKeySchema = z.object({
   name: text,
   clientId: text,
   lookupId: text,
-  scopes: z.array(z.string()).nullable().optional().transform((value) => value ?? null),
-  boundOwnerId: z.union([z.number(), z.string()]).nullish().transform((value) => value ?? null),
-  expired: z.boolean().nullish().transform((value) => value === true),
+  scopes: z
+    .array(z.string())
+    .nullable()
+    .optional()
+    .transform((value) => value ?? null),
+  boundOwnerId: z
+    .union([z.number(), z.string()])
+    .nullish()
+    .transform((value) => value ?? null),
+  expired: z
+    .boolean()
+    .nullish()
+    .transform((value) => value === true),
   expiresAt: text,
   lastUsedAt: text,
   createdOn: text,
@@ -65,7 +75,10 @@ export function useDeleteApiKey(inDemo: boolean) {
 }
 
 const twoFactorSchema = z.object({
-  hasSecret: z.boolean().nullish().transform((value) => value === true),
+  hasSecret: z
+    .boolean()
+    .nullish()
+    .transform((value) => value === true),
   isEnabled: z.boolean(),
   qrCode: text,
   secret: text,

@@ -1,6 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { authenticatorDigits, scopeSummary, toggleScope } from "./apiKeyScopes";
-import { connectorTiles, isProviderAddress, visibleSettingFields, type ConnectorShape } from "./connectorForm";
+import {
+  connectorTiles,
+  isProviderAddress,
+  visibleSettingFields,
+  type ConnectorShape,
+} from "./connectorForm";
 import { appIcon, cardTransitionName, toggleExtensionPath } from "./extensionCards";
 import {
   copyFlagKey,
@@ -28,7 +33,10 @@ describe("API key scopes", () => {
     [{ scopes: null, boundOwnerId: 1 }, { kind: "unrestricted" }],
     [{ scopes: ["INVOICE.VIEW"], boundOwnerId: null }, { kind: "unrestricted" }],
     [{ scopes: [], boundOwnerId: 1 }, { kind: "none" }],
-    [{ scopes: ["INVOICE.VIEW", "QUOTE.MODIFY"], boundOwnerId: 1 }, { kind: "list", text: "INVOICE.VIEW, QUOTE.MODIFY" }],
+    [
+      { scopes: ["INVOICE.VIEW", "QUOTE.MODIFY"], boundOwnerId: 1 },
+      { kind: "list", text: "INVOICE.VIEW, QUOTE.MODIFY" },
+    ],
   ])("summarises %j", (key, summary) => {
     expect(scopeSummary(key)).toEqual(summary);
   });
@@ -71,8 +79,17 @@ describe("e-mail copies", () => {
   });
 
   it("saves flags as booleans and non-text addresses as empty", () => {
-    const saved = copyValuesToSave(["invoice", "paymentNotification"], { invoice: "a@b.test", invoiceHasBcc: "1", paymentNotification: 42 }, "bcc");
-    expect(saved).toEqual({ invoice: "a@b.test", invoiceHasBcc: true, paymentNotification: "", paymentNotificationHasBCC: false });
+    const saved = copyValuesToSave(
+      ["invoice", "paymentNotification"],
+      { invoice: "a@b.test", invoiceHasBcc: "1", paymentNotification: 42 },
+      "bcc",
+    );
+    expect(saved).toEqual({
+      invoice: "a@b.test",
+      invoiceHasBcc: true,
+      paymentNotification: "",
+      paymentNotificationHasBCC: false,
+    });
   });
 });
 
@@ -97,13 +114,21 @@ describe("notification and mailing settings", () => {
 
   it("sends every event's three fields", () => {
     const saved = notificationsToSave({ emailOpened: true, invoiceExpiryDays: "" });
-    expect(saved).toMatchObject({ emailOpened: true, invoiceExpiry: false, invoiceExpiryCalendar: false, invoiceExpiryDays: 0 });
+    expect(saved).toMatchObject({
+      emailOpened: true,
+      invoiceExpiry: false,
+      invoiceExpiryCalendar: false,
+      invoiceExpiryDays: 0,
+    });
     expect(Object.keys(saved)).toHaveLength(1 + 6 * 3);
   });
 });
 
 describe("connector form", () => {
-  const connector = (config: Record<string, unknown>, extra: Partial<ConnectorShape> = {}): ConnectorShape => ({
+  const connector = (
+    config: Record<string, unknown>,
+    extra: Partial<ConnectorShape> = {},
+  ): ConnectorShape => ({
     integrationType: "other",
     isActive: true,
     isValidated: true,
@@ -115,15 +140,29 @@ describe("connector form", () => {
   const keys = (shape: ConnectorShape) => visibleSettingFields(shape).map((field) => field.key);
 
   it("shows only the connection tile, in one column, for a config with just apiKey", () => {
-    expect(connectorTiles(connector({ apiKey: "" }))).toMatchObject({ connection: true, settings: false, twoColumns: false });
+    expect(connectorTiles(connector({ apiKey: "" }))).toMatchObject({
+      connection: true,
+      settings: false,
+      twoColumns: false,
+    });
   });
 
   it("puts the connection left and sync and settings right for an active WooCommerce connector", () => {
     const woo = connector(
       { apiKey: "", wooCommerceWebhook: "https://hook", syncTypeWooOrder: "import", vatCodeSalesId: "" },
-      { integrationType: "woo_commerce", options: { syncType: [{ value: "import", label: "Import" }], vatSale: [{ value: "21", label: "21%" }] } },
+      {
+        integrationType: "woo_commerce",
+        options: {
+          syncType: [{ value: "import", label: "Import" }],
+          vatSale: [{ value: "21", label: "21%" }],
+        },
+      },
     );
-    expect(connectorTiles(woo)).toMatchObject({ webhooks: ["wooCommerceWebhook"], sync: true, twoColumns: true });
+    expect(connectorTiles(woo)).toMatchObject({
+      webhooks: ["wooCommerceWebhook"],
+      sync: true,
+      twoColumns: true,
+    });
     expect(keys(woo)).toEqual(["syncTypeWooOrder", "vatCodeSalesId"]);
   });
 
@@ -138,7 +177,9 @@ describe("connector form", () => {
   });
 
   it("hides an empty webhook and keeps an inactive connector's sync tile away", () => {
-    const tiles = connectorTiles(connector({ cardTerminalWebhook: "" }, { integrationType: "pipedrive", isActive: false }));
+    const tiles = connectorTiles(
+      connector({ cardTerminalWebhook: "" }, { integrationType: "pipedrive", isActive: false }),
+    );
     expect(tiles).toMatchObject({ webhooks: [], sync: false, connection: false });
   });
 

@@ -49,9 +49,19 @@ const f = (
 
 /** The settings fields in display order. */
 export const settingFields: readonly SettingField[] = [
-  f("autoSendPaymentConfirmation", "switch", "label.auto_send_payment_confirmation", "Automatically send payment confirmation"),
+  f(
+    "autoSendPaymentConfirmation",
+    "switch",
+    "label.auto_send_payment_confirmation",
+    "Automatically send payment confirmation",
+  ),
   f("matchRegisterPayment", "switch", "label.match_register_payment", "Match and register payment"),
-  f("invoiceQuickbooksPush", "switch", "label.invoice_quickbooks_push", "Push finalized invoices to QuickBooks"),
+  f(
+    "invoiceQuickbooksPush",
+    "switch",
+    "label.invoice_quickbooks_push",
+    "Push finalized invoices to QuickBooks",
+  ),
   f("invoiceExactPush", "switch", "label.invoice_exact_push", "Book finalized invoices in Exact Online"),
   f("exactSalesJournal", "text", "label.exact_sales_journal", "Exact sales journal code"),
   f("exactRevenueGlAccount", "text", "label.exact_revenue_gl_account", "Exact revenue G/L account"),
@@ -62,18 +72,38 @@ export const settingFields: readonly SettingField[] = [
   f("invoiceDropboxSavePath", "text", "label.invoice_dropbox_save_path", "Dropbox path"),
   f("invoiceMsDriveSave", "switch", "label.invoice_ms_drive_save", "Save invoices to OneDrive"),
   f("invoiceMsDriveSavePath", "text", "label.invoice_ms_drive_save_path", "OneDrive path"),
-  f("leadStages", "text", "label.lead_stages", "Lifecycle stages that arrive as leads (comma separated — empty restores the defaults)"),
-  f("dealDocumentType", "select", "label.deal_document_type", "A won deal becomes a draft", { list: "dealDocumentType" }),
-  f("zohoRegion", "select", "label.zoho_region", "Zoho data centre (set for you when you connect)", { list: "zohoRegion" }),
-  f("wonStages", "text", "label.won_stages", "Deal stages that mean won (comma separated — empty restores Closed Won)"),
+  f(
+    "leadStages",
+    "text",
+    "label.lead_stages",
+    "Lifecycle stages that arrive as leads (comma separated — empty restores the defaults)",
+  ),
+  f("dealDocumentType", "select", "label.deal_document_type", "A won deal becomes a draft", {
+    list: "dealDocumentType",
+  }),
+  f("zohoRegion", "select", "label.zoho_region", "Zoho data centre (set for you when you connect)", {
+    list: "zohoRegion",
+  }),
+  f(
+    "wonStages",
+    "text",
+    "label.won_stages",
+    "Deal stages that mean won (comma separated — empty restores Closed Won)",
+  ),
   f("pushDealStatus", "switch", "label.push_deal_status", "Show the quote or invoice status on the deal"),
   f("vpa", "text", "label.vpa", "UPI ID (VPA)"),
   f("payeeName", "text", "label.payee_name", "Name shown to the payer"),
   f("noteTemplate", "text", "label.note_template", "Payment note — [number] and [account] are filled in"),
   f("apiEnv", "select", "label.api_env", "Environment", { list: "apiEnv" }),
-  f("supplierId", "select", "label.default_supplier", "Default supplier", { list: "suppliers", whenListFilled: true }),
+  f("supplierId", "select", "label.default_supplier", "Default supplier", {
+    list: "suppliers",
+    whenListFilled: true,
+  }),
   f("unitId", "select", "label.default_unit", "Default unit", { list: "units", whenListFilled: true }),
-  f("categoryId", "select", "label.product_category", "Product category", { list: "categories", whenListFilled: true }),
+  f("categoryId", "select", "label.product_category", "Product category", {
+    list: "categories",
+    whenListFilled: true,
+  }),
   f("profitMargin", "text", "label.profit_margin", "Profit margin (%)"),
   f("purchaseLedgerAccountId", "select", "label.purchase_ledger_account", "Purchase ledger account", {
     list: "purchaseLedgerAccounts",
@@ -106,7 +136,10 @@ export const settingFields: readonly SettingField[] = [
     list: "importDocumentStatus",
     whenListFilled: true,
   }),
-  f("documentTerm", "select", "label.document_term", "Document term", { list: "documentTerms", whenListFilled: true }),
+  f("documentTerm", "select", "label.document_term", "Document term", {
+    list: "documentTerms",
+    whenListFilled: true,
+  }),
   f("documentEmailTemplate", "select", "label.email_template", "Email template", {
     list: "emailTemplates",
     whenListFilled: true,
@@ -122,7 +155,10 @@ export const settingFields: readonly SettingField[] = [
     withKey: ["wooCommerceWebhook", true],
     taxWordSuffix: " (sale)",
   }),
-  f("syncType", "select", "label.sync_contacts", "Sync contacts", { list: "syncType", withKey: ["hubspotWebhook", true] }),
+  f("syncType", "select", "label.sync_contacts", "Sync contacts", {
+    list: "syncType",
+    withKey: ["hubspotWebhook", true],
+  }),
   f("syncTypeProduct", "select", "label.sync_products", "Sync products", {
     list: "syncType",
     withKey: ["hubspotWebhook", true],
@@ -130,8 +166,16 @@ export const settingFields: readonly SettingField[] = [
   f("customerType", "select", "label.customer_type", "Customer type", { list: "customerType" }),
   f("projectType", "select", "label.project_type", "Project type", { list: "projectType" }),
   f("timesheetType", "checklist", "label.timesheet_types", "Timesheet types", { list: "timesheetType" }),
-  f("syncType", "select", "label.sync_type", "Sync type", { list: "syncType", withKey: ["jiraWebhook", true] }),
-  f("mollieRegisterPaymentViaLink", "switch", "label.mollie_register_payment_via_link", "Register payment via link"),
+  f("syncType", "select", "label.sync_type", "Sync type", {
+    list: "syncType",
+    withKey: ["jiraWebhook", true],
+  }),
+  f(
+    "mollieRegisterPaymentViaLink",
+    "switch",
+    "label.mollie_register_payment_via_link",
+    "Register payment via link",
+  ),
   f("mollieAddPaymentQrCode", "switch", "label.mollie_add_payment_qr_code", "Add payment QR code"),
   f("paymentConfirmationLink", "text", "label.payment_confirmation_link", "Payment confirmation link"),
   f("syncTypeQuickbooksAccounts", "select", "label.sync_accounts", "Sync accounts", { list: "syncType" }),
@@ -158,7 +202,10 @@ export function visibleSettingFields(connector: Pick<ConnectorShape, "config" | 
 }
 
 /** The sync buttons of each connector type: action and label. */
-export const connectorSyncActions: Record<string, ReadonlyArray<{ action: string; labelKey: string; label: string }>> = {
+export const connectorSyncActions: Record<
+  string,
+  ReadonlyArray<{ action: string; labelKey: string; label: string }>
+> = {
   woo_commerce: [
     { action: "customer", labelKey: "label.sync_customers", label: "Sync customers" },
     { action: "product", labelKey: "label.sync_products", label: "Sync products" },
@@ -172,7 +219,11 @@ export const connectorSyncActions: Record<string, ReadonlyArray<{ action: string
     { action: "export-customers", labelKey: "label.export_customers", label: "Export customers" },
     { action: "import-products", labelKey: "label.import_products", label: "Import products" },
     { action: "export-products", labelKey: "label.export_products", label: "Export products" },
-    { action: "import-ledger-accounts", labelKey: "label.import_ledger_accounts", label: "Import ledger accounts" },
+    {
+      action: "import-ledger-accounts",
+      labelKey: "label.import_ledger_accounts",
+      label: "Import ledger accounts",
+    },
     { action: "import-tax", labelKey: "label.import_tax_rates", label: "Import tax rates" },
   ],
 };

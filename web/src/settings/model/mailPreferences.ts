@@ -91,9 +91,27 @@ const deliveryHelp = "tooltip.add_to_calendar_delivery";
 
 /** The reminder events; each has the flags `notify`, notify + "Calendar" and the number notify + "Days". */
 export const reminderEvents: readonly ReminderEvent[] = [
-  { labelKey: "label.invoice_expiry", label: "Invoice expiry", notify: "invoiceExpiry", helpKey: "tooltip.invoice_expired", calendarHelpKey: expiryHelp },
-  { labelKey: "label.quote_expiry", label: "Quote expiry", notify: "quoteExpiry", helpKey: "tooltip.quote_expired", calendarHelpKey: expiryHelp },
-  { labelKey: "label.quote_pre_expiry", label: "Quote pre-expiry", notify: "quotePreExpiry", helpKey: "tooltip.quote_preexpired", calendarHelpKey: expiryHelp },
+  {
+    labelKey: "label.invoice_expiry",
+    label: "Invoice expiry",
+    notify: "invoiceExpiry",
+    helpKey: "tooltip.invoice_expired",
+    calendarHelpKey: expiryHelp,
+  },
+  {
+    labelKey: "label.quote_expiry",
+    label: "Quote expiry",
+    notify: "quoteExpiry",
+    helpKey: "tooltip.quote_expired",
+    calendarHelpKey: expiryHelp,
+  },
+  {
+    labelKey: "label.quote_pre_expiry",
+    label: "Quote pre-expiry",
+    notify: "quotePreExpiry",
+    helpKey: "tooltip.quote_preexpired",
+    calendarHelpKey: expiryHelp,
+  },
   {
     labelKey: "label.order_confirmation_delivery",
     label: "Order confirmation delivery",

@@ -16,17 +16,25 @@ export function defaultCutoverDate(today: Date = new Date()): string {
 export function accountMapOf(accounts: readonly MoveAccount[]): Record<string, string> {
   const map: Record<string, string> = {};
   for (const account of accounts)
-    if (!account.movesAsOpenItems && account.targetAccountId) map[account.qbAccountId] = account.targetAccountId;
+    if (!account.movesAsOpenItems && account.targetAccountId)
+      map[account.qbAccountId] = account.targetAccountId;
   return map;
 }
 
 /** Whether a chosen target differs from the preview's (a cleared choice is the empty text). */
-export function mapDiffersFromPreview(accounts: readonly MoveAccount[], map: Record<string, string>): boolean {
+export function mapDiffersFromPreview(
+  accounts: readonly MoveAccount[],
+  map: Record<string, string>,
+): boolean {
   return accounts.some(
-    (account) => !account.movesAsOpenItems && (map[account.qbAccountId] ?? "") !== (account.targetAccountId ?? ""),
+    (account) =>
+      !account.movesAsOpenItems && (map[account.qbAccountId] ?? "") !== (account.targetAccountId ?? ""),
   );
 }
 
 /** Whether "Move my books" may be pressed. */
-export const canMoveBooks = (canMove: boolean, accounts: readonly MoveAccount[], map: Record<string, string>) =>
-  canMove && !mapDiffersFromPreview(accounts, map);
+export const canMoveBooks = (
+  canMove: boolean,
+  accounts: readonly MoveAccount[],
+  map: Record<string, string>,
+) => canMove && !mapDiffersFromPreview(accounts, map);

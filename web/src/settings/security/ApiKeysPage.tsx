@@ -18,7 +18,9 @@ function ScopeCell({ apiKey }: { apiKey: ApiKey }) {
   const { t } = useTranslation();
   const summary = scopeSummary(apiKey);
   if (summary.kind === "unrestricted")
-    return <Badge tone="warning">{t("label.key_unrestricted", { defaultValue: "Unrestricted — reissue" })}</Badge>;
+    return (
+      <Badge tone="warning">{t("label.key_unrestricted", { defaultValue: "Unrestricted — reissue" })}</Badge>
+    );
   if (summary.kind === "none") return <>{t("label.key_no_scopes", { defaultValue: "No access" })}</>;
   return <span className="small">{summary.text}</span>;
 }
@@ -40,7 +42,12 @@ function KeyRow({ apiKey, inDemo }: { apiKey: ApiKey; inDemo: boolean }) {
           flash.success("api_key_update_success", "API key renamed.");
         },
         onError: (error) =>
-          flash.toast.error(error.message || t("label.could_not_rename_api_key", { defaultValue: "Could not rename the API key. Please try again." })),
+          flash.toast.error(
+            error.message ||
+              t("label.could_not_rename_api_key", {
+                defaultValue: "Could not rename the API key. Please try again.",
+              }),
+          ),
       },
     );
 
@@ -101,7 +108,10 @@ function KeyRow({ apiKey, inDemo }: { apiKey: ApiKey; inDemo: boolean }) {
                   onSuccess: () => flash.success("api_key_delete_success", "API key deleted."),
                   onError: (error) =>
                     flash.toast.error(
-                      error.message || t("label.could_not_delete_api_key", { defaultValue: "Could not delete the API key. Please try again." }),
+                      error.message ||
+                        t("label.could_not_delete_api_key", {
+                          defaultValue: "Could not delete the API key. Please try again.",
+                        }),
                     ),
                 }),
             },
@@ -125,7 +135,8 @@ export function ApiKeysPage() {
   let list;
   if (keys.error) list = <Alert tone="error">{keys.error.message}</Alert>;
   else if (!keys.data) list = <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
-  else if (keys.data.length === 0) list = <p className="text-muted">{t("label.no_api_keys_yet", { defaultValue: "No API keys yet." })}</p>;
+  else if (keys.data.length === 0)
+    list = <p className="text-muted">{t("label.no_api_keys_yet", { defaultValue: "No API keys yet." })}</p>;
   else
     list = (
       <div className="table-responsive">

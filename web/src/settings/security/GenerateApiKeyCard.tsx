@@ -17,7 +17,9 @@ export function GenerateApiKeyCard({ inDemo, onCancel, onGenerated }: Props) {
   const [scopes, setScopes] = useState<string[]>([]);
   const [error, setError] = useState<string | null>(null);
   const permissionLabel = (permission: string) =>
-    permission === "VIEW" ? t("label.read", { defaultValue: "Read" }) : t("label.write", { defaultValue: "Write" });
+    permission === "VIEW"
+      ? t("label.read", { defaultValue: "Read" })
+      : t("label.write", { defaultValue: "Write" });
 
   const submit = () => {
     setError(null);
@@ -32,7 +34,10 @@ export function GenerateApiKeyCard({ inDemo, onCancel, onGenerated }: Props) {
         },
         onError: (failure) => {
           const message =
-            failure.message || t("label.could_not_generate_api_key", { defaultValue: "Could not generate the API key. Please try again." });
+            failure.message ||
+            t("label.could_not_generate_api_key", {
+              defaultValue: "Could not generate the API key. Please try again.",
+            });
           setError(message);
           flash.toast.error(message);
         },
@@ -57,7 +62,9 @@ export function GenerateApiKeyCard({ inDemo, onCancel, onGenerated }: Props) {
         </div>
         <div className="col-md-6 d-flex gap-2">
           <Button onClick={submit} disabled={scopes.length === 0 || generate.isPending}>
-            {generate.isPending ? t("label.generating", { defaultValue: "Generating…" }) : t("label.generate", { defaultValue: "Generate" })}
+            {generate.isPending
+              ? t("label.generating", { defaultValue: "Generating…" })
+              : t("label.generate", { defaultValue: "Generate" })}
           </Button>
           <Button variant="secondary" onClick={onCancel}>
             {t("label.cancel", { defaultValue: "Cancel" })}
@@ -68,7 +75,8 @@ export function GenerateApiKeyCard({ inDemo, onCancel, onGenerated }: Props) {
       <h3 className="h6 mt-3">{t("label.key_scopes", { defaultValue: "What may this key do?" })}</h3>
       <p className="small text-muted">
         {t("label.key_scopes_hint", {
-          defaultValue: "A key can never do more than you can, and only in this company. Grant the least it needs.",
+          defaultValue:
+            "A key can never do more than you can, and only in this company. Grant the least it needs.",
         })}
       </p>
       <div className="row g-1">
@@ -84,7 +92,9 @@ export function GenerateApiKeyCard({ inDemo, onCancel, onGenerated }: Props) {
                     className="form-check-input"
                     checked={scopes.includes(scope)}
                     aria-label={`${module} ${permissionLabel(permission)}`}
-                    onChange={(event) => setScopes((ticked) => toggleScope(ticked, scope, event.target.checked))}
+                    onChange={(event) =>
+                      setScopes((ticked) => toggleScope(ticked, scope, event.target.checked))
+                    }
                   />
                   <span className="form-check-label">{permissionLabel(permission)}</span>
                 </label>

@@ -12,7 +12,9 @@ import { loginHistoryQuery, type SignInRow } from "../api/security";
 type Row = TableRow & SignInRow;
 
 const fullName = (row: SignInRow) =>
-  [row.firstName, row.middleName, row.lastName].filter((part) => part !== null && part.trim() !== "").join(" ");
+  [row.firstName, row.middleName, row.lastName]
+    .filter((part) => part !== null && part.trim() !== "")
+    .join(" ");
 
 /** Every sign-in of the user, newest first. */
 export function LoginHistoryPage() {
@@ -21,10 +23,18 @@ export function LoginHistoryPage() {
   const search = useSearch({ from: "/security/login-history" });
   const navigate = useNavigate();
   const list = useQuery(loginHistoryQuery(listRequestQuery(search, [])));
-  const rows = (list.data?.rows ?? []).map((row, index) => ({ ...row, id: `${row.createdOn ?? ""}-${String(index)}` }));
+  const rows = (list.data?.rows ?? []).map((row, index) => ({
+    ...row,
+    id: `${row.createdOn ?? ""}-${String(index)}`,
+  }));
 
   const columns: DataTableColumn<Row>[] = [
-    { key: "createdOn", label: t("label.date", { defaultValue: "Date" }), sortable: true, render: (row) => row.createdOn ?? "—" },
+    {
+      key: "createdOn",
+      label: t("label.date", { defaultValue: "Date" }),
+      sortable: true,
+      render: (row) => row.createdOn ?? "—",
+    },
     { key: "name", label: t("label.name", { defaultValue: "Name" }), render: (row) => fullName(row) || "—" },
     { key: "email", label: t("label.email", { defaultValue: "Email" }), render: (row) => row.email ?? "—" },
     {
@@ -45,11 +55,18 @@ export function LoginHistoryPage() {
         sortState={{ sort: search.sort ?? "createdOn", direction: search.direction ?? "desc" }}
         search={search.search}
         onParamsChange={(params) =>
-          void navigate({ to: ".", search: (previous: Record<string, unknown>) => ({ ...previous, ...searchFromParams(params) }) })
+          void navigate({
+            to: ".",
+            search: (previous: Record<string, unknown>) => ({ ...previous, ...searchFromParams(params) }),
+          })
         }
         isLoading={list.isFetching}
         pageKey="login-history"
-        emptyMessage={search.search !== "" ? t("label.no_login_history_found", { defaultValue: "No login history found." }) : undefined}
+        emptyMessage={
+          search.search !== ""
+            ? t("label.no_login_history_found", { defaultValue: "No login history found." })
+            : undefined
+        }
         emptyState={
           search.search !== ""
             ? undefined

@@ -13,7 +13,9 @@ export function NewApiKeyToken({ token, onDone }: Props) {
       await navigator.clipboard.writeText(token);
       flash.success("api_key_copied", "Key copied to the clipboard.");
     } catch {
-      flash.toast.error(t("label.copy_failed", { defaultValue: "Could not copy. Select the key and copy it yourself." }));
+      flash.toast.error(
+        t("label.copy_failed", { defaultValue: "Could not copy. Select the key and copy it yourself." }),
+      );
     }
   };
   return (
@@ -23,7 +25,8 @@ export function NewApiKeyToken({ token, onDone }: Props) {
       </p>
       <p className="small mb-2">
         {t("label.api_key_stored_hashed", {
-          defaultValue: "We store only a hash of it, so it cannot be recovered. If you lose it, delete the key and create a new one.",
+          defaultValue:
+            "We store only a hash of it, so it cannot be recovered. If you lose it, delete the key and create a new one.",
         })}
       </p>
       <code className="d-block font-monospace text-break mb-2" data-testid="new-api-key">

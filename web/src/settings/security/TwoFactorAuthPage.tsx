@@ -75,7 +75,9 @@ export function TwoFactorAuthPage() {
                 await startTwoFactor();
                 await reload();
               },
-              t("label.could_not_start_two_factor", { defaultValue: "Could not start two-factor setup. Please try again." }),
+              t("label.could_not_start_two_factor", {
+                defaultValue: "Could not start two-factor setup. Please try again.",
+              }),
             )
           }
         >
@@ -109,7 +111,9 @@ export function TwoFactorAuthPage() {
         </div>
         {qrSource ? (
           <div className="mb-3">
-            <p>{t("label.scan_qr_code", { defaultValue: "Scan this QR code with your authenticator app:" })}</p>
+            <p>
+              {t("label.scan_qr_code", { defaultValue: "Scan this QR code with your authenticator app:" })}
+            </p>
             <img src={qrSource} alt="2FA QR Code" width={160} height={160} />
           </div>
         ) : null}
@@ -133,7 +137,9 @@ export function TwoFactorAuthPage() {
               </Button>
             </div>
             <div className="form-text">
-              {t("label.use_this_key_if_you_cant_scan", { defaultValue: "Use this key if you can't scan the QR code." })}
+              {t("label.use_this_key_if_you_cant_scan", {
+                defaultValue: "Use this key if you can't scan the QR code.",
+              })}
             </div>
           </div>
         ) : null}
@@ -157,7 +163,10 @@ export function TwoFactorAuthPage() {
                 setCode(authenticatorDigits(event.clipboardData.getData("text")));
               }}
             />
-            <Button disabled={code.length !== 6 || running !== null} onClick={() => void toggle(code, "verify")}>
+            <Button
+              disabled={code.length !== 6 || running !== null}
+              onClick={() => void toggle(code, "verify")}
+            >
               {running === "verify"
                 ? t("label.verifying", { defaultValue: "Verifying…" })
                 : t("label.verify_and_enable", { defaultValue: "Verify & Enable" })}
