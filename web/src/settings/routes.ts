@@ -3,19 +3,15 @@ import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import {
-  listSearchDefaults,
-  listSearchSchema,
-  makeListSearchSchema,
-} from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, makeListSearchSchema } from "../foundation/table/listSearchSchema";
+import { searchSchema, searchText } from "../foundation/format/searchSchema";
 import { settingsRedirects } from "./redirects";
 
 const featureRequestIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "feature-request",
   component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  validateSearch: searchSchema({ subject: searchText() }),
 });
 const helpdeskRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -207,7 +203,7 @@ const settingsEmailServerRoute = createRoute({
 const settingsExtensionsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "extensions",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./extensions/ExtensionsPage"), "ExtensionsPage"),
 });
 const settingsIntegrationLogsRoute = createRoute({
   getParentRoute: () => settingsRoute,
