@@ -10,7 +10,7 @@ import { settingsRedirects } from "./redirects";
 const featureRequestIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "feature-request",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/FeatureRequestPage"), "FeatureRequestPage"),
   validateSearch: searchSchema({ subject: searchText() }),
 });
 const helpdeskRoute = createRoute({
@@ -25,17 +25,17 @@ const helpdeskDashboardRoute = createRoute({
 const helpdeskIndexRoute = createRoute({
   getParentRoute: () => helpdeskRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/TicketsPage"), "TicketsPage"),
 });
 const helpdeskTicketIdRoute = createRoute({
   getParentRoute: () => helpdeskRoute,
   path: "$ticketId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/TicketPage"), "TicketPage"),
 });
 const helpdeskCreateRoute = createRoute({
   getParentRoute: () => helpdeskRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/NewTicketPage"), "NewTicketPage"),
 });
 const practiceRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -248,7 +248,7 @@ const settingsQuickbooksMoveRoute = createRoute({
 const settingsStatisticsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "statistics",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./statistics/CompanyStatisticsPage"), "CompanyStatisticsPage"),
 });
 const settingsSystemIntegrationsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -263,12 +263,12 @@ const settingsUserPermissionsRoute = createRoute({
 const settingsUserStatisticsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "user-statistics",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./statistics/UserStatisticsPage"), "UserStatisticsPage"),
 });
 const tellAFriendIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "tell-a-friend",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/TellAFriendPage"), "TellAFriendPage"),
 });
 
 /** The routes of this part below the root. */
