@@ -45,7 +45,7 @@ const practiceRoute = createRoute({
 const reportIntegrationConnectorLinesTypeHeaderIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/integration-connector-lines/$type/$headerId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./integrations/LogLinesPage"), "LogLinesPage"),
 });
 const securityAccountRestrictedRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -208,12 +208,15 @@ const settingsExtensionsRoute = createRoute({
 const settingsIntegrationLogsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "integration-logs",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./integrations/IntegrationLogsPage"), "IntegrationLogsPage"),
 });
 const settingsIntegrationsTypeRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "integrations/$type",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./integrations/IntegrationConnectorForm"),
+    "IntegrationConnectorForm",
+  ),
 });
 const settingsMailingSettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
