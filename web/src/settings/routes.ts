@@ -231,7 +231,7 @@ const settingsNotificationSettingsRoute = createRoute({
 const settingsPeppolDashboardRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "peppol-dashboard",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./peppol/PeppolDashboardPage"), "PeppolDashboardPage"),
 });
 const settingsPracticeRoute = createRoute({
   getParentRoute: () => settingsRoute,
