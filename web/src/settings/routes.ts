@@ -1,7 +1,6 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import { listSearchDefaults, makeListSearchSchema } from "../foundation/table/listSearchSchema";
 import { searchSchema, searchText } from "../foundation/format/searchSchema";
@@ -246,7 +245,7 @@ const settingsQuickConfiguratorRoute = createRoute({
 const settingsQuickbooksMoveRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "quickbooks-move",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./quickbooks/QuickbooksMovePage"), "QuickbooksMovePage"),
 });
 const settingsStatisticsRoute = createRoute({
   getParentRoute: () => settingsRoute,
