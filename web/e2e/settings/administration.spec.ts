@@ -119,11 +119,13 @@ test("extensions switch with rollback; a connector sync failure shows; the exten
   await signInDemo(page, request);
   await page.goto("/settings/extensions");
   const dropbox = page.locator("#toggle-dropbox");
-  await dropbox.check();
+  await dropbox.click();
   await expect(page.getByText("Dropbox is not available on your plan.")).toBeVisible();
   await expect(dropbox).not.toBeChecked();
-  await page.locator("#toggle-crm").uncheck();
+  // The card glides to its new place inside a view transition, so the switch settles after the click.
+  await page.locator("#toggle-crm").click();
   await expect(page.locator("#toggle-crm")).not.toBeChecked();
+  await expect(page.locator("#toggle-crm")).toBeEnabled();
   await expect(page.getByText("Dropbox is not available on your plan.")).toHaveCount(0);
 
   await page.goto("/settings/integrations/woo_commerce");
