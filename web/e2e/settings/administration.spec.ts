@@ -154,13 +154,11 @@ test("a ticket is created, a file attached and removed", async ({ page, request 
   await expect(
     page.getByText("Your ticket has been created. You can attach files below, then finish."),
   ).toBeVisible();
-  await page
-    .getByTestId("attachment-picker")
-    .setInputFiles({
-      name: "report.final.XLSX",
-      mimeType: "application/octet-stream",
-      buffer: Buffer.alloc(1536),
-    });
+  await page.getByTestId("attachment-picker").setInputFiles({
+    name: "report.final.XLSX",
+    mimeType: "application/octet-stream",
+    buffer: Buffer.alloc(1536),
+  });
   await expect(page.getByText("1.5 KB")).toBeVisible();
   await page.getByRole("button", { name: "Remove report.final.XLSX" }).click();
   await page.getByRole("dialog").getByRole("button", { name: "Remove" }).click();
