@@ -62,6 +62,7 @@ import { companyUsers } from "./settings/companyUsers.js";
 import { practice } from "./settings/practice.js";
 import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
+import { administration } from "./administration/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -132,4 +133,5 @@ export const areas: RouteModule[] = [
   practice,
   companyAdministrations,
   hr,
+  administration,
 ];

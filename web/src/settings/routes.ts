@@ -1,17 +1,16 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, makeListSearchSchema } from "../foundation/table/listSearchSchema";
+import { searchSchema, searchText } from "../foundation/format/searchSchema";
 import { settingsRedirects } from "./redirects";
 
 const featureRequestIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "feature-request",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./support/FeatureRequestPage"), "FeatureRequestPage"),
+  validateSearch: searchSchema({ subject: searchText() }),
 });
 const helpdeskRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -25,17 +24,17 @@ const helpdeskDashboardRoute = createRoute({
 const helpdeskIndexRoute = createRoute({
   getParentRoute: () => helpdeskRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/TicketsPage"), "TicketsPage"),
 });
 const helpdeskTicketIdRoute = createRoute({
   getParentRoute: () => helpdeskRoute,
   path: "$ticketId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/TicketPage"), "TicketPage"),
 });
 const helpdeskCreateRoute = createRoute({
   getParentRoute: () => helpdeskRoute,
   path: "create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/NewTicketPage"), "NewTicketPage"),
 });
 const practiceRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -45,29 +44,29 @@ const practiceRoute = createRoute({
 const reportIntegrationConnectorLinesTypeHeaderIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/integration-connector-lines/$type/$headerId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./integrations/LogLinesPage"), "LogLinesPage"),
 });
 const securityAccountRestrictedRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/account-restricted",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./security/AccountRestrictedPage"), "AccountRestrictedPage"),
 });
 const securityApiKeysRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/api-keys",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./security/ApiKeysPage"), "ApiKeysPage"),
 });
 const securityLoginHistoryRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/login-history",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
+  component: lazyRouteComponent(() => import("./security/LoginHistoryPage"), "LoginHistoryPage"),
+  validateSearch: makeListSearchSchema({ sort: "createdOn", direction: "desc" }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const securityTwoFactorAuthRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/two-factor-auth",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./security/TwoFactorAuthPage"), "TwoFactorAuthPage"),
 });
 const settingsAccountantsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -181,54 +180,57 @@ const settingsCustomDesignRequestRoute = createRoute({
 const settingsEmailPreferencesBccRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-preferences-bcc",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/EmailCopiesPage"), "BccPreferencesPage"),
 });
 const settingsEmailPreferencesCcRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-preferences-cc",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/EmailCopiesPage"), "CcPreferencesPage"),
 });
 const settingsEmailSendersRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-senders",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
+  component: lazyRouteComponent(() => import("./mail/EmailSendersPage"), "EmailSendersPage"),
+  validateSearch: makeListSearchSchema({ sort: "senderFrom", direction: "asc" }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const settingsEmailServerRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-server",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/EmailServerPage"), "EmailServerPage"),
 });
 const settingsExtensionsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "extensions",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./extensions/ExtensionsPage"), "ExtensionsPage"),
 });
 const settingsIntegrationLogsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "integration-logs",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./integrations/IntegrationLogsPage"), "IntegrationLogsPage"),
 });
 const settingsIntegrationsTypeRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "integrations/$type",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./integrations/IntegrationConnectorForm"),
+    "IntegrationConnectorForm",
+  ),
 });
 const settingsMailingSettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "mailing-settings",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/MailingSettingsPage"), "MailingSettingsPage"),
 });
 const settingsNotificationSettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "notification-settings",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./mail/NotificationSettingsPage"), "NotificationSettingsPage"),
 });
 const settingsPeppolDashboardRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "peppol-dashboard",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./peppol/PeppolDashboardPage"), "PeppolDashboardPage"),
 });
 const settingsPracticeRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -243,12 +245,12 @@ const settingsQuickConfiguratorRoute = createRoute({
 const settingsQuickbooksMoveRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "quickbooks-move",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./quickbooks/QuickbooksMovePage"), "QuickbooksMovePage"),
 });
 const settingsStatisticsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "statistics",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./statistics/CompanyStatisticsPage"), "CompanyStatisticsPage"),
 });
 const settingsSystemIntegrationsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -263,12 +265,12 @@ const settingsUserPermissionsRoute = createRoute({
 const settingsUserStatisticsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "user-statistics",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./statistics/UserStatisticsPage"), "UserStatisticsPage"),
 });
 const tellAFriendIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "tell-a-friend",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./support/TellAFriendPage"), "TellAFriendPage"),
 });
 
 /** The routes of this part below the root. */

@@ -47,6 +47,16 @@ function seedSenders(): void {
 }
 seedSenders();
 
+/** Registers the confirmation link of a sender address; the address is confirmed once it is used. */
+export function addSenderToken(token: string, senderFrom: string): void {
+  senderTokens.set(token, senderFrom);
+}
+
+/** Whether a sender's confirmation link is still waiting to be opened. */
+export function isSenderTokenPending(token: string): boolean {
+  return senderTokens.has(token);
+}
+
 /** The client's own origin for links in mail: the calling page's origin, else the usual local one. */
 export function webOrigin(request: IncomingMessage): string {
   const origin = request.headers.origin;

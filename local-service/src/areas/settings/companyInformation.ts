@@ -1,5 +1,4 @@
-import { z } from "zod";
-import { fieldsBody, readBody, textField } from "../../http/body.js";
+import { fieldsBody, readBody } from "../../http/body.js";
 import { readFormFile } from "../../http/formFile.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
@@ -15,7 +14,6 @@ type Logo = { type: string; bytes: Buffer };
 
 const information = new Map<number, Record<string, unknown>>();
 const logos = new Map<number, Logo>();
-let tickets: Array<Record<string, unknown>> = [];
 
 export function informationOf(company: Company): Record<string, unknown> {
   let values = information.get(company.id);
@@ -92,23 +90,12 @@ const providerInvoices = [
   },
 ];
 
-const ticketBody = z.object({
-  title: textField,
-  description: textField,
-  expectedResult: textField,
-  issueType: textField,
-  email: textField,
-  name: textField,
-  isPublic: z.boolean().optional(),
-});
-
-/** The company's master data and logo, the provider's invoices and helpdesk tickets. */
+/** The company's master data and logo and the provider's invoices. */
 export const companyInformation: RouteModule = {
   name: "company-information",
   reset: () => {
     information.clear();
     logos.clear();
-    tickets = [];
   },
   routes: [
     {
@@ -201,41 +188,6 @@ export const companyInformation: RouteModule = {
         });
         context.response.end(Buffer.from(bytes));
       },
-    },
-    {
-      method: "GET",
-      path: "/api/v1/helpdesk/form-options",
-      handler: (context) => {
-        const session = companySession(context);
-        if (!session) return;
-        sendJson(context.response, 200, {
-          prefillEmail: session.user.email,
-          prefillName: `${session.user.firstName} ${session.user.lastName}`.trim(),
-        });
-      },
-    },
-    {
-      method: "POST",
-      path: "/api/v1/helpdesk/tickets",
-      handler: async (context) => {
-        const session = companySession(context);
-        if (!session) return;
-        const body = await readBody(context.request, ticketBody, { status: 422, answer: "fieldTexts" });
-        const errors: Record<string, string> = {};
-        if (body.title.trim() === "") errors.title = "Give the request a title.";
-        if (body.description.trim() === "") errors.description = "Describe what you need.";
-        if (body.email.trim() === "") errors.email = "Enter your e-mail address.";
-        if (Object.keys(errors).length > 0) return sendJson(context.response, 422, { errors });
-        const ticket = { id: tickets.length + 1, companyId: session.company.id, ...body };
-        tickets.push(ticket);
-        sendJson(context.response, 201, ticket);
-      },
-    },
-    {
-      // Test control: the helpdesk tickets received.
-      method: "GET",
-      path: "/__test/helpdesk-tickets",
-      handler: (context) => sendJson(context.response, 200, tickets),
     },
   ],
 };

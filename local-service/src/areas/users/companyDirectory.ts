@@ -1,12 +1,4 @@
-import {
-  accounts,
-  companies,
-  companyById,
-  demoCompanyId,
-  documents,
-  moduleKeys,
-  products,
-} from "./directorySeed.js";
+import { accounts, companies, companyById, demoCompanyId, documents, products } from "./directorySeed.js";
 import { z } from "zod";
 import { readBody, textField } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
@@ -15,7 +7,7 @@ import { requireUser } from "../../session/authenticate.js";
 import { issueAccessToken } from "../../session/sessions.js";
 import { accountSearch } from "../accounts/routes.js";
 import { productSearch } from "../products/routes.js";
-import { activeCompanyId, companyOf, userOf } from "./store.js";
+import { activeCompanyId, userOf } from "./store.js";
 
 const AREA = "company-directory";
 
@@ -70,27 +62,6 @@ function search<T extends { companyId: number }>(
 export const companyDirectory: RouteModule = {
   name: AREA,
   routes: [
-    {
-      method: "GET",
-      path: "/api/v1/extensions",
-      handler: (context) => {
-        const username = requireUser(context);
-        if (username === null) return;
-        const user = userOf(username);
-        const enabled = user ? (companyOf(activeCompanyId(user, context.request))?.modules ?? []) : [];
-        sendJson(context.response, 200, {
-          integrations: moduleKeys.map((key, index) => ({
-            id: index + 1,
-            label: key.replace(/_/g, " ").replace(/^./, (letter) => letter.toUpperCase()),
-            integrationType: key,
-            category: "app",
-            isActive: enabled.includes(key),
-            hasSettingsButton: false,
-            settingUrl: null,
-          })),
-        });
-      },
-    },
     {
       method: "POST",
       path: "/api/v1/demo-company/join",

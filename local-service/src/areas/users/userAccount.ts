@@ -195,13 +195,6 @@ export const userAccount: RouteModule = {
     },
     {
       method: "GET",
-      path: "/api/v1/two-factor-auth",
-      handler: (context) => {
-        if (requireUser(context) !== null) sendJson(context.response, 200, { isEnabled: false });
-      },
-    },
-    {
-      method: "GET",
       path: "/api/v1/change-username-info",
       handler: (context) => {
         const username = requireUser(context);

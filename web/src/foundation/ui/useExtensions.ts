@@ -3,13 +3,17 @@ import { readApiError } from "../api/apiError";
 import { apiFetch } from "../api/apiFetch";
 
 export type Extension = {
-  id: number | string;
+  /** Missing on some records; the toggle address then goes without it. */
+  id?: number | string;
   label: string;
   integrationType: string;
   category: string;
   isActive: boolean;
+  description?: string | null;
+  isValidated?: boolean;
   hasSettingsButton?: boolean;
   settingUrl?: string | null;
+  infoUrl?: string | null;
 };
 
 export const extensionsQueryKey = ["extensions"] as const;

@@ -1,0 +1,121 @@
+import { useQuery } from "@tanstack/react-query";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { HeaderActions } from "../../foundation/navigation/HeaderActions";
+import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { Alert } from "../../foundation/ui/Badge";
+import { Button } from "../../foundation/ui/Button";
+import { Switch } from "../../foundation/ui/Switch";
+import { copiesQuery, useSaveCopies } from "../api/mail";
+import { copyFlagKey, copyValuesToSave, isFlagOn, type CopyKind } from "../model/mailPreferences";
+import { useTimedFlag } from "./useTimedFlag";
+
+const wording = {
+  bcc: {
+    title: ["label.bcc_preferences", "BCC preferences"],
+    note: [
+      "label.add_a_bcc_email_address_per_document_type",
+      "Add a BCC email address per document type. Leave blank to disable BCC for that type.",
+    ],
+    column: ["label.bcc_address", "BCC address"],
+    saved: ["label.bcc_preferences_saved", "BCC preferences saved."],
+  },
+  cc: {
+    title: ["label.cc_preferences", "CC preferences"],
+    note: [
+      "label.add_a_cc_email_address_per_document_type",
+      "Add a CC email address per document type. Leave blank to disable CC for that type.",
+    ],
+    column: ["label.cc_address", "CC address"],
+    saved: ["label.cc_preferences_saved", "CC preferences saved."],
+  },
+} as const;
+
+/** A BCC or CC address per document type, each with its on/off switch. */
+export function EmailCopiesPage({ kind }: { kind: CopyKind }) {
+  const { t } = useTranslation();
+  const words = wording[kind];
+  const say = ([key, text]: readonly [string, string]) => t(key, { defaultValue: text });
+  usePageTitle(say(words.title));
+  const loaded = useQuery(copiesQuery(kind));
+  const save = useSaveCopies(kind);
+  const [edits, setEdits] = useState<Record<string, unknown>>({});
+  const [failed, setFailed] = useState(false);
+  const [saved, flashSaved] = useTimedFlag();
+
+  const values: Record<string, unknown> | null = loaded.data ? { ...loaded.data.values, ...edits } : null;
+
+  if (loaded.error) return <Alert tone="error">{loaded.error.message}</Alert>;
+  if (!loaded.data || values === null) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
+  const types = Object.keys(loaded.data.docTypes);
+  const set = (key: string, value: unknown) => setEdits((current) => ({ ...current, [key]: value }));
+  const submit = () => {
+    setFailed(false);
+    save.mutate(copyValuesToSave(types, values, kind), {
+      onSuccess: flashSaved,
+      onError: () => setFailed(true),
+    });
+  };
+
+  return (
+    <>
+      <HeaderActions>
+        <Button onClick={submit} disabled={save.isPending}>
+          {save.isPending
+            ? t("label.saving", { defaultValue: "Saving…" })
+            : t("label.save", { defaultValue: "Save" })}
+        </Button>
+      </HeaderActions>
+      {saved ? <Alert tone="success">{say(words.saved)}</Alert> : null}
+      {failed ? (
+        <Alert tone="error">
+          {t("label.save_failed", { defaultValue: "Save failed. Please try again." })}
+        </Alert>
+      ) : null}
+      <p className="text-muted">{say(words.note)}</p>
+      <div className="table-responsive">
+        <table className="table align-middle">
+          <thead>
+            <tr>
+              <th scope="col">{t("label.document_type", { defaultValue: "Document type" })}</th>
+              <th scope="col">{say(words.column)}</th>
+              <th scope="col">{t("label.enabled", { defaultValue: "Enabled" })}</th>
+            </tr>
+          </thead>
+          <tbody>
+            {types.map((type) => {
+              const name = loaded.data.docTypes[type] ?? type;
+              const flag = copyFlagKey(type, kind);
+              const address = values[type];
+              return (
+                <tr key={type}>
+                  <td>{name}</td>
+                  <td>
+                    <input
+                      type="email"
+                      className="form-control form-control-sm"
+                      placeholder="archive@example.com"
+                      aria-label={`${say(words.column)} ${name}`}
+                      value={typeof address === "string" ? address : ""}
+                      onChange={(event) => set(type, event.target.value)}
+                    />
+                  </td>
+                  <td>
+                    <Switch
+                      aria-label={`${t("label.enabled", { defaultValue: "Enabled" })} ${name}`}
+                      checked={isFlagOn(values[flag])}
+                      onChange={(event) => set(flag, event.target.checked)}
+                    />
+                  </td>
+                </tr>
+              );
+            })}
+          </tbody>
+        </table>
+      </div>
+    </>
+  );
+}
+
+export const BccPreferencesPage = () => <EmailCopiesPage kind="bcc" />;
+export const CcPreferencesPage = () => <EmailCopiesPage kind="cc" />;
