@@ -354,11 +354,28 @@ await test("a page opens its own addresses in a window without the bridge, and n
       "catch (error) { done({ error: String(error) }); }",
   );
   assert.ok(answer.error !== undefined && answer.value === undefined, `the popup reaches no command: ${JSON.stringify(answer)}`);
+  assert.deepEqual(await d.execute("return [window.innerWidth, window.innerHeight];"), [900, 600]);
+
+  // The till's cart reaches the display over the broadcast channel of the one profile.
+  await d.switchTo(main);
+  await d.execute(
+    "new BroadcastChannel('kestrane-pos-display').postMessage({ kind: 'cart', shop: 'Corner Shop', currency: 'EUR'," +
+      " lines: [{ name: 'Coffee beans', quantity: 2, gross: 17.5, discountPercent: 0 }], total: 17.5 }); return null;",
+  );
+  await d.switchTo(popup);
+  await waitFor("the cart on the display", async () =>
+    /2 × Coffee beans/.test(await d.execute("return document.body.innerText;")),
+  );
 
   await d.switchTo(main);
   await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
   await sleep(500);
   assert.equal((await d.windowHandles()).length, 2, "the same address brings its window back");
+
+  await d.switchTo(popup);
+  await d.execute("window.close(); return null;").catch(() => {});
+  await waitFor("the display window gone", async () => (await d.windowHandles()).length === 1, 5000);
+  await d.switchTo(main);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
 });
 
