@@ -61,3 +61,22 @@ test("linking a supplier invoice to an order, then running the check again", asy
   await expect(page.getByText("2 of 3 line(s) need attention")).toBeVisible();
   await expect(page.getByText("Invoiced at 99.00, ordered at 95.00.")).toBeVisible();
 });
+
+test("a supplier invoice from a goods receipt: only receipts against an order are offered, the new purchase opens", async ({
+  page,
+}) => {
+  test.slow(); // the editor loads twice
+  await page.goto("/documents/purchase/create");
+  await page.getByRole("button", { name: "Import from file" }).first().click({ timeout: 20_000 });
+  await page.getByRole("button", { name: "From a goods receipt" }).click();
+  const dialog = page.getByRole("dialog", { name: "Create the supplier invoice from a goods receipt" });
+  const receipts = dialog.getByRole("radio");
+  await expect(receipts.first()).toBeVisible();
+  for (const name of await receipts.evaluateAll((inputs) =>
+    inputs.map((input) => input.getAttribute("aria-label")),
+  ))
+    expect(name).toMatch(/^PO-/);
+  await receipts.first().check();
+  await dialog.getByRole("button", { name: "Create invoice" }).click();
+  await expect(page).toHaveURL(/\/documents\/purchase\/edit\/\d+/);
+});
