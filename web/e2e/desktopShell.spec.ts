@@ -16,6 +16,14 @@ function recordScripts(page: Page): string[] {
   return scripts;
 }
 
+/**
+ * The stub session's pages ask the service for their data too; with no real token
+ * those would end the session. Every call the stubs do not answer gets an empty answer.
+ */
+async function answerOtherCallsEmpty(page: Page): Promise<void> {
+  await page.route(`${apiOrigin}/api/v1/**`, (route) => route.fulfill({ status: 200, json: {} }));
+}
+
 /** A stand-in for the desktop app's injected interface, answering what the title bar asks. */
 async function pretendDesktopShell(page: Page): Promise<void> {
   await page.addInitScript(() => {
@@ -54,6 +62,7 @@ test("a plain browser shows no title bar and never loads the shell's interface o
   const scripts = recordScripts(page);
   await page.goto("/");
   await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
+  await answerOtherCallsEmpty(page);
   await signInWithSettings(page);
   await page.goto("/dashboard");
   await page.waitForLoadState("networkidle");
@@ -114,6 +123,7 @@ test("inside the desktop app F5 refetches the page's data without reloading, and
   try {
     const page = await context.newPage();
     await pretendDesktopShell(page);
+    await answerOtherCallsEmpty(page);
     await signInWithSettings(page);
     let serviceCalls = 0;
     page.on("request", (request) => {
@@ -162,6 +172,7 @@ test("when the service advises a newer client, a browser offers Reload and the d
   browser,
   page,
 }) => {
+  await answerOtherCallsEmpty(page);
   await signInWithSettings(page);
   await adviseNewerClient(page);
   await page.goto("/dashboard");
@@ -180,6 +191,7 @@ test("when the service advises a newer client, a browser offers Reload and the d
   try {
     const desktop = await context.newPage();
     await pretendDesktopShell(desktop);
+    await answerOtherCallsEmpty(desktop);
     await signInWithSettings(desktop);
     await adviseNewerClient(desktop);
     await desktop.goto("/dashboard");
