@@ -173,4 +173,14 @@ describe("documents started from a bank line", () => {
     const second = await issueInvoice(open.id, 10);
     expect((await call("GET", `/api/v1/documents/${second}`)).body.payments).toEqual([]);
   });
+
+  it("a reset opens the workshop line again after a document settled it", async () => {
+    const band = async () => (await overview(7)).lines["71"]?.band;
+    const before = await band();
+    expect(before).not.toBe("matched");
+    await issueInvoice(71, 100);
+    expect(await band()).toBe("matched");
+    await call("POST", "/__test/reset");
+    expect(await band()).toBe(before);
+  });
 });

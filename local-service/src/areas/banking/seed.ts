@@ -177,7 +177,8 @@ const workshopLine = openLine({
  * and a card statement whose lines journal entries booked. */
 export function seedStatements(): StoredStatement[] {
   const november = seedLines(7000, 60, "2026-11", 10);
-  november[19] = workshopLine;
+  // A copy: what a test makes of the line must not outlive a reset.
+  november[19] = structuredClone(workshopLine);
   return [
     {
       id: 7,
