@@ -16,6 +16,7 @@ import { PerformanceContent } from "./PerformanceContent";
 import { RecentDocuments } from "./RecentDocuments";
 import { SetupChecklist } from "./SetupChecklist";
 import "./dashboard.css";
+import "./progress.scss";
 
 const sectionLabels: Record<HomeSection, string> = {
   performance: "Revenue & profit",
