@@ -568,6 +568,9 @@ async function signedInSession() {
 
 await test("signed in, the title bar drags the window at every width", async () => {
   const d = await signedInSession();
+  // A list page, whose frame holds still while the window changes size.
+  await d.navigate("app://localhost/account");
+  await waitFor("the account list", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar-drag');"), 20000);
   const id = await waitFor("the managed window", () => windowId(), 5000);
   for (const width of [1280, 1024, 900]) {
     execFileSync("xdotool", ["windowsize", id, String(width), "760"]);
