@@ -144,7 +144,10 @@ await test("frames inside an application page get no answer and cause nothing, e
 await test("a page of another origin in the main window finds no runtime and no key; the app page works again after it", async () => {
   const d = await session();
   await d.navigate("http://127.0.0.1:9000/page");
-  await waitFor("the other page", async () => (await d.execute("return location.origin;")) === "http://127.0.0.1:9000", 5000);
+  let origin;
+  await waitFor("the other page", async () => (origin = await d.execute("return location.origin;")) === "http://127.0.0.1:9000").catch((error) => {
+    throw new Error(`${error.message} (the window shows ${origin})`);
+  });
   const seen = await d.execute(
     "return {internals: typeof window.__KESTRANE_INTERNALS__, flag: typeof window.__KESTRANE_SHELL__," +
       " handler: typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestrane)," +
