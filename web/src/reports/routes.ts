@@ -185,7 +185,7 @@ const reportSalesTaxLiabilityRoute = createRoute({
 const reportStockRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/stock",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./stock/StockReportPage"), "StockReportPage"),
   validateSearch: reportSearch("/report/stock"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/stock"))] },
 });

@@ -50,6 +50,9 @@ export function resetActivity(products: StoredProduct[]): void {
     }));
 }
 
+/** Every booked change of every product, in the order they were booked. */
+export const allMutations = (): readonly StockMutation[] => mutations;
+
 export function mutationsOf(productId: number): StockMutation[] {
   return mutations
     .filter((mutation) => mutation.productId === productId)

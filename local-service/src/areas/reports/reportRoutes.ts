@@ -9,6 +9,14 @@ import { allTasks } from "../tasks/store.js";
 import { tasksReport } from "./operationsFigures.js";
 import { periodOf, type Period } from "./period.js";
 import {
+  movementRows,
+  reorderRows,
+  stockBalance,
+  stockBalanceOptions,
+  stockMovements,
+  stockReorder,
+} from "./stockFigures.js";
+import {
   customersReport,
   ecommerceReport,
   invoicesReport,
@@ -41,6 +49,36 @@ const reports: Record<string, { fallback?: string; build: Build }> = {
   balance: { build: (period, query, request) => balanceReport(request, period, query) },
   "profit-and-loss": {
     build: (period, query, request) => profitAndLossReport(request, period, query),
+  },
+  "product-stock": {
+    build: () =>
+      reorderRows().map(
+        ({
+          id,
+          productNumber,
+          name,
+          stockQuantity,
+          stockMinimalQuantity,
+          salePrice,
+          purchasePrice,
+          status,
+        }) => ({
+          id,
+          productNumber,
+          name,
+          stockQuantity,
+          stockMinimalQuantity,
+          salePrice,
+          purchasePrice,
+          status,
+        }),
+      ),
+  },
+  "stock-mutations": {
+    build: () =>
+      movementRows()
+        .map(({ "psm.createdOn": _key, ...row }) => row)
+        .reverse(),
   },
   "tax-return": { build: (period, _query, request) => taxReturnReport(request, period) },
   "ledger-account": {
@@ -193,6 +231,39 @@ export const reportPages: RouteModule = {
         const period = periodOf(context.url.searchParams, "thisYear");
         const report = ledgerAccountReport(context.request, period, Number(context.params.id));
         await sendExport(context, "ledger-account", "journals" in report ? report.journals : [], period);
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/report/stock-balance/options",
+      handler: (context) => {
+        if (requireUser(context) !== null) sendJson(context.response, 200, stockBalanceOptions());
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/report/stock-balance",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        sendJson(
+          context.response,
+          200,
+          stockBalance(periodOf(context.url.searchParams, "thisMonth"), context.url),
+        );
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/report/stock",
+      handler: (context) => {
+        if (requireUser(context) !== null) sendJson(context.response, 200, stockReorder(context.url));
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/report/stock-movements",
+      handler: (context) => {
+        if (requireUser(context) !== null) sendJson(context.response, 200, stockMovements(context.url));
       },
     },
     {
