@@ -30,7 +30,7 @@ const dashboardIndexRoute = createRoute({
 const report1099Route = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/1099",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./us/Report1099Page"), "Report1099Page"),
   validateSearch: reportSearch("/report/1099"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/1099"))] },
 });
@@ -180,7 +180,7 @@ const reportRecurringPurchasesRoute = createRoute({
 const reportSalesTaxLiabilityRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/sales-tax-liability",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./us/SalesTaxLiabilityPage"), "SalesTaxLiabilityPage"),
 });
 const reportStockRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -8,6 +8,7 @@ import { balanceReport, ledgerAccountReport, profitAndLossReport, taxReturnRepor
 import { allTasks } from "../tasks/store.js";
 import { tasksReport } from "./operationsFigures.js";
 import { periodOf, type Period } from "./period.js";
+import { forms1099Csv, report1099, salesTaxLiability } from "./usTaxFigures.js";
 import {
   movementRows,
   reorderRows,
@@ -231,6 +232,36 @@ export const reportPages: RouteModule = {
         const period = periodOf(context.url.searchParams, "thisYear");
         const report = ledgerAccountReport(context.request, period, Number(context.params.id));
         await sendExport(context, "ledger-account", "journals" in report ? report.journals : [], period);
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/report/1099",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        const text = context.url.searchParams.get("year") ?? "";
+        const year = /^\d{4}$/.test(text) ? Number(text) : null;
+        const report = report1099(year);
+        if (context.url.searchParams.get("format") !== "csv") {
+          sendJson(context.response, 200, report);
+          return;
+        }
+        const body = Buffer.from(forms1099Csv(report));
+        context.response.writeHead(200, {
+          "Content-Type": "text/csv; charset=utf-8",
+          "Content-Length": body.length,
+          "Content-Disposition": `attachment; filename="1099-${report.year}.csv"`,
+          "Cache-Control": "no-store",
+        });
+        context.response.end(body);
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/report/sales-tax-liability",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        sendJson(context.response, 200, salesTaxLiability(periodOf(context.url.searchParams, "thisQuarter")));
       },
     },
     {
