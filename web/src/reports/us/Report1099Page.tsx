@@ -209,6 +209,7 @@ export function Report1099Page() {
                     <span className="text-muted">
                       {t("label.count_suppliers", {
                         count: total.recipients,
+                        defaultValue_one: "{{count}} supplier",
                         defaultValue: "{{count}} suppliers",
                       })}
                     </span>
@@ -259,7 +260,7 @@ function RecipientRow({ recipient }: { recipient: Recipient1099 }) {
         {recipient.form} · {t("label.box", "box")} {recipient.box}
         <div className="small text-muted">{recipient.boxTitle}</div>
       </td>
-      <td className="font-monospace">{recipient.tinMasked ?? "—"}</td>
+      <td className="font-monospace text-nowrap">{recipient.tinMasked ?? "—"}</td>
       <td className="text-end qv-tabular">{money(recipient.reportable)}</td>
       <td className="text-end qv-tabular">{money(recipient.cardOrNetwork)}</td>
       <td>
