@@ -54,19 +54,20 @@ test("pairs from the address, signs in by keyboard after a reload, and sells for
   await expect(cartLines(page)).toHaveCount(1);
   await expect(cartLines(page).first()).toContainText("2 × €0.95");
 
-  // A weighed product asks for its weight every time.
+  // A weighed product asks for its weight every time; the weight is typed as soon as the dialog
+  // opens, and Enter adds it without opening the dialog again.
   for (const weight of ["1.250", "0.500"]) {
     await tile(page, "Apples").click();
     const weigh = page.getByRole("dialog", { name: "Weigh Apples" });
-    const add = weigh.getByRole("button", { name: new RegExp(`^Add ${weight} kg`) });
-    await expect(async () => {
-      await weigh.getByLabel("Weight in kg").fill(weight);
-      await expect(add).toBeEnabled({ timeout: 1_000 });
-    }).toPass();
-    await add.click();
-    await expect(weigh).toBeHidden();
+    await expect(weigh.getByLabel("Weight in kg")).toBeFocused();
+    await page.keyboard.type(weight);
+    await expect(weigh.getByRole("button", { name: new RegExp(`^Add ${weight} kg`) })).toBeEnabled();
+    await page.keyboard.press("Enter");
+    await expect(page.getByRole("dialog")).toHaveCount(0);
   }
   await expect(cartLines(page)).toHaveCount(3);
+  await expect(cartLines(page).nth(1)).toContainText("1.250 kg");
+  await expect(cartLines(page).nth(2)).toContainText("0.500 kg");
 
   // Enter on a barcode adds its product.
   const search = page.getByPlaceholder("Search or scan a barcode");
