@@ -1,36 +1,11 @@
-import { expect as baseExpect, test, type APIRequestContext, type Page } from "@playwright/test";
-import { apiOrigin, webPort } from "../support/environment";
+import { expect as baseExpect, test } from "@playwright/test";
+import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
+import { cartLines, control, openTill, pairingCode, tile, tillOrigin } from "./tillSession";
 
 // Every flow pairs, signs in and opens a register first, and waits on the service's answers.
 const expect = baseExpect.configure({ timeout: 15_000 });
 test.describe.configure({ timeout: 90_000 });
-
-/** The till runs on a till host; Chromium sends every *.localhost name to this machine. */
-const tillOrigin = `http://till.localhost:${webPort}`;
-
-async function control(request: APIRequestContext, path: string, data: unknown = {}) {
-  const answer = await request.post(`${apiOrigin}/__test/pos/${path}`, { data });
-  expect(answer.ok()).toBe(true);
-  return answer.json() as Promise<Record<string, unknown>>;
-}
-
-async function pairingCode(request: APIRequestContext): Promise<string> {
-  return String((await control(request, "pairing-code", { registerCode: "R1" })).code);
-}
-
-/** Pairs from the address, signs Mia in on the pad and opens the register. */
-async function openTill(page: Page, request: APIRequestContext): Promise<void> {
-  await page.goto(`${tillOrigin}/pos/till#pair=${await pairingCode(request)}`);
-  await page.getByRole("button", { name: "Mia Cashier" }).click();
-  for (const digit of "1234") await page.getByRole("button", { name: digit, exact: true }).click();
-  await page.getByRole("button", { name: "Sign in" }).click();
-  await page.getByRole("button", { name: "Open the register" }).click();
-  await expect(page.getByPlaceholder("Search or scan a barcode")).toBeFocused();
-}
-
-const tile = (page: Page, name: string) => page.locator(".pos-tile", { hasText: name });
-const cartLines = (page: Page) => page.locator(".pos-cart__line");
 
 test.beforeEach(async ({ request }) => {
   await resetService(request);
