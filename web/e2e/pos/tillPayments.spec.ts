@@ -137,3 +137,35 @@ test("offline, the shift's orders list only the receipts still on this device, a
   await expect(page.getByText("Offline: only the receipts still on this device are listed.")).toHaveCount(0);
   await expect(page.locator(".pos-orders").getByRole("button", { name: new RegExp(number) })).toBeVisible();
 });
+
+test("once the shift is closed, the receipt-invoice page names the shop's contact instead of the form", async ({
+  page,
+  request,
+}) => {
+  await openTill(page, request);
+  await tile(page, "Pretzel").click();
+  await page.getByRole("button", { name: /^Pay / }).click();
+  await page.getByRole("dialog").getByRole("button", { name: "Exact" }).click();
+  await page.getByRole("dialog").getByRole("button", { name: "Complete sale" }).click();
+  await expect(page.getByText(/Sale R1-\d+-000001 complete\./)).toBeVisible();
+  await expect.poll(async () => (await syncedOrders(request)).length).toBe(1);
+  const token = String((await syncedOrders(request))[0]?.invoiceToken);
+
+  await page.getByRole("button", { name: "Menu" }).click();
+  await page.getByRole("button", { name: "Close the register" }).click();
+  const closing = page.getByRole("dialog", { name: "Close the register" });
+  await closing.getByLabel("Cash counted").fill("150.95");
+  await closing.getByRole("button", { name: "Close register" }).click();
+  await page.getByRole("dialog", { name: "Z report" }).getByRole("button", { name: "Done" }).click();
+  await expect(page.getByRole("button", { name: "Open the register" })).toBeVisible();
+
+  const customer = await page.context().newPage();
+  await customer.goto(`/receipt-invoice/${token}`);
+  await expect(
+    customer.getByText(
+      "This sale is already in the shop’s books for that day, so the invoice can no longer be made here.",
+    ),
+  ).toBeVisible();
+  await expect(customer.getByText("Ask the shop for it: shop@demo-retail.test")).toBeVisible();
+  await expect(customer.getByRole("button", { name: "Make my invoice" })).toHaveCount(0);
+});
