@@ -195,7 +195,8 @@ test("the books move from QuickBooks: cut-over date, preview, a cleared account 
   await expect(move).toBeEnabled();
 
   // Clearing the suggested bank account holds the move until it is checked again.
-  await page.locator("#target-35").focus();
+  const bank = page.getByRole("combobox", { name: "Books to: Checking" });
+  await bank.focus();
   await page.keyboard.press("Backspace");
   await expect(page.getByText("You changed an account — press Check again first.")).toBeVisible();
   await expect(move).toBeDisabled();
@@ -204,7 +205,7 @@ test("the books move from QuickBooks: cut-over date, preview, a cleared account 
   expect(previews[1]).toEqual({ cutoverDate: expected, accountMap: { "35": "", "41": "0500" } });
   await expect(move).toBeDisabled();
 
-  await page.locator("#target-35").fill("1100");
+  await bank.fill("1100");
   await page.keyboard.press("Enter");
   await page.getByRole("button", { name: "Check again" }).click();
   await expect(page.getByText('Choose where the balance of "Checking" lands.')).toHaveCount(0);
