@@ -1,36 +1,11 @@
-import { expect as baseExpect, test, type APIRequestContext, type Page } from "@playwright/test";
-import { apiOrigin, webPort } from "../support/environment";
+import { expect as baseExpect, test } from "@playwright/test";
+import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
+import { cartLines, control, openTill, pairingCode, tile, tillOrigin } from "./tillSession";
 
 // Every flow pairs, signs in and opens a register first, and waits on the service's answers.
 const expect = baseExpect.configure({ timeout: 15_000 });
 test.describe.configure({ timeout: 90_000 });
-
-/** The till runs on a till host; Chromium sends every *.localhost name to this machine. */
-const tillOrigin = `http://till.localhost:${webPort}`;
-
-async function control(request: APIRequestContext, path: string, data: unknown = {}) {
-  const answer = await request.post(`${apiOrigin}/__test/pos/${path}`, { data });
-  expect(answer.ok()).toBe(true);
-  return answer.json() as Promise<Record<string, unknown>>;
-}
-
-async function pairingCode(request: APIRequestContext): Promise<string> {
-  return String((await control(request, "pairing-code", { registerCode: "R1" })).code);
-}
-
-/** Pairs from the address, signs Mia in on the pad and opens the register. */
-async function openTill(page: Page, request: APIRequestContext): Promise<void> {
-  await page.goto(`${tillOrigin}/pos/till#pair=${await pairingCode(request)}`);
-  await page.getByRole("button", { name: "Mia Cashier" }).click();
-  for (const digit of "1234") await page.getByRole("button", { name: digit, exact: true }).click();
-  await page.getByRole("button", { name: "Sign in" }).click();
-  await page.getByRole("button", { name: "Open the register" }).click();
-  await expect(page.getByPlaceholder("Search or scan a barcode")).toBeFocused();
-}
-
-const tile = (page: Page, name: string) => page.locator(".pos-tile", { hasText: name });
-const cartLines = (page: Page) => page.locator(".pos-cart__line");
 
 test.beforeEach(async ({ request }) => {
   await resetService(request);
@@ -54,19 +29,20 @@ test("pairs from the address, signs in by keyboard after a reload, and sells for
   await expect(cartLines(page)).toHaveCount(1);
   await expect(cartLines(page).first()).toContainText("2 × €0.95");
 
-  // A weighed product asks for its weight every time.
+  // A weighed product asks for its weight every time; the weight is typed as soon as the dialog
+  // opens, and Enter adds it without opening the dialog again.
   for (const weight of ["1.250", "0.500"]) {
     await tile(page, "Apples").click();
     const weigh = page.getByRole("dialog", { name: "Weigh Apples" });
-    const add = weigh.getByRole("button", { name: new RegExp(`^Add ${weight} kg`) });
-    await expect(async () => {
-      await weigh.getByLabel("Weight in kg").fill(weight);
-      await expect(add).toBeEnabled({ timeout: 1_000 });
-    }).toPass();
-    await add.click();
-    await expect(weigh).toBeHidden();
+    await expect(weigh.getByLabel("Weight in kg")).toBeFocused();
+    await page.keyboard.type(weight);
+    await expect(weigh.getByRole("button", { name: new RegExp(`^Add ${weight} kg`) })).toBeEnabled();
+    await page.keyboard.press("Enter");
+    await expect(page.getByRole("dialog")).toHaveCount(0);
   }
   await expect(cartLines(page)).toHaveCount(3);
+  await expect(cartLines(page).nth(1)).toContainText("1.250 kg");
+  await expect(cartLines(page).nth(2)).toContainText("0.500 kg");
 
   // Enter on a barcode adds its product.
   const search = page.getByPlaceholder("Search or scan a barcode");

@@ -112,6 +112,22 @@ test("senders are added with and without a confirmation; the mail server keeps i
   await expect(page.getByText("BCC preferences saved.")).toBeVisible();
 });
 
+test("a company without senders sets up the ready-made sender from the empty list", async ({
+  page,
+  request,
+}) => {
+  await signInDemo(page, request, 2);
+  await page.goto("/settings/email-senders");
+  await expect(page.getByText("No sender addresses yet")).toBeVisible();
+  await page.getByRole("button", { name: "Use the ready-made sender" }).click();
+  await expect(
+    page.getByText("company2@mailbox.kestrane.test is ready — your company can send email now."),
+  ).toBeVisible();
+  const row = page.getByRole("row").filter({ hasText: "company2@mailbox.kestrane.test" });
+  await expect(row).toContainText("default");
+  await expect(row).toContainText("confirmed");
+});
+
 test("extensions switch with rollback; a connector sync failure shows; the extension request carries its subject", async ({
   page,
   request,
@@ -122,10 +138,19 @@ test("extensions switch with rollback; a connector sync failure shows; the exten
   await dropbox.click();
   await expect(page.getByText("Dropbox is not available on your plan.")).toBeVisible();
   await expect(dropbox).not.toBeChecked();
+  const crmMenu = page.getByRole("button", { name: "CRM", exact: true });
+  await crmMenu.click();
+  await expect(page.getByRole("link", { name: "Leads" })).toBeVisible();
+  await page.keyboard.press("Escape");
   // The card glides to its new place inside a view transition, so the switch settles after the click.
   await page.locator("#toggle-crm").click();
   await expect(page.locator("#toggle-crm")).not.toBeChecked();
   await expect(page.locator("#toggle-crm")).toBeEnabled();
+  // The menus follow without a reload.
+  await crmMenu.click();
+  await expect(page.getByRole("link", { name: "Contacts", exact: true })).toBeVisible();
+  await expect(page.getByRole("link", { name: "Leads" })).toHaveCount(0);
+  await page.keyboard.press("Escape");
   await expect(page.getByText("Dropbox is not available on your plan.")).toHaveCount(0);
 
   await page.goto("/settings/integrations/woo_commerce");

@@ -17,6 +17,8 @@ type CommonProps = {
   className?: string;
   "aria-invalid"?: boolean;
   "aria-describedby"?: string;
+  /** The name read out when no visible label points at `inputId`. */
+  "aria-label"?: string;
 };
 
 export type SelectProps =
@@ -57,6 +59,7 @@ export function Select(props: SelectProps) {
     className: classNames("select", size === "sm" && "rs-sm", isInvalid && "rs-invalid", className),
     "aria-invalid": props["aria-invalid"],
     "aria-describedby": props["aria-describedby"],
+    "aria-label": props["aria-label"],
     menuPortalTarget: menuPortal ? document.body : undefined,
     menuPosition: menuPortal ? ("fixed" as const) : undefined,
   };

@@ -1,3 +1,4 @@
+import { useState } from "react";
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
@@ -103,5 +104,36 @@ describe("WeighDialog", () => {
     render(<WeighDialog {...props({ scale: null, initialWeight: 1.2 })} />);
     expect(screen.getByLabelText("Weight in kg")).toHaveValue("1.200");
     expect(screen.getByRole("button", { name: "Add 1.200 kg — €15.48" })).toBeEnabled();
+  });
+  it("adds on Enter without the key opening the dialog again from the tile it returns to", async () => {
+    const user = userEvent.setup();
+    const onWeigh = vi.fn();
+    function Tile() {
+      const [open, setOpen] = useState(false);
+      return (
+        <>
+          <button type="button" onClick={() => setOpen(true)}>
+            Gouda tile
+          </button>
+          {open ? (
+            <WeighDialog
+              {...props({ scale: null })}
+              onWeigh={(weight) => {
+                onWeigh(weight);
+                setOpen(false);
+              }}
+              onCancel={() => setOpen(false)}
+            />
+          ) : null}
+        </>
+      );
+    }
+    render(<Tile />);
+    await user.click(screen.getByRole("button", { name: "Gouda tile" }));
+    await user.keyboard("0.5{Enter}");
+    expect(onWeigh).toHaveBeenCalledTimes(1);
+    expect(onWeigh).toHaveBeenCalledWith(0.5);
+    expect(screen.getByRole("button", { name: "Gouda tile" })).toHaveFocus();
+    expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
   });
 });

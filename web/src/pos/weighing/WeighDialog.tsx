@@ -162,7 +162,11 @@ export function WeighDialog({
           value={typed}
           onChange={(event) => setTyped(event.target.value)}
           onKeyDown={(event) => {
-            if (event.key === "Enter") add();
+            if (event.key !== "Enter") return;
+            // The dialog closes on this key and the focus goes back to the tile that opened it;
+            // without this the key's own click would land on that tile and open the dialog again.
+            event.preventDefault();
+            add();
           }}
         />
       </FormField>

@@ -99,7 +99,12 @@ export function IntegrationConnectorForm() {
     try {
       const { url } = await oauthUrl(type);
       if (isDesktopShell()) {
-        if (!(await openSafeLink(url, { schemes: ["https", "http"] }))) throw new Error(url);
+        if (!(await openSafeLink(url, { schemes: ["https", "http"] })))
+          throw new Error(
+            t("label.provider_page_not_opened", {
+              defaultValue: "The provider's page could not be opened in your browser.",
+            }),
+          );
       } else if (isProviderAddress(url)) window.location.assign(url);
       else
         throw new Error(

@@ -249,6 +249,10 @@ export function QuickbooksMovePage() {
                             <div className="flex-grow-1">
                               <Select
                                 inputId={`target-${account.qbAccountId}`}
+                                aria-label={t("label.books_to_account", {
+                                  defaultValue: "Books to: {{account}}",
+                                  account: account.qbAccount,
+                                })}
                                 options={preview.chart.map((entry) => ({
                                   value: entry.id,
                                   label: entry.label,
