@@ -53,9 +53,15 @@ export function RegisterCard({
               {register.kind !== null && <span>{kindLabel(register.kind)}</span>}
             </div>
           </div>
-          {status === "toClose" && <Badge tone="error">{t("pos.registers.to_close", "To close")}</Badge>}
+          {status === "toClose" && (
+            <Badge tone="error" className="text-nowrap">
+              {t("pos.registers.to_close", "To close")}
+            </Badge>
+          )}
           {status === "selling" && (
-            <Badge tone="success">{t("pos.registers.selling_now", "Selling now")}</Badge>
+            <Badge tone="success" className="text-nowrap">
+              {t("pos.registers.selling_now", "Selling now")}
+            </Badge>
           )}
           {status === "closed" && <Badge>{t("pos.registers.closed", "Closed")}</Badge>}
           <RowActionsMenu

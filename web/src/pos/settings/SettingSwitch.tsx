@@ -20,7 +20,7 @@ export function SettingSwitch({ label, help, checked, onChange }: SettingSwitchP
         onChange={(event) => onChange(event.target.checked)}
       />
       {help !== undefined && (
-        <small id={helpId} className="form-text text-muted d-block ps-5">
+        <small id={helpId} className="form-text text-muted d-block">
           {help}
         </small>
       )}
