@@ -6,9 +6,8 @@ import { useFlash } from "../../foundation/ui/ToastProvider";
 import { issuePairingCode, pairThisDevice, type PosRegisterRow } from "../api/registers";
 import { canOpenTillWindow, openTillWindow } from "../printing/printerCommands";
 import { countQueue } from "../queue/syncRunner";
-import { tillBaseUrl, tillPairingLink } from "../till/till";
-import { getPosDevice, setPosDevice, setPosSequence, setPosSession } from "../till/tillDevice";
-import { pairingLabel, tillOpening } from "./tillOpening";
+import { tillBaseUrl } from "../till/till";
+import { openTillFor } from "./openTill";
 
 /** Receipts still waiting on this device; null when the queue cannot be read. */
 async function unsentOnThisDevice(): Promise<number | null> {
@@ -79,25 +78,15 @@ export function useOpenTill() {
     async (register: PosRegisterRow) => {
       setOpening(register.id);
       try {
-        const device = getPosDevice();
-        const way = tillOpening(tillBaseUrl, device, register.code);
-        if (way === "pairingLink") {
-          const { code } = await issuePairingCode(register.id);
-          window.location.assign(tillPairingLink(tillBaseUrl, code));
-          return;
-        }
-        if (way === "repair" && !(await askToRepair(register, device?.registerCode ?? ""))) return;
-        if (way !== "open") {
-          const paired = await pairThisDevice(register.id, pairingLabel(navigator.userAgent));
-          setPosDevice({
-            secret: paired.secret,
-            registerCode: paired.registerCode,
-            deviceLabel: paired.device.label,
-          });
-          setPosSession(null);
-          setPosSequence(0);
-        }
-        await launch();
+        await openTillFor(register, {
+          tillBase: tillBaseUrl,
+          issuePairingCode,
+          pairThisDevice,
+          confirmRepair: (pairedTo) => askToRepair(register, pairedTo),
+          goTo: (address) => window.location.assign(address),
+          launch,
+          userAgent: navigator.userAgent,
+        });
       } catch (error) {
         flash.toast.error(error instanceof Error ? error.message : String(error));
       } finally {
