@@ -1,4 +1,5 @@
 import type { PairedDevice, PairingCode } from "../api/registers";
+import { canOpenTillWindow, openTillWindow } from "../printing/printerCommands";
 import { tillPairingLink } from "../till/till";
 import { getPosDevice, setPosDevice, setPosSequence, setPosSession } from "../till/tillDevice";
 import { pairingLabel, tillOpening } from "./tillOpening";
@@ -45,4 +46,10 @@ export async function openTillFor(
     setPosSequence(0);
   }
   await steps.launch();
+}
+
+/** Opens the till in the desktop app's till window where there is one, else by going to its page. */
+export async function launchTill(goToTillPage: () => Promise<void>): Promise<void> {
+  if (canOpenTillWindow()) await openTillWindow();
+  else await goToTillPage();
 }

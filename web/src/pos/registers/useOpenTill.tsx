@@ -4,10 +4,9 @@ import { useTranslation } from "react-i18next";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { issuePairingCode, pairThisDevice, type PosRegisterRow } from "../api/registers";
-import { canOpenTillWindow, openTillWindow } from "../printing/printerCommands";
 import { countQueue } from "../queue/syncRunner";
 import { tillBaseUrl } from "../till/till";
-import { openTillFor } from "./openTill";
+import { launchTill, openTillFor } from "./openTill";
 
 /** Receipts still waiting on this device; null when the queue cannot be read. */
 async function unsentOnThisDevice(): Promise<number | null> {
@@ -27,12 +26,8 @@ export function useOpenTill() {
   const [opening, setOpening] = useState<string | null>(null);
 
   const launch = useCallback(async () => {
-    if (!canOpenTillWindow()) {
-      await navigate({ to: "/pos/till" });
-      return;
-    }
     try {
-      await openTillWindow();
+      await launchTill(() => navigate({ to: "/pos/till" }));
     } catch (error) {
       flash.toast.error(error instanceof Error ? error.message : String(error));
     }
