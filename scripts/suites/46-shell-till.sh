@@ -39,6 +39,8 @@ cases=("printer commands called by a page answer the address rules' exact messag
   "the client's receipt reaches the printer byte for byte, and the drawer pulse follows"
   "a switched-off printer ends in the error toast and the print dialog"
   "the network printer dialog finds the printer by the sweep, proposes 48 columns and prints the test"
+  "Open the POS on the register this computer is paired to opens the till window"
+  "the settings page's printer block finds, tests and keeps the printer on this computer"
   "the till window opens once for racing calls and is brought back rather than duplicated"
   "the till window keeps running after main closes, and the program ends with the last window"
   "main keeps running after the till window closes, and a later call opens a new one"

@@ -55,6 +55,7 @@ import { documentDesigns } from "./documentDesigns/routes.js";
 import { posTestControls } from "./pos/testControls.js";
 import { receiptInvoices } from "./pos/receiptInvoices.js";
 import { posTill } from "./pos/routes.js";
+import { posBackOffice } from "./pos/backOffice.js";
 import { settings } from "./settings/routes.js";
 import { companyLifecycle } from "./settings/companyLifecycle.js";
 import { companyInformation } from "./settings/companyInformation.js";
@@ -124,6 +125,7 @@ export const areas: RouteModule[] = [
   emailDesigns,
   documentDesigns,
   posTill,
+  posBackOffice,
   posTestControls,
   receiptInvoices,
   settings,

@@ -155,12 +155,12 @@ await test("discovery from the page lists the printer on the namespace's own /24
 const webRoot = fileURLToPath(new URL("../../../web/", import.meta.url));
 const receiptFixture = [...readFileSync(join(webRoot, "src/pos/printing/fixtures/receipt-48.bin"))];
 
-// The client's printing modules, bundled once and put into the window's page by script.
-let printingScript = null;
-async function withTillPrinting(d) {
-  if (printingScript === null) {
+// A harness of client modules, bundled once per entry and put into the window's page by script.
+const harnessScripts = new Map();
+async function bundledHarness(entry, name) {
+  if (!harnessScripts.has(entry)) {
     const { build } = await import(pathToFileURL(createRequire(join(webRoot, "package.json")).resolve("vite")).href);
-    const out = mkdtempSync(join(tmpdir(), "till-printing-"));
+    const out = mkdtempSync(join(tmpdir(), "till-harness-"));
     try {
       const result = await build({
         configFile: false,
@@ -171,15 +171,20 @@ async function withTillPrinting(d) {
           write: false,
           minify: false,
           outDir: out,
-          lib: { entry: join(webRoot, "e2e/harness/tillPrinting.ts"), formats: ["iife"], name: "kestraneTillPrinting" },
+          lib: { entry: join(webRoot, entry), formats: ["iife"], name },
         },
       });
-      printingScript = (Array.isArray(result) ? result[0] : result).output[0].code;
+      harnessScripts.set(entry, (Array.isArray(result) ? result[0] : result).output[0].code);
     } finally {
       rmSync(out, { recursive: true, force: true });
     }
   }
-  await d.execute(printingScript);
+  return harnessScripts.get(entry);
+}
+
+// The client's printing modules.
+async function withTillPrinting(d) {
+  await d.execute(await bundledHarness("e2e/harness/tillPrinting.ts", "kestraneTillPrinting"));
   await waitFor("the printing harness", () => d.execute("return !!window.kestraneTillPrinting;"), 5000);
 }
 
@@ -255,6 +260,59 @@ await test("the network printer dialog finds the printer by the sweep, proposes 
       .find((text) => text.includes(widthTest)),
   );
   assert.ok(printed.includes("Front counter\n"), printed);
+});
+
+// ---- the back office --------------------------------------------------------
+
+// The back office's way into the till and the settings page's printer block.
+async function withBackOffice(d) {
+  await d.execute(await bundledHarness("e2e/harness/backOfficeTill.ts", "kestraneBackOfficeTill"));
+  await waitFor("the back-office harness", () => d.execute("return !!window.kestraneBackOfficeTill;"), 5000);
+}
+
+const backOffice = (d, call, ...args) =>
+  d.executeAsync(
+    `const done = arguments[arguments.length - 1]; window.kestraneBackOfficeTill.${call}(...Array.from(arguments).slice(0, -1))` +
+      ".then(done, (e) => done({ failed: String(e && e.message || e) }));",
+    args,
+  );
+
+await test("Open the POS on the register this computer is paired to opens the till window", async () => {
+  const d = await session();
+  const main = await d.currentWindow();
+  await withBackOffice(d);
+  assert.equal(tillWindows().length, 0);
+  assert.equal(await backOffice(d, "openPairedRegister", "R1"), "opened");
+  const till = await handleOtherThan(d, main);
+  await waitFor("the till window on the screen", () => tillWindows().length === 1);
+  await d.switchTo(till);
+  await ready(d);
+  assert.equal(await d.execute("return window.__KESTRANE_INTERNALS__.windowLabel;"), "till");
+});
+
+await test("the settings page's printer block finds, tests and keeps the printer on this computer", async () => {
+  const d = await session();
+  await withBackOffice(d);
+  const before = receivedFiles();
+  const seen = await backOffice(d, "connectPrinter", "Front counter");
+  assert.equal(seen.failed, undefined, seen.failed);
+  assert.equal(seen.listed, printer);
+  assert.equal(seen.shown, `This computer prints to Kestrel Print KP-80 II (${printer})`);
+  assert.equal(seen.connected, true);
+  assert.deepEqual(seen.stored, {
+    connection: "network",
+    usbVendorId: null,
+    usbProductId: null,
+    host: printer,
+    port: 9100,
+    model: "Kestrel Print KP-80 II",
+    columns: 48,
+  });
+  const widthTest = `${"-".repeat(48)}\n${"1234567890".repeat(5).slice(0, 48)}\n`;
+  const fresh = () => [...receivedFiles()].filter((file) => !before.has(file) && file.startsWith("9100-"));
+  await waitFor("the test print at the stand-in printer", () =>
+    fresh().some((name) => readFileSync(join(received, name)).toString("latin1").includes(widthTest)),
+  );
 });
 
 // ---- the till window -------------------------------------------------------

@@ -6,7 +6,7 @@ import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSe
 const posCashiersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "pos/cashiers",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./cashiers/CashiersPage"), "CashiersPage"),
 });
 const posDisplayRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -16,12 +16,12 @@ const posDisplayRoute = createRoute({
 const posRegistersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "pos/registers",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./registers/RegistersPage"), "RegistersPage"),
 });
 const posSettingsRegisterIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "pos/settings/$registerId",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./settings/RegisterSettingsPage"), "RegisterSettingsPage"),
 });
 const posTillRoute = createRoute({
   getParentRoute: () => rootRoute,

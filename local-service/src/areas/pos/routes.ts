@@ -41,7 +41,9 @@ function refuse(context: RequestContext, status: number, error: string, extra: o
 /** The paired device of the request, or null once the refusal is answered. */
 function deviceOf(context: RequestContext): PosDeviceRecord | null {
   const secret = context.request.headers["x-pos-device"];
-  const device = pos.devices.find((entry) => entry.secret === secret && !entry.revoked);
+  const device = pos.devices.find(
+    (entry) => !entry.pending && !entry.revoked && entry.secret !== "" && entry.secret === secret,
+  );
   if (!device) {
     refuse(context, 401, "This device is no longer paired to a register.", { code: "device" });
     return null;
@@ -50,6 +52,7 @@ function deviceOf(context: RequestContext): PosDeviceRecord | null {
     refuse(context, 401, "The point of sale is switched off for this company.", { code: "module" });
     return null;
   }
+  device.lastSeenOn = new Date().toISOString();
   return device;
 }
 
@@ -155,7 +158,9 @@ const handlers: Array<[Route["method"], string, Handler]> = [
         deviceNumber: device.number,
         lastSequence: lastSequenceOf(device.secret),
         openShift: shift ? { id: shift.id, openedOn: shift.openedOn } : null,
-        cashiers: pos.cashiers.map(({ id, name, canApprove }) => ({ id, name, canApprove })),
+        cashiers: pos.cashiers
+          .filter((cashier) => cashier.active)
+          .map(({ id, name, canApprove }) => ({ id, name, canApprove })),
       });
     },
   ],
@@ -191,8 +196,12 @@ const handlers: Array<[Route["method"], string, Handler]> = [
       if (!device) return;
       const { cashierId, pin } = await readBody(context.request, signInBody, asError);
       const cashier = pos.cashiers.find((entry) => entry.id === Number(cashierId));
-      if (!cashier || cashier.pin !== pin) {
+      if (!cashier || !cashier.active || cashier.pin !== pin) {
         refuse(context, 403, "Wrong PIN.");
+        return;
+      }
+      if (cashier.locked) {
+        refuse(context, 403, "Too many wrong PINs. A manager sets a new PIN under Cashiers.");
         return;
       }
       const token = newSecret();

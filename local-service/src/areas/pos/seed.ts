@@ -4,13 +4,24 @@ export type PosRegister = {
   id: number;
   code: string;
   name: string;
+  kind: string | null;
+  archived: boolean;
   settings: Record<string, unknown>;
   receiptHeader: string | null;
   receiptFooter: string | null;
   receiptInvoiceUrl: string | null;
 };
 
-export type PosCashier = { id: number; name: string; pin: string; canApprove: boolean };
+export type PosCashier = {
+  id: number;
+  name: string;
+  pin: string;
+  /** May sell. */
+  active: boolean;
+  canApprove: boolean;
+  /** Too many wrong PINs; a new PIN unlocks. */
+  locked: boolean;
+};
 
 export type PosProduct = {
   id: number;
@@ -47,6 +58,8 @@ export const registerSeed = (): PosRegister[] => [
     id: 1,
     code: "R1",
     name: "Front counter",
+    kind: "grocery",
+    archived: false,
     settings: {
       categoryIds: [1, 2, 3, 4],
       paymentMethods: ["cash", "creditcard"],
@@ -68,17 +81,45 @@ export const registerSeed = (): PosRegister[] => [
     id: 2,
     code: "R2",
     name: "Back counter",
+    kind: null,
+    archived: false,
     settings: {},
+    receiptHeader: null,
+    receiptFooter: null,
+    receiptInvoiceUrl: null,
+  },
+  {
+    id: 3,
+    code: "C1",
+    name: "Café corner",
+    kind: "cafe",
+    archived: false,
+    settings: {
+      showProductImages: true,
+      paymentMethods: ["cash", "creditcard"],
+      // A reader the provider no longer lists: the settings page keeps showing it until cleared.
+      cardTerminal: {
+        extensionId: "stripe_terminal",
+        terminalId: "tmr_retired",
+        label: "Old counter reader",
+      },
+    },
     receiptHeader: null,
     receiptFooter: null,
     receiptInvoiceUrl: null,
   },
 ];
 
+/** The café corner's shift, left open since 23:50 the evening before the service started. */
+export function openShiftSeed(now: Date = new Date()) {
+  const openedOn = new Date(now.getFullYear(), now.getMonth(), now.getDate() - 1, 23, 50);
+  return { registerId: 3, openedOn: openedOn.toISOString(), openingFloat: 100, signedInCashierId: 1 };
+}
+
 export const cashierSeed = (): PosCashier[] => [
-  { id: 1, name: "Mia Cashier", pin: "1234", canApprove: false },
-  { id: 2, name: "Max Manager", pin: "9999", canApprove: true },
-  { id: 3, name: "Lea Weekend", pin: "4321", canApprove: false },
+  { id: 1, name: "Mia Cashier", pin: "1234", active: true, canApprove: false, locked: false },
+  { id: 2, name: "Max Manager", pin: "9999", active: true, canApprove: true, locked: false },
+  { id: 3, name: "Lea Weekend", pin: "4321", active: true, canApprove: false, locked: true },
 ];
 
 export const categorySeed = () => [

@@ -4,6 +4,7 @@ import {
   categorySeed,
   customerPriceLists,
   customerSeed,
+  openShiftSeed,
   productSeed,
   registerSeed,
   type PosCashier,
@@ -11,12 +12,22 @@ import {
 } from "./seed.js";
 
 export type PosDeviceRecord = {
+  id: number;
+  /** Empty while a pairing code waits to be typed. */
   secret: string;
   registerId: number;
   number: number;
-  label: string;
+  label: string | null;
   revoked: boolean;
+  revokedOn: string | null;
+  pending: boolean;
+  pairingCode: string | null;
+  pairingCodeExpiresOn: string | null;
+  lastSeenOn: string | null;
 };
+
+/** How long a pairing code can be typed. */
+export const PAIRING_CODE_MINUTES = 15;
 
 export type CashMovement = {
   id: number;
@@ -64,7 +75,6 @@ type State = {
   customers: ReturnType<typeof customerSeed>;
   priceLists: ReturnType<typeof customerPriceLists>;
   devices: PosDeviceRecord[];
-  pairingCodes: Map<string, number>;
   sessions: Map<string, { cashierId: number; registerId: number }>;
   shifts: PosShift[];
   orders: StoredOrder[];
@@ -74,6 +84,7 @@ type State = {
 };
 
 function seedState(): State {
+  const shift = openShiftSeed();
   return {
     registers: registerSeed(),
     cashiers: cashierSeed(),
@@ -82,15 +93,30 @@ function seedState(): State {
     customers: customerSeed(),
     priceLists: customerPriceLists(),
     devices: [],
-    pairingCodes: new Map(),
-    sessions: new Map(),
-    shifts: [],
+    sessions: new Map([[newSecret(), { cashierId: shift.signedInCashierId, registerId: shift.registerId }]]),
+    shifts: [
+      {
+        id: 1,
+        registerId: shift.registerId,
+        status: "open",
+        openedOn: shift.openedOn,
+        closedOn: null,
+        openingFloat: shift.openingFloat,
+        movements: [],
+        counted: null,
+        differenceApprovedBy: null,
+        closingNote: null,
+        unsyncedAtClose: 0,
+      },
+    ],
     orders: [],
     approvals: [],
     moduleEnabled: true,
     nextId: 100,
   };
 }
+
+export const newSecret = () => randomBytes(24).toString("hex");
 
 export let pos = seedState();
 
@@ -99,30 +125,66 @@ export function resetPos(): void {
 }
 
 export const newId = () => ++pos.nextId;
-export const newSecret = () => randomBytes(24).toString("hex");
 
 export function registerOf(id: number): PosRegister | undefined {
   return pos.registers.find((register) => register.id === id);
 }
 
 export function registerByCode(code: string): PosRegister | undefined {
-  return pos.registers.find((register) => register.code === code.toUpperCase());
+  return pos.registers.find((register) => !register.archived && register.code === code.toUpperCase());
 }
 
-/** A one-time code that pairs a device to the register. */
-export function issuePairingCode(registerId: number): string {
-  const code = randomBytes(4).toString("hex").toUpperCase();
-  pos.pairingCodes.set(code, registerId);
-  return code;
-}
-
-export function pair(code: string): PosDeviceRecord | null {
-  const registerId = pos.pairingCodes.get(code.trim().toUpperCase());
-  if (registerId === undefined) return null;
-  pos.pairingCodes.delete(code.trim().toUpperCase());
+/** A device record of the register, numbered after the ones it already has. */
+export function addDevice(registerId: number, fields: Partial<PosDeviceRecord>): PosDeviceRecord {
   const number = pos.devices.filter((device) => device.registerId === registerId).length + 1;
-  const device = { secret: newSecret(), registerId, number, label: `Till ${number}`, revoked: false };
+  const device: PosDeviceRecord = {
+    id: newId(),
+    secret: "",
+    registerId,
+    number,
+    label: null,
+    revoked: false,
+    revokedOn: null,
+    pending: false,
+    pairingCode: null,
+    pairingCodeExpiresOn: null,
+    lastSeenOn: null,
+    ...fields,
+  };
   pos.devices.push(device);
+  return device;
+}
+
+/** A one-time code that pairs a device to the register: a pending device until it is typed. */
+export function issuePairingCodeFor(registerId: number, now: Date = new Date()): PosDeviceRecord {
+  const expires = new Date(now.getTime() + PAIRING_CODE_MINUTES * 60_000);
+  return addDevice(registerId, {
+    pending: true,
+    pairingCode: randomBytes(4).toString("hex").toUpperCase(),
+    pairingCodeExpiresOn: expires.toISOString(),
+  });
+}
+
+export function issuePairingCode(registerId: number): string {
+  return issuePairingCodeFor(registerId).pairingCode ?? "";
+}
+
+/** Turns the pending device of a valid code into a paired one; null for an unknown, used or expired code. */
+export function pair(code: string, now: Date = new Date()): PosDeviceRecord | null {
+  const typed = code.trim().toUpperCase();
+  const device = pos.devices.find(
+    (entry) => entry.pending && !entry.revoked && entry.pairingCode === typed && typed !== "",
+  );
+  if (!device || (device.pairingCodeExpiresOn !== null && device.pairingCodeExpiresOn <= now.toISOString()))
+    return null;
+  if (registerOf(device.registerId)?.archived) return null;
+  Object.assign(device, {
+    secret: newSecret(),
+    pending: false,
+    pairingCode: null,
+    label: device.label ?? `Till ${device.number}`,
+    lastSeenOn: now.toISOString(),
+  });
   return device;
 }
 

@@ -9,9 +9,8 @@ export type DiscoveredPrinter = {
   source: "mdns" | "sweep" | "mdns+sweep";
 };
 
-/** Calls one of the desktop app's network printer commands; a browser is refused. */
-export async function invokePrinterCommand<T>(command: string, args?: Record<string, unknown>): Promise<T> {
-  if (!isDesktopShell()) throw new Error("Network printers print from the desktop app only.");
+/** Calls a command of the desktop app; a rejection that is text becomes an error with that text. */
+async function invokeShellCommand<T>(command: string, args?: Record<string, unknown>): Promise<T> {
   const bridge = await loadShellBridge();
   try {
     return await bridge.invoke<T>(command, args);
@@ -19,6 +18,25 @@ export async function invokePrinterCommand<T>(command: string, args?: Record<str
     if (reason instanceof Error) throw reason;
     throw new Error(typeof reason === "string" ? reason : String(reason));
   }
+}
+
+/** Calls one of the desktop app's network printer commands; a browser is refused. */
+export async function invokePrinterCommand<T>(command: string, args?: Record<string, unknown>): Promise<T> {
+  if (!isDesktopShell()) throw new Error("Network printers print from the desktop app only.");
+  return invokeShellCommand<T>(command, args);
+}
+
+/** The till gets its own window inside the desktop app, except on a phone or tablet. */
+export function canOpenTillWindow(
+  desktop: boolean = isDesktopShell(),
+  userAgent: string = typeof navigator === "undefined" ? "" : navigator.userAgent,
+): boolean {
+  return desktop && !/iPhone|iPad|Android/i.test(userAgent);
+}
+
+/** Opens (or brings forward) the desktop app's till window. */
+export async function openTillWindow(): Promise<void> {
+  await invokeShellCommand<unknown>("pos_open_till_window");
 }
 
 export function discoverNetworkPrinters(): Promise<DiscoveredPrinter[]> {

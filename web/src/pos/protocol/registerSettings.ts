@@ -20,8 +20,8 @@ export type RegisterSettings = {
   emailReceipts: boolean;
   invoiceQr: boolean;
   embeddedBarcodes: boolean;
-  weightBarcodePrefixes: string;
-  priceBarcodePrefixes: string;
+  weightBarcodePrefixes: string | string[];
+  priceBarcodePrefixes: string | string[];
   upcPriceCheckDigit: boolean;
   scaleEnabled: boolean;
   scaleBaudRate: number;

@@ -19,8 +19,10 @@ function validCheckDigit(code: string): boolean {
 }
 
 /** Two-digit prefixes from the register's comma-separated setting. */
-export function labelPrefixes(setting: string): string[] {
-  return setting
+export function labelPrefixes(setting: string | readonly string[]): string[] {
+  // The settings page saves a list; a register set up before keeps its text.
+  const text = typeof setting === "string" ? setting : setting.join(",");
+  return text
     .split(/[\s,;]+/)
     .map((prefix) => prefix.trim())
     .filter((prefix) => /^\d{2}$/.test(prefix));

@@ -70,6 +70,10 @@ describe("in-store labels", () => {
   it("reads the register's prefixes", () => {
     expect(labelPrefixes("21, 22;2x 230")).toEqual(["21", "22"]);
   });
+
+  it("reads the prefixes the settings page saves as a list", () => {
+    expect(labelPrefixes(["21", "24", "2x"])).toEqual(["21", "24"]);
+  });
 });
 
 describe("scale lines", () => {
