@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState, type FormEvent } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Button } from "../../../foundation/ui/Button";
 import { TableFrame } from "../../../foundation/ui/Card";
@@ -98,8 +98,7 @@ function MenuLines({ storeId }: { storeId: string }) {
       },
     );
   };
-  const save = (event: FormEvent) => {
-    event.preventDefault();
+  const save = () => {
     setError(null);
     const order = draft.menuOrder.trim();
     change.mutate(
@@ -182,10 +181,20 @@ function MenuLines({ storeId }: { storeId: string }) {
           </table>
         </TableFrame>
       ) : null}
-      <form
+      <div
         className="card card-body"
-        onSubmit={save}
+        role="group"
         aria-label={t("label.menu_line_editor", "Menu line editor")}
+        onKeyDown={(event) => {
+          if (
+            event.key === "Enter" &&
+            event.target instanceof HTMLInputElement &&
+            event.target.type !== "checkbox"
+          ) {
+            event.preventDefault();
+            save();
+          }
+        }}
       >
         <h3 className="h6">
           {draft.id === null
@@ -227,7 +236,7 @@ function MenuLines({ storeId }: { storeId: string }) {
           </div>
         </div>
         <div className="d-flex gap-2">
-          <Button type="submit" variant="primary" disabled={change.isPending}>
+          <Button variant="primary" onClick={save} disabled={change.isPending}>
             {draft.id === null ? t("label.add", "Add") : t("label.update", "Update")}
           </Button>
           {draft.id !== null ? (
@@ -236,7 +245,7 @@ function MenuLines({ storeId }: { storeId: string }) {
             </Button>
           ) : null}
         </div>
-      </form>
+      </div>
     </>
   );
 }

@@ -143,6 +143,7 @@ function StoreEditor({ record, options }: { record: StoreRecord; options: StoreO
     <>
       <RecordHeader
         back={{ to: listPath }}
+        label={null}
         recordName={t("label.store_title", "Store — {{name}}", { name })}
         actions={
           <>
