@@ -9,7 +9,7 @@ import { SaveFirstNote } from "../form/SaveFirstNote";
 import { StoreImageField } from "../form/StoreImageField";
 import type { StoreTabProps } from "../form/formProps";
 import type { ColorKey } from "../model/storeForm";
-import { effectivePalette, pickerColor, resolveTheme } from "../model/theme";
+import { effectivePalette, mergeResetColors, pickerColor, resolveTheme } from "../model/theme";
 import { StorePreview } from "./StorePreview";
 
 type DesignTabProps = StoreTabProps & { storeName: string; onChangeTheme: () => void };
@@ -67,13 +67,7 @@ export function DesignTab({
   const resetColors = (type: string) =>
     reset.mutate(type, {
       onSuccess: (design) =>
-        update((current) => ({
-          ...current,
-          design: {
-            ...current.design,
-            ...Object.fromEntries(Object.entries(design).map(([key, value]) => [key, value ?? ""])),
-          },
-        })),
+        update((current) => ({ ...current, design: mergeResetColors(current.design, design, type) })),
     });
 
   return (
@@ -143,7 +137,7 @@ export function DesignTab({
                     </label>
                     <Input
                       id={`store-color-${key}`}
-                      className="w-auto"
+                      className="store-color-input"
                       size="sm"
                       value={own}
                       placeholder={theme?.palette[key] || "#rrggbb"}

@@ -46,7 +46,7 @@ export function StorePreview({
     >
       <div className="store-preview__header">
         {logo !== null ? <img className="store-preview__logo" src={logo} alt="" /> : <strong>{name}</strong>}
-        <i className="fas fa-user-circle" />
+        <i className="fas fa-circle-user" />
       </div>
       <div className="store-preview__nav">
         <span>{t("label.home", "Home")}</span>

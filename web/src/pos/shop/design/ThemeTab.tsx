@@ -68,7 +68,7 @@ export function ThemeTab({ values, update, options, storeName, onCustomize }: Th
               <div className={isCurrent ? "card h-100 border-primary" : "card h-100"}>
                 <button
                   type="button"
-                  className="btn p-2 border-0 text-start"
+                  className="store-theme-card__pick"
                   aria-label={t("label.use_the_theme", "Use the {{name}} theme", { name: theme.name })}
                   onClick={() => void choose(theme)}
                 >

@@ -3,6 +3,7 @@ import { emptyDesign, type StoreDesign } from "./storeForm";
 import {
   effectivePalette,
   hasOwnDesign,
+  mergeResetColors,
   pickerColor,
   previewAttributes,
   previewFooter,
@@ -132,5 +133,26 @@ describe("design facts", () => {
     ["x".repeat(80), "Shop", "x".repeat(60)],
   ])("footer of %j reads %j", (footer, name, expected) => {
     expect(previewFooter(footer, name)).toBe(expected);
+  });
+});
+
+describe("mergeResetColors", () => {
+  const unsaved = design({
+    theme: "midnight",
+    fontFamily: "Inter",
+    primaryThemeColor: "#111111",
+    navbarTextColor: "#222222",
+  });
+  const answer = { theme: "fresh", fontFamily: "", primaryThemeColor: "", navbarTextColor: "#999999" };
+
+  it.each([
+    ["primaryThemeColor", { primaryThemeColor: "", navbarTextColor: "#222222" }],
+    ["", { primaryThemeColor: "", navbarTextColor: "#999999" }],
+  ])("resetting %j keeps the unsaved theme and font", (type, colours) => {
+    expect(mergeResetColors(unsaved, answer, type)).toMatchObject({
+      theme: "midnight",
+      fontFamily: "Inter",
+      ...colours,
+    });
   });
 });

@@ -116,3 +116,18 @@ export function previewFooter(footerText: string, storeName: string): string {
   const text = htmlToText(footerText).trim();
   return text !== "" ? text.slice(0, 60) : `© ${storeName}`;
 }
+
+/**
+ * The form's design after a colour reset: the reset colours (one key, or all for "") take the
+ * service's values; the theme, the font and the other colours keep what the form holds unsaved.
+ */
+export function mergeResetColors(
+  current: StoreDesign,
+  answer: Record<string, string | null | undefined>,
+  type: string,
+): StoreDesign {
+  const keys = type === "" ? colorKeys : colorKeys.filter((key) => key === type);
+  const merged = { ...current };
+  for (const key of keys) merged[key] = answer[key] ?? "";
+  return merged;
+}

@@ -86,6 +86,7 @@ export function StoreOrdersPage() {
     <>
       <RecordHeader
         back={{ to: "/shop/stores" }}
+        label={null}
         recordName={`${data?.storeName ?? storeId}${t("label.orders_suffix", " — Orders")}`}
         badges={
           data ? (

@@ -106,7 +106,7 @@ export function RangePanel({ storeId, storeName, onClose }: RangePanelProps) {
       }
     >
       <div className="row g-2 mb-3">
-        <div className="col-md-6">
+        <div className="col-12 col-lg-5">
           <Input
             type="search"
             aria-label={t("label.search", "Search")}
@@ -118,7 +118,7 @@ export function RangePanel({ storeId, storeName, onClose }: RangePanelProps) {
             onChange={(event) => setTyped(event.target.value)}
           />
         </div>
-        <div className="col-md-3">
+        <div className="col-md-6 col-lg-3">
           <NativeSelect
             aria-label={t("label.category", "Category")}
             value={filters.categoryId}
@@ -127,7 +127,7 @@ export function RangePanel({ storeId, storeName, onClose }: RangePanelProps) {
             placeholder={t("label.all_categories", "All categories")}
           />
         </div>
-        <div className="col-md-3">
+        <div className="col-md-6 col-lg-4">
           <div className="btn-group w-100" role="group" aria-label={t("label.show", "Show")}>
             {(
               [
