@@ -1,6 +1,11 @@
 import { expect, test, type Page } from "@playwright/test";
 import { signedInFresh } from "../hr/support";
 
+const onePixelPng = Buffer.from(
+  "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=",
+  "base64",
+);
+
 test.beforeEach(async ({ page, request }) => signedInFresh(page, request));
 
 /** The JSON body of the next request to `path` with `method`. */
@@ -34,12 +39,19 @@ test("a new store is saved with empty dates as null and lands on its edit page",
   await expect(page.getByText("Your store is at")).toHaveCount(0);
 });
 
-test("the tab lives in the address, and the store address check goes back to its hint on typing", async ({
+test("the tab lives in the address, a logo shows from the service, and the address check goes back to its hint on typing", async ({
   page,
 }) => {
   await page.goto("/shop/stores/1/edit?tab=design");
   await expect(page.getByRole("tab", { name: "Design" })).toHaveAttribute("aria-selected", "true");
   await expect(page.getByText("Starting from the Fresh theme.", { exact: false })).toBeVisible();
+  await page
+    .getByLabel("Logo")
+    .setInputFiles({ name: "logo.png", mimeType: "image/png", buffer: onePixelPng });
+  await expect(page.locator(".store-preview__logo")).toHaveAttribute(
+    "src",
+    /^http:\/\/127\.0\.0\.1:\d+\/storage\/store\/image\/[0-9a-f]+\.png$/,
+  );
   await page.goto("/shop/stores/1/edit?tab=orders");
   await expect(page.getByRole("tab", { name: "General" })).toHaveAttribute("aria-selected", "true");
   await expect(page.getByText("Your store is at")).toBeVisible();
