@@ -64,6 +64,7 @@ import { practice } from "./settings/practice.js";
 import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
 import { administration } from "./administration/routes.js";
+import { stores } from "./stores/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -136,4 +137,5 @@ export const areas: RouteModule[] = [
   companyAdministrations,
   hr,
   administration,
+  stores,
 ];

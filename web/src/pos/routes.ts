@@ -1,7 +1,7 @@
-import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
-import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
+import { shopRoutes } from "./shop/routes";
 
 const posCashiersRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -33,41 +33,6 @@ const receiptInvoiceTokenRoute = createRoute({
   path: "receipt-invoice/$token",
   component: lazyRouteComponent(() => import("./receiptInvoice/ReceiptInvoicePage"), "ReceiptInvoicePage"),
 });
-const shopStoresRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "shop/stores",
-});
-const shopStoresIndexRoute = createRoute({
-  getParentRoute: () => shopStoresRoute,
-  path: "/",
-  component: notBuiltPage,
-});
-const shopStoresIdEditRoute = createRoute({
-  getParentRoute: () => shopStoresRoute,
-  path: "$id/edit",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
-const shopStoresStoreIdOrdersRoute = createRoute({
-  getParentRoute: () => shopStoresRoute,
-  path: "$storeId/orders",
-});
-const shopStoresStoreIdOrdersIndexRoute = createRoute({
-  getParentRoute: () => shopStoresStoreIdOrdersRoute,
-  path: "/",
-  component: notBuiltPage,
-});
-const shopStoresStoreIdOrdersOrderIdRoute = createRoute({
-  getParentRoute: () => shopStoresStoreIdOrdersRoute,
-  path: "$orderId",
-  component: notBuiltPage,
-});
-const shopStoresCreateRoute = createRoute({
-  getParentRoute: () => shopStoresRoute,
-  path: "create",
-  component: notBuiltPage,
-});
 
 /** The routes of this part below the root. */
 export const routes = [
@@ -77,13 +42,5 @@ export const routes = [
   posSettingsRegisterIdRoute,
   posTillRoute,
   receiptInvoiceTokenRoute,
-  shopStoresRoute.addChildren([
-    shopStoresIndexRoute,
-    shopStoresIdEditRoute,
-    shopStoresStoreIdOrdersRoute.addChildren([
-      shopStoresStoreIdOrdersIndexRoute,
-      shopStoresStoreIdOrdersOrderIdRoute,
-    ]),
-    shopStoresCreateRoute,
-  ]),
+  ...shopRoutes,
 ] as const;
