@@ -1,6 +1,5 @@
 import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { shopRoutes } from "./shop/routes";
 
 const posCashiersRoute = createRoute({
