@@ -63,6 +63,9 @@ import { practice } from "./settings/practice.js";
 import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
 import { administration } from "./administration/routes.js";
+import { loans } from "./loans/routes.js";
+import { fixedAssets } from "./fixedAssets/routes.js";
+import { budgeting } from "./budgeting/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -134,4 +137,7 @@ export const areas: RouteModule[] = [
   companyAdministrations,
   hr,
   administration,
+  loans,
+  fixedAssets,
+  budgeting,
 ];
