@@ -65,6 +65,9 @@ import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
 import { administration } from "./administration/routes.js";
 import { stores } from "./stores/routes.js";
+import { loans } from "./loans/routes.js";
+import { fixedAssets } from "./fixedAssets/routes.js";
+import { budgeting } from "./budgeting/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -138,4 +141,7 @@ export const areas: RouteModule[] = [
   hr,
   administration,
   stores,
+  loans,
+  fixedAssets,
+  budgeting,
 ];

@@ -32,17 +32,17 @@ const bankStatementTimelineRoute = createRoute({
 const budgetingBudgetsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "budgeting/budgets",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./budgeting/BudgetsPage"), "BudgetsPage"),
 });
 const budgetingBudgetsIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "budgeting/budgets/$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./budgeting/BudgetPage"), "BudgetPage"),
 });
 const budgetingCostCentersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "budgeting/cost-centers",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./budgeting/CostCentersPage"), "CostCentersPage"),
 });
 const extensionsTallyImportRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -157,7 +157,7 @@ const financeLedgerAccountsCreateRoute = createRoute({
 const financeLoansRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/loans",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./loans/LoansPage"), "LoansPage"),
 });
 const financeManualJournalIdRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -237,22 +237,26 @@ const financeVatReportSectionsRoute = createRoute({
 const fixedAssetsAssetsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "fixed-assets/assets",
-  component: notBuiltPage,
+});
+const fixedAssetsAssetsIndexRoute = createRoute({
+  getParentRoute: () => fixedAssetsAssetsRoute,
+  path: "/",
+  component: lazyRouteComponent(() => import("./fixedAssets/AssetsPage"), "AssetsPage"),
 });
 const fixedAssetsAssetsIdRoute = createRoute({
   getParentRoute: () => fixedAssetsAssetsRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./fixedAssets/AssetPage"), "AssetPage"),
 });
 const fixedAssetsCategoriesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "fixed-assets/categories",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./fixedAssets/CategoriesPage"), "CategoriesPage"),
 });
 const fixedAssetsScheduleRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "fixed-assets/schedule",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./fixedAssets/AssetSchedulePage"), "AssetSchedulePage"),
 });
 const paymentsInvoiceRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -345,7 +349,7 @@ export const routes = [
   financeUnidentifiedReceiptsRoute,
   financeVatCodesRoute,
   financeVatReportSectionsRoute,
-  fixedAssetsAssetsRoute.addChildren([fixedAssetsAssetsIdRoute]),
+  fixedAssetsAssetsRoute.addChildren([fixedAssetsAssetsIndexRoute, fixedAssetsAssetsIdRoute]),
   fixedAssetsCategoriesRoute,
   fixedAssetsScheduleRoute,
   paymentsInvoiceRoute,
