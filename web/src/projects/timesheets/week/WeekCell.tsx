@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useLayoutEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { formatMinutes } from "../../model/time";
 import type { GridCell } from "../api/timesheets";
@@ -14,6 +14,13 @@ export type WeekCellProps = {
 export function WeekCell({ cell, label, onCommit }: WeekCellProps) {
   const { t } = useTranslation();
   const [editing, setEditing] = useState<string | null>(null);
+  const field = useRef<HTMLInputElement>(null);
+  const selectAll = useRef(false);
+  // Focusing swaps the shown text for plain minutes; select that, so typing replaces it.
+  useLayoutEffect(() => {
+    if (selectAll.current && editing !== null) field.current?.select();
+    selectAll.current = false;
+  }, [editing]);
   const minutes = cell?.timeAdded ?? 0;
   const shown = minutes === 0 ? "" : formatMinutes(minutes);
   const title = cell?.isRunning
@@ -28,6 +35,7 @@ export function WeekCell({ cell, label, onCommit }: WeekCellProps) {
   ].join(" ");
   return (
     <input
+      ref={field}
       type="text"
       className={classes}
       aria-label={label}
@@ -35,7 +43,10 @@ export function WeekCell({ cell, label, onCommit }: WeekCellProps) {
       placeholder="—"
       inputMode="text"
       value={editing ?? shown}
-      onFocus={() => setEditing(minutes === 0 ? "" : String(minutes))}
+      onFocus={() => {
+        selectAll.current = true;
+        setEditing(minutes === 0 ? "" : String(minutes));
+      }}
       onChange={(event) => setEditing(event.target.value)}
       onBlur={() => {
         if (editing !== null) onCommit(editing);
