@@ -68,6 +68,7 @@ export function TimesheetPage() {
               key={tab.view}
               to="/timesheet"
               search={tabSearch(tab.view)}
+              activeProps={{}}
               className={`nav-link${tab.view === view ? " active" : ""}`}
               aria-current={tab.view === view ? "page" : undefined}
             >

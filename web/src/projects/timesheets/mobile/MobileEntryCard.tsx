@@ -53,12 +53,7 @@ export function MobileEntryCard({
 
   return (
     <div className={`card mb-2 ts-mobile__card${running ? " is-running" : ""}`}>
-      <button
-        type="button"
-        className="card-body text-start btn w-100 p-3"
-        aria-expanded={open}
-        onClick={onToggle}
-      >
+      <button type="button" className="ts-mobile__head" aria-expanded={open} onClick={onToggle}>
         <div className="d-flex align-items-start gap-2">
           <div className="flex-grow-1">
             <div className="fw-semibold">{row.projectName ?? "—"}</div>

@@ -61,11 +61,9 @@ export function MobileTimesheetPage() {
                   aria-pressed={shown}
                   onClick={() => showDay(item.date)}
                 >
-                  <span className="d-block small">{item.label}</span>
-                  <span className="d-block fw-bold">{item.dayLabel}</span>
-                  {item.dayTotal > 0 ? (
-                    <span className="d-block small">{formatMinutes(item.dayTotal)}</span>
-                  ) : null}
+                  <span>{item.label}</span>
+                  <span className="fw-bold">{item.dayLabel}</span>
+                  {item.dayTotal > 0 ? <span>{formatMinutes(item.dayTotal)}</span> : null}
                 </button>
               );
             })}
