@@ -63,6 +63,7 @@ import { companyUsers } from "./settings/companyUsers.js";
 import { practice } from "./settings/practice.js";
 import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
+import { timesheets } from "./timesheets/routes.js";
 import { administration } from "./administration/routes.js";
 import { stores } from "./stores/routes.js";
 import { loans } from "./loans/routes.js";
@@ -139,6 +140,7 @@ export const areas: RouteModule[] = [
   practice,
   companyAdministrations,
   hr,
+  timesheets,
   administration,
   stores,
   loans,

@@ -6,9 +6,14 @@ import {
   createFlagListSearch,
   listSearchDefaults,
   listSearchSchema,
-  newModalListSearch,
 } from "../foundation/table/listSearchSchema";
 import { projectsRedirects } from "./redirects";
+import {
+  correctionsSearchSchema,
+  mobileSearchSchema,
+  timesheetSearchDefaults,
+  timesheetSearchSchema,
+} from "./timesheets/search";
 
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -159,7 +164,7 @@ const projectsRoute = createRoute({
 const timelineIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "timeline",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./timesheets/timeline/TimelinePage"), "TimelinePage"),
 });
 const timesheetRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -168,23 +173,24 @@ const timesheetRoute = createRoute({
 const timesheetIndexRoute = createRoute({
   getParentRoute: () => timesheetRoute,
   path: "/",
-  component: notBuiltPage,
-  validateSearch: newModalListSearch,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./timesheets/TimesheetPage"), "TimesheetPage"),
+  validateSearch: timesheetSearchSchema,
+  search: { middlewares: [stripSearchParams(timesheetSearchDefaults)] },
 });
 const timesheetCorrectionsRoute = createRoute({
   getParentRoute: () => timesheetRoute,
   path: "corrections",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./timesheets/corrections/CorrectionsPage"), "CorrectionsPage"),
+  validateSearch: correctionsSearchSchema,
 });
 const timesheetMobileRoute = createRoute({
   getParentRoute: () => timesheetRoute,
   path: "mobile",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(
+    () => import("./timesheets/mobile/MobileTimesheetPage"),
+    "MobileTimesheetPage",
+  ),
+  validateSearch: mobileSearchSchema,
 });
 
 /** The routes of this part below the root. */
