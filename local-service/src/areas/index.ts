@@ -34,6 +34,7 @@ import { paymentLists } from "./payments/listRoutes.js";
 import { crm } from "./crm/routes.js";
 import { crmLeads } from "./crm/leadRoutes.js";
 import { websiteTestControls } from "./crm/testControls.js";
+import { crmForecast } from "./crm/forecastRoutes.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
 import { documentList } from "./documents/listRoutes.js";
@@ -121,6 +122,7 @@ export const areas: RouteModule[] = [
   crm,
   crmLeads,
   websiteTestControls,
+  crmForecast,
   emailDesigns,
   documentDesigns,
   posTill,

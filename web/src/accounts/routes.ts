@@ -102,11 +102,6 @@ const crmActivitiesRoute = createRoute({
   path: "crm/activities",
   component: lazyRouteComponent(() => import("./activities/ActivityLogPage"), "ActivityLogPage"),
 });
-const crmForecastRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/forecast",
-  component: notBuiltPage,
-});
 const crmMailingCampaignsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/mailing-campaigns",
@@ -232,7 +227,6 @@ export const routes = [
   ]),
   contactsRoute,
   crmActivitiesRoute,
-  crmForecastRoute,
   crmMailingCampaignsIndexRoute,
   crmMailingListContactsIndexRoute,
   crmMailingListContactsListIdRoute,

@@ -22,4 +22,16 @@ const crmOpportunitiesIdRoute = createRoute({
   component: lazyRouteComponent(() => import("./pipeline/OpportunityPage"), "OpportunityPage"),
 });
 
-export const routes = [crmLeadsRoute, crmPipelinesRoute, crmPipelineRoute, crmOpportunitiesIdRoute] as const;
+const crmForecastRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/forecast",
+  component: lazyRouteComponent(() => import("./forecast/ForecastPage"), "ForecastPage"),
+});
+
+export const routes = [
+  crmLeadsRoute,
+  crmPipelinesRoute,
+  crmPipelineRoute,
+  crmOpportunitiesIdRoute,
+  crmForecastRoute,
+] as const;
