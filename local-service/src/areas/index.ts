@@ -35,6 +35,8 @@ import { crm } from "./crm/routes.js";
 import { crmLeads } from "./crm/leadRoutes.js";
 import { websiteTestControls } from "./crm/testControls.js";
 import { crmForecast } from "./crm/forecastRoutes.js";
+import { calendar } from "./crm/calendarRoutes.js";
+import { mailbox } from "./crm/mailboxRoutes.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
 import { documentList } from "./documents/listRoutes.js";
@@ -123,6 +125,8 @@ export const areas: RouteModule[] = [
   crmLeads,
   websiteTestControls,
   crmForecast,
+  calendar,
+  mailbox,
   emailDesigns,
   documentDesigns,
   posTill,

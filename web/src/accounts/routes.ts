@@ -52,11 +52,6 @@ const accountsRoute = createRoute({
   path: "accounts",
   beforeLoad: followRedirect(accountsRedirects["/accounts"]),
 });
-const calendarIndexRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "calendar",
-  component: notBuiltPage,
-});
 const contactRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "contact",
@@ -149,38 +144,6 @@ const crmWorkflowsRoute = createRoute({
   },
   component: lazyRouteComponent(() => import("./workflows/WorkflowsPage"), "WorkflowsPage"),
 });
-const mailboxRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "mailbox",
-});
-const mailboxOutRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "mailbox-out",
-});
-const mailboxOutIndexRoute = createRoute({
-  getParentRoute: () => mailboxOutRoute,
-  path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
-const mailboxOutMessageIdRoute = createRoute({
-  getParentRoute: () => mailboxOutRoute,
-  path: "$messageId",
-  component: notBuiltPage,
-});
-const mailboxIndexRoute = createRoute({
-  getParentRoute: () => mailboxRoute,
-  path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
-const mailboxMessageIdRoute = createRoute({
-  getParentRoute: () => mailboxRoute,
-  path: "$messageId",
-  component: notBuiltPage,
-});
 const tasksModuleAccountIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "tasks/$module/$accountId",
@@ -218,7 +181,6 @@ export const routes = [
     accountViewRoute.addChildren([accountViewIdRoute]),
   ]),
   accountsRoute,
-  calendarIndexRoute,
   contactRoute.addChildren([
     contactIndexRoute,
     contactCreateRoute,
@@ -233,8 +195,6 @@ export const routes = [
   crmMailingListsRoute.addChildren([crmMailingListsIndexRoute]),
   crmTasksRoute,
   crmWorkflowsRoute,
-  mailboxRoute.addChildren([mailboxIndexRoute, mailboxMessageIdRoute]),
-  mailboxOutRoute.addChildren([mailboxOutIndexRoute, mailboxOutMessageIdRoute]),
   tasksModuleAccountIdRoute.addChildren([tasksModuleAccountIdIndexRoute, tasksModuleAccountIdCreateRoute]),
   tasksEditTaskIdRoute,
 ] as const;

@@ -1,5 +1,8 @@
-import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
+import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
+import { searchChoiceOr } from "../foundation/format/searchSchema";
 import { rootRoute } from "../foundation/frame/rootRoute";
+import { makeListSearchSchema } from "../foundation/table/listSearchSchema";
+import { mailFolders } from "./model/mailbox";
 
 const crmLeadsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -27,11 +30,55 @@ const crmForecastRoute = createRoute({
   path: "crm/forecast",
   component: lazyRouteComponent(() => import("./forecast/ForecastPage"), "ForecastPage"),
 });
+const calendarRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "calendar",
+  component: lazyRouteComponent(() => import("./calendar/CalendarPage"), "CalendarPage"),
+});
 
+const mailSearchDefaults = { page: 1, pageSize: 50, search: "" } as const;
+const sentMailSearch = makeListSearchSchema({ pageSize: 50 });
+const inboxSearch = sentMailSearch.extend({ type: searchChoiceOr(mailFolders, "inbox") });
+
+const mailboxRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "mailbox",
+});
+const mailboxIndexRoute = createRoute({
+  getParentRoute: () => mailboxRoute,
+  path: "/",
+  component: lazyRouteComponent(() => import("./mailbox/InboxPage"), "InboxPage"),
+  validateSearch: inboxSearch,
+  search: { middlewares: [stripSearchParams({ ...mailSearchDefaults, type: "inbox" })] },
+});
+const mailboxMessageIdRoute = createRoute({
+  getParentRoute: () => mailboxRoute,
+  path: "$messageId",
+  component: lazyRouteComponent(() => import("./mailbox/InboxMessagePage"), "InboxMessagePage"),
+});
+const mailboxOutRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "mailbox-out",
+});
+const mailboxOutIndexRoute = createRoute({
+  getParentRoute: () => mailboxOutRoute,
+  path: "/",
+  component: lazyRouteComponent(() => import("./mailbox/SentPage"), "SentPage"),
+  validateSearch: sentMailSearch,
+  search: { middlewares: [stripSearchParams(mailSearchDefaults)] },
+});
+const mailboxOutMessageIdRoute = createRoute({
+  getParentRoute: () => mailboxOutRoute,
+  path: "$messageId",
+  component: lazyRouteComponent(() => import("./mailbox/SentMessagePage"), "SentMessagePage"),
+});
 export const routes = [
   crmLeadsRoute,
   crmPipelinesRoute,
   crmPipelineRoute,
   crmOpportunitiesIdRoute,
   crmForecastRoute,
+  calendarRoute,
+  mailboxRoute.addChildren([mailboxIndexRoute, mailboxMessageIdRoute]),
+  mailboxOutRoute.addChildren([mailboxOutIndexRoute, mailboxOutMessageIdRoute]),
 ] as const;
