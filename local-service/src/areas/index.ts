@@ -37,6 +37,7 @@ import { websiteTestControls } from "./crm/testControls.js";
 import { crmForecast } from "./crm/forecastRoutes.js";
 import { calendar } from "./crm/calendarRoutes.js";
 import { mailbox } from "./crm/mailboxRoutes.js";
+import { mailingArea } from "./crm/mailingRoutes.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
 import { documentList } from "./documents/listRoutes.js";
@@ -127,6 +128,7 @@ export const areas: RouteModule[] = [
   crmForecast,
   calendar,
   mailbox,
+  mailingArea,
   emailDesigns,
   documentDesigns,
   posTill,

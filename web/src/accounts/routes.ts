@@ -1,13 +1,8 @@
 import { createRoute, lazyRouteComponent, notFound, stripSearchParams } from "@tanstack/react-router";
 import { queryClient } from "../foundation/api/queryClient";
 import { rootRoute } from "../foundation/frame/rootRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import {
-  listSearchDefaults,
-  listSearchSchema,
-  newModalListSearch,
-} from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
 import { contactCreateSearch } from "./contactSearchParams";
 import { accountsRedirects } from "./redirects";
@@ -97,33 +92,10 @@ const crmActivitiesRoute = createRoute({
   path: "crm/activities",
   component: lazyRouteComponent(() => import("./activities/ActivityLogPage"), "ActivityLogPage"),
 });
-const crmMailingCampaignsIndexRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/mailing-campaigns",
-  component: notBuiltPage,
-  validateSearch: newModalListSearch,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
 const crmMailingListContactsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/mailing-list-contacts",
   beforeLoad: followRedirect(accountsRedirects["/crm/mailing-list-contacts/"]),
-});
-const crmMailingListContactsListIdRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/mailing-list-contacts/$listId",
-  component: notBuiltPage,
-});
-const crmMailingListsRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/mailing-lists",
-});
-const crmMailingListsIndexRoute = createRoute({
-  getParentRoute: () => crmMailingListsRoute,
-  path: "/",
-  component: notBuiltPage,
-  validateSearch: newModalListSearch,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const crmTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -189,10 +161,7 @@ export const routes = [
   ]),
   contactsRoute,
   crmActivitiesRoute,
-  crmMailingCampaignsIndexRoute,
   crmMailingListContactsIndexRoute,
-  crmMailingListContactsListIdRoute,
-  crmMailingListsRoute.addChildren([crmMailingListsIndexRoute]),
   crmTasksRoute,
   crmWorkflowsRoute,
   tasksModuleAccountIdRoute.addChildren([tasksModuleAccountIdIndexRoute, tasksModuleAccountIdCreateRoute]),

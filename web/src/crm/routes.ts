@@ -1,7 +1,11 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { searchChoiceOr } from "../foundation/format/searchSchema";
 import { rootRoute } from "../foundation/frame/rootRoute";
-import { makeListSearchSchema } from "../foundation/table/listSearchSchema";
+import {
+  listSearchDefaults,
+  makeListSearchSchema,
+  newModalListSearch,
+} from "../foundation/table/listSearchSchema";
 import { mailFolders } from "./model/mailbox";
 
 const crmLeadsRoute = createRoute({
@@ -72,6 +76,30 @@ const mailboxOutMessageIdRoute = createRoute({
   path: "$messageId",
   component: lazyRouteComponent(() => import("./mailbox/SentMessagePage"), "SentMessagePage"),
 });
+const crmMailingCampaignsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/mailing-campaigns",
+  component: lazyRouteComponent(() => import("./campaigns/CampaignsPage"), "CampaignsPage"),
+  validateSearch: newModalListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+});
+const crmMailingListsRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/mailing-lists",
+});
+const crmMailingListsIndexRoute = createRoute({
+  getParentRoute: () => crmMailingListsRoute,
+  path: "/",
+  component: lazyRouteComponent(() => import("./mailingLists/MailingListsPage"), "MailingListsPage"),
+  validateSearch: newModalListSearch,
+  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+});
+const crmMailingListContactsListIdRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: "crm/mailing-list-contacts/$listId",
+  component: lazyRouteComponent(() => import("./mailingLists/SubscribersPage"), "SubscribersPage"),
+});
+
 export const routes = [
   crmLeadsRoute,
   crmPipelinesRoute,
@@ -81,4 +109,7 @@ export const routes = [
   calendarRoute,
   mailboxRoute.addChildren([mailboxIndexRoute, mailboxMessageIdRoute]),
   mailboxOutRoute.addChildren([mailboxOutIndexRoute, mailboxOutMessageIdRoute]),
+  crmMailingCampaignsRoute,
+  crmMailingListsRoute.addChildren([crmMailingListsIndexRoute]),
+  crmMailingListContactsListIdRoute,
 ] as const;
