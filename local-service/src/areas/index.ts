@@ -34,6 +34,10 @@ import { paymentLists } from "./payments/listRoutes.js";
 import { crm } from "./crm/routes.js";
 import { crmLeads } from "./crm/leadRoutes.js";
 import { websiteTestControls } from "./crm/testControls.js";
+import { crmForecast } from "./crm/forecastRoutes.js";
+import { calendar } from "./crm/calendarRoutes.js";
+import { mailbox } from "./crm/mailboxRoutes.js";
+import { mailingArea } from "./crm/mailingRoutes.js";
 import { documentPages } from "./documents/pageRoutes.js";
 import { documents } from "./documents/routes.js";
 import { documentList } from "./documents/listRoutes.js";
@@ -127,6 +131,10 @@ export const areas: RouteModule[] = [
   crm,
   crmLeads,
   websiteTestControls,
+  crmForecast,
+  calendar,
+  mailbox,
+  mailingArea,
   emailDesigns,
   documentDesigns,
   posTill,

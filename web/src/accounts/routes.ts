@@ -1,13 +1,8 @@
 import { createRoute, lazyRouteComponent, notFound, stripSearchParams } from "@tanstack/react-router";
 import { queryClient } from "../foundation/api/queryClient";
 import { rootRoute } from "../foundation/frame/rootRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import {
-  listSearchDefaults,
-  listSearchSchema,
-  newModalListSearch,
-} from "../foundation/table/listSearchSchema";
+import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
 import { contactCreateSearch } from "./contactSearchParams";
 import { accountsRedirects } from "./redirects";
@@ -51,11 +46,6 @@ const accountsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "accounts",
   beforeLoad: followRedirect(accountsRedirects["/accounts"]),
-});
-const calendarIndexRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "calendar",
-  component: notBuiltPage,
 });
 const contactRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -102,38 +92,10 @@ const crmActivitiesRoute = createRoute({
   path: "crm/activities",
   component: lazyRouteComponent(() => import("./activities/ActivityLogPage"), "ActivityLogPage"),
 });
-const crmForecastRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/forecast",
-  component: notBuiltPage,
-});
-const crmMailingCampaignsIndexRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/mailing-campaigns",
-  component: notBuiltPage,
-  validateSearch: newModalListSearch,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
 const crmMailingListContactsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/mailing-list-contacts",
   beforeLoad: followRedirect(accountsRedirects["/crm/mailing-list-contacts/"]),
-});
-const crmMailingListContactsListIdRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/mailing-list-contacts/$listId",
-  component: notBuiltPage,
-});
-const crmMailingListsRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "crm/mailing-lists",
-});
-const crmMailingListsIndexRoute = createRoute({
-  getParentRoute: () => crmMailingListsRoute,
-  path: "/",
-  component: notBuiltPage,
-  validateSearch: newModalListSearch,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const crmTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -153,38 +115,6 @@ const crmWorkflowsRoute = createRoute({
     ]);
   },
   component: lazyRouteComponent(() => import("./workflows/WorkflowsPage"), "WorkflowsPage"),
-});
-const mailboxRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "mailbox",
-});
-const mailboxOutRoute = createRoute({
-  getParentRoute: () => rootRoute,
-  path: "mailbox-out",
-});
-const mailboxOutIndexRoute = createRoute({
-  getParentRoute: () => mailboxOutRoute,
-  path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
-const mailboxOutMessageIdRoute = createRoute({
-  getParentRoute: () => mailboxOutRoute,
-  path: "$messageId",
-  component: notBuiltPage,
-});
-const mailboxIndexRoute = createRoute({
-  getParentRoute: () => mailboxRoute,
-  path: "/",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-});
-const mailboxMessageIdRoute = createRoute({
-  getParentRoute: () => mailboxRoute,
-  path: "$messageId",
-  component: notBuiltPage,
 });
 const tasksModuleAccountIdRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -223,7 +153,6 @@ export const routes = [
     accountViewRoute.addChildren([accountViewIdRoute]),
   ]),
   accountsRoute,
-  calendarIndexRoute,
   contactRoute.addChildren([
     contactIndexRoute,
     contactCreateRoute,
@@ -232,15 +161,9 @@ export const routes = [
   ]),
   contactsRoute,
   crmActivitiesRoute,
-  crmForecastRoute,
-  crmMailingCampaignsIndexRoute,
   crmMailingListContactsIndexRoute,
-  crmMailingListContactsListIdRoute,
-  crmMailingListsRoute.addChildren([crmMailingListsIndexRoute]),
   crmTasksRoute,
   crmWorkflowsRoute,
-  mailboxRoute.addChildren([mailboxIndexRoute, mailboxMessageIdRoute]),
-  mailboxOutRoute.addChildren([mailboxOutIndexRoute, mailboxOutMessageIdRoute]),
   tasksModuleAccountIdRoute.addChildren([tasksModuleAccountIdIndexRoute, tasksModuleAccountIdCreateRoute]),
   tasksEditTaskIdRoute,
 ] as const;

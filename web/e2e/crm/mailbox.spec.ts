@@ -1,0 +1,76 @@
+import { expect, test } from "@playwright/test";
+import { signedInDocumentPage } from "../documents/signedInDocuments";
+import { forceAnswer } from "../support/clientHarness";
+
+test.beforeEach(async ({ page, request }) => {
+  await signedInDocumentPage(page, request);
+});
+
+test("a hostile mail shows its text and runs none of its code", async ({ page }) => {
+  await page.goto("/mailbox/1");
+  const body = page.frameLocator('iframe[title="Message content"]');
+  await expect(body.getByText("Please check the attached invoice.")).toBeVisible();
+  await expect(page.getByText("invoice.pdf")).toBeVisible();
+  await body.getByText("Open the invoice").click();
+  await expect(page).toHaveURL(/\/mailbox\/1$/);
+  expect(await page.evaluate(() => (window as { __mailFlag?: unknown }).__mailFlag)).toBeUndefined();
+  const frameFlag = await page
+    .locator('iframe[title="Message content"]')
+    .evaluate(
+      (frame) => ((frame as HTMLIFrameElement).contentWindow as { __mailFlag?: unknown } | null)?.__mailFlag,
+    );
+  expect(frameFlag).toBeUndefined();
+
+  await page.goto("/mailbox-out/501");
+  await expect(
+    page.frameLocator('iframe[title="Message content"]').getByText("Please find invoice INV-1001"),
+  ).toBeVisible();
+  await expect(page.getByText("CC: accounts@example.com")).toBeVisible();
+  expect(await page.evaluate(() => (window as { __mailFlag?: unknown }).__mailFlag)).toBeUndefined();
+});
+
+test("Mark done sends the call only for the message not yet done", async ({ page }) => {
+  const doneCalls: string[] = [];
+  page.on("request", (sent) => {
+    if (sent.method() === "POST" && sent.url().endsWith("/done")) doneCalls.push(sent.url());
+  });
+  await page.goto("/mailbox?type=marked");
+  await expect(page.getByRole("link", { name: /Starred/ })).toHaveAttribute("aria-current", "page");
+  for (const subject of ["Signed contract", "Meeting notes", "Order update 3"])
+    await page.getByRole("checkbox", { name: `Select ${subject}` }).check();
+  await expect(page.getByText("3 selected")).toBeVisible();
+  await page.getByRole("button", { name: "Mark done" }).click();
+  await expect(page.getByText("3 selected")).toHaveCount(0);
+  expect(doneCalls).toHaveLength(1);
+  expect(doneCalls[0]).toMatch(/\/api\/v1\/mailbox\/3\/done$/);
+});
+
+test("one failure among five moves to the trash says how many failed", async ({ page, request }) => {
+  await forceAnswer(request, {
+    method: "POST",
+    path: "/api/v1/mailbox/3/trash",
+    status: 500,
+    body: { message: "The mail store is busy." },
+  });
+  await page.goto("/mailbox");
+  await expect(page.getByTestId("mail-range")).toHaveText("1–50 of 120");
+  const boxes = page.getByRole("list", { name: "Messages" }).getByRole("checkbox");
+  for (let index = 0; index < 5; index++) await boxes.nth(index).check();
+  await page.getByRole("button", { name: "Move to trash" }).click();
+  await expect(page.getByText("1 message(s) could not be updated.")).toBeVisible();
+  await expect(page.getByText("Message moved to trash.")).toHaveCount(0);
+  await expect(page.getByTestId("mail-range")).toHaveText("1–50 of 116");
+  await expect(page.getByTestId("count-trashed")).toHaveText("5");
+});
+
+test("reading an unread message lowers the inbox count", async ({ page }) => {
+  await page.goto("/mailbox");
+  const count = page.getByTestId("count-inbox");
+  await expect(count).toHaveText(/^\d+$/);
+  const before = Number(await count.textContent());
+  await page.getByRole("button", { name: /Order update 2 –/ }).click();
+  await expect(page.getByRole("heading", { name: "Order update 2" })).toBeVisible();
+  await expect(count).toHaveText(String(before - 1));
+  await page.getByRole("button", { name: "Back" }).click();
+  await expect(page).toHaveURL(/\/mailbox\/?$/);
+});
