@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useSearch } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
+import { PageHeader } from "../../foundation/navigation/PageHeader";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { KpiStrip } from "../../reports/blocks/KpiStrip";
@@ -129,6 +130,7 @@ export function BankTransactionsPage() {
 
   return (
     <div className="container-fluid py-3">
+      <PageHeader title={t("label.bank_transactions", "Bank transactions")} />
       <KpiStrip
         title={t("label.bank_transactions", "Bank transactions")}
         hideTitle
