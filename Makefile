@@ -10,6 +10,9 @@ JOBS ?= $(shell nproc)
 ANALYTICS_SCRIPT_URL ?= $(API_ORIGIN)/analytics/gtag.js
 # The captcha provider's script; the local service serves a stand-in for runs and tests.
 CAPTCHA_SCRIPT_URL ?= $(API_ORIGIN)/captcha/api.js
+# The bank-connection provider's link script (https in a release build); the local service
+# serves a stand-in for runs and tests.
+PLAID_LINK_SCRIPT_URL ?= $(API_ORIGIN)/plaid/link-initialize.js
 
 # Where the web application's own pages live (registration, the desktop sign-up hand-off's
 # claim page), which the desktop app opens in the system browser. In local runs that is the
@@ -38,7 +41,7 @@ setup:
 
 # The client is built again only when its sources or the addresses it is built for changed,
 # so that a second run with nothing changed neither rebuilds it nor relinks the shell.
-WEB_ENV := $(API_ORIGIN) $(WEB_APP_ORIGIN) $(ANALYTICS_SCRIPT_URL) $(CAPTCHA_SCRIPT_URL)
+WEB_ENV := $(API_ORIGIN) $(WEB_APP_ORIGIN) $(ANALYTICS_SCRIPT_URL) $(CAPTCHA_SCRIPT_URL) $(PLAID_LINK_SCRIPT_URL)
 WEB_INPUTS := $(shell find web/src web/public web/scripts web/deploy -type f 2>/dev/null) \
   web/index.html web/package.json web/package-lock.json web/vite.config.ts web/tsconfig.json \
   $(BUILD)/web-env
@@ -53,7 +56,7 @@ $(BUILD)/web-env: FORCE
 web: setup $(ROOT)/web/dist/index.html
 
 $(ROOT)/web/dist/index.html: $(WEB_INPUTS)
-	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_WEB_APP_ORIGIN=$(WEB_APP_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) npm run --silent build
+	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_WEB_APP_ORIGIN=$(WEB_APP_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) VITE_PLAID_LINK_SCRIPT_URL=$(PLAID_LINK_SCRIPT_URL) npm run --silent build
 	@touch $@
 
 local-service: setup $(ROOT)/local-service/dist/server.js

@@ -8,6 +8,8 @@ interface ImportMetaEnv {
   readonly VITE_WEB_APP_ORIGIN?: string;
   /** Name of this build of the client, e.g. "20261112T1650Z.016f59e17". */
   readonly VITE_CLIENT_BUILD_ID?: string;
+  /** The bank-connection provider's link script (https; plain http only on this machine, for the stand-in). */
+  readonly VITE_PLAID_LINK_SCRIPT_URL?: string;
 }
 
 interface ImportMeta {

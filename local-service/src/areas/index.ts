@@ -16,6 +16,7 @@ import { ledger } from "./ledger/routes.js";
 import { bankAccounts } from "./bankAccounts/routes.js";
 import { journalRoutes } from "./journals/routes.js";
 import { banking } from "./banking/routes.js";
+import { bankFeeds } from "./bankFeeds/routes.js";
 import { registration } from "./auth/registration.js";
 import { security } from "./auth/security.js";
 import { sessionTestControls } from "../testing/sessionControls.js";
@@ -97,6 +98,7 @@ export const areas: RouteModule[] = [
   bankAccounts,
   journalRoutes,
   banking,
+  bankFeeds,
   sessionTestControls,
   listSettings,
   demoRecords,

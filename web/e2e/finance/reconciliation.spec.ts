@@ -99,3 +99,24 @@ test("a statement that is gone shows its error once and nothing to work on", asy
   await expect(page.getByRole("alert")).toHaveCount(1);
   await expect(page.getByPlaceholder("Search transactions...")).toHaveCount(0);
 });
+
+test("a row's action menu opens beside its row, closes with Escape or a second press, and runs the action", async ({
+  page,
+}) => {
+  await page.goto("/finance/bank-statements/7?band=review");
+  const row = page.getByRole("row").nth(1);
+  const trigger = row.getByRole("button", { name: "Actions" });
+  await trigger.click();
+  await expect(trigger).toHaveAttribute("aria-expanded", "true");
+  await expect(page.getByRole("menu")).toContainText("Book to a ledger account…");
+  await page.keyboard.press("Escape");
+  await expect(page.getByRole("menu")).toHaveCount(0);
+  await trigger.click();
+  await expect(page.getByRole("menu")).toHaveCount(1);
+  await trigger.click();
+  await expect(page.getByRole("menu")).toHaveCount(0);
+  await page.getByRole("row").nth(2).getByRole("button", { name: "Actions" }).click();
+  await page.getByRole("menu").getByRole("button", { name: "Book to a ledger account…" }).click();
+  await expect(page.getByRole("menu")).toHaveCount(0);
+  await expect(page.getByRole("dialog", { name: "Book this transaction" })).toBeVisible();
+});

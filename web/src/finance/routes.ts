@@ -22,6 +22,10 @@ import {
   purchasePaymentsSearchSchema,
 } from "./payments/paymentListsSearch";
 import { financeRedirects } from "./redirects";
+import {
+  bankTransactionsSearchDefaults,
+  bankTransactionsSearchSchema,
+} from "./bankTransactions/bankTransactionsSearch";
 import { statementSearchDefaults, statementSearchSchema } from "./reconciliation/reconciliationSearch";
 
 const bankStatementTimelineRoute = createRoute({
@@ -52,12 +56,12 @@ const extensionsTallyImportRoute = createRoute({
 const financeBankFeedsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/bank-feeds",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./bankFeeds/BankFeedsPage"), "BankFeedsPage"),
 });
 const financeBankFeedsOauthRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/bank-feeds/oauth",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./bankFeeds/BankFeedOauthPage"), "BankFeedOauthPage"),
 });
 const financeBankStatementsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -95,9 +99,12 @@ const financeBankStatementsImportRoute = createRoute({
 const financeBankTransactionsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/bank-transactions",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(
+    () => import("./bankTransactions/BankTransactionsPage"),
+    "BankTransactionsPage",
+  ),
+  validateSearch: bankTransactionsSearchSchema,
+  search: { middlewares: [stripSearchParams(bankTransactionsSearchDefaults)] },
 });
 const financeDemandRunsRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -4,6 +4,7 @@ import { requireUser } from "../../session/authenticate.js";
 import type { StoredStatement } from "./seed.js";
 import { statementImportRoutes } from "./importRoutes.js";
 import { reconciliationRoutes } from "./reconciliationRoutes.js";
+import { bankTransactionRoutes } from "./transactionRoutes.js";
 import { resetStatements, statementBookOf, type StatementBook } from "./store.js";
 
 const round = (value: number) => Math.round(value * 100) / 100;
@@ -94,5 +95,6 @@ export const banking: RouteModule = {
     },
     ...statementImportRoutes,
     ...reconciliationRoutes,
+    ...bankTransactionRoutes,
   ],
 };

@@ -50,6 +50,10 @@ export type StoredStatement = {
   date: string | null;
   amountOpening: number | null;
   lines: StoredStatementLine[];
+  /** The company bank account the statement belongs to, when known. */
+  bankAccountId?: number | null;
+  /** The bank-feed account whose transactions arrive on this statement. */
+  feedAccountId?: number | null;
 };
 
 /** A fresh line with nothing recognised and nothing settled. */

@@ -1,9 +1,9 @@
 import { Link, useNavigate } from "@tanstack/react-router";
 import type { TFunction } from "i18next";
-import { memo, useCallback, useLayoutEffect, useMemo, useRef, type MouseEvent } from "react";
+import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { BulkSelectionBar } from "../../foundation/ui/BulkSelectionBar";
-import { RowActionsMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
+import { RowMenuTrigger, SharedRowMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
 import type { ReconciliationBand } from "../model/reconciliationPiles";
 import {
   ledgerAccountText,
@@ -55,6 +55,8 @@ type RowHandlers = {
   toggle: (line: StatementLine) => void;
   book: (line: StatementLine) => void;
   bookToRemembered: (line: StatementLine) => void;
+  /** Opens the table's one action menu beside the row's trigger, or closes it there. */
+  toggleMenu: (line: StatementLine, trigger: HTMLElement) => void;
 };
 
 type StatementLineRowProps = {
@@ -67,17 +69,16 @@ type StatementLineRowProps = {
   texts: RowTexts;
   t: TFunction;
   handlers: RowHandlers;
+  menuOpen: boolean;
 };
 
-function actionsOf({
-  statementId,
-  line,
-  entry,
-  selectable,
-  texts,
-  t,
-  handlers,
-}: StatementLineRowProps): RowAction[] {
+type ActionsInput = Pick<
+  StatementLineRowProps,
+  "statementId" | "line" | "entry" | "selectable" | "texts" | "t" | "handlers"
+>;
+
+/** The actions of a line's menu; worked out only for the row whose menu is open. */
+function actionsOf({ statementId, line, entry, selectable, texts, t, handlers }: ActionsInput): RowAction[] {
   const open = selectable && entry?.band !== "matched";
   const remembered = entry?.ledgerSuggestion ?? null;
   const debit = line.debitCredit === "debit";
@@ -132,9 +133,18 @@ function actionsOf({
   ];
 }
 
+/** The table's one action menu, open on one line. */
+function LineActionsMenu({
+  anchor,
+  onClose,
+  ...input
+}: ActionsInput & { anchor: HTMLElement; onClose: () => void }) {
+  return <SharedRowMenu anchor={anchor} actions={actionsOf(input)} onClose={onClose} />;
+}
+
 /** One line of the table; drawn again only when its own line, entry or tick changes. */
 const StatementLineRow = memo(function StatementLineRow(props: StatementLineRowProps) {
-  const { statementId, band, line, entry, selectable, checked, t, handlers } = props;
+  const { statementId, band, line, entry, selectable, checked, t, handlers, menuOpen } = props;
   const matched = entry?.band === "matched";
   return (
     <tr
@@ -193,7 +203,7 @@ const StatementLineRow = memo(function StatementLineRow(props: StatementLineRowP
         {signedAmount(line.amount, line.debitCredit)}
       </td>
       <td className="text-end">
-        <RowActionsMenu actions={actionsOf(props)} />
+        <RowMenuTrigger open={menuOpen} onToggle={(trigger) => handlers.toggleMenu(line, trigger)} />
       </td>
     </tr>
   );
@@ -223,6 +233,9 @@ export function StatementLinesTable({
   const chosen = useMemo(() => new Set(selected), [selected]);
   const texts = useMemo(() => rowTexts(t), [t]);
   const { limit, sentinel, more } = useGrowingWindow(lines.length);
+  // One action menu for the whole table, set up only while it is open on a row.
+  const [menu, setMenu] = useState<{ lineId: string; anchor: HTMLElement } | null>(null);
+  const menuLine = menu === null ? undefined : lines.find((line) => line.id === menu.lineId);
 
   // The rows get one handler object for the table's life; it reads the newest values when called.
   const latest = useRef({ selected, onSelect, onBook, onBookToRemembered });
@@ -246,6 +259,8 @@ export function StatementLinesTable({
       },
       book: (line) => latest.current.onBook(line),
       bookToRemembered: (line) => latest.current.onBookToRemembered(line),
+      toggleMenu: (line, anchor) =>
+        setMenu((current) => (current?.lineId === line.id ? null : { lineId: line.id, anchor })),
     }),
     [open],
   );
@@ -297,6 +312,7 @@ export function StatementLinesTable({
               texts={texts}
               t={t}
               handlers={handlers}
+              menuOpen={menu?.lineId === line.id}
             />
           ))}
           {more ? (
@@ -308,6 +324,19 @@ export function StatementLinesTable({
           ) : null}
         </tbody>
       </table>
+      {menu !== null && menuLine !== undefined ? (
+        <LineActionsMenu
+          anchor={menu.anchor}
+          statementId={statementId}
+          line={menuLine}
+          entry={entries[menuLine.id]}
+          selectable={selectable}
+          texts={texts}
+          t={t}
+          handlers={handlers}
+          onClose={() => setMenu(null)}
+        />
+      ) : null}
     </div>
   );
 }

@@ -113,6 +113,38 @@ function ActionTarget({
   );
 }
 
+/** The items of an open action menu, with their groups and dividers. */
+function ActionMenuItems({ menu, onChosen }: { menu: RowAction[]; onChosen: () => void }) {
+  return (
+    <>
+      {menu.map((action, index) => {
+        const previous = menu[index - 1];
+        const showGroup = action.group !== undefined && action.group !== previous?.group;
+        return (
+          <Fragment key={action.key}>
+            {showGroup && (
+              <div className={classNames("row-actions-group", index === 0 && "is-first")}>{action.group}</div>
+            )}
+            {action.divider && index > 0 && <div className="row-actions-divider" role="separator" />}
+            <ActionTarget
+              action={action}
+              onChosen={onChosen}
+              className={classNames(
+                "row-actions-item",
+                action.danger && "is-danger",
+                action.disabled && "is-disabled",
+              )}
+            >
+              <ActionIcon icon={action.icon} />
+              <span>{action.label}</span>
+            </ActionTarget>
+          </Fragment>
+        );
+      })}
+    </>
+  );
+}
+
 const triggerClasses: Record<RowActionsTrigger, string> = {
   row: "btn row-actions-toggle row-actions-toggle-row",
   toolbar: "btn btn-outline-secondary row-actions-toggle row-actions-toggle-toolbar",
@@ -198,35 +230,76 @@ export function RowActionsMenu({
       {open && (
         <FloatingPortal>
           <div ref={setFloating} className="row-actions-menu" style={floatingStyles} {...getFloatingProps()}>
-            {menu.map((action, index) => {
-              const previous = menu[index - 1];
-              const showGroup = action.group !== undefined && action.group !== previous?.group;
-              return (
-                <Fragment key={action.key}>
-                  {showGroup && (
-                    <div className={classNames("row-actions-group", index === 0 && "is-first")}>
-                      {action.group}
-                    </div>
-                  )}
-                  {action.divider && index > 0 && <div className="row-actions-divider" role="separator" />}
-                  <ActionTarget
-                    action={action}
-                    onChosen={close}
-                    className={classNames(
-                      "row-actions-item",
-                      action.danger && "is-danger",
-                      action.disabled && "is-disabled",
-                    )}
-                  >
-                    <ActionIcon icon={action.icon} />
-                    <span>{action.label}</span>
-                  </ActionTarget>
-                </Fragment>
-              );
-            })}
+            <ActionMenuItems menu={menu} onChosen={close} />
           </div>
         </FloatingPortal>
       )}
     </span>
+  );
+}
+
+export type RowMenuTriggerProps = {
+  open: boolean;
+  label?: string;
+  /** Opens the shared menu beside this trigger, or closes it when it is open here. */
+  onToggle: (trigger: HTMLButtonElement) => void;
+};
+
+/**
+ * A row's menu button for long tables that share one `SharedRowMenu`: a row holds only this
+ * button, and the menu's positioning and dismissal are set up once, for the row it is open on.
+ */
+export function RowMenuTrigger({ open, label = "Actions", onToggle }: RowMenuTriggerProps) {
+  return (
+    <span className="row-actions">
+      <button
+        type="button"
+        className={classNames(triggerClasses.row, open && "is-open")}
+        aria-label={label}
+        title={label}
+        aria-haspopup="menu"
+        aria-expanded={open}
+        onClick={(event) => onToggle(event.currentTarget)}
+      >
+        <i className="fas fa-ellipsis" aria-hidden="true" />
+      </button>
+    </span>
+  );
+}
+
+export type SharedRowMenuProps = {
+  /** The trigger the menu opened from. */
+  anchor: HTMLElement;
+  actions: RowAction[];
+  onClose: () => void;
+};
+
+/** The one open action menu of a table whose rows carry a `RowMenuTrigger`; it looks and acts as a row's menu. */
+export function SharedRowMenu({ anchor, actions, onClose }: SharedRowMenuProps) {
+  const {
+    refs: { setFloating },
+    floatingStyles,
+    context,
+  } = useFloating({
+    open: true,
+    onOpenChange: (open) => {
+      if (!open) onClose();
+    },
+    elements: { reference: anchor },
+    placement: "bottom-end",
+    middleware: menuMiddleware,
+    whileElementsMounted: autoUpdate,
+  });
+  const dismiss = useDismiss(context);
+  const role = useRole(context, { role: "menu" });
+  const { getFloatingProps } = useInteractions([dismiss, role]);
+  const menu = actions.filter((action) => !action.hidden);
+  if (menu.length === 0) return null;
+  return (
+    <FloatingPortal>
+      <div ref={setFloating} className="row-actions-menu" style={floatingStyles} {...getFloatingProps()}>
+        <ActionMenuItems menu={menu} onChosen={() => flushSync(onClose)} />
+      </div>
+    </FloatingPortal>
   );
 }

@@ -2,6 +2,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { getJson, writeJson } from "../../../foundation/api/json";
 import { bankStatementKeys } from "../../banking/api/statementKeys";
+import { quickEntry, quickLine, readArray, readRecord } from "./statementAnswers";
 
 const id = z.union([z.number(), z.string()]).transform(String);
 const text = z
@@ -46,9 +47,10 @@ const statementHeadSchema = z.object({
 });
 export type StatementHead = z.output<typeof statementHeadSchema>;
 
+// The lines and entries of a big statement run to thousands: read quickly, with the same result.
 const linesSchema = z.object({
   statement: statementHeadSchema.nullish().transform((value) => value ?? null),
-  lines: z.array(statementLineSchema).catch([]),
+  lines: z.unknown().transform((value) => readArray(value, quickLine, statementLineSchema)),
 });
 
 export const reconciliationEntrySchema = z.object({
@@ -83,7 +85,7 @@ const bookingAccountSchema = z.object({
 export type BookingAccount = z.output<typeof bookingAccountSchema>;
 
 const overviewSchema = z.object({
-  lines: z.record(z.string(), reconciliationEntrySchema).catch({}),
+  lines: z.unknown().transform((value) => readRecord(value, quickEntry, reconciliationEntrySchema)),
   ledgerAccounts: z.array(bookingAccountSchema).catch([]),
 });
 export type ReconciliationOverview = z.output<typeof overviewSchema>;

@@ -1,0 +1,43 @@
+import { expect, test } from "@playwright/test";
+import { signInThroughService } from "../support/clientHarness";
+import { resetService } from "../support/service";
+
+test.beforeEach(async ({ page, request }) => {
+  await resetService(request);
+  const { token } = await signInThroughService(request);
+  await page.addInitScript((token) => {
+    window.localStorage.setItem("qv_jwt", token);
+    window.localStorage.setItem("qv_remember", "1");
+    window.localStorage.setItem("qv_company", "1");
+    window.localStorage.setItem("qv_analytics_consent", "denied");
+  }, token);
+});
+
+test("transactions across statements narrow by direction, match state and account, and clear again", async ({
+  page,
+}) => {
+  await page.goto("/finance/bank-transactions");
+  const figures = page.locator(".kpi-strip");
+  await expect(figures.getByText("Transactions", { exact: true })).toBeVisible();
+  await expect(figures).toContainText("462");
+  const firstRow = page.getByRole("row").nth(1);
+  await expect(firstRow).toContainText("2026-11-28");
+
+  await page.getByRole("group", { name: "Direction" }).getByRole("button", { name: "Paid out" }).click();
+  await expect(page).toHaveURL(/flow=out/);
+  await page.getByRole("group", { name: "Match state" }).getByRole("button", { name: "Reconciled" }).click();
+  await expect(page).toHaveURL(/matched=matched/);
+  await page.getByLabel("All accounts").selectOption({ label: "ING · NL91INGB0001234567" });
+  await expect(page.getByRole("row").nth(1)).toContainText("Already reconciled");
+  for (const row of await page.getByRole("row").filter({ hasText: "Already reconciled" }).all()) {
+    await expect(row).toContainText("-");
+    await expect(row.getByRole("link", { name: "ING" })).toBeVisible();
+  }
+
+  await page.getByRole("button", { name: "Clear filters" }).click();
+  await expect(page).not.toHaveURL(/flow=|matched=|bankAccountId=/);
+  await expect(figures).toContainText("462");
+
+  await page.getByRole("row").nth(1).getByRole("link", { name: "2026-11-28" }).first().click();
+  await expect(page).toHaveURL(/\/finance\/bank-statements\/\d+\/reconcile\/\d+/);
+});
