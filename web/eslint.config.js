@@ -38,6 +38,7 @@ const sharedExports = {
   settings: ["settings/bankFormats", "settings/permissions", "settings/designRequest"],
   documentDesigner: ["documentDesigner/documentCanvas", "documentDesigner/model"],
   pos: ["pos/model"],
+  projects: ["projects/model"],
   foundation: ["foundation/safety"],
 };
 
