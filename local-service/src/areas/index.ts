@@ -62,6 +62,7 @@ import { companyUsers } from "./settings/companyUsers.js";
 import { practice } from "./settings/practice.js";
 import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
+import { projectsArea } from "./projects/routes.js";
 import { administration } from "./administration/routes.js";
 
 /**
@@ -133,5 +134,6 @@ export const areas: RouteModule[] = [
   practice,
   companyAdministrations,
   hr,
+  projectsArea,
   administration,
 ];
