@@ -8,7 +8,10 @@ import {
   listSearchSchema,
   newModalListSearch,
 } from "../foundation/table/listSearchSchema";
+import { searchChoice } from "../foundation/format/searchSchema";
 import { projectsRedirects } from "./redirects";
+
+const projectPages = () => import("./project/ProjectRoutes");
 
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -51,8 +54,10 @@ const hrmPayrollComponentsRoute = createRoute({
 const projectIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
+  component: lazyRouteComponent(projectPages, "ProjectListRoute"),
+  validateSearch: listSearchSchema.extend({
+    status: searchChoice(["draft", "active", "completed", "inactive", "onhold"]),
+  }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectApprovalsRoute = createRoute({
@@ -77,7 +82,7 @@ const projectApprovalsNewRoute = createRoute({
 const projectCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(projectPages, "ProjectCreateRoute"),
 });
 const projectEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -86,7 +91,7 @@ const projectEditRoute = createRoute({
 const projectEditIdRoute = createRoute({
   getParentRoute: () => projectEditRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(projectPages, "ProjectEditRoute"),
 });
 const projectInvoiceHoursRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -209,8 +209,8 @@ export type CatalogueTask = {
   name: string;
   taskIsDefault: boolean;
   taskBillableByDefault: boolean;
-  taskBudget: unknown;
-  hourlyRate: unknown;
+  taskBudget?: unknown;
+  hourlyRate?: unknown;
 };
 
 /** A new line for a catalogue task, with the task's defaults. */
