@@ -12,6 +12,7 @@ import { searchChoice } from "../foundation/format/searchSchema";
 import { projectsRedirects } from "./redirects";
 
 const projectPages = () => import("./project/ProjectRoutes");
+const taskPages = () => import("./tasks/TaskRoutes");
 
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -107,14 +108,14 @@ const projectTasksRoute = createRoute({
 const projectTasksIndexRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(taskPages, "TaskListRoute"),
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectTasksIdEditRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(taskPages, "TaskEditRoute"),
 });
 const projectTasksCreateRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
