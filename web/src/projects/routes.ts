@@ -13,6 +13,7 @@ import { projectsRedirects } from "./redirects";
 
 const projectPages = () => import("./project/ProjectRoutes");
 const taskPages = () => import("./tasks/TaskRoutes");
+const teamPages = () => import("./teams/TeamRoutes");
 
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -129,19 +130,19 @@ const projectTeamsRoute = createRoute({
 const projectTeamsIndexRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(teamPages, "TeamListRoute"),
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectTeamsIdEditRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(teamPages, "TeamEditRoute"),
 });
 const projectTeamsIdMembersRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "$id/members",
-  component: notBuiltPage,
+  component: lazyRouteComponent(teamPages, "TeamMembersRoute"),
 });
 const projectTeamsCreateRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
