@@ -8,12 +8,13 @@ import {
   listSearchSchema,
   newModalListSearch,
 } from "../foundation/table/listSearchSchema";
-import { searchChoice } from "../foundation/format/searchSchema";
+import { nonEmptySearchText, searchChoice, searchSchema } from "../foundation/format/searchSchema";
 import { projectsRedirects } from "./redirects";
 
 const projectPages = () => import("./project/ProjectRoutes");
 const taskPages = () => import("./tasks/TaskRoutes");
 const teamPages = () => import("./teams/TeamRoutes");
+const approvalPages = () => import("./approvals/ApprovalRoutes");
 
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -65,21 +66,24 @@ const projectIndexRoute = createRoute({
 const projectApprovalsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/approvals",
-  component: notBuiltPage,
+});
+const projectApprovalsIndexRoute = createRoute({
+  getParentRoute: () => projectApprovalsRoute,
+  path: "/",
+  component: lazyRouteComponent(approvalPages, "ApprovalListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectApprovalsIdRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(approvalPages, "ApprovalDetailRoute"),
 });
 const projectApprovalsNewRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "new",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(approvalPages, "ApprovalSubmitRoute"),
+  validateSearch: searchSchema({ accountId: nonEmptySearchText(), projectId: nonEmptySearchText() }),
 });
 const projectCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -98,9 +102,13 @@ const projectEditIdRoute = createRoute({
 const projectInvoiceHoursRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/invoice-hours",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./invoiceHours/InvoiceHoursRoute"), "InvoiceHoursRoute"),
+  validateSearch: searchSchema({
+    accountId: nonEmptySearchText(),
+    projectId: nonEmptySearchText(),
+    approvalId: nonEmptySearchText(),
+    timesheetIds: nonEmptySearchText(),
+  }),
 });
 const projectTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -204,7 +212,11 @@ export const routes = [
   hrmPayrollRoute,
   hrmPayrollComponentsRoute,
   projectIndexRoute,
-  projectApprovalsRoute.addChildren([projectApprovalsIdRoute, projectApprovalsNewRoute]),
+  projectApprovalsRoute.addChildren([
+    projectApprovalsIndexRoute,
+    projectApprovalsIdRoute,
+    projectApprovalsNewRoute,
+  ]),
   projectCreateRoute,
   projectEditRoute.addChildren([projectEditIdRoute]),
   projectInvoiceHoursRoute,

@@ -175,3 +175,45 @@ export function useRestoreProject() {
     invalidates: () => [projectKeys.lists, projectKeys.choices],
   });
 }
+
+const invoiceCandidateSchema = z.object({
+  id,
+  date: z.string(),
+  projectName: text,
+  taskName: text,
+  teamName: text,
+  note: text,
+  minutes: z.coerce.number().catch(0),
+  billable: flag,
+});
+export type InvoiceCandidate = z.infer<typeof invoiceCandidateSchema>;
+
+export type InvoiceCandidateFilter = {
+  accountId?: string;
+  projectId?: string;
+  approvalId?: string;
+  dateFrom?: string;
+  dateTo?: string;
+};
+
+/** The hours that can still be invoiced, with the grouping the service suggests. */
+export const invoiceCandidatesQuery = (filter: InvoiceCandidateFilter) => {
+  const search = new URLSearchParams();
+  for (const [key, value] of Object.entries(filter))
+    if (value !== undefined && value !== "") search.set(key, value);
+  return queryOptions({
+    queryKey: [
+      "timesheet-invoice-candidates",
+      filter.accountId ?? "",
+      filter.projectId ?? "",
+      filter.approvalId ?? "",
+      filter.dateFrom ?? "",
+      filter.dateTo ?? "",
+    ] as const,
+    queryFn: () =>
+      getJson(
+        `/api/v1/timesheet-invoice/candidates?${search.toString()}`,
+        z.object({ rows: z.array(invoiceCandidateSchema), defaultGrouping: text }),
+      ),
+  });
+};
