@@ -164,7 +164,7 @@ const projectViewRoute = createRoute({
 const projectViewIdRoute = createRoute({
   getParentRoute: () => projectViewRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(projectPages, "ProjectViewRoute"),
 });
 const projectsRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -337,6 +337,23 @@ export function entrySeed(): TimesheetEntry[] {
   if (last) entries.push({ ...last, id: 1100, minutes: 0, description: "Timer", note: null, running: true });
   const sample = entries[12];
   if (sample) entries.push({ ...sample, id: 1101, minutes: 0, description: "Placeholder", note: null });
+  entries.push({
+    id: 1102,
+    date: "2026-12-09",
+    minutes: 30,
+    projectId: 1,
+    taskId: 5,
+    customerId: 1,
+    userId: "1",
+    teamId: 1,
+    description: "Internal sync",
+    note: null,
+    billable: false,
+    billed: false,
+    approved: null,
+    approvalId: null,
+    running: false,
+  });
   // Hours in the open approval and in the approved one.
   for (const entry of entries) {
     if (entry.id === 1011 || entry.id === 1016) entry.approvalId = 1;

@@ -2,6 +2,7 @@ import { useParams, useSearch } from "@tanstack/react-router";
 import { ProjectCreatePage } from "./ProjectCreatePage";
 import { ProjectEditPage } from "./ProjectEditPage";
 import { ProjectListPage } from "./ProjectListPage";
+import { ProjectViewPage } from "../view/ProjectViewPage";
 
 /** The projects at /project. */
 export function ProjectListRoute() {
@@ -17,4 +18,10 @@ export function ProjectCreateRoute() {
 export function ProjectEditRoute() {
   const { id } = useParams({ from: "/project/edit/$id" });
   return <ProjectEditPage key={id} projectId={id} />;
+}
+
+/** A project's page at /project/view/$id. */
+export function ProjectViewRoute() {
+  const { id } = useParams({ from: "/project/view/$id" });
+  return <ProjectViewPage key={id} projectId={id} />;
 }

@@ -229,9 +229,12 @@ export function TeamMembersPage({ teamId }: TeamMembersPageProps) {
                       })
                     }
                   >
-                    {t("label.add", "Add ")}
-                    {bulk.length > 0 ? `${String(bulk.length)} ` : ""}
-                    {t("label.selected", "selected")}
+                    {bulk.length > 0
+                      ? t("label.add_count_selected", {
+                          defaultValue: "Add {{count}} selected",
+                          count: bulk.length,
+                        })
+                      : t("label.add_selected", "Add selected")}
                   </Button>
                   {addMany.isError ? (
                     <span className="text-danger small">{addMany.error.message}</span>
