@@ -67,19 +67,21 @@ test("the new-task dialog opens from the address, also after a reload", async ({
 test("team members: three added at once, billing edited, a tariff previewed", async ({ page }) => {
   await page.goto("/project/teams/1/members");
   const bulk = page.getByRole("listbox", { name: "Bulk assign members" });
+  await expect(bulk.locator("option")).toHaveCount(10);
   const options = await bulk.locator("option").allTextContents();
   await bulk.selectOption([{ index: 0 }, { index: 1 }, { index: 2 }]);
   await page.getByRole("button", { name: "Add 3 selected" }).click();
   await expect(page.getByText("Added 3 members to the team.")).toBeVisible();
   await expect(page.getByText("6 members")).toBeVisible();
-  await expect(bulk.locator("option", { hasText: options[0] ?? "" })).toHaveCount(0);
+  await expect(bulk.locator("option")).toHaveCount(options.length - 3);
+  await expect(bulk.getByRole("option", { name: options[0] ?? "", exact: true })).toHaveCount(0);
 
   const first = page.getByRole("row").nth(1);
   await first.getByRole("button", { name: "Edit billing" }).click();
   await first.getByLabel("Hourly rate").fill("99.5");
   await first.getByRole("button", { name: "Save" }).click();
   await expect(page.getByText("Member billing updated.")).toBeVisible();
-  await expect(first).toContainText("99.50");
+  await expect(first).toContainText("99,50");
 
   await page.getByLabel("— Select contact to add —").selectOption({ index: 1 });
   await page.getByRole("button", { name: "Preview tariff" }).click();

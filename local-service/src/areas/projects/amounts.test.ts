@@ -10,6 +10,8 @@ describe("readTypedAmount", () => {
     ["1,234.5", dot, 1234.5],
     ["12,50", comma, 12.5],
     ["1.234,50", comma, 1234.5],
+    ["1.250", comma, 1250],
+    ["99.5", comma, 99.5],
     [15, dot, 15],
     ["", dot, null],
     [null, comma, null],

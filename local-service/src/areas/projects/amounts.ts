@@ -3,8 +3,9 @@ import { userOf } from "../users/store.js";
 const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
 /**
- * A typed amount read with the user's separators ("1.234,5" for a comma user is 1234.5);
- * null for an empty text, undefined for one that is not a number in those separators.
+ * A typed amount read with the user's separators ("1.234,5" for a comma user is 1234.5), else
+ * as a plain point decimal ("99.5", as number fields send it); null for an empty text,
+ * undefined for one that is neither.
  */
 export function readTypedAmount(
   value: unknown,
@@ -20,7 +21,10 @@ export function readTypedAmount(
   const plain = new RegExp(`^-?\\d+(?:${decimal}\\d+)?$`);
   const grouped =
     thousand === null ? null : new RegExp(`^-?\\d{1,3}(?:${thousand}\\d{3})+(?:${decimal}\\d+)?$`);
-  if (!plain.test(text) && !(grouped?.test(text) ?? false)) return undefined;
+  if (!plain.test(text) && !(grouped?.test(text) ?? false)) {
+    // A number field sends a point decimal whatever the user's separators are.
+    return /^-?\d+(?:\.\d+)?$/.test(text) ? Number(text) : undefined;
+  }
   const normal = (thousand === null ? text : text.split(separators.thousand).join("")).replace(
     separators.decimal || ".",
     ".",

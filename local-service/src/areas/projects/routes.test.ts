@@ -70,7 +70,7 @@ describe("projects", () => {
   it.each([
     ["1.234,50", 200, 1234.5],
     ["12,5", 200, 12.5],
-    ["12.50.1", 422, null],
+    ["12,50,1", 422, null],
   ])("reads a forecast typed %j with the user's separators", async (amount, status, stored) => {
     const answer = await call("PUT", "/api/v1/projects/1/forecast", { month: "2026-11", amount });
     expect(answer.status).toBe(status);
