@@ -69,6 +69,7 @@ import { practice } from "./settings/practice.js";
 import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
 import { timesheets } from "./timesheets/routes.js";
+import { projectsArea } from "./projects/routes.js";
 import { administration } from "./administration/routes.js";
 import { stores } from "./stores/routes.js";
 import { loans } from "./loans/routes.js";
@@ -151,6 +152,7 @@ export const areas: RouteModule[] = [
   companyAdministrations,
   hr,
   timesheets,
+  projectsArea,
   administration,
   stores,
   loans,

@@ -7,6 +7,7 @@ import {
   listSearchDefaults,
   listSearchSchema,
 } from "../foundation/table/listSearchSchema";
+import { nonEmptySearchText, searchChoice, searchSchema } from "../foundation/format/searchSchema";
 import { projectsRedirects } from "./redirects";
 import {
   correctionsSearchSchema,
@@ -14,6 +15,11 @@ import {
   timesheetSearchDefaults,
   timesheetSearchSchema,
 } from "./timesheets/search";
+
+const projectPages = () => import("./project/ProjectRoutes");
+const taskPages = () => import("./tasks/TaskRoutes");
+const teamPages = () => import("./teams/TeamRoutes");
+const approvalPages = () => import("./approvals/ApprovalRoutes");
 
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -56,33 +62,38 @@ const hrmPayrollComponentsRoute = createRoute({
 const projectIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
+  component: lazyRouteComponent(projectPages, "ProjectListRoute"),
+  validateSearch: listSearchSchema.extend({
+    status: searchChoice(["draft", "active", "completed", "inactive", "onhold"]),
+  }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectApprovalsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/approvals",
-  component: notBuiltPage,
+});
+const projectApprovalsIndexRoute = createRoute({
+  getParentRoute: () => projectApprovalsRoute,
+  path: "/",
+  component: lazyRouteComponent(approvalPages, "ApprovalListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectApprovalsIdRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(approvalPages, "ApprovalDetailRoute"),
 });
 const projectApprovalsNewRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "new",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(approvalPages, "ApprovalSubmitRoute"),
+  validateSearch: searchSchema({ accountId: nonEmptySearchText(), projectId: nonEmptySearchText() }),
 });
 const projectCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/create",
-  component: notBuiltPage,
+  component: lazyRouteComponent(projectPages, "ProjectCreateRoute"),
 });
 const projectEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -91,14 +102,18 @@ const projectEditRoute = createRoute({
 const projectEditIdRoute = createRoute({
   getParentRoute: () => projectEditRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(projectPages, "ProjectEditRoute"),
 });
 const projectInvoiceHoursRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/invoice-hours",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./invoiceHours/InvoiceHoursRoute"), "InvoiceHoursRoute"),
+  validateSearch: searchSchema({
+    accountId: nonEmptySearchText(),
+    projectId: nonEmptySearchText(),
+    approvalId: nonEmptySearchText(),
+    timesheetIds: nonEmptySearchText(),
+  }),
 });
 const projectTasksRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -107,14 +122,14 @@ const projectTasksRoute = createRoute({
 const projectTasksIndexRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(taskPages, "TaskListRoute"),
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectTasksIdEditRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(taskPages, "TaskEditRoute"),
 });
 const projectTasksCreateRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
@@ -128,19 +143,19 @@ const projectTeamsRoute = createRoute({
 const projectTeamsIndexRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "/",
-  component: notBuiltPage,
+  component: lazyRouteComponent(teamPages, "TeamListRoute"),
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
 const projectTeamsIdEditRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "$id/edit",
-  component: notBuiltPage,
+  component: lazyRouteComponent(teamPages, "TeamEditRoute"),
 });
 const projectTeamsIdMembersRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "$id/members",
-  component: notBuiltPage,
+  component: lazyRouteComponent(teamPages, "TeamMembersRoute"),
 });
 const projectTeamsCreateRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
@@ -154,7 +169,7 @@ const projectViewRoute = createRoute({
 const projectViewIdRoute = createRoute({
   getParentRoute: () => projectViewRoute,
   path: "$id",
-  component: notBuiltPage,
+  component: lazyRouteComponent(projectPages, "ProjectViewRoute"),
 });
 const projectsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -203,7 +218,11 @@ export const routes = [
   hrmPayrollRoute,
   hrmPayrollComponentsRoute,
   projectIndexRoute,
-  projectApprovalsRoute.addChildren([projectApprovalsIdRoute, projectApprovalsNewRoute]),
+  projectApprovalsRoute.addChildren([
+    projectApprovalsIndexRoute,
+    projectApprovalsIdRoute,
+    projectApprovalsNewRoute,
+  ]),
   projectCreateRoute,
   projectEditRoute.addChildren([projectEditIdRoute]),
   projectInvoiceHoursRoute,

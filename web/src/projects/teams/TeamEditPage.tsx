@@ -1,0 +1,65 @@
+import { useQuery } from "@tanstack/react-query";
+import { useNavigate } from "@tanstack/react-router";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { Alert } from "../../foundation/ui/Badge";
+import { Button } from "../../foundation/ui/Button";
+import { FormSection } from "../../foundation/ui/FormSection";
+import { useFlash } from "../../foundation/ui/ToastProvider";
+import { teamQuery, useSaveTeam } from "../api/teams";
+import { numberText } from "../model/projectForm";
+import { TeamFields, teamBodyOf, type TeamFormState } from "./TeamFields";
+
+export type TeamEditPageProps = { teamId: string };
+
+/** A team's edit page at /project/teams/$id/edit. */
+export function TeamEditPage({ teamId }: TeamEditPageProps) {
+  const { t } = useTranslation();
+  const flash = useFlash();
+  const navigate = useNavigate();
+  const stored = useQuery(teamQuery(teamId));
+  const [draft, setDraft] = useState<TeamFormState | null>(null);
+  const save = useSaveTeam(teamId);
+
+  if (stored.isError) return <Alert tone="error">{stored.error.message}</Alert>;
+  if (!stored.data) return <p className="text-muted">{t("label.loading", "Loading…")}</p>;
+  const form = draft ?? {
+    name: stored.data.name,
+    description: stored.data.description ?? "",
+    hourlyRate: numberText(stored.data.hourlyRate),
+    isDefault: stored.data.isDefault,
+  };
+  const submit = () =>
+    save.mutate(teamBodyOf(form), {
+      onSuccess: () => {
+        flash.success("team_update_success", "Team successfully updated.");
+        void navigate({ to: "/project/teams" });
+      },
+    });
+  return (
+    <div className="container-fluid py-3">
+      <RecordHeader
+        back={{ to: "/project/teams" }}
+        recordName={stored.data.name}
+        actions={
+          <Button variant="primary" disabled={save.isPending} onClick={submit}>
+            {save.isPending ? t("label.saving", "Saving…") : t("label.save_changes", "Save changes")}
+          </Button>
+        }
+      />
+      {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
+      <form
+        className="col-lg-7"
+        onSubmit={(event) => {
+          event.preventDefault();
+          submit();
+        }}
+      >
+        <FormSection tile title={t("label.team", "Team")}>
+          <TeamFields form={form} onChange={(patch) => setDraft({ ...form, ...patch })} />
+        </FormSection>
+      </form>
+    </div>
+  );
+}
