@@ -15,7 +15,7 @@ import {
   createApproval,
   type CandidateFilter,
 } from "../api/approvals";
-import { formatMinutes } from "../hours/minutes";
+import { formatMinutes } from "../model/time";
 import { approvalEmailFields } from "./approvalEmailFields";
 
 export type ApprovalBuilderProps = { filter: CandidateFilter };

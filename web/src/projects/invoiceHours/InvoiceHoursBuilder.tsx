@@ -7,7 +7,7 @@ import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { invoiceCandidatesQuery, type InvoiceCandidateFilter } from "../api/projects";
-import { formatMinutes } from "../hours/minutes";
+import { formatMinutes } from "../model/time";
 import { isEntryChosen, preselectedIds } from "../hours/selection";
 import {
   defaultLineDetails,
