@@ -20,6 +20,7 @@ import {
   taxRateOf,
   timesheetEntries,
   type PriceList,
+  type TimesheetEntry,
 } from "./referenceSeed.js";
 import type { StoredDocument, StoredLine } from "./seed.js";
 import {
@@ -32,6 +33,28 @@ import {
   writeDraft,
 } from "./store.js";
 import { bookedTotals, lineNet } from "./totals.js";
+import { findProject, findProjectTask, timesheetEntries as projectHours } from "../projects/store.js";
+
+/** Hours that can be invoiced: the documents' own and those logged on projects. */
+function invoiceableHours(): TimesheetEntry[] {
+  const logged = projectHours().flatMap((entry) => {
+    const project = findProject(entry.projectId);
+    if (entry.customerId === null || project === undefined || !entry.billable || entry.billed) return [];
+    const task = entry.taskId === null ? undefined : findProjectTask(entry.taskId);
+    return [
+      {
+        id: entry.id,
+        accountId: entry.customerId,
+        date: entry.date,
+        description: entry.description ?? task?.name ?? project.projectName,
+        hours: entry.minutes / 60,
+        rate: task?.hourlyRate ?? project.projectHourlyRate ?? 0,
+        project: project.projectName,
+      },
+    ];
+  });
+  return [...timesheetEntries, ...logged];
+}
 
 const today = () => new Date().toISOString().slice(0, 10);
 
@@ -253,7 +276,7 @@ export const documents: RouteModule = {
       const account = findAccount(Number(query(context, "accountId")));
       const ids = query(context, "timesheetIds").split(",").map(Number);
       const grouping = query(context, "grouping");
-      const entries = timesheetEntries.filter(
+      const entries = invoiceableHours().filter(
         (entry) => ids.includes(entry.id) && entry.accountId === account?.id,
       );
       if (!account || entries.length === 0) {

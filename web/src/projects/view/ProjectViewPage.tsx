@@ -78,7 +78,7 @@ export function ProjectViewPage({ projectId }: ProjectViewPageProps) {
             <Link className="btn btn-secondary" to="/project/edit/$id" params={{ id: projectId }}>
               {t("label.edit", "Edit")}
             </Link>
-            <Link className="btn btn-primary" to="/timesheet" search={{ projectId } as never}>
+            <Link className="btn btn-primary" to="/timesheet" search={{ projectId }}>
               {t("label.log_time", "Log time")}
             </Link>
           </>

@@ -120,13 +120,10 @@ export function DayList({ date, filters, onDateChange, onOpenEntry }: DayListPro
           <Link
             className="btn btn-sm btn-primary"
             to="/project/invoice-hours"
-            // The invoicing page's own schema reads these keys.
-            search={
-              {
-                accountId: tickedCustomer ?? undefined,
-                timesheetIds: tickedRows.map((row) => row.id).join(","),
-              } as never
-            }
+            search={{
+              accountId: tickedCustomer ?? undefined,
+              timesheetIds: tickedRows.map((row) => row.id).join(","),
+            }}
           >
             {t("label.invoice_ticked_hours", "Invoice ticked hours")}
           </Link>
@@ -230,9 +227,7 @@ export function DayList({ date, filters, onDateChange, onOpenEntry }: DayListPro
                           <Link
                             className="btn btn-sm btn-link"
                             to="/project/approvals/new"
-                            search={
-                              { accountId: row.accountId, projectId: row.projectId ?? undefined } as never
-                            }
+                            search={{ accountId: row.accountId, projectId: row.projectId ?? undefined }}
                             title={t("label.submit_for_approval", "Submit for approval")}
                             aria-label={t("label.submit_for_approval", "Submit for approval")}
                           >
