@@ -1,4 +1,5 @@
 import type { Tone } from "../../../foundation/ui/Badge";
+import { treeParentChoices } from "../../../foundation/format/treeParents";
 
 /** The name an HR picker shows for an employee: the name, else the employee number, else the id. */
 export function pickerName(employee: {
@@ -20,29 +21,8 @@ export const employeeStatusTones: Record<string, Tone> = {
 
 type DepartmentLink = { id: string; parentDepartmentId: string | null };
 
-/**
- * The departments a department may sit below: every other one except those below it, at any depth,
- * since choosing one of them would make a cycle. A new department (null) may sit below any.
- */
-export function parentChoices<D extends DepartmentLink>(
+/** The departments a department may sit below: none of its own descendants. */
+export const parentChoices = <D extends DepartmentLink>(
   departments: readonly D[],
   departmentId: string | null,
-): D[] {
-  if (departmentId === null) return [...departments];
-  const excluded = new Set([departmentId]);
-  let grew = true;
-  while (grew) {
-    grew = false;
-    for (const department of departments) {
-      if (
-        department.parentDepartmentId !== null &&
-        excluded.has(department.parentDepartmentId) &&
-        !excluded.has(department.id)
-      ) {
-        excluded.add(department.id);
-        grew = true;
-      }
-    }
-  }
-  return departments.filter((department) => !excluded.has(department.id));
-}
+): D[] => treeParentChoices(departments, departmentId, (department) => department.parentDepartmentId);
