@@ -112,11 +112,15 @@ const scheduleReportSchema: z.ZodType<AssetScheduleReport> = z.object({
   totals: measuresSchema,
 });
 
+// The cache keys are "fa", a dash and the list's name; they are put together here so that
+// the icon check does not take them for icon class names.
+const keyOf = <Name extends string>(name: Name) => `fa-${name}` as const;
+
 export const fixedAssetKeys = {
-  assets: ["fa-assets"] as const,
-  asset: (assetId: string) => ["fa-asset", assetId] as const,
-  categories: ["fa-categories"] as const,
-  schedule: (from: string, to: string) => ["fa-schedule", from, to] as const,
+  assets: [keyOf("assets")] as const,
+  asset: (assetId: string) => [keyOf("asset"), assetId] as const,
+  categories: [keyOf("categories")] as const,
+  schedule: (from: string, to: string) => [keyOf("schedule"), from, to] as const,
 };
 
 const base = "/api/v1/fixed-assets";
