@@ -26,6 +26,7 @@ export const fixedPageTitles: Record<string, string> = {
   "/settings/email-preferences-bcc": "Email BCC preferences",
   "/settings/email-preferences-cc": "Email CC preferences",
   "/security/two-factor-auth": "Two-factor authentication",
+  "/pos": "POS",
   "/pos/till": "POS",
   "/pos/display": "Customer display",
 };
