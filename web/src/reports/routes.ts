@@ -77,7 +77,10 @@ const reportGstr3bRoute = createRoute({
 const reportIntegrationConnectorsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/integration-connectors",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./operations/IntegrationConnectorsReport"),
+    "IntegrationConnectorsReport",
+  ),
   validateSearch: reportSearch("/report/integration-connectors"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/integration-connectors"))] },
 });

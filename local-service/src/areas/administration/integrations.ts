@@ -8,6 +8,7 @@ import { webOrigin } from "../auth/registration.js";
 import { moduleKeys } from "../users/directorySeed.js";
 import { activeCompanyId, companyOf, userOf } from "../users/store.js";
 import { adminSession } from "../settings/session.js";
+import { sendExport } from "../reports/reportRoutes.js";
 
 type IntegrationInfo = { key: string; label: string; description: string; infoUrl: string | null };
 
@@ -516,7 +517,42 @@ function oauthProviderPage(type: string, state: string): string {
   return `<!doctype html><html><head><meta charset="utf-8"><title>Stand-in provider</title></head><body><h1>Stand-in provider</h1><p>Allow Kestrane to reach your ${label} data?</p><a id="allow" href="/oauth-provider/allow?state=${encodeURIComponent(state)}">Allow</a></body></html>`;
 }
 
+/** The run log of the company's connectors, by type and by the day a run started. */
+function connectorRuns(context: RequestContext) {
+  const session = adminSession(context);
+  if (!session) return null;
+  const query = context.url.searchParams;
+  const type = (query.get("type") ?? "all").trim() || "all";
+  const from = query.get("dateFrom") ?? "";
+  const to = query.get("dateTo") ?? "";
+  const all = session.company.id === 1 ? logs : [];
+  const rows = all.filter((log) => {
+    const day = String(log.startedOn ?? "").slice(0, 10);
+    if (type !== "all" && log.logType !== type) return false;
+    if (from !== "" && (day === "" || day < from)) return false;
+    return to === "" || (day !== "" && day <= to);
+  });
+  const integrationTypes = ["all", ...new Set(all.map((log) => String(log.logType)))];
+  return { rows, integrationTypes };
+}
+
 export const integrationRoutes: Route[] = [
+  {
+    method: "GET",
+    path: "/api/v1/report/integration-connectors",
+    handler: (context) => {
+      const answer = connectorRuns(context);
+      if (answer) sendJson(context.response, 200, answer);
+    },
+  },
+  {
+    method: "GET",
+    path: "/api/v1/report/integration-connectors/export",
+    handler: async (context) => {
+      const answer = connectorRuns(context);
+      if (answer) await sendExport(context, "integration-connectors", answer.rows, null);
+    },
+  },
   {
     method: "GET",
     path: "/api/v1/extensions",

@@ -1,0 +1,47 @@
+import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { signInThroughService } from "../support/clientHarness";
+import { resetService } from "../support/service";
+
+async function signIn(page: Page, request: APIRequestContext): Promise<void> {
+  const { token } = await signInThroughService(request);
+  await page.addInitScript((token) => {
+    window.localStorage.setItem("qv_jwt", token);
+    window.localStorage.setItem("qv_remember", "1");
+    window.localStorage.setItem("qv_company", "1");
+    window.localStorage.setItem("qv_analytics_consent", "denied");
+  }, token);
+}
+
+test.beforeEach(async ({ page, request }) => {
+  await resetService(request);
+  await signIn(page, request);
+});
+
+test("the connector run log filters by type and dates, and opens a run's lines", async ({ page }) => {
+  await page.goto("/report/integration-connectors");
+  await expect(page.getByRole("heading", { name: "Integration connector logs" })).toBeVisible();
+  const rows = page.locator("tbody tr");
+  await expect(rows).toHaveCount(3);
+  await expect(rows.filter({ hasText: "QuickBooks" })).toContainText(
+    "Three customers have no e-mail address.",
+  );
+
+  await page.getByLabel("Integration").selectOption({ label: "woo commerce" });
+  await expect(page).toHaveURL(/type=woo_commerce/);
+  await expect(rows).toHaveCount(1);
+  // Nothing inserted, updated or failed shows as a dash; WooCommerce inserted 40.
+  await expect(rows.first().locator("td.text-success")).toHaveText("40");
+  await expect(rows.first().locator("td.text-danger")).toHaveText("—");
+
+  await page.getByLabel("From").fill("01-12-2026");
+  await page.getByLabel("To").fill("13-12-2026");
+  await page.getByLabel("To").press("Tab");
+  await page.getByRole("button", { name: "Filter" }).click();
+  await expect(page).toHaveURL(/dateFrom=2026-12-01/);
+  await expect(page).toHaveURL(/type=woo_commerce/);
+  await expect(page.getByText("No log entries found for the selected filters.")).toBeVisible();
+
+  await page.goto("/report/integration-connectors?type=quickbooks");
+  await page.getByRole("link", { name: "Lines" }).click();
+  await expect(page).toHaveURL(/\/report\/integration-connector-lines\/quickbooks\/2$/);
+});
