@@ -45,3 +45,25 @@ test("the connector run log filters by type and dates, and opens a run's lines",
   await page.getByRole("link", { name: "Lines" }).click();
   await expect(page).toHaveURL(/\/report\/integration-connector-lines\/quickbooks\/2$/);
 });
+
+test("a purchase is made once from a received e-invoice, and sent ones filter by action", async ({
+  page,
+}) => {
+  await page.goto("/report/peppol-inbound");
+  await expect(page.getByRole("heading", { name: "PEPPOL inbound report" })).toBeVisible();
+  await expect(page.getByText("-2.3% vs prev 30d")).toBeVisible();
+  const whole = page.getByRole("row", { name: /tx-7002/ });
+  await whole.getByRole("button", { name: "Create purchase" }).click();
+  await expect(page.getByText("Purchase created from the received e-invoice.")).toBeVisible();
+  await expect(whole.getByRole("link", { name: "View purchase" })).toBeVisible();
+  await expect(page.getByRole("row", { name: /tx-7003/ })).toHaveClass(/table-danger/);
+
+  await page.getByRole("link", { name: "Outbound →" }).click();
+  await expect(page.getByRole("heading", { name: "PEPPOL outbound report" })).toBeVisible();
+  await expect(page.getByText("1.6 min")).toBeVisible();
+  await page.getByLabel("Filter by action:").selectOption("send");
+  await expect(page).toHaveURL(/action=send/);
+  const rows = page.locator("tbody tr");
+  await expect(rows.first()).toContainText("send");
+  await expect(rows.locator("td:nth-child(2)").filter({ hasText: /^receive$/ })).toHaveCount(0);
+});

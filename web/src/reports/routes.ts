@@ -108,12 +108,12 @@ const reportOrdersRoute = createRoute({
 const reportPeppolInboundRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/peppol-inbound",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./operations/PeppolReports"), "PeppolInboundReport"),
 });
 const reportPeppolOutboundRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/peppol-outbound",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./operations/PeppolReports"), "PeppolOutboundReport"),
   validateSearch: reportSearch("/report/peppol-outbound"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/peppol-outbound"))] },
 });

@@ -9,6 +9,8 @@ import { moduleKeys } from "../users/directorySeed.js";
 import { activeCompanyId, companyOf, userOf } from "../users/store.js";
 import { adminSession } from "../settings/session.js";
 import { sendExport } from "../reports/reportRoutes.js";
+import { createDraft, writeDraft } from "../documents/store.js";
+import { productLine } from "../documents/seed.js";
 
 type IntegrationInfo = { key: string; label: string; description: string; infoUrl: string | null };
 
@@ -252,7 +254,64 @@ function seedLogs(): void {
   ];
 }
 
+type InboundLog = {
+  id: number;
+  companyId: number;
+  action: string;
+  transactionStatus: string;
+  transactionId: string;
+  senderId: string;
+  supplierName: string | null;
+  supplierId: number | null;
+  documentType: string;
+  transactionError: string | null;
+  documentId: number | null;
+  /** The received invoice's content, when it arrived whole: what a purchase is made from. */
+  content: { number: string; amount: number; description: string } | null;
+};
+
+let inboundLogs: InboundLog[] = [];
+
+function seedInbound(): void {
+  const log = (fields: Partial<InboundLog> & Pick<InboundLog, "id" | "transactionStatus">): InboundLog => ({
+    companyId: 1,
+    action: "receive",
+    transactionId: `tx-${String(7000 + fields.id)}`,
+    senderId: `0106:5000${String(fields.id)}`,
+    supplierName: null,
+    supplierId: null,
+    documentType: "invoice",
+    transactionError: null,
+    documentId: null,
+    content: null,
+    ...fields,
+  });
+  inboundLogs = [
+    log({
+      id: 1,
+      transactionStatus: "completed",
+      supplierName: "Contoso Components",
+      supplierId: 4,
+      documentId: 2002,
+    }),
+    log({
+      id: 2,
+      transactionStatus: "completed",
+      supplierName: "Northwind Supplies Ltd",
+      supplierId: 3,
+      content: { number: "NW-88120", amount: 240, description: "Printer paper, 40 reams" },
+    }),
+    log({
+      id: 3,
+      transactionStatus: "error",
+      transactionError: "The document could not be read: no invoice lines.",
+    }),
+    log({ id: 4, transactionStatus: "in_progress", supplierName: "Northwind Supplies Ltd", supplierId: 3 }),
+  ];
+}
+
 function seedPeppol(): void {
+  seedInbound();
   peppolRegistered = new Set([1]);
   const statuses = ["completed", "completed", "error", "in_progress", "start"];
   peppolLogs = statuses.map((status, index) => ({
@@ -537,6 +596,108 @@ function connectorRuns(context: RequestContext) {
 }
 
 export const integrationRoutes: Route[] = [
+  {
+    method: "GET",
+    path: "/api/v1/report/peppol-inbound",
+    handler: (context) => {
+      const session = adminSession(context);
+      if (!session) return;
+      const own = inboundLogs.filter((log) => log.companyId === session.company.id);
+      const ours = session.company.id === 1;
+      sendJson(context.response, 200, {
+        kpis: {
+          received30d: ours ? 28 : 0,
+          prevReceived30d: ours ? 24 : 0,
+          error30d: own.filter((log) => log.transactionStatus === "error").length,
+          queued30d: own.filter((log) => log.transactionStatus === "in_progress").length,
+          received7d: ours ? 6 : 0,
+          receivedToday: ours ? 1 : 0,
+          uniqueSuppliers30d: new Set(own.map((log) => log.supplierId).filter((id) => id !== null)).size,
+        },
+        successRate30d: ours ? 96.4 : 0,
+        successRateDelta: ours ? -2.345 : 0,
+        totalUniqueSenders: new Set(own.map((log) => log.senderId)).size,
+        receivedAmount30d: ours ? 18250.4 : 0,
+        peppolCredits: ours ? 312 : null,
+        logs: own.map(({ companyId: _company, content, ...log }) => ({ ...log, hasData: content !== null })),
+      });
+    },
+  },
+  {
+    method: "POST",
+    path: "/api/v1/report/peppol-inbound/:id/create-purchase",
+    handler: (context) => {
+      const session = adminSession(context);
+      if (!session) return;
+      const log = inboundLogs.find(
+        (entry) => entry.id === Number(context.params.id) && entry.companyId === session.company.id,
+      );
+      if (!log) {
+        sendError(context.response, 404, "This received e-invoice does not exist.");
+        return;
+      }
+      if (log.documentId !== null) {
+        sendError(context.response, 409, "A purchase was already made from this e-invoice.");
+        return;
+      }
+      if (log.content === null || log.supplierId === null) {
+        sendError(
+          context.response,
+          422,
+          "This e-invoice arrived without its content, so no purchase can be made from it.",
+        );
+        return;
+      }
+      const draft = createDraft("purchase", new Date().toISOString().slice(0, 10));
+      writeDraft(draft, {
+        documentNumber: log.content.number,
+        accountId: log.supplierId,
+        currency: "EUR",
+        dateDocument: draft.dateDocument,
+        fields: {},
+        lines: [
+          productLine({
+            description: log.content.description,
+            priceUnit: log.content.amount.toFixed(2),
+            taxCodeId: "21",
+          }),
+        ],
+      });
+      log.documentId = draft.id;
+      sendJson(context.response, 200, { id: draft.id });
+    },
+  },
+  {
+    method: "GET",
+    path: "/api/v1/report/peppol-outbound",
+    handler: (context) => {
+      const session = adminSession(context);
+      if (!session) return;
+      const action = context.url.searchParams.get("action") ?? "";
+      const own = peppolLogs.filter((log) => log.companyId === session.company.id);
+      const ours = session.company.id === 1;
+      sendJson(context.response, 200, {
+        kpis: {
+          sent30d: ours ? 40 : 0,
+          prevSent30d: ours ? 31 : 0,
+          error30d: own.filter((log) => log.transactionStatus === "error").length,
+          sent7d: ours ? 9 : 0,
+          sentToday: ours ? 2 : 0,
+          uniqueReceivers30d: new Set(own.map((log) => log.receiverId)).size,
+          avgSeconds: ours ? 96 : 0,
+        },
+        successRate30d: ours ? 97.5 : 0,
+        successRateDelta: ours ? 1.2 : 0,
+        invoicedCustomersCount: new Set(own.map((log) => log.customerName)).size,
+        sentAmount30d: ours ? 52310 : 0,
+        peppolCredits: ours ? 312 : null,
+        actions: [...new Set(own.map((log) => String(log.action)))],
+        logs: own
+          .filter((log) => action === "" || log.action === action)
+          .map(({ companyId: _company, ...log }) => log),
+      });
+    },
+  },
   {
     method: "GET",
     path: "/api/v1/report/integration-connectors",

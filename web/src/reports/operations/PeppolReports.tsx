@@ -1,0 +1,324 @@
+import { useMutation } from "@tanstack/react-query";
+import { Link, useNavigate, useSearch } from "@tanstack/react-router";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { toApiError } from "../../foundation/api/apiError";
+import { apiFetch } from "../../foundation/api/apiFetch";
+import { formatMoney } from "../../foundation/format/numberFormat";
+import { HeaderActions } from "../../foundation/navigation/HeaderActions";
+import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { Alert } from "../../foundation/ui/Badge";
+import { useFlash } from "../../foundation/ui/ToastProvider";
+import { useReportQuery } from "../api/reports";
+import { rowsAt, type ReportAnswer } from "../model/answerPaths";
+import { addressSearch, type ReportSearch } from "../model/reportParams";
+import { StatCard } from "../scheme/StatCard";
+import { averageMinutes, successRateLine, transactionStatusClass } from "./eInvoicing";
+
+const text = (value: unknown) =>
+  typeof value === "string" || typeof value === "number" ? String(value) : "";
+const figure = (answer: ReportAnswer | undefined, key: string) => {
+  const kpis = answer?.kpis as Record<string, unknown> | undefined;
+  return text(kpis?.[key]) || "0";
+};
+const credits = (value: unknown) => (value === null || value === undefined ? "—" : text(value));
+
+function StatusBadge({ status }: { status: string }) {
+  return <span className={`badge ${transactionStatusClass(status)}`}>{status || "—"}</span>;
+}
+
+/** Received e-invoices: the network's figures and the log, with a purchase made from a whole one. */
+export function PeppolInboundReport() {
+  const { t } = useTranslation();
+  const flash = useFlash();
+  usePageTitle("PEPPOL inbound report");
+  const report = useReportQuery("peppol-inbound", {});
+  const [failure, setFailure] = useState<string | null>(null);
+  const create = useMutation({
+    mutationFn: async (id: string) => {
+      const answer = await apiFetch(
+        `/api/v1/report/peppol-inbound/${encodeURIComponent(id)}/create-purchase`,
+        {
+          method: "POST",
+        },
+      );
+      if (!answer.ok) throw toApiError(answer, await answer.json().catch(() => undefined));
+    },
+    onMutate: () => setFailure(null),
+    onSuccess: () => {
+      flash.success("peppol_purchase_created", "Purchase created from the received e-invoice.");
+      void report.refetch();
+    },
+    onError: (error) => setFailure(error.message),
+  });
+  const answer = report.data;
+  const logs = rowsAt(answer, "logs");
+
+  return (
+    <div className="report-page d-grid gap-3">
+      <HeaderActions>
+        <Link className="btn btn-outline-secondary" to="/report/peppol-outbound">
+          {t("label.outbound_arrow", "Outbound →")}
+        </Link>
+      </HeaderActions>
+      {report.error !== null ? (
+        <Alert tone="error">{report.error.message}</Alert>
+      ) : answer === undefined ? (
+        <p className="text-muted">{t("label.loading", "Loading…")}</p>
+      ) : (
+        <>
+          <div className="row g-3">
+            <StatCard
+              label={t("label.received_30d", "Received (30d)")}
+              value={figure(answer, "received30d")}
+              sub={`${t("label.prev", "prev: ")}${figure(answer, "prevReceived30d")}`}
+            />
+            <StatCard
+              label={t("label.success_rate_30d", "Success rate (30d)")}
+              value={`${text(answer.successRate30d) || "0"}%`}
+              sub={successRateLine(Number(answer.successRateDelta ?? 0))}
+            />
+            <StatCard label={t("label.errors_30d", "Errors (30d)")} value={figure(answer, "error30d")} />
+            <StatCard label={t("label.queued_30d", "Queued (30d)")} value={figure(answer, "queued30d")} />
+            <StatCard label={t("label.received_7d", "Received (7d)")} value={figure(answer, "received7d")} />
+            <StatCard
+              label={t("label.received_today", "Received today")}
+              value={figure(answer, "receivedToday")}
+            />
+            <StatCard
+              label={t("label.unique_suppliers_30d", "Unique suppliers (30d)")}
+              value={figure(answer, "uniqueSuppliers30d")}
+            />
+            <StatCard
+              label={t("label.total_unique_senders", "Total unique senders")}
+              value={text(answer.totalUniqueSenders) || "0"}
+            />
+            <StatCard
+              label={t("label.received_amount_30d", "Received amount (30d)")}
+              value={formatMoney(answer.receivedAmount30d ?? 0)}
+            />
+            <StatCard
+              label={t("label.peppol_credits", "PEPPOL credits")}
+              value={credits(answer.peppolCredits)}
+            />
+          </div>
+          {failure !== null && <Alert tone="error">{failure}</Alert>}
+          <div className="card">
+            <div className="card-header fw-medium">
+              {t("label.received_e_invoices", "Received e-invoices")}
+            </div>
+            <div className="table-responsive">
+              <table className="table table-sm align-middle mb-0">
+                <thead>
+                  <tr>
+                    <th scope="col">{t("label.action", "Action")}</th>
+                    <th scope="col">{t("label.status", "Status")}</th>
+                    <th scope="col">{t("label.transaction_id", "Transaction ID")}</th>
+                    <th scope="col">{t("label.sender", "Sender")}</th>
+                    <th scope="col">{t("label.supplier", "Supplier")}</th>
+                    <th scope="col">{t("label.doc_type", "Doc type")}</th>
+                    <th scope="col">{t("label.error", "Error")}</th>
+                    <th scope="col">{t("label.purchase", "Purchase")}</th>
+                  </tr>
+                </thead>
+                <tbody>
+                  {logs.length === 0 ? (
+                    <tr>
+                      <td colSpan={8} className="text-muted text-center py-4">
+                        {t("label.no_log_entries", "No log entries found.")}
+                      </td>
+                    </tr>
+                  ) : (
+                    logs.map((log) => {
+                      const id = text(log.id);
+                      const creating = create.isPending && create.variables === id;
+                      return (
+                        <tr key={id} className={log.transactionError ? "table-danger" : undefined}>
+                          <td>
+                            <span className="badge text-bg-light">{text(log.action)}</span>
+                          </td>
+                          <td>
+                            <StatusBadge status={text(log.transactionStatus)} />
+                          </td>
+                          <td className="font-monospace small">{text(log.transactionId)}</td>
+                          <td className="font-monospace small">{text(log.senderId)}</td>
+                          <td>
+                            {text(log.supplierName) || "—"}
+                            {text(log.supplierId) !== "" && (
+                              <div className="small text-muted">{text(log.supplierId)}</div>
+                            )}
+                          </td>
+                          <td>{text(log.documentType)}</td>
+                          <td className="small text-danger">{text(log.transactionError)}</td>
+                          <td>
+                            {text(log.documentId) !== "" ? (
+                              <Link
+                                to="/documents/$type/edit/$id"
+                                params={{ type: "purchase", id: text(log.documentId) }}
+                              >
+                                {t("label.view_purchase", "View purchase")}
+                              </Link>
+                            ) : log.hasData === true ? (
+                              <button
+                                type="button"
+                                className="btn btn-sm btn-primary"
+                                disabled={creating}
+                                onClick={() => create.mutate(id)}
+                              >
+                                {creating
+                                  ? t("label.creating", "Creating…")
+                                  : t("label.create_purchase", "Create purchase")}
+                              </button>
+                            ) : (
+                              "—"
+                            )}
+                          </td>
+                        </tr>
+                      );
+                    })
+                  )}
+                </tbody>
+              </table>
+            </div>
+          </div>
+        </>
+      )}
+    </div>
+  );
+}
+
+/** Sent e-invoices: the network's figures and the log, narrowed to one action. */
+export function PeppolOutboundReport() {
+  const { t } = useTranslation();
+  const navigate = useNavigate();
+  usePageTitle("PEPPOL outbound report");
+  const search = useSearch({ strict: false }) as ReportSearch;
+  const report = useReportQuery("peppol-outbound", search);
+  const answer = report.data;
+  const logs = rowsAt(answer, "logs");
+  const actions = Array.isArray(answer?.actions) ? answer.actions.map(String) : [];
+
+  return (
+    <div className="report-page d-grid gap-3">
+      <HeaderActions>
+        <Link className="btn btn-outline-secondary" to="/report/peppol-inbound">
+          {t("label.inbound_arrow", "← Inbound")}
+        </Link>
+      </HeaderActions>
+      {report.error !== null ? (
+        <Alert tone="error">{report.error.message}</Alert>
+      ) : answer === undefined ? (
+        <p className="text-muted">{t("label.loading", "Loading…")}</p>
+      ) : (
+        <>
+          <div className="row g-3">
+            <StatCard
+              label={t("label.sent_30d", "Sent (30d)")}
+              value={figure(answer, "sent30d")}
+              sub={`${t("label.prev", "prev: ")}${figure(answer, "prevSent30d")}`}
+            />
+            <StatCard
+              label={t("label.success_rate_30d", "Success rate (30d)")}
+              value={`${text(answer.successRate30d) || "0"}%`}
+              sub={successRateLine(Number(answer.successRateDelta ?? 0))}
+            />
+            <StatCard label={t("label.errors_30d", "Errors (30d)")} value={figure(answer, "error30d")} />
+            <StatCard label={t("label.sent_7d", "Sent (7d)")} value={figure(answer, "sent7d")} />
+            <StatCard label={t("label.sent_today", "Sent today")} value={figure(answer, "sentToday")} />
+            <StatCard
+              label={t("label.unique_receivers_30d", "Unique receivers (30d)")}
+              value={figure(answer, "uniqueReceivers30d")}
+            />
+            <StatCard
+              label={t("label.avg_processing_time", "Avg processing time")}
+              value={averageMinutes(
+                Number((answer.kpis as Record<string, unknown> | undefined)?.avgSeconds ?? 0),
+              )}
+            />
+            <StatCard
+              label={t("label.invoiced_customers", "Invoiced customers")}
+              value={text(answer.invoicedCustomersCount) || "0"}
+            />
+            <StatCard
+              label={t("label.sent_amount_30d", "Sent amount (30d)")}
+              value={formatMoney(answer.sentAmount30d ?? 0)}
+            />
+            <StatCard
+              label={t("label.peppol_credits", "PEPPOL credits")}
+              value={credits(answer.peppolCredits)}
+            />
+          </div>
+          <div className="d-flex align-items-center gap-2">
+            <label className="small text-muted mb-0" htmlFor="peppol-action">
+              {t("label.filter_by_action", "Filter by action:")}
+            </label>
+            <select
+              id="peppol-action"
+              className="form-select form-select-sm w-auto"
+              value={text(search.action)}
+              onChange={(event) =>
+                void navigate({
+                  to: ".",
+                  search: (previous: Record<string, unknown>) =>
+                    addressSearch({ ...previous, action: event.target.value } as ReportSearch),
+                })
+              }
+            >
+              <option value="">{t("label.all", "All")}</option>
+              {actions.map((action) => (
+                <option key={action} value={action}>
+                  {action}
+                </option>
+              ))}
+            </select>
+          </div>
+          <div className="card">
+            <div className="table-responsive">
+              <table className="table table-sm align-middle mb-0">
+                <thead>
+                  <tr>
+                    <th scope="col">{t("label.date", "Date")}</th>
+                    <th scope="col">{t("label.action", "Action")}</th>
+                    <th scope="col">{t("label.status", "Status")}</th>
+                    <th scope="col">{t("label.document", "Document")}</th>
+                    <th scope="col">{t("label.customer", "Customer")}</th>
+                    <th scope="col">{t("label.receiver", "Receiver")}</th>
+                    <th scope="col">{t("label.error", "Error")}</th>
+                  </tr>
+                </thead>
+                <tbody>
+                  {logs.length === 0 ? (
+                    <tr>
+                      <td colSpan={7} className="text-muted text-center py-4">
+                        {t("label.no_log_entries", "No log entries found.")}
+                      </td>
+                    </tr>
+                  ) : (
+                    logs.map((log) => (
+                      <tr key={text(log.id)} className={log.transactionError ? "table-danger" : undefined}>
+                        <td className="text-nowrap">{text(log.createdOn)}</td>
+                        <td>
+                          <span className="badge text-bg-light">{text(log.action)}</span>
+                        </td>
+                        <td>
+                          <StatusBadge status={text(log.transactionStatus)} />
+                        </td>
+                        <td>
+                          {text(log.documentTitle)}
+                          <div className="small text-muted">{text(log.documentType)}</div>
+                        </td>
+                        <td>{text(log.customerName)}</td>
+                        <td className="font-monospace small">{text(log.receiverId)}</td>
+                        <td className="small text-danger">{text(log.transactionError)}</td>
+                      </tr>
+                    ))
+                  )}
+                </tbody>
+              </table>
+            </div>
+          </div>
+        </>
+      )}
+    </div>
+  );
+}
