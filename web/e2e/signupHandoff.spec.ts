@@ -89,6 +89,9 @@ test("a deep link wakes the app at once, and a wrong verifier is refused", async
   const pending = await page.evaluate(() =>
     JSON.parse(sessionStorage.getItem("qv_signup_handoff") ?? "null"),
   );
+  // The app's own poll (every 8 s) would finish the sign-in by itself once the browser has
+  // registered; time stands still in the app until the right link arrives, so only a link can.
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
   await registerInBrowser(browser, url);
 
   const wrong = await request.post(`${apiOrigin}/api/v1/auth/handoff/exchange`, {
@@ -103,6 +106,7 @@ test("a deep link wakes the app at once, and a wrong verifier is refused", async
   );
   await page.waitForTimeout(500);
   await expect(page).toHaveURL(/\/auth\/login/);
+  await page.clock.resume();
   await page.evaluate(
     (id) =>
       (window as unknown as { __deepLink: (link: string) => void }).__deepLink(

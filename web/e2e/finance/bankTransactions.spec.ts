@@ -28,11 +28,12 @@ test("transactions across statements narrow by direction, match state and accoun
   await page.getByRole("group", { name: "Match state" }).getByRole("button", { name: "Reconciled" }).click();
   await expect(page).toHaveURL(/matched=matched/);
   await page.getByLabel("All accounts").selectOption({ label: "ING · NL91INGB0001234567" });
+  await expect(page).toHaveURL(/bankAccountId=/);
   await expect(page.getByRole("row").nth(1)).toContainText("Already reconciled");
-  for (const row of await page.getByRole("row").filter({ hasText: "Already reconciled" }).all()) {
-    await expect(row).toContainText("-");
-    await expect(row.getByRole("link", { name: "ING" })).toBeVisible();
-  }
+  // Every row shown is money paid out from the ING account (checked on the settled list, not row by row).
+  const reconciled = page.getByRole("row").filter({ hasText: "Already reconciled" });
+  await expect(reconciled.filter({ hasNotText: "-" })).toHaveCount(0);
+  await expect(reconciled.filter({ hasNot: page.getByRole("link", { name: "ING" }) })).toHaveCount(0);
 
   await page.getByRole("button", { name: "Clear filters" }).click();
   await expect(page).not.toHaveURL(/flow=|matched=|bankAccountId=/);

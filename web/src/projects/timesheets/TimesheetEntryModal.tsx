@@ -48,7 +48,7 @@ export function TimesheetEntryModal({
 
   if (entryId !== null && !entry.isSuccess) {
     return (
-      <Modal show onHide={onClose} title={title} size="lg" backdrop="static">
+      <Modal show onHide={onClose} title={title} size="lg">
         {entry.isError ? (
           <Alert tone="error">{entry.error.message}</Alert>
         ) : (
@@ -134,7 +134,7 @@ function EntryForm({ title, entryId, initial, modifiedOn, onClose }: EntryFormPr
   );
 
   return (
-    <Modal show onHide={onClose} title={title} size="lg" backdrop="static" footer={footer}>
+    <Modal show onHide={onClose} title={title} size="lg" footer={footer}>
       <form
         onSubmit={(event) => {
           event.preventDefault();
