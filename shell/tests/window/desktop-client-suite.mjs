@@ -979,6 +979,48 @@ await test("a document list's CSV export is saved into the downloads folder unde
   }
 });
 
+await test("a bank connects through the provider's dialog, whose script the window loads from the service", async () => {
+  const d = await signedInSession();
+  await d.navigate("app://localhost/finance/bank-feeds");
+  await click(d, "xpath", "//button[normalize-space()='Connect a bank']");
+  await waitFor(
+    "the provider's dialog",
+    () => d.execute("return !!document.querySelector('[role=dialog][aria-label=\"Bank connection stand-in\"]');"),
+    20000,
+  );
+  await click(d, "xpath", "//button[normalize-space()='Connect Harbor Test Bank']");
+  await waitFor(
+    "the connected toast",
+    async () => (await pageText(d)).includes("Bank connected. Now choose where each account's transactions go."),
+    10000,
+  );
+  assert.equal(await d.execute("return document.querySelectorAll('[role=dialog][aria-label=\"Bank connection stand-in\"]').length;"), 0);
+  assert.equal(await d.execute("return sessionStorage.getItem('kestrane.plaidLink');"), null);
+  assert.match(await pageText(d), /Harbor Test Bank/);
+  assert.equal(await d.execute("return location.pathname;"), "/finance/bank-feeds");
+});
+
+await test("the fixed-asset schedule's CSV, made in the page, is saved into the downloads folder", async () => {
+  const downloads = mkdtempSync(join(tmpdir(), "schedule-downloads-"));
+  const userDirs = join(process.env.XDG_CONFIG_HOME ?? tmpdir(), "user-dirs.dirs");
+  writeFileSync(userDirs, `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  try {
+    const d = await signedInSession();
+    await d.navigate("app://localhost/fixed-assets/schedule");
+    await waitFor("the schedule", () => d.execute("return !!document.querySelector('table[aria-label=\"Asset schedule\"] tbody tr');"), 30000);
+    const year = await d.execute("return document.querySelector('input')?.value?.slice(0, 4) ?? null;");
+    await click(d, "xpath", "//button[normalize-space()='Export CSV']");
+    await waitFor("the saved schedule", () => readdirSync(downloads).some((name) => name.endsWith(".csv") && statSync(join(downloads, name)).size > 0), 15000);
+    const [name] = readdirSync(downloads);
+    assert.match(name, /^fixed-asset-schedule-\d{4}-\d{2}-\d{2}-\d{4}-\d{2}-\d{2}\.csv$/, `saved as ${name} (year ${year})`);
+    assert.match(readFileSync(join(downloads, name), "utf8"), /^Grand total;/m);
+    assert.equal(await d.execute("return location.pathname;"), "/fixed-assets/schedule");
+  } finally {
+    rmSync(userDirs, { force: true });
+    rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
 await test("Send on WhatsApp hands the share link to the system's handler and the window stays on the document", async () => {
   writeFileSync(opened, "");
   const d = await signedInSession();
