@@ -234,6 +234,20 @@ await test("a switched-off printer ends in the error toast and the print dialog"
   );
 });
 
+await test("a USB or serial printer and a scale are named as things the desktop app does not reach", async () => {
+  const d = await session();
+  await withTillPrinting(d);
+  const printers =
+    "The desktop app prints to network receipt printers. Choose a network printer on the register, or open the POS in Chrome or Edge for a USB or serial printer.";
+  assert.deepEqual(await drive(d, "directDeviceMessages"), {
+    usbAccess: false,
+    serialAccess: false,
+    usb: printers,
+    serial: printers,
+    scale: "The desktop app cannot read a scale. Type the weight, or open the POS in Chrome or Edge to read it.",
+  });
+});
+
 await test("the network printer dialog finds the printer by the sweep, proposes 48 columns and prints the test", async () => {
   const d = await session();
   await withTillPrinting(d);

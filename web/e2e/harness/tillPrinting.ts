@@ -5,10 +5,16 @@ import { createRoot } from "react-dom/client";
 import { flushSync } from "react-dom";
 import { NetworkPrinterDialog } from "../../src/pos/printing/NetworkPrinterDialog";
 import { openCashDrawer, printSlip } from "../../src/pos/printing/printFlow";
-import { charactersPerLine, printBytes, storeNetworkPrinter } from "../../src/pos/printing/printJobs";
+import {
+  charactersPerLine,
+  connectPrinter,
+  printBytes,
+  storeNetworkPrinter,
+} from "../../src/pos/printing/printJobs";
 import { ReceiptSlip } from "../../src/pos/printing/ReceiptSlip";
 import { fixtureBootstrap, fixtureSale } from "../../src/pos/printing/receiptFixture";
 import type { PosPrinter } from "../../src/pos/till/tillDevice";
+import { openScale } from "../../src/pos/weighing/openScale";
 
 const network = { receiptPrinter: "network", printerBaudRate: 9600, cashDrawer: true } as const;
 
@@ -50,6 +56,22 @@ const tillPrinting = {
     if (seen.errors.length === 0) await openCashDrawer(network, deps);
     internals.invoke = invoke;
     return seen;
+  },
+
+  /** What a cashier is told here when the register wants a USB or serial printer, or reads a scale. */
+  async directDeviceMessages() {
+    const messageOf = (attempt: Promise<unknown>) =>
+      attempt.then(
+        () => "connected",
+        (error: unknown) => (error instanceof Error ? error.message : String(error)),
+      );
+    return {
+      usbAccess: "usb" in navigator,
+      serialAccess: "serial" in navigator,
+      usb: await messageOf(connectPrinter({ connection: "usb", baudRate: 9600 })),
+      serial: await messageOf(connectPrinter({ connection: "serial", baudRate: 9600 })),
+      scale: await messageOf(openScale({ baudRate: 9600, request: null }, () => {}, true)),
+    };
   },
 
   /** Opens the network printer dialog and walks it as a cashier does; answers what it showed and kept. */
