@@ -104,6 +104,52 @@ const till = {
       });
       return { pending: outcome.pending, online: outcome.online, authErrors: errors };
     }),
+  /**
+   * Completes `count` sales of the named products one after another, each timed from the checkout
+   * until its order is durable on the device (the queue's transaction has completed). Nothing is sent.
+   */
+  timeCompletes: (count: number, names: string[]) =>
+    attempt(async () => {
+      const catalog = await tillApi.catalog();
+      const lines = names.map((name) => {
+        const product = catalog.products.find((entry) => entry.name === name);
+        if (!product) throw new Error(`no product ${name}`);
+        return cartLineFromProduct(product);
+      });
+      const bootstrap = await cacheGet<PosBootstrap>("bootstrap");
+      const times: number[] = [];
+      for (let index = 0; index < count; index += 1) {
+        const current = (await cacheGet<OpenSales>(OPEN_SALES_KEY)) ?? startOpenSales(newOrigin());
+        const openSales = updateActiveSale(current, (sale) => ({ ...sale, lines }));
+        await cachePut(OPEN_SALES_KEY, openSales);
+        const started = performance.now();
+        await checkoutSale(
+          { lines, payments: [{ method: "cash", amount: 0, tendered: null }] },
+          { bootstrap, openSales, cashierId: 1, cashierName: "Mia Cashier" },
+        );
+        times.push(performance.now() - started);
+      }
+      return times;
+    }),
+  /** Sends everything queued, as many syncs as it takes; answers the time and what is left. */
+  timeSyncAll: () =>
+    attempt(async () => {
+      const started = performance.now();
+      let pending = Infinity;
+      for (let round = 0; round < 100 && pending > 0; round += 1) {
+        const outcome = await runOrderSync({
+          currentDevice: getPosDevice,
+          onAuthError: () => {},
+          refusedPairings: new Set(),
+        });
+        if (!outcome.online || outcome.pending >= pending) {
+          pending = outcome.pending;
+          break;
+        }
+        pending = outcome.pending;
+      }
+      return { ms: performance.now() - started, pending };
+    }),
   queued: async () =>
     (await listQueuedOrders()).map((entry) => ({ number: entry.order.number, state: entry.state })),
   openSaleLines: async () =>
