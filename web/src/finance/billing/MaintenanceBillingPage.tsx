@@ -209,16 +209,12 @@ export function MaintenanceBillingPage() {
                       { size: preview.batchSize },
                     )}
                   </p>
-                  <div
-                    className="progress mb-2"
-                    role="progressbar"
+                  <progress
+                    className="client-update-progress w-100 mb-2"
                     aria-label={t("label.run_progress", "Run progress")}
-                    aria-valuemin={0}
-                    aria-valuemax={100}
-                    aria-valuenow={percent}
-                  >
-                    <div className="progress-bar" style={{ width: `${String(percent)}%` }} />
-                  </div>
+                    max={100}
+                    value={percent}
+                  />
                   {progress !== null ? (
                     <p className="small mb-2" aria-live="polite">
                       {t(
