@@ -165,7 +165,7 @@ test("display modes and the language persist across a reload", async ({ page, re
 test("the page remounts only when the language really changes", async ({ page, request }) => {
   await storeSession(page, await tokenFor(request, users.admin), 11);
   await page.evaluate(() => localStorage.setItem("qv_lang", "en"));
-  await page.goto("/finance/expenses");
+  await page.goto("/report/picklist");
   const marked = page.getByTestId("not-built-page");
   await expect(marked).toBeVisible();
   await marked.evaluate((element) => element.setAttribute("data-mark", "first-render"));

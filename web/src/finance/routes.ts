@@ -3,7 +3,6 @@ import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
-import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import {
   ledgerAccountsSearchDefaults,
   ledgerAccountsSearchSchema,
@@ -27,6 +26,7 @@ import {
   bankTransactionsSearchSchema,
 } from "./bankTransactions/bankTransactionsSearch";
 import { statementSearchDefaults, statementSearchSchema } from "./reconciliation/reconciliationSearch";
+import { expensesSearchDefaults, expensesSearchSchema } from "./expenses/expensesSearch";
 
 const bankStatementTimelineRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -109,14 +109,14 @@ const financeBankTransactionsRoute = createRoute({
 const financeDemandRunsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/demand-runs",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./billing/MaintenanceBillingPage"), "MaintenanceBillingPage"),
 });
 const financeExpensesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/expenses",
-  component: notBuiltPage,
-  validateSearch: listSearchSchema,
-  search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  component: lazyRouteComponent(() => import("./expenses/ExpensesPage"), "ExpensesPage"),
+  validateSearch: expensesSearchSchema,
+  search: { middlewares: [stripSearchParams(expensesSearchDefaults)] },
 });
 const financeJournalEntriesRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -229,7 +229,10 @@ const financeTaxReportSectionsCreateRoute = createRoute({
 const financeUnidentifiedReceiptsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/unidentified-receipts",
-  component: notBuiltPage,
+  component: lazyRouteComponent(
+    () => import("./expenses/UnidentifiedReceiptsPage"),
+    "UnidentifiedReceiptsPage",
+  ),
 });
 const financeVatCodesRoute = createRoute({
   getParentRoute: () => rootRoute,

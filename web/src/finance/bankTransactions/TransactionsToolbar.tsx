@@ -1,4 +1,5 @@
 import { useTranslation } from "react-i18next";
+import { Segmented } from "../../foundation/ui/Segmented";
 import { PeriodPicker } from "../../reports/blocks/PeriodPicker";
 import { presetForRange, presetLabel, presetRange } from "../../reports/blocks/datePresets";
 import { transactionAccountLabel, type TransactionFilters } from "../model/bankTransactionFilters";
@@ -11,36 +12,6 @@ export type TransactionsToolbarProps = {
   onChange: (change: Partial<TransactionFilters>) => void;
   onClear: () => void;
 };
-
-type Segment<Value extends string> = { value: Value; label: string };
-
-function Segmented<Value extends string>({
-  label,
-  segments,
-  value,
-  onChange,
-}: {
-  label: string;
-  segments: Segment<Value>[];
-  value: Value;
-  onChange: (value: Value) => void;
-}) {
-  return (
-    <div className="btn-group btn-group-sm" role="group" aria-label={label}>
-      {segments.map((segment) => (
-        <button
-          key={segment.value}
-          type="button"
-          className={`btn ${segment.value === value ? "btn-secondary" : "btn-outline-secondary"}`}
-          aria-pressed={segment.value === value}
-          onClick={() => onChange(segment.value)}
-        >
-          {segment.label}
-        </button>
-      ))}
-    </div>
-  );
-}
 
 /** The period, direction, match state and account of the bank-transactions list. */
 export function TransactionsToolbar({
