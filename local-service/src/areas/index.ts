@@ -77,6 +77,7 @@ import { fixedAssets } from "./fixedAssets/routes.js";
 import { budgeting } from "./budgeting/routes.js";
 import { expenses } from "./expenses/routes.js";
 import { society } from "./society/routes.js";
+import { tally } from "./tally/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -162,4 +163,5 @@ export const areas: RouteModule[] = [
   budgeting,
   expenses,
   society,
+  tally,
 ];

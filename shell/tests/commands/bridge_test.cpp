@@ -280,5 +280,23 @@ TEST(HttpFetchArguments, MethodMustBeAnHttpToken) {
     EXPECT_EQ(plain.value().method, "GET");
 }
 
+// Both time-outs are read in milliseconds; without them neither applies.
+TEST(HttpFetchArguments, ReadTheConnectionAndWholeExchangeTimeOuts) {
+    const auto both = commands::read_fetch_arguments(
+        CommandArgs("http.fetch",
+                    R"({"url":"http://localhost:9000/","connectTimeout":15000,"timeout":60000})"));
+    ASSERT_TRUE(both.ok());
+    EXPECT_EQ(both.value().connect_timeout_ms, 15000);
+    EXPECT_EQ(both.value().timeout_ms, 60000);
+    const auto none = commands::read_fetch_arguments(
+        CommandArgs("http.fetch", R"({"url":"http://localhost:9000/"})"));
+    ASSERT_TRUE(none.ok());
+    EXPECT_FALSE(none.value().connect_timeout_ms.has_value());
+    EXPECT_FALSE(none.value().timeout_ms.has_value());
+    const auto negative = commands::read_fetch_arguments(
+        CommandArgs("http.fetch", R"({"url":"http://localhost:9000/","timeout":-1})"));
+    EXPECT_FALSE(negative.ok());
+}
+
 }  // namespace
 }  // namespace kestrane::testing_support

@@ -19,15 +19,19 @@ import {
 import { createRequire } from "node:module";
 import { deflateSync } from "node:zlib";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { createServer } from "node:net";
+import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
 
 import {
   Driver,
+  alive,
   invoke,
+  kill,
   ready,
   runCase,
+  Skipped,
   sleep,
   stopAll,
   stopAllOnExit,
@@ -46,10 +50,14 @@ const results = [];
 
 stopAllOnExit();
 
-// DESKTOP_CASES (a pattern) runs only the cases whose names match it.
+// DESKTOP_CASES (a pattern) runs only the cases whose names match it; DESKTOP_SKIP (a
+// pattern) leaves out those whose names match it.
 const only = process.env.DESKTOP_CASES ? new RegExp(process.env.DESKTOP_CASES) : null;
+const skip = process.env.DESKTOP_SKIP ? new RegExp(process.env.DESKTOP_SKIP) : null;
 const test = (name, body) =>
-  only !== null && !only.test(name) ? Promise.resolve() : runCase(results, name, body);
+  (only !== null && !only.test(name)) || skip?.test(name)
+    ? Promise.resolve()
+    : runCase(results, name, body);
 
 // A session on the client's first page, once its title bar is drawn.
 async function session() {
@@ -1062,6 +1070,73 @@ await test("an account's quick call and e-mail go to the system's handlers, are 
   assert.match(lines[0], /^tel:\+?\d+$/);
   assert.equal(lines[1], "mailto:accounts@acme-retail.example");
   assert.equal(await d.execute("return location.href;"), "app://localhost/account/view/1");
+});
+
+// TallyPrime's fixed address is http://localhost:9000. The suite's script runs this case in a
+// network namespace of its own when it can (TALLY_NETWORK=namespace); otherwise the stand-in
+// takes loopback port 9000 when it is free, and the case is skipped when it is not.
+async function tallyStandIn() {
+  if (process.env.TALLY_NETWORK !== "namespace") {
+    const free = await new Promise((resolve) => {
+      const probe = createServer();
+      probe.once("error", () => resolve(false));
+      probe.listen(9000, "127.0.0.1", () => probe.close(() => resolve(true)));
+    });
+    if (!free) {
+      throw new Skipped("port 9000 is taken on this computer and no network namespace of our own is available (run as root)");
+    }
+  }
+  const script = join(dirname(serviceScript), "testing", "tallyPrime", "main.js");
+  const child = track(spawn(process.execPath, [script, "--port", "9000", "--host", "127.0.0.1"], { stdio: "ignore" }));
+  await waitFor("the TallyPrime stand-in", async () => {
+    const answer = await fetch("http://127.0.0.1:9000/__stand-in/mode", { method: "POST", body: "normal" }).catch(() => null);
+    return answer?.ok === true;
+  });
+  return child;
+}
+
+async function waitForText(d, what, text, timeout = 20000) {
+  await waitFor(what, async () => (await pageText(d)).includes(text), timeout);
+}
+
+await test("Tally: through the shell's HTTP client the import lists the companies, previews, imports twice and names a stopped server", async () => {
+  const standIn = await tallyStandIn();
+  await freshService();
+  const d = await signedInSession();
+  await d.navigate("app://localhost/extensions/tally-import");
+  await click(d, "xpath", "//button[normalize-space()='Connect to Tally']");
+  await waitForText(d, "the open companies", "Companies open in Tally");
+  const text = await pageText(d);
+  assert.ok(text.includes("Mehta & Sons Traders") && text.includes("Kaveri Textiles Pvt Ltd"), text);
+
+  await click(d, "xpath", "//li[span[normalize-space()='Mehta & Sons Traders']]//button[normalize-space()='Check what would import']");
+  await waitForText(d, "the preview", "What would import — Mehta & Sons Traders");
+  const preview = await pageText(d);
+  for (const line of [
+    "8 accounts map onto your chart of accounts automatically.",
+    "2 of Tally’s own built-in accounts would be skipped.",
+    "Festival Provisions (1)",
+    "Branch Expenses Pune (2)",
+  ]) {
+    assert.ok(preview.includes(line), `${line}\n---\n${preview}`);
+  }
+
+  await click(d, "xpath", "//button[normalize-space()='Import customers and suppliers']");
+  await waitForText(d, "the first import's toast", "3 added, 0 updated.");
+  await waitFor("the step to finish", () => d.execute("return !document.body.innerText.includes('Working…');"));
+  await click(d, "xpath", "//button[normalize-space()='Import customers and suppliers']");
+  await waitForText(d, "the second import's toast", "0 added, 3 updated.");
+  assert.ok((await pageText(d)).includes("Bharat Traders"));
+
+  kill(standIn.pid);
+  await waitFor("the stand-in stopped", () => !alive(standIn.pid), 5000);
+  await waitFor("the step to finish", () => d.execute("return !document.body.innerText.includes('Working…');"));
+  await click(d, "xpath", "//button[normalize-space()='Connect to Tally']");
+  await waitForText(
+    d,
+    "the could-not-reach message",
+    'Could not reach Tally at http://localhost:9000. Check that TallyPrime is running and that F12 → Configure → Data Synchronization → "Set as Server" is enabled.',
+  );
 });
 
 stopAll();

@@ -257,6 +257,9 @@ export async function ready(d) {
 // Runs one test case: records it in `results` ({name, time, failure?}),
 // prints it, and always awaits `cleanUp` afterwards (by default: every
 // session and process the case started is stopped).
+/** Thrown by a case that cannot run here; it is reported as skipped with the note. */
+export class Skipped extends Error {}
+
 export async function runCase(results, name, body, cleanUp = stopSessionsAndProcesses) {
   const startedAt = Date.now();
   try {
@@ -264,6 +267,11 @@ export async function runCase(results, name, body, cleanUp = stopSessionsAndProc
     results.push({ name, time: Date.now() - startedAt });
     console.log(`ok   ${name}`);
   } catch (error) {
+    if (error instanceof Skipped) {
+      results.push({ name, time: Date.now() - startedAt, skipped: error.message });
+      console.log(`skip ${name}: ${error.message}`);
+      return;
+    }
     results.push({ name, time: Date.now() - startedAt, failure: error.stack ?? String(error) });
     console.log(`FAIL ${name}\n${error.stack ?? error}`);
   } finally {
@@ -273,17 +281,19 @@ export async function runCase(results, name, body, cleanUp = stopSessionsAndProc
 
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 
-// results: [{name, time (ms), failure?}]
+// results: [{name, time (ms), failure?, skipped?}]
 export function writeJunit(path, suite, results) {
   const failures = results.filter((r) => r.failure).length;
+  const skipped = results.filter((r) => r.skipped).length;
   writeFileSync(
     path,
-    `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="${suite}" tests="${results.length}" failures="${failures}">\n` +
+    `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="${suite}" tests="${results.length}" failures="${failures}" skipped="${skipped}">\n` +
       results
         .map(
           (r) =>
             `  <testcase classname="${suite}" name="${escape(r.name)}" time="${r.time / 1000}">` +
             (r.failure ? `<failure message="${escape(r.failure.split("\n")[0])}">${escape(r.failure)}</failure>` : "") +
+            (r.skipped ? `<skipped message="${escape(r.skipped)}"/>` : "") +
             "</testcase>",
         )
         .join("\n") +

@@ -51,7 +51,7 @@ const budgetingCostCentersRoute = createRoute({
 const extensionsTallyImportRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "extensions/tally-import",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./tally/TallyPage"), "TallyPage"),
 });
 const financeBankFeedsRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -13,6 +13,8 @@ constexpr int default_redirect_limit = 20;
 
 struct Exchange {
     const std::atomic<bool>* cancelled = nullptr;
+    std::size_t max_body = default_max_response_bytes;
+    bool too_large = false;
     int status = 0;
     std::string status_text;
     HttpHeaders headers;
@@ -45,6 +47,10 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
     auto* exchange = static_cast<Exchange*>(user);
+    if (size * count > exchange->max_body - exchange->body.size()) {
+        exchange->too_large = true;
+        return 0;  // ends the transfer
+    }
     exchange->body.insert(exchange->body.end(), data, data + size * count);
     return size * count;
 }
@@ -104,6 +110,7 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
         }
         Exchange exchange;
         exchange.cancelled = &cancelled;
+        exchange.max_body = request.max_response_bytes;
         std::unique_ptr<curl_slist, ListDeleter> header_list;
         for (const auto& [name, value] : request.headers) {
             if (name.find_first_of("\r\n:") != std::string::npos ||
@@ -116,6 +123,16 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
             header_list.reset(curl_slist_append(header_list.release(), line.c_str()));
         }
         CURL* handle = curl.get();
+        // The name is pinned to the loopback addresses, so a hosts file or resolver
+        // that says otherwise cannot send the request off this computer.
+        std::unique_ptr<curl_slist, ListDeleter> pinned;
+        if (admitted.value().host == "localhost") {
+            const std::string entry =
+                "localhost:" + std::to_string(admitted.value().port_or_default()) +
+                ":127.0.0.1,[::1]";
+            pinned.reset(curl_slist_append(nullptr, entry.c_str()));
+            curl_easy_setopt(handle, CURLOPT_RESOLVE, pinned.get());
+        }
         curl_easy_setopt(handle, CURLOPT_URL, target.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
@@ -135,6 +152,9 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
         if (request.connect_timeout_ms) {
             curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, *request.connect_timeout_ms);
         }
+        if (request.timeout_ms) {
+            curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, *request.timeout_ms);
+        }
         curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
         curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
@@ -146,6 +166,10 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
         const CURLcode code = curl_easy_perform(handle);
         if (cancelled.load()) {
             return Error{"The request was cancelled."};
+        }
+        if (exchange.too_large) {
+            return Error{"The answer is larger than " + std::to_string(request.max_response_bytes) +
+                         " bytes."};
         }
         if (code != CURLE_OK) {
             return Error{std::string("The request failed: ") + curl_easy_strerror(code)};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,13 +19,18 @@ namespace kestrane::commands {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// An answer's body is held in memory whole, so it is capped.
+constexpr std::size_t default_max_response_bytes = std::size_t{64} * 1024 * 1024;
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
     HttpHeaders headers;
     std::vector<std::uint8_t> body;
     std::optional<long> connect_timeout_ms;
+    std::optional<long> timeout_ms;       // the whole exchange; no limit when absent
     std::optional<int> max_redirections;  // 20 when absent
+    std::size_t max_response_bytes = default_max_response_bytes;
 };
 
 struct HttpResponse {
@@ -40,7 +46,8 @@ struct HttpResponse {
 bool is_http_token(std::string_view text);
 
 // Blocks until the answer is in, the request fails, or `cancelled` is set.
-// No proxy is used: the scope only admits this computer.
+// No proxy is used: the scope only admits this computer, and "localhost" is
+// always reached on the loopback addresses, whatever the resolver says.
 Result<HttpResponse> perform_http_request(const HttpRequest& request,
                                           const context::UrlScope& scope,
                                           const std::atomic<bool>& cancelled);

@@ -195,6 +195,13 @@ Result<HttpRequest> read_fetch_arguments(const CommandArgs& args) {
         }
         request.connect_timeout_ms = static_cast<long>(ms.value());
     }
+    if (args.given("timeout")) {
+        auto ms = args.id("timeout");
+        if (!ms) {
+            return ms.error();
+        }
+        request.timeout_ms = static_cast<long>(ms.value());
+    }
     if (args.given("maxRedirections")) {
         auto count = args.id("maxRedirections");
         if (!count) {

@@ -140,3 +140,53 @@ async function openChannel<T>(
   const close = await listen<T>(`${plugin}://channel/${id}`, onMessage);
   return { id, close };
 }
+
+/** One request to a server on this computer; the shell refuses every other address. */
+export type LocalHttpRequest = {
+  url: string;
+  method?: string;
+  headers?: [string, string][];
+  body?: string;
+  /** Milliseconds to wait for the connection. */
+  connectTimeout?: number;
+};
+
+export type LocalHttpResponse = {
+  status: number;
+  url: string;
+  headers: [string, string][];
+  text: string;
+};
+
+type FetchHead = { status: number; url: string; headers: [string, string][]; rid: number };
+
+function chunkBytes(chunk: unknown): Uint8Array {
+  if (chunk instanceof Uint8Array) return chunk;
+  if (chunk instanceof ArrayBuffer) return new Uint8Array(chunk);
+  if (Array.isArray(chunk)) return Uint8Array.from(chunk as number[]);
+  throw new Error("The shell answered a body piece that is not bytes.");
+}
+
+/**
+ * Sends the request through the shell's HTTP client and reads the whole answer, decoded as
+ * UTF-8. Rejects with the shell's message when the address is refused or nothing answers.
+ */
+export async function fetchLocal(request: LocalHttpRequest): Promise<LocalHttpResponse> {
+  const rid = await invoke<number>("http.fetch", {
+    url: request.url,
+    method: request.method ?? "GET",
+    headers: request.headers ?? [],
+    ...(request.body === undefined ? {} : { body: Array.from(new TextEncoder().encode(request.body)) }),
+    ...(request.connectTimeout === undefined ? {} : { connectTimeout: request.connectTimeout }),
+  });
+  const head = await invoke<FetchHead>("http.fetch_send", { rid });
+  const pieces: Uint8Array[] = [];
+  for (;;) {
+    const piece = chunkBytes(await invoke<unknown>("http.fetch_read_body", { rid: head.rid }));
+    if (piece.length === 0) break;
+    pieces.push(piece);
+  }
+  const decoder = new TextDecoder("utf-8");
+  const text = pieces.map((piece) => decoder.decode(piece, { stream: true })).join("") + decoder.decode();
+  return { status: head.status, url: head.url, headers: head.headers, text };
+}
