@@ -75,6 +75,7 @@ import { stores } from "./stores/routes.js";
 import { loans } from "./loans/routes.js";
 import { fixedAssets } from "./fixedAssets/routes.js";
 import { budgeting } from "./budgeting/routes.js";
+import { bills } from "./bills/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -158,4 +159,5 @@ export const areas: RouteModule[] = [
   loans,
   fixedAssets,
   budgeting,
+  bills,
 ];
