@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../../foundation/format/dateFormat";
-import { formatMoney } from "../../../foundation/format/numberFormat";
+import { formatNumber } from "../../../foundation/format/numberFormat";
 import { Alert, Badge } from "../../../foundation/ui/Badge";
 import { Button } from "../../../foundation/ui/Button";
 import type { BillsPreview } from "../api/billImport";
@@ -31,7 +31,7 @@ export function ReviewStep({ preview, working, onBack, onImport }: ReviewStepPro
           {
             count,
             total: preview.billCount,
-            amount: formatMoney(preview.amountToImport),
+            amount: formatNumber(preview.amountToImport),
             currency: preview.currency,
           },
         )}{" "}
@@ -105,8 +105,8 @@ export function ReviewStep({ preview, working, onBack, onImport }: ReviewStepPro
                 </td>
                 <td>{bill.billNumber}</td>
                 <td>{formatDate(bill.date)}</td>
-                <td className="text-end">{formatMoney(bill.total)}</td>
-                {open && <td className="text-end">{formatMoney(bill.amountToImport)}</td>}
+                <td className="text-end">{formatNumber(bill.total)}</td>
+                {open && <td className="text-end">{formatNumber(bill.amountToImport)}</td>}
                 <td>
                   <StatusBadge status={billImportStatusBadges[bill.status]} />
                   {bill.warnings.map((warning, warningIndex) => (
