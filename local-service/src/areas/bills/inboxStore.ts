@@ -10,8 +10,6 @@ export type InboxBook = {
   emails: StoredEmail[];
   /** When the e-mails that arrived last are read (ms since the epoch). */
   readAt: number;
-  /** Senders whose e-mail is imported without asking, by address. */
-  rememberedSenders: Map<string, number>;
 };
 
 const books = new Map<number, InboxBook>();
@@ -21,7 +19,7 @@ export function inboxOf(request: IncomingMessage, now = Date.now()): InboxBook {
   const companyId = Number(request.headers["x-company-id"]) || 0;
   let book = books.get(companyId);
   if (book === undefined) {
-    book = { emails: inboxSeed(), readAt: now + readingMs, rememberedSenders: new Map() };
+    book = { emails: inboxSeed(), readAt: now + readingMs };
     books.set(companyId, book);
   }
   return book;

@@ -39,7 +39,7 @@ describe("bills inbox", () => {
   });
 
   it("reads an arrived e-mail into a draft purchase once its time has come", () => {
-    const book = { emails: inboxSeed(), readAt: 1_000, rememberedSenders: new Map() };
+    const book = { emails: inboxSeed(), readAt: 1_000 };
     advanceReading(book, 999);
     expect(book.emails[0]?.status).toBe("received");
     advanceReading(book, 1_000);

@@ -95,10 +95,8 @@ async function accept(context: RequestContext): Promise<void> {
   if (body.rememberSender && body.supplierId === null) {
     return sendError(context.response, 422, "Choose the supplier to remember this sender for.");
   }
+  // Remembering the sender only changes how later e-mail from it is treated; none arrives here.
   processEmail(email, body.supplierId);
-  if (body.rememberSender && body.supplierId !== null) {
-    inboxOf(context.request).rememberedSenders.set(email.from.toLowerCase(), body.supplierId);
-  }
   sendJson(context.response, 200, emailRow(email));
 }
 

@@ -38,14 +38,16 @@ export function ChooseStep({ mode, file, working, onMode, onFile, onCancel, onCo
   ];
   return (
     <>
-      <h2 className="h5">{t("label.bill_import_what_become", "What should the bills become?")}</h2>
+      <h2 className="h5" id="bill-import-mode-title">
+        {t("label.bill_import_what_become", "What should the bills become?")}
+      </h2>
       <p>
         {t(
           "label.bill_import_what_become_help",
           "Pick the one that matches how you are moving your books. If you are also bringing opening balances, the wrong choice counts your payables or costs twice.",
         )}
       </p>
-      <div className="row g-3 mb-3" role="radiogroup">
+      <div className="row g-3 mb-3" role="radiogroup" aria-labelledby="bill-import-mode-title">
         {modes.map((choice) => (
           <div className="col-md-6" key={choice.value}>
             <label
