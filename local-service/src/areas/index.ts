@@ -78,6 +78,7 @@ import { budgeting } from "./budgeting/routes.js";
 import { expenses } from "./expenses/routes.js";
 import { society } from "./society/routes.js";
 import { tally } from "./tally/routes.js";
+import { bills } from "./bills/routes.js";
 
 /**
  * Every area of the service. A new area adds its folder under areas/ and one line here, in any
@@ -164,4 +165,5 @@ export const areas: RouteModule[] = [
   expenses,
   society,
   tally,
+  bills,
 ];

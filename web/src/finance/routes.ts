@@ -288,12 +288,12 @@ const paymentsPurchaseRoute = createRoute({
 const purchasesBillInboxRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "purchases/bill-inbox",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./bills/inbox/BillInboxPage"), "BillInboxPage"),
 });
 const purchasesImportBillsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "purchases/import-bills",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./bills/import/ImportBillsPage"), "ImportBillsPage"),
 });
 const settingsBankAccountsRoute = createRoute({
   getParentRoute: () => settingsRoute,
