@@ -10,7 +10,7 @@ import { contactsOfAccount, findContact } from "../contacts/store.js";
 import { readTypedAmount, userSeparators } from "./amounts.js";
 import type { StoredProject } from "./seed.js";
 import { flag, hoursOf, idParam, looseId, looseText, refuse, roundCents, signedIn } from "./shared.js";
-import { findProject, findProjectTask, isRunning, nextId, nowText, work } from "./store.js";
+import { findProject, findProjectTask, isRunning, nextId, nowText, rateOf, work } from "./store.js";
 
 const statuses = ["draft", "active", "completed", "inactive", "onhold"];
 const projectTypes = ["time_material", "fixed_fee", "non_billable"];
@@ -237,14 +237,6 @@ function nextCode(): string {
 }
 
 /** The rate an entry of the project is worth per hour. */
-function rateOf(project: StoredProject, taskId: number | null): number {
-  if (project.projectType !== "time_material") return 0;
-  const line = project.tasks.find((entry) => entry.taskId === taskId);
-  if (project.invoiceMethod === "task_hour")
-    return line?.taskHourlyRate ?? (taskId === null ? 0 : (findProjectTask(taskId)?.hourlyRate ?? 0));
-  return project.projectHourlyRate ?? 0;
-}
-
 /** Monday of the week of an ISO date. */
 function weekStart(date: string): string {
   const day = new Date(`${date}T00:00:00Z`);

@@ -139,3 +139,12 @@ export function minutesOf(entry: TimeEntry, now: number = Date.now()): number {
 
 /** Now as "YYYY-MM-DD HH:MM". */
 export const nowText = (now: Date = new Date()) => now.toISOString().slice(0, 16).replace("T", " ");
+
+/** The hourly rate the hours of a task on the project are worth. */
+export function rateOf(project: StoredProject, taskId: number | null, book: ProjectsState = work()): number {
+  if (project.projectType !== "time_material") return 0;
+  const line = project.tasks.find((entry) => entry.taskId === taskId);
+  if (project.invoiceMethod === "task_hour")
+    return line?.taskHourlyRate ?? findProjectTask(taskId, book)?.hourlyRate ?? 0;
+  return project.projectHourlyRate ?? 0;
+}
