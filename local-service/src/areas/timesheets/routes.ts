@@ -183,10 +183,9 @@ function copyRecent(
 const options = <T extends { id: number; name: string }>(items: readonly T[]) =>
   items.map(({ id, name }) => ({ id, name }));
 
+/** The timesheet views and entries; the hours live in the projects' book, which that area resets. */
 export const timesheets: RouteModule = {
   name: "timesheets",
-  // The hours live in the projects' book, which that area's reset restores.
-  reset: () => undefined,
   routes: [
     {
       method: "GET",
