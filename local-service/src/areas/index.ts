@@ -70,6 +70,7 @@ import { companyAdministrations } from "./settings/subCompanies.js";
 import { hr } from "./hr/routes.js";
 import { timesheets } from "./timesheets/routes.js";
 import { projectsArea } from "./projects/routes.js";
+import { projectReports } from "./reports/projectReportRoutes.js";
 import { administration } from "./administration/routes.js";
 import { stores } from "./stores/routes.js";
 import { loans } from "./loans/routes.js";
@@ -157,6 +158,7 @@ export const areas: RouteModule[] = [
   hr,
   timesheets,
   projectsArea,
+  projectReports,
   administration,
   stores,
   loans,

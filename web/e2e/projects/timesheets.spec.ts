@@ -15,8 +15,8 @@ type Entry = {
   teamId: number | null;
   timeAdded: number;
 };
-const design = { projectId: 501, taskId: 601, teamId: 701 };
-const warehouse = { projectId: 503, taskId: 604, teamId: 702 };
+const design = { projectId: 1, taskId: 1, teamId: 1 };
+const rollout = { projectId: 3, taskId: 3, teamId: 1 };
 
 let token = "";
 
@@ -57,7 +57,7 @@ test("the week grid creates a day from a typed duration, ignores the same value,
 }) => {
   await addEntries(request, [{ ...design, dateAdded: monday, timeAdded: 60 }]);
   await page.goto(`/timesheet?date=${monday}`);
-  const tuesdayCell = page.getByLabel("Website relaunch / Design, Tue 10");
+  const tuesdayCell = page.getByLabel("Web shop relaunch / Design, Tue 10");
   await expect(tuesdayCell).toHaveValue("");
   const writes = recordWrites(page);
 
@@ -67,33 +67,33 @@ test("the week grid creates a day from a typed duration, ignores the same value,
   await tuesdayCell.fill("1h30");
   await tuesdayCell.press("Tab");
   expect((await posted).postDataJSON()).toEqual({
-    projectId: "501",
-    taskId: "601",
-    teamId: "701",
+    projectId: "1",
+    taskId: "1",
+    teamId: "1",
     dateAdded: tuesday,
     timeAdded: 90,
     billingType: "week",
   });
   await expect(tuesdayCell).toHaveValue("1h 30m");
-  await expect(page.getByRole("row", { name: /Website relaunch/ })).toContainText("2h 30m");
+  await expect(page.getByRole("row", { name: /Web shop relaunch/ })).toContainText("2h 30m");
 
   await tuesdayCell.fill("1.5");
   await tuesdayCell.press("Tab");
   await expect(tuesdayCell).toHaveValue("1h 30m");
   expect(writes).toHaveLength(1);
 
-  const wednesdayCell = page.getByLabel("Website relaunch / Design, Wed 11");
+  const wednesdayCell = page.getByLabel("Web shop relaunch / Design, Wed 11");
   await wednesdayCell.fill("45");
   await wednesdayCell.press("Enter");
   await expect(wednesdayCell).toHaveValue("45m");
 
   await page
-    .getByRole("row", { name: /Website relaunch/ })
+    .getByRole("row", { name: /Web shop relaunch/ })
     .getByRole("button", { name: "Actions" })
     .click();
   await page.getByText("Remove row").click();
   const question = page.getByRole("dialog", { name: "Remove timesheet row" });
-  await expect(question).toContainText("Remove all entries for Website relaunch / Design this week?");
+  await expect(question).toContainText("Remove all entries for Web shop relaunch / Design this week?");
   await question.getByRole("button", { name: "Remove" }).click();
   await expect(page.getByText("No timesheets this week.")).toBeVisible();
   await expect(page.getByText("Timesheet successfully deleted.")).toHaveCount(3);
@@ -104,7 +104,7 @@ test("the day list ticks one customer's entries and pages 120 entries", async ({
   await addEntries(
     request,
     Array.from({ length: 120 }, (_, index) => ({
-      ...(index % 2 === 0 ? design : warehouse),
+      ...(index % 2 === 0 ? design : rollout),
       dateAdded: tuesday,
       timeAdded: 30,
     })),
@@ -112,8 +112,10 @@ test("the day list ticks one customer's entries and pages 120 entries", async ({
   await page.goto(`/timesheet?view=day&date=${tuesday}`);
   const ticks = page.getByRole("checkbox", { name: /Tick for an invoice/ });
   await expect(ticks).toHaveCount(50);
-  const acme = page.getByRole("checkbox", { name: "Tick for an invoice: Website relaunch / Design" });
-  const bharat = page.getByRole("checkbox", { name: "Tick for an invoice: Warehouse app / Build" });
+  const acme = page.getByRole("checkbox", { name: "Tick for an invoice: Web shop relaunch / Design" });
+  const bharat = page.getByRole("checkbox", {
+    name: "Tick for an invoice: ERP roll-out / Project management",
+  });
   await acme.first().check();
   await expect(bharat.first()).toBeDisabled();
   await expect(page.getByText("1 ticked · 30m")).toBeVisible();
@@ -136,10 +138,10 @@ test("the day list ticks one customer's entries and pages 120 entries", async ({
 test("the month shows three entries a day and opens the day from the rest", async ({ page, request }) => {
   await addEntries(request, [
     { ...design, dateAdded: tuesday, timeAdded: 60 },
-    { projectId: 501, taskId: 602, teamId: 702, dateAdded: tuesday, timeAdded: 30 },
-    { ...warehouse, dateAdded: tuesday, timeAdded: 45 },
-    { projectId: 504, taskId: 605, teamId: null, dateAdded: tuesday, timeAdded: 15 },
-    { projectId: 505, taskId: 606, teamId: 702, dateAdded: tuesday, timeAdded: 120 },
+    { projectId: 1, taskId: 2, teamId: 1, dateAdded: tuesday, timeAdded: 30 },
+    { ...rollout, dateAdded: tuesday, timeAdded: 45 },
+    { projectId: 2, taskId: 4, teamId: null, dateAdded: tuesday, timeAdded: 15 },
+    { projectId: 5, taskId: 5, teamId: 2, dateAdded: tuesday, timeAdded: 120 },
   ]);
   await page.goto("/timesheet?view=month&month=2031-06");
   await expect(page.locator(".ts-cal__cell.is-outside").first()).toBeVisible();
@@ -152,8 +154,8 @@ test("the month shows three entries a day and opens the day from the rest", asyn
 });
 
 test("resetting the corrections filters also clears the search", async ({ page }) => {
-  await page.goto("/timesheet/corrections?accountId=3&search=ERP");
-  await expect(page.getByRole("cell", { name: /ERP rollout/ }).first()).toBeVisible();
+  await page.goto("/timesheet/corrections?accountId=2&search=ERP");
+  await expect(page.getByRole("cell", { name: /ERP roll-out/ }).first()).toBeVisible();
   await page.getByRole("button", { name: "Reset filters" }).click();
   await expect(page).toHaveURL(/\/timesheet\/corrections$/);
   await expect(
@@ -185,7 +187,7 @@ test.describe("on a phone", () => {
   }) => {
     await addEntries(request, [{ ...design, dateAdded: tuesday, timeAdded: 30 }]);
     await page.goto(`/timesheet/mobile?date=${tuesday}`);
-    await expect(page.getByText("Website relaunch")).toBeVisible();
+    await expect(page.getByText("Web shop relaunch")).toBeVisible();
     await swipe(page, 240, 200);
     await expect(page).toHaveURL(new RegExp(`date=${tuesday}`));
     await swipe(page, 240, 180);
@@ -194,14 +196,14 @@ test.describe("on a phone", () => {
     await swipe(page, 180, 240);
     await expect(page).toHaveURL(new RegExp(`date=${tuesday}`));
 
-    await page.getByRole("button", { name: /Website relaunch/ }).click();
+    await page.getByRole("button", { name: /Web shop relaunch/ }).click();
     await page.getByRole("button", { name: "+8:00" }).click();
     await page.getByRole("button", { name: "+0:15" }).click();
     await expect(page.getByTestId("mobile-draft")).toHaveText("8h 45m");
     const saved = page.waitForRequest((sent) => sent.method() === "PUT");
     await page.getByRole("button", { name: "Save" }).click();
     expect((await saved).postDataJSON()).toEqual({ timeAdded: 525 });
-    await expect(page.getByRole("button", { name: /Website relaunch/ })).toContainText("8h 45m");
+    await expect(page.getByRole("button", { name: /Web shop relaunch/ })).toContainText("8h 45m");
   });
 });
 

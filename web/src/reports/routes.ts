@@ -155,7 +155,7 @@ const reportProfitAndLossRoute = createRoute({
 const reportProjectsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/projects",
-  component: notBuiltPage,
+  component: schemeRoute,
   validateSearch: reportSearch("/report/projects"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/projects"))] },
 });
@@ -221,7 +221,7 @@ const reportTaxReturnRoute = createRoute({
 const reportTimesheetsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/timesheets",
-  component: notBuiltPage,
+  component: schemeRoute,
   validateSearch: reportSearch("/report/timesheets"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/timesheets"))] },
 });

@@ -33,21 +33,28 @@ import {
   writeDraft,
 } from "./store.js";
 import { bookedTotals, lineNet } from "./totals.js";
-import { findProject, findProjectTask, timesheetEntries as projectHours } from "../projects/store.js";
+import { findProject, findProjectTask, isRunning, workOf, type ProjectsState } from "../projects/store.js";
 
-/** Hours that can be invoiced: the documents' own and those logged on projects. */
-function invoiceableHours(): TimesheetEntry[] {
-  const logged = projectHours().flatMap((entry) => {
-    const project = findProject(entry.projectId);
-    if (entry.customerId === null || project === undefined || !entry.billable || entry.billed) return [];
-    const task = entry.taskId === null ? undefined : findProjectTask(entry.taskId);
+/** Hours that can be invoiced: the documents' own and the company's finished hours logged on projects. */
+function invoiceableHours(book: ProjectsState): TimesheetEntry[] {
+  const logged = book.entries.flatMap((entry) => {
+    const project = findProject(entry.projectId, book);
+    if (
+      entry.customerId === null ||
+      project === undefined ||
+      !entry.billable ||
+      entry.billed ||
+      isRunning(entry)
+    )
+      return [];
+    const task = findProjectTask(entry.taskId, book);
     return [
       {
         id: entry.id,
         accountId: entry.customerId,
         date: entry.date,
         description: entry.description ?? task?.name ?? project.projectName,
-        hours: entry.minutes / 60,
+        hours: (entry.billableMinutes ?? entry.minutes ?? 0) / 60,
         rate: task?.hourlyRate ?? project.projectHourlyRate ?? 0,
         project: project.projectName,
       },
@@ -276,7 +283,9 @@ export const documents: RouteModule = {
       const account = findAccount(Number(query(context, "accountId")));
       const ids = query(context, "timesheetIds").split(",").map(Number);
       const grouping = query(context, "grouping");
-      const entries = invoiceableHours().filter(
+      const book = workOf(context);
+      if (book === null) return;
+      const entries = invoiceableHours(book).filter(
         (entry) => ids.includes(entry.id) && entry.accountId === account?.id,
       );
       if (!account || entries.length === 0) {

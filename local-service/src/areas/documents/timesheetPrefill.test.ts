@@ -1,13 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
-import { timesheetEntries } from "../projects/store.js";
+import { companyWork, isRunning } from "../projects/store.js";
 
 const { call } = signedInServer();
 
 describe("invoicing hours logged on projects", () => {
   it("fills the invoice lines from project hours, and refuses hours already billed", async () => {
-    const open = timesheetEntries().filter(
-      (entry) => entry.billable && !entry.billed && entry.customerId !== null,
+    const open = companyWork(1).entries.filter(
+      (entry) => entry.billable && !entry.billed && entry.customerId !== null && !isRunning(entry),
     );
     const first = open[0];
     expect(first).toBeDefined();
@@ -20,9 +20,9 @@ describe("invoicing hours logged on projects", () => {
     expect(answer.status).toBe(200);
     const lines = answer.body.lines as Array<{ quantity: string; timesheetIds: string }>;
     expect(lines.map((line) => line.timesheetIds)).toEqual(same.map((entry) => String(entry.id)));
-    expect(Number(lines[0]?.quantity)).toBeCloseTo(first.minutes / 60, 5);
+    expect(Number(lines[0]?.quantity)).toBeCloseTo((first.minutes ?? 0) / 60, 5);
 
-    const billed = timesheetEntries().find((entry) => entry.billed && entry.customerId !== null);
+    const billed = companyWork(1).entries.find((entry) => entry.billed && entry.customerId !== null);
     if (billed === undefined) return;
     const refused = await call(
       "GET",

@@ -4,9 +4,18 @@ import { answerList, readListQuery, type ListShape } from "../../http/listQuery.
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { findAccount } from "../accounts/store.js";
-import type { StoredApproval, TimesheetEntry } from "./seed.js";
+import type { StoredApproval, TimeEntry } from "./seed.js";
 import { idParam, looseId, looseText, refuse, signedIn } from "./shared.js";
-import { findApproval, findProject, findProjectTask, findTeam, nextId, nowText, projects } from "./store.js";
+import {
+  findApproval,
+  findProject,
+  findProjectTask,
+  findTeam,
+  isRunning,
+  nextId,
+  nowText,
+  work,
+} from "./store.js";
 
 // Approvals of hours by the customer, and the hours that can still be approved or invoiced.
 
@@ -38,10 +47,10 @@ const listRow = (approval: StoredApproval) => ({
   approvalDate: approval.approvalDate,
 });
 
-const projectName = (entry: TimesheetEntry) => findProject(entry.projectId)?.projectName ?? null;
-const taskName = (entry: TimesheetEntry) =>
+const projectName = (entry: TimeEntry) => findProject(entry.projectId)?.projectName ?? null;
+const taskName = (entry: TimeEntry) =>
   entry.taskId === null ? null : (findProjectTask(entry.taskId)?.name ?? null);
-const teamName = (entry: TimesheetEntry) =>
+const teamName = (entry: TimeEntry) =>
   entry.teamId === null ? null : (findTeam(entry.teamId)?.name ?? null);
 
 /** "2h 30m" for 150 minutes. */
@@ -50,7 +59,7 @@ const durationText = (minutes: number) =>
 
 type Period = { projectId: number | null; dateFrom: string | null; dateTo: string | null };
 
-const inPeriod = (entry: TimesheetEntry, period: Period) =>
+const inPeriod = (entry: TimeEntry, period: Period) =>
   (period.projectId === null || entry.projectId === period.projectId) &&
   (period.dateFrom === null || entry.date >= period.dateFrom) &&
   (period.dateTo === null || entry.date <= period.dateTo);
@@ -69,13 +78,13 @@ function periodOf(params: URLSearchParams): Period {
 }
 
 /** Hours of a customer that can go into a new approval: not in one, not invoiced, not running. */
-const approvable = (entry: TimesheetEntry, accountId: number) =>
-  entry.customerId === accountId && entry.approvalId === null && !entry.billed && !entry.running;
+const approvable = (entry: TimeEntry, accountId: number) =>
+  entry.customerId === accountId && entry.approvalId === null && !entry.billed && !isRunning(entry);
 
 /** Hours that can still be invoiced: not invoiced, not running, and logged on a task. */
-const invoiceable = (entry: TimesheetEntry) => !entry.billed && !entry.running && entry.taskId !== null;
+const invoiceable = (entry: TimeEntry) => !entry.billed && !isRunning(entry) && entry.taskId !== null;
 
-const byDate = (a: TimesheetEntry, b: TimesheetEntry) => a.date.localeCompare(b.date) || a.id - b.id;
+const byDate = (a: TimeEntry, b: TimeEntry) => a.date.localeCompare(b.date) || a.id - b.id;
 
 const createBody = z.object({
   accountId: looseId,
@@ -152,10 +161,10 @@ const pdfText = (text: string) =>
 
 /** A one-page PDF listing the approval's hours. */
 function approvalPdf(approval: StoredApproval): Buffer {
-  const rows = projects.entries
-    .filter((entry) => entry.approvalId === approval.id)
+  const rows = work()
+    .entries.filter((entry) => entry.approvalId === approval.id)
     .sort(byDate)
-    .map((entry) => `${entry.date}  ${projectName(entry) ?? ""}  ${durationText(entry.minutes)}`);
+    .map((entry) => `${entry.date}  ${projectName(entry) ?? ""}  ${durationText(entry.minutes ?? 0)}`);
   const lines = [
     `Timesheet approval: ${approval.topic}`,
     `Status: ${approval.approvalStatus ?? "new"}`,
@@ -210,7 +219,7 @@ export const approvalRoutes: Route[] = [
       sendJson(
         context.response,
         200,
-        answerList(projects.approvals.map(listRow), readListQuery(context.url, approvalShape), approvalShape),
+        answerList(work().approvals.map(listRow), readListQuery(context.url, approvalShape), approvalShape),
       );
     }),
   },
@@ -220,8 +229,8 @@ export const approvalRoutes: Route[] = [
     handler: signedIn((context) => {
       const accountId = Number(context.url.searchParams.get("accountId") ?? "");
       const period = periodOf(context.url.searchParams);
-      const rows = projects.entries
-        .filter((entry) => approvable(entry, accountId) && inPeriod(entry, period))
+      const rows = work()
+        .entries.filter((entry) => approvable(entry, accountId) && inPeriod(entry, period))
         .sort(byDate)
         .map((entry) => ({
           id: entry.id,
@@ -270,7 +279,7 @@ export const approvalRoutes: Route[] = [
       const ids = [...new Set((body.timesheetIds ?? []).map(Number))];
       if (ids.length === 0) errors.timesheetIds = "Choose the hours to submit.";
       if (Object.keys(errors).length > 0 || !account) return refuse(context, errors);
-      const entries = ids.map((id) => projects.entries.find((entry) => entry.id === id));
+      const entries = ids.map((id) => work().entries.find((entry) => entry.id === id));
       if (entries.some((entry) => entry === undefined || !approvable(entry, account.id)))
         return sendJson(context.response, 409, {
           error:
@@ -293,7 +302,7 @@ export const approvalRoutes: Route[] = [
         note: null,
         hasSignature: false,
       };
-      projects.approvals.push(approval);
+      work().approvals.push(approval);
       for (const entry of entries) if (entry) entry.approvalId = approval.id;
       sendJson(context.response, 201, { id: approval.id, ...(emailError === null ? {} : { emailError }) });
     }),
@@ -312,14 +321,14 @@ export const approvalRoutes: Route[] = [
           note: approval.note,
           hasSignature: approval.hasSignature,
         },
-        timesheets: projects.entries
-          .filter((entry) => entry.approvalId === approval.id)
+        timesheets: work()
+          .entries.filter((entry) => entry.approvalId === approval.id)
           .sort(byDate)
           .map((entry) => ({
             id: entry.id,
             projectName: projectName(entry),
             date: entry.date,
-            time: durationText(entry.minutes),
+            time: durationText(entry.minutes ?? 0),
           })),
       });
     }),
@@ -330,8 +339,8 @@ export const approvalRoutes: Route[] = [
     handler: signedIn((context) => {
       const approval = approvalOf(context);
       if (!approval) return;
-      projects.approvals = projects.approvals.filter((entry) => entry.id !== approval.id);
-      for (const entry of projects.entries) if (entry.approvalId === approval.id) entry.approvalId = null;
+      work().approvals = work().approvals.filter((entry) => entry.id !== approval.id);
+      for (const entry of work().entries) if (entry.approvalId === approval.id) entry.approvalId = null;
       sendJson(context.response, 200, {});
     }),
   },
@@ -386,7 +395,7 @@ export const approvalRoutes: Route[] = [
       if (!invoiceOptions.billableHours.some((entry) => entry.value === scope))
         return sendError(context.response, 422, "Choose which hours to invoice.");
       const period: Period = { projectId: null, dateFrom: body.dateFrom, dateTo: body.dateTo };
-      const entries = projects.entries.filter(
+      const entries = work().entries.filter(
         (entry) =>
           invoiceable(entry) &&
           entry.billable &&
@@ -417,7 +426,7 @@ export const approvalRoutes: Route[] = [
       const dates = new Set((body.dates ?? []).filter((date) => isoDate.test(date)));
       if (dates.size === 0) return sendError(context.response, 422, "Select at least one timesheet.");
       let changed = 0;
-      for (const entry of projects.entries)
+      for (const entry of work().entries)
         if (entry.approvalId === approval.id && dates.has(entry.date) && entry.approved !== body.approved) {
           entry.approved = body.approved;
           changed += 1;
@@ -442,7 +451,7 @@ export const approvalRoutes: Route[] = [
         note: body.note,
         approvalDate: today(),
       });
-      for (const entry of projects.entries)
+      for (const entry of work().entries)
         if (entry.approvalId === approval.id) entry.approved = body.status === "approved";
       sendJson(context.response, 200, {});
     }),
@@ -458,8 +467,8 @@ export const approvalRoutes: Route[] = [
         return sendError(context.response, 404, "Approval not found.");
       const accountId = approval?.accountId ?? Number(params.get("accountId") ?? "");
       const period = periodOf(params);
-      const rows = projects.entries
-        .filter(
+      const rows = work()
+        .entries.filter(
           (entry) =>
             invoiceable(entry) &&
             entry.customerId === accountId &&
@@ -472,7 +481,7 @@ export const approvalRoutes: Route[] = [
           projectName: projectName(entry),
           taskName: taskName(entry),
           teamName: teamName(entry),
-          note: entry.note,
+          note: entry.description,
           minutes: entry.minutes,
           billable: entry.billable,
         }));

@@ -9,7 +9,7 @@ import { hr } from "../hr/store.js";
 import { readTypedAmount, userSeparators } from "./amounts.js";
 import { teamContactIds, type StoredMember, type StoredProjectTask, type StoredTeam } from "./seed.js";
 import { flag, idParam, looseId, looseText, refuse, signedIn, typedAmount } from "./shared.js";
-import { findProject, findProjectTask, findTeam, nextId, projects } from "./store.js";
+import { findProject, findProjectTask, findTeam, nextId, work } from "./store.js";
 
 // The task catalogue, the teams with their members and the tariff sync.
 
@@ -209,10 +209,10 @@ const syncBody = z.object({
  */
 function syncedTariff(contactId: number, projectId: number | null) {
   const project = projectId === null ? undefined : findProject(projectId);
-  const membership = projects.teams
-    .flatMap((team) => team.members.map((member) => ({ team, member })))
+  const membership = work()
+    .teams.flatMap((team) => team.members.map((member) => ({ team, member })))
     .find((entry) => entry.member.contactId === contactId);
-  const fallback = projects.teams.find((team) => team.isDefault)?.hourlyRate ?? null;
+  const fallback = work().teams.find((team) => team.isDefault)?.hourlyRate ?? null;
   return {
     id: contactId,
     memberHourlyRate:
@@ -234,7 +234,7 @@ export const catalogueRoutes: Route[] = [
       sendJson(
         context.response,
         200,
-        answerList(projects.tasks, readListQuery(context.url, taskShape), taskShape),
+        answerList(work().tasks, readListQuery(context.url, taskShape), taskShape),
       );
     }),
   },
@@ -251,9 +251,9 @@ export const catalogueRoutes: Route[] = [
       const { errors, fields } = readTask(body, userSeparators(username));
       if (refuseWithMessage(context, errors)) return;
       const task = { id: nextId(), ...fields };
-      projects.tasks.push(task);
+      work().tasks.push(task);
       if (body.addToAllProjects)
-        for (const project of projects.projects)
+        for (const project of work().projects)
           project.tasks.push({
             taskId: task.id,
             isBillable: task.taskBillableByDefault,
@@ -292,10 +292,10 @@ export const catalogueRoutes: Route[] = [
     handler: signedIn((context) => {
       const task = taskOf(context);
       if (!task) return;
-      if (projects.entries.some((entry) => entry.taskId === task.id))
+      if (work().entries.some((entry) => entry.taskId === task.id))
         return sendError(context.response, 409, "Hours are logged on this task, so it cannot be deleted.");
-      projects.tasks = projects.tasks.filter((entry) => entry.id !== task.id);
-      for (const project of projects.projects)
+      work().tasks = work().tasks.filter((entry) => entry.id !== task.id);
+      for (const project of work().projects)
         project.tasks = project.tasks.filter((line) => line.taskId !== task.id);
       sendJson(context.response, 200, {});
     }),
@@ -307,7 +307,7 @@ export const catalogueRoutes: Route[] = [
       sendJson(
         context.response,
         200,
-        answerList(projects.teams.map(teamRow), readListQuery(context.url, teamShape), teamShape),
+        answerList(work().teams.map(teamRow), readListQuery(context.url, teamShape), teamShape),
       );
     }),
   },
@@ -316,7 +316,7 @@ export const catalogueRoutes: Route[] = [
     path: "/api/v1/project-teams/export",
     handler: signedIn((context) => {
       const lines = [["Name", "Description", "Hourly rate", "Default"].join(",")];
-      for (const team of projects.teams)
+      for (const team of work().teams)
         lines.push(
           [team.name, team.description ?? "", team.hourlyRate ?? "", team.isDefault ? "yes" : "no"]
             .map(csvCell)
@@ -342,8 +342,8 @@ export const catalogueRoutes: Route[] = [
         isDefault: body.isDefault,
         members: [],
       };
-      if (team.isDefault) for (const other of projects.teams) other.isDefault = false;
-      projects.teams.push(team);
+      if (team.isDefault) for (const other of work().teams) other.isDefault = false;
+      work().teams.push(team);
       sendJson(context.response, 201, { id: team.id });
     }),
   },
@@ -366,7 +366,7 @@ export const catalogueRoutes: Route[] = [
       if (body.name === null) errors.name = "Enter the team's name.";
       const money = amounts(body, ["hourlyRate"] as const, userSeparators(username), errors);
       if (refuseWithMessage(context, errors)) return;
-      if (body.isDefault) for (const other of projects.teams) other.isDefault = false;
+      if (body.isDefault) for (const other of work().teams) other.isDefault = false;
       Object.assign(team, {
         name: body.name,
         description: body.description,
@@ -382,7 +382,7 @@ export const catalogueRoutes: Route[] = [
     handler: signedIn((context) => {
       const team = teamOf(context);
       if (!team) return;
-      projects.teams = projects.teams.filter((entry) => entry.id !== team.id);
+      work().teams = work().teams.filter((entry) => entry.id !== team.id);
       sendJson(context.response, 200, {});
     }),
   },

@@ -10,7 +10,7 @@ import { contactsOfAccount, findContact } from "../contacts/store.js";
 import { readTypedAmount, userSeparators } from "./amounts.js";
 import type { StoredProject } from "./seed.js";
 import { flag, hoursOf, idParam, looseId, looseText, refuse, roundCents, signedIn } from "./shared.js";
-import { findProject, findProjectTask, nextId, nowText, projects } from "./store.js";
+import { findProject, findProjectTask, isRunning, nextId, nowText, rateOf, work } from "./store.js";
 
 const statuses = ["draft", "active", "completed", "inactive", "onhold"];
 const projectTypes = ["time_material", "fixed_fee", "non_billable"];
@@ -185,7 +185,7 @@ const listRow = (project: StoredProject) => ({
   nameCode: `${project.projectName} ${project.projectCode ?? ""}`,
 });
 
-const liveProjects = () => projects.projects.filter((project) => !project.deleted);
+const liveProjects = () => work().projects.filter((project) => !project.deleted);
 
 /** The project of the address, or a 404 answer and undefined. */
 function projectOf(context: RequestContext): StoredProject | undefined {
@@ -210,7 +210,7 @@ const contactOptions = (accountId: number | null) =>
         }));
 
 const taskCatalogue = () =>
-  projects.tasks.map((task) => ({
+  work().tasks.map((task) => ({
     id: String(task.id),
     name: task.name,
     taskIsDefault: task.taskIsDefault,
@@ -229,22 +229,14 @@ const formOptions = () => ({
 });
 
 function nextCode(): string {
-  const taken = new Set(projects.projects.map((project) => project.projectCode));
-  for (let number = projects.projects.length + 1; ; number += 1) {
+  const taken = new Set(work().projects.map((project) => project.projectCode));
+  for (let number = work().projects.length + 1; ; number += 1) {
     const code = `P-${String(number).padStart(4, "0")}`;
     if (!taken.has(code)) return code;
   }
 }
 
 /** The rate an entry of the project is worth per hour. */
-function rateOf(project: StoredProject, taskId: number | null): number {
-  if (project.projectType !== "time_material") return 0;
-  const line = project.tasks.find((entry) => entry.taskId === taskId);
-  if (project.invoiceMethod === "task_hour")
-    return line?.taskHourlyRate ?? (taskId === null ? 0 : (findProjectTask(taskId)?.hourlyRate ?? 0));
-  return project.projectHourlyRate ?? 0;
-}
-
 /** Monday of the week of an ISO date. */
 function weekStart(date: string): string {
   const day = new Date(`${date}T00:00:00Z`);
@@ -280,12 +272,15 @@ function series(groups: Map<string, number>) {
 }
 
 function dashboardSection(project: StoredProject, section: string): unknown {
-  const entries = projects.entries.filter((entry) => entry.projectId === project.id && !entry.running);
+  const entries = work().entries.filter((entry) => entry.projectId === project.id && !isRunning(entry));
   if (section === "tiles") {
-    const sum = (chosen: typeof entries) => chosen.reduce((total, entry) => total + entry.minutes, 0);
+    const sum = (chosen: typeof entries) => chosen.reduce((total, entry) => total + (entry.minutes ?? 0), 0);
     const worth = (chosen: typeof entries) =>
       roundCents(
-        chosen.reduce((total, entry) => total + (entry.minutes / 60) * rateOf(project, entry.taskId), 0),
+        chosen.reduce(
+          (total, entry) => total + ((entry.minutes ?? 0) / 60) * rateOf(project, entry.taskId),
+          0,
+        ),
       );
     const billable = entries.filter((entry) => entry.billable);
     return {
@@ -304,7 +299,7 @@ function dashboardSection(project: StoredProject, section: string): unknown {
     const by = (key: (date: string) => string) => {
       const groups = new Map<string, number>();
       for (const entry of entries)
-        groups.set(key(entry.date), (groups.get(key(entry.date)) ?? 0) + entry.minutes);
+        groups.set(key(entry.date), (groups.get(key(entry.date)) ?? 0) + (entry.minutes ?? 0));
       return series(groups);
     };
     return {
@@ -382,7 +377,7 @@ export const projectRoutes: Route[] = [
         forecast: {},
         deleted: false,
       };
-      projects.projects.push(project);
+      work().projects.push(project);
       sendJson(context.response, 201, { id: project.id });
     }),
   },
@@ -427,7 +422,7 @@ export const projectRoutes: Route[] = [
     method: "POST",
     path: "/api/v1/projects/:id/restore",
     handler: signedIn((context) => {
-      const project = projects.projects.find((entry) => entry.id === idParam(context));
+      const project = work().projects.find((entry) => entry.id === idParam(context));
       if (!project) return sendError(context.response, 404, "Project not found.");
       project.deleted = false;
       sendJson(context.response, 200, { id: project.id });
@@ -464,7 +459,7 @@ export const projectRoutes: Route[] = [
     path: "/api/v1/projects/:id/notes",
     handler: signedIn((context) => {
       const project = projectOf(context);
-      if (project) sendJson(context.response, 200, { rows: projects.notes.get(project.id) ?? [] });
+      if (project) sendJson(context.response, 200, { rows: work().notes.get(project.id) ?? [] });
     }),
   },
   {
@@ -477,7 +472,7 @@ export const projectRoutes: Route[] = [
       if (body.subject === null && body.note === null)
         return refuse(context, { note: "Write a subject or a note." });
       const note = { id: nextId(), subject: body.subject, note: body.note, createdOn: nowText() };
-      projects.notes.set(project.id, [note, ...(projects.notes.get(project.id) ?? [])]);
+      work().notes.set(project.id, [note, ...(work().notes.get(project.id) ?? [])]);
       sendJson(context.response, 201, note);
     }),
   },
@@ -487,7 +482,9 @@ export const projectRoutes: Route[] = [
     handler: signedIn(async (context) => {
       const project = projectOf(context);
       if (!project) return;
-      const note = projects.notes.get(project.id)?.find((entry) => entry.id === idParam(context, "noteId"));
+      const note = work()
+        .notes.get(project.id)
+        ?.find((entry) => entry.id === idParam(context, "noteId"));
       if (!note) return sendError(context.response, 404, "Note not found.");
       const body = await readBody(context.request, noteBody, { status: 422 });
       if (body.subject === null && body.note === null)
@@ -502,10 +499,10 @@ export const projectRoutes: Route[] = [
     handler: signedIn((context) => {
       const project = projectOf(context);
       if (!project) return;
-      const notes = projects.notes.get(project.id) ?? [];
+      const notes = work().notes.get(project.id) ?? [];
       const kept = notes.filter((entry) => entry.id !== idParam(context, "noteId"));
       if (kept.length === notes.length) return sendError(context.response, 404, "Note not found.");
-      projects.notes.set(project.id, kept);
+      work().notes.set(project.id, kept);
       sendJson(context.response, 200, {});
     }),
   },
@@ -516,7 +513,7 @@ export const projectRoutes: Route[] = [
       const project = projectOf(context);
       if (!project) return;
       sendJson(context.response, 200, {
-        rows: (projects.documents.get(project.id) ?? []).map((document) => ({
+        rows: (work().documents.get(project.id) ?? []).map((document) => ({
           id: document.id,
           originalFileName: document.originalFileName,
           name: document.name,
@@ -542,7 +539,7 @@ export const projectRoutes: Route[] = [
         bytes: file.bytes,
         createdOn: nowText(),
       };
-      projects.documents.set(project.id, [...(projects.documents.get(project.id) ?? []), document]);
+      work().documents.set(project.id, [...(work().documents.get(project.id) ?? []), document]);
       sendJson(context.response, 201, { id: document.id });
     }),
   },
@@ -552,8 +549,8 @@ export const projectRoutes: Route[] = [
     handler: signedIn((context) => {
       const project = projectOf(context);
       if (!project) return;
-      const document = projects.documents
-        .get(project.id)
+      const document = work()
+        .documents.get(project.id)
         ?.find((entry) => entry.id === idParam(context, "documentId"));
       if (!document) return sendError(context.response, 404, "Document not found.");
       context.response.writeHead(200, {
@@ -570,10 +567,10 @@ export const projectRoutes: Route[] = [
     handler: signedIn((context) => {
       const project = projectOf(context);
       if (!project) return;
-      const documents = projects.documents.get(project.id) ?? [];
+      const documents = work().documents.get(project.id) ?? [];
       const kept = documents.filter((entry) => entry.id !== idParam(context, "documentId"));
       if (kept.length === documents.length) return sendError(context.response, 404, "Document not found.");
-      projects.documents.set(project.id, kept);
+      work().documents.set(project.id, kept);
       sendJson(context.response, 200, {});
     }),
   },

@@ -1,6 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
-import { projects, resetProjects } from "./store.js";
+import { companyWork, resetProjects } from "./store.js";
+
+const book = () => companyWork(1);
 
 const { call } = signedInServer();
 
@@ -63,8 +65,8 @@ describe("projects", () => {
   it("a reset brings back the seeded projects, not the changed ones", async () => {
     await call("PUT", "/api/v1/projects/1", project({ projectName: "Renamed" }));
     resetProjects();
-    expect(projects.projects[0]?.projectName).toBe("Web shop relaunch");
-    expect(projects.projects[0]?.forecast).toEqual({});
+    expect(book().projects[0]?.projectName).toBe("Web shop relaunch");
+    expect(book().projects[0]?.forecast).toEqual({});
   });
 
   it.each([
@@ -109,7 +111,7 @@ describe("teams and tariffs", () => {
       memberHourlyRate: "87,50",
     });
     expect(answer.status).toBe(200);
-    expect(projects.teams[0]?.members[0]).toMatchObject({ memberHourlyRate: 87.5, memberBudget: null });
+    expect(book().teams[0]?.members[0]).toMatchObject({ memberHourlyRate: 87.5, memberBudget: null });
   });
 
   it("previews a tariff without adding the contact to the team", async () => {
@@ -119,7 +121,7 @@ describe("teams and tariffs", () => {
       projectId: null,
     });
     expect(answer.body).toEqual({ data: { members: [{ id: 3, memberHourlyRate: 65, memberBudget: null }] } });
-    expect(projects.teams[0]?.members.some((member) => member.contactId === 3)).toBe(false);
+    expect(book().teams[0]?.members.some((member) => member.contactId === 3)).toBe(false);
   });
 });
 
@@ -218,7 +220,7 @@ describe("approvals", () => {
 
   it("unlinks the hours of a deleted approval", async () => {
     await call("DELETE", "/api/v1/project-approvals/1");
-    expect(projects.entries.filter((entry) => entry.approvalId === 1)).toEqual([]);
+    expect(book().entries.filter((entry) => entry.approvalId === 1)).toEqual([]);
   });
 });
 

@@ -1,4 +1,6 @@
-// The demo company's projects, task catalogue, teams, approvals and the hours logged on them.
+// The demo company's projects, task catalogue, teams, approvals and the hours logged on them:
+// one seed that the project pages, approvals, invoicing and the timesheet all read.
+import { shiftDay, todayIso } from "../timesheets/dates.js";
 
 export type StoredTaskLine = {
   taskId: number;
@@ -73,26 +75,41 @@ export type StoredTeam = {
   members: StoredMember[];
 };
 
-/** One logged stretch of work; the timesheet pages read and write the same entries. */
-export type TimesheetEntry = {
+export type BillingType = "day" | "week" | "month";
+
+/** One logged stretch of work: the project pages, approvals, invoicing and the timesheet share it. */
+export type TimeEntry = {
   id: number;
+  /** The day, or the first day of the week or month the entry covers. */
   date: string;
-  minutes: number;
-  projectId: number;
+  /** Time worked, whole minutes; null when not given. */
+  minutes: number | null;
+  projectId: number | null;
   taskId: number | null;
-  customerId: number | null;
-  userId: string;
   teamId: number | null;
+  /** The project's customer; null for internal work. */
+  customerId: number | null;
+  userId: number;
+  /** The note the customer sees, on approvals and invoices. */
   description: string | null;
-  /** The note shown to the customer on the invoice. */
-  note: string | null;
+  noteInternal: string | null;
+  /** Whether the hours may be invoiced (the project and its task line are billable). */
   billable: boolean;
+  /** Minutes to invoice when they differ from the time worked. */
+  billableMinutes: number | null;
+  billableModifiedOn: string | null;
   billed: boolean;
+  /** The customer's decision: null while none is recorded. */
   approved: boolean | null;
   approvalId: number | null;
-  /** True while the entry's timer runs. */
-  running: boolean;
+  billingType: BillingType;
+  /** "HH:MM" or null. */
+  timeStart: string | null;
+  /** Epoch milliseconds while the entry's timer runs. */
+  timerStartedAt: number | null;
 };
+
+export type StoredTimelineEvent = { id: number; occurredOn: string; title: string; detail: string | null };
 
 export type StoredApproval = {
   id: number;
@@ -301,7 +318,38 @@ function workdays(): string[] {
   return days;
 }
 
-export function entrySeed(): TimesheetEntry[] {
+const entry = (fields: Partial<TimeEntry> & Pick<TimeEntry, "id" | "date" | "projectId">): TimeEntry => ({
+  minutes: 60,
+  taskId: null,
+  teamId: null,
+  customerId: null,
+  userId: 1,
+  description: null,
+  noteInternal: null,
+  billable: true,
+  billableMinutes: null,
+  billableModifiedOn: null,
+  billed: false,
+  approved: null,
+  approvalId: null,
+  billingType: "day",
+  timeStart: null,
+  timerStartedAt: null,
+  ...fields,
+});
+
+/** The people who log hours: the company's users. */
+export const staff = [
+  { id: 1, name: "Dana Demo" },
+  { id: 2, name: "Casey Colleague" },
+] as const;
+
+/**
+ * Hours from November to mid-December 2026, one entry a working day, with the first two weeks
+ * invoiced and approved; a zero-minute placeholder, a non-billable internal sync, an entry
+ * without a task, and today's work with a timer that runs since 30 minutes ago.
+ */
+export function entrySeed(today: string = todayIso(), now: number = Date.now()): TimeEntry[] {
   const plan: Array<[projectId: number, taskId: number, teamId: number, minutes: number]> = [
     [1, 1, 1, 240],
     [1, 2, 1, 360],
@@ -310,59 +358,104 @@ export function entrySeed(): TimesheetEntry[] {
     [5, 5, 1, 60],
   ];
   const customers: Record<number, number | null> = { 1: 1, 2: 1, 3: 2, 4: 5, 5: null };
-  const entries: TimesheetEntry[] = [];
+  const entries: TimeEntry[] = [];
   workdays().forEach((date, day) => {
     const [projectId, taskId, teamId, minutes] = plan[day % plan.length] ?? [1, 1, 1, 60];
-    const id = 1001 + day;
-    entries.push({
-      id,
-      date,
-      minutes,
-      projectId,
-      taskId,
-      customerId: customers[projectId] ?? null,
-      userId: "1",
-      teamId,
-      description: `Work on day ${String(day + 1)}`,
-      note: projectId === 5 ? null : `Progress ${date}`,
-      billable: projectId !== 5 && taskId !== 5,
-      // The first two weeks are invoiced already.
-      billed: day < 10,
-      approved: day < 10 ? true : null,
-      approvalId: null,
-      running: false,
-    });
+    entries.push(
+      entry({
+        id: 1001 + day,
+        date,
+        minutes,
+        projectId,
+        taskId,
+        teamId,
+        customerId: customers[projectId] ?? null,
+        userId: day % 5 === 4 ? 2 : 1,
+        noteInternal: `Work on day ${String(day + 1)}`,
+        description: projectId === 5 ? null : `Progress ${date}`,
+        billable: projectId !== 5 && taskId !== 5,
+        // The first two weeks are invoiced already.
+        billed: day < 10,
+        approved: day < 10 ? true : null,
+        timeStart: "09:00",
+      }),
+    );
   });
-  const last = entries[entries.length - 1];
-  if (last) entries.push({ ...last, id: 1100, minutes: 0, description: "Timer", note: null, running: true });
   const sample = entries[12];
-  if (sample) entries.push({ ...sample, id: 1101, minutes: 0, description: "Placeholder", note: null });
-  entries.push({
-    id: 1102,
-    date: "2026-12-09",
-    minutes: 30,
-    projectId: 1,
-    taskId: 5,
-    customerId: 1,
-    userId: "1",
-    teamId: 1,
-    description: "Internal sync",
-    note: null,
-    billable: false,
-    billed: false,
-    approved: null,
-    approvalId: null,
-    running: false,
-  });
+  if (sample)
+    entries.push({ ...sample, id: 1101, minutes: 0, noteInternal: "Placeholder", description: null });
+  entries.push(
+    entry({
+      id: 1102,
+      date: "2026-12-09",
+      minutes: 30,
+      projectId: 1,
+      taskId: 5,
+      customerId: 1,
+      teamId: 1,
+      noteInternal: "Internal sync",
+      billable: false,
+      timeStart: "16:00",
+    }),
+    // Hours on a customer's project without a task: the corrections list reports them.
+    entry({ id: 1103, date: "2026-12-10", minutes: 90, projectId: 3, customerId: 2, timeStart: "11:00" }),
+    // Today: finished work and a running timer.
+    entry({
+      id: 1104,
+      date: today,
+      minutes: 120,
+      projectId: 1,
+      taskId: 2,
+      teamId: 1,
+      customerId: 1,
+      description: "Checkout flow",
+      timeStart: "08:30",
+    }),
+    entry({
+      id: 1100,
+      date: today,
+      minutes: 30,
+      projectId: 1,
+      taskId: 1,
+      teamId: 1,
+      customerId: 1,
+      noteInternal: "Timer",
+      timeStart: "11:00",
+      timerStartedAt: now - 30 * 60_000,
+    }),
+  );
   // Hours in the open approval and in the approved one.
-  for (const entry of entries) {
-    if (entry.id === 1011 || entry.id === 1016) entry.approvalId = 1;
-    if (entry.id === 1012 || entry.id === 1017) {
-      entry.approvalId = 2;
-      entry.approved = true;
+  for (const logged of entries) {
+    if (logged.id === 1011 || logged.id === 1016) logged.approvalId = 1;
+    if (logged.id === 1012 || logged.id === 1017) {
+      logged.approvalId = 2;
+      logged.approved = true;
     }
   }
   return entries;
+}
+
+export function timelineSeed(today: string = todayIso()): StoredTimelineEvent[] {
+  return [
+    {
+      id: 1,
+      occurredOn: `${shiftDay(today, -7)}T09:12`,
+      title: "Timesheet approved",
+      detail: "Intranet support",
+    },
+    {
+      id: 2,
+      occurredOn: `${shiftDay(today, -3)}T16:40`,
+      title: "Hours invoiced",
+      detail: "Web shop relaunch",
+    },
+    {
+      id: 3,
+      occurredOn: `${shiftDay(today, -1)}T11:00`,
+      title: "Timer started",
+      detail: "Web shop relaunch · Design",
+    },
+  ];
 }
 
 export function approvalSeed(): StoredApproval[] {

@@ -2,13 +2,15 @@ import { z } from "zod";
 import { sendJson } from "../../http/respond.js";
 import type { Handler, RequestContext } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
+import { withWork, workOf } from "./store.js";
 
-/** A handler that answers only a signed-in user, with that user's login. */
+/** A handler that answers only a signed-in user, with that user's login, working in the company's book. */
 export const signedIn =
   (handler: (context: RequestContext, username: string) => void | Promise<void>): Handler =>
   async (context: RequestContext) => {
     const username = requireUser(context);
-    if (username !== null) await handler(context, username);
+    const book = username === null ? null : workOf(context);
+    if (username !== null && book !== null) await withWork(book, () => handler(context, username));
   };
 
 /** The id in the path as a number; NaN for anything else, which no record has. */

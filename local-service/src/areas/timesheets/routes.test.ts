@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
+import { entrySeed } from "../projects/seed.js";
 import { mondayOf, shiftDay, todayIso } from "./dates.js";
-import { entrySeed } from "./seed.js";
 
 const { call, url } = signedInServer();
 
@@ -19,23 +19,24 @@ const farDay = "2031-06-10";
 
 const entry = (fields: Row = {}) => ({
   dateAdded: farDay,
-  projectId: 501,
-  taskId: 601,
-  teamId: 701,
+  projectId: 1,
+  taskId: 1,
+  teamId: 1,
   billingType: "day",
   timeAdded: 60,
   ...fields,
 });
 
 describe("the seed", () => {
-  it("holds two months of entries with a running timer, billed, approved and zero-minute ones", () => {
-    const entries = entrySeed("2026-03-18", 0);
-    expect(entries.filter((seeded) => seeded.timerStartedAt !== null)).toHaveLength(1);
+  it("holds six weeks of entries with a running timer today, billed, approved and zero-minute ones", () => {
+    const entries = entrySeed("2027-03-18", 0);
+    const running = entries.filter((seeded) => seeded.timerStartedAt !== null);
+    expect(running.map((seeded) => seeded.date)).toEqual(["2027-03-18"]);
     expect(entries.some((seeded) => seeded.billed)).toBe(true);
-    expect(entries.some((seeded) => seeded.approved && !seeded.billed)).toBe(true);
+    expect(entries.some((seeded) => seeded.approved === true && !seeded.billed)).toBe(true);
     expect(entries.some((seeded) => seeded.minutes === 0)).toBe(true);
-    expect(entries.map((seeded) => seeded.date).sort()[0]).toBe("2026-02-02");
-    expect(new Set(entries.map((seeded) => seeded.projectId)).size).toBe(5);
+    expect(entries.map((seeded) => seeded.date).sort()[0]).toBe("2026-11-02");
+    expect(new Set(entries.map((seeded) => seeded.projectId))).toEqual(new Set([1, 2, 3, 5]));
   });
 });
 
@@ -57,7 +58,7 @@ describe("timesheets", () => {
     expect(created.status).toBe(201);
     const id = created.body.id as number;
     const week = await call("GET", `/api/v1/timesheets/weekly?date=${farDay}`);
-    const row = (week.body.rows as GridRow[]).find((candidate) => candidate.taskId === 601);
+    const row = (week.body.rows as GridRow[]).find((candidate) => candidate.taskId === 1);
     expect(row?.cells[farDay]).toMatchObject({ id, timeAdded: 90, isRunning: 0 });
     expect(row?.accountId).toBe(1);
     const month = await call("GET", "/api/v1/timesheets/monthly?month=2031-06");
@@ -77,7 +78,7 @@ describe("timesheets", () => {
     expect(stored).toMatchObject({
       timeAdded: 0,
       noteExternal: "Kick-off",
-      taskId: 601,
+      taskId: 1,
       timeBillableModifiedOn: null,
     });
     await call("PUT", `/api/v1/timesheets/${id}`, { timeBillable: 30, isApproved: true });
@@ -87,8 +88,8 @@ describe("timesheets", () => {
   });
 
   it.each([
-    [{ taskId: 604 }, "taskId"],
-    [{ teamId: 702, projectId: 502, taskId: 603 }, "teamId"],
+    [{ taskId: 4 }, "taskId"],
+    [{ teamId: 99 }, "teamId"],
     [{ projectId: 999 }, "projectId"],
     [{ dateAdded: "2031-02-30" }, "dateAdded"],
     [{ timeAdded: -5 }, "timeAdded"],
@@ -140,7 +141,7 @@ describe("timesheets", () => {
     const all = await call("GET", "/api/v1/timesheet-corrections");
     const rows = all.body.timesheets as Row[];
     expect(rows.some((row) => row.timeAdded === 0)).toBe(true);
-    expect(rows.some((row) => row.taskName === null && row.projectName === "ERP rollout")).toBe(true);
+    expect(rows.some((row) => row.taskName === null && row.projectName === "ERP roll-out")).toBe(true);
     expect(all.body.customers).toHaveLength(3);
     const dates = rows.map((row) => row.dateAdded as string);
     expect(dates).toEqual([...dates].sort().reverse());
@@ -148,23 +149,27 @@ describe("timesheets", () => {
     expect(acme.every((row) => row.accountName === "Acme Retail GmbH")).toBe(true);
     const found = (await call("GET", "/api/v1/timesheet-corrections?search=erp")).body.timesheets as Row[];
     expect(found.length).toBeGreaterThan(0);
-    expect(found.every((row) => row.projectName === "ERP rollout")).toBe(true);
+    expect(found.every((row) => row.projectName === "ERP roll-out")).toBe(true);
   });
 
   it("gives a project's tasks and teams, and 404 for an unknown project or entry", async () => {
-    expect((await call("GET", "/api/v1/timesheets/project-options/501")).body).toEqual({
+    const teams = [
+      { id: 1, name: "Delivery" },
+      { id: 2, name: "Support desk" },
+    ];
+    expect((await call("GET", "/api/v1/timesheets/project-options/2")).body).toEqual({
       tasks: [
-        { id: 601, name: "Design" },
-        { id: 602, name: "Development" },
+        { id: 2, name: "Development" },
+        { id: 4, name: "Support" },
       ],
-      teams: [
-        { id: 701, name: "Design studio" },
-        { id: 702, name: "Engineering" },
-      ],
+      teams,
     });
-    expect((await call("GET", "/api/v1/timesheets/project-options/504")).body).toEqual({
-      tasks: [{ id: 605, name: "Consulting" }],
-      teams: [],
+    expect((await call("GET", "/api/v1/timesheets/project-options/3")).body).toEqual({
+      tasks: [
+        { id: 1, name: "Design" },
+        { id: 3, name: "Project management" },
+      ],
+      teams,
     });
     expect((await call("GET", "/api/v1/timesheets/project-options/999")).status).toBe(404);
     expect((await call("DELETE", "/api/v1/timesheets/99999")).status).toBe(404);
@@ -175,7 +180,7 @@ describe("timesheets", () => {
     expect((await call("DELETE", `/api/v1/timesheets/${id}`)).status).toBe(200);
     expect((await call("GET", `/api/v1/timesheets/${id}`)).status).toBe(404);
     const timeline = (await call("GET", "/api/v1/timeline")).body.timelines as Row[];
-    expect(timeline[0]).toMatchObject({ title: "Time entry deleted", detail: "Website relaunch · Design" });
+    expect(timeline[0]).toMatchObject({ title: "Time entry deleted", detail: "Web shop relaunch · Design" });
     await fetch(url("/__test/reset"), { method: "POST" });
     expect((await call("GET", "/api/v1/timeline")).body.timelines).toHaveLength(3);
   });

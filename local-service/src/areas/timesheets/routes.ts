@@ -12,18 +12,25 @@ import {
   shiftMonth,
   todayIso,
 } from "./dates.js";
-import { projectOf, timesheetCustomers, timesheetProjects, timesheetTasks, timesheetTeams } from "./seed.js";
-import type { StoredEntry } from "./seed.js";
-import { bookOf, resetTimesheets, type TimesheetBook } from "./store.js";
+import type { TimeEntry } from "../projects/seed.js";
+import {
+  findProject,
+  findTeam,
+  minutesOf,
+  nextId,
+  recordEvent,
+  workOf,
+  type ProjectsState,
+} from "../projects/store.js";
 import {
   correctionsView,
   dayView,
   entryRecord,
   matches,
-  minutesOf,
   mobileDayView,
   monthView,
-  taskName,
+  namesOf,
+  projectCustomers,
   weekView,
   type EntryFilters,
 } from "./views.js";
@@ -68,14 +75,24 @@ const bodyOptions = { status: 422, answer: "fieldTexts" } as const;
 type EntryLinks = { projectId: number | null; taskId: number | null; teamId: number | null };
 
 /** Problems with the project, task and team an entry names, by field. */
-function linkErrors({ projectId, taskId, teamId }: EntryLinks): Record<string, string> {
+function linkErrors(book: ProjectsState, { projectId, taskId, teamId }: EntryLinks): Record<string, string> {
   const errors: Record<string, string> = {};
-  const project = projectOf(projectId);
+  const project = findProject(projectId, book);
   if (projectId !== null && project === undefined) errors.projectId = "Choose a project from the list.";
-  if (taskId !== null && !timesheetTasks.some((task) => task.id === taskId && task.projectId === projectId))
+  if (taskId !== null && !project?.tasks.some((line) => line.taskId === taskId))
     errors.taskId = "Choose a task of the project.";
-  if (teamId !== null && !project?.teamIds.includes(teamId)) errors.teamId = "Choose a team of the project.";
+  if (teamId !== null && findTeam(teamId, book) === undefined) errors.teamId = "Choose a team from the list.";
   return errors;
+}
+
+/** The customer and billability an entry takes from its project and the project's task line. */
+function billingOf(book: ProjectsState, { projectId, taskId }: EntryLinks) {
+  const project = findProject(projectId, book);
+  const line = project?.tasks.find((candidate) => candidate.taskId === taskId);
+  return {
+    customerId: project?.accountId ?? null,
+    billable: (project?.isBillable ?? false) && project?.accountId != null && (line?.isBillable ?? true),
+  };
 }
 
 function refuse(context: RequestContext, errors: Record<string, string>): void {
@@ -99,8 +116,8 @@ const dayParam = (params: URLSearchParams): string => {
   return isIsoDay(day) ? day : todayIso();
 };
 
-function entryOf(context: RequestContext): { book: TimesheetBook; entry: StoredEntry } | null {
-  const book = bookOf(context);
+function entryOf(context: RequestContext): { book: ProjectsState; entry: TimeEntry } | null {
+  const book = workOf(context);
   if (book === null) return null;
   const entry = book.entries.find((candidate) => candidate.id === Number(context.params.id));
   if (!entry) {
@@ -114,13 +131,14 @@ function entryOf(context: RequestContext): { book: TimesheetBook; entry: StoredE
 const nowText = (now: Date = new Date()) =>
   `${todayIso()}T${String(now.getHours()).padStart(2, "0")}:${String(now.getMinutes()).padStart(2, "0")}`;
 
-function record(book: TimesheetBook, title: string, entry: StoredEntry): void {
-  const detail = [projectOf(entry.projectId)?.name, taskName(entry.taskId)].filter(Boolean).join(" · ");
-  book.events.push({ id: book.nextEventId(), occurredOn: nowText(), title, detail: detail || null });
+function record(book: ProjectsState, title: string, entry: TimeEntry): void {
+  const name = namesOf(book);
+  const detail = [name.project(entry.projectId), name.task(entry.taskId)].filter(Boolean).join(" · ");
+  recordEvent(book, nowText(), title, detail || null);
 }
 
 /** Folds the time a running timer counted into the entry and stops it. */
-function stopTimer(entry: StoredEntry): void {
+function stopTimer(entry: TimeEntry): void {
   if (entry.timerStartedAt === null) return;
   entry.minutes = minutesOf(entry);
   entry.timerStartedAt = null;
@@ -131,7 +149,7 @@ function stopTimer(entry: StoredEntry): void {
  * moved by whole periods; a period that already holds entries is left alone.
  */
 function copyRecent(
-  book: TimesheetBook,
+  book: ProjectsState,
   target: string[],
   earlier: (steps: number) => string[],
   move: (day: string, steps: number) => string,
@@ -148,10 +166,11 @@ function copyRecent(
     for (const entry of found) {
       book.entries.push({
         ...entry,
-        id: book.nextId(),
+        id: nextId(book),
         date: move(entry.date, steps),
         billed: false,
-        approved: false,
+        approved: null,
+        approvalId: null,
         timerStartedAt: null,
         billableModifiedOn: null,
       });
@@ -164,26 +183,26 @@ function copyRecent(
 const options = <T extends { id: number; name: string }>(items: readonly T[]) =>
   items.map(({ id, name }) => ({ id, name }));
 
+/** The timesheet views and entries; the hours live in the projects' book, which that area resets. */
 export const timesheets: RouteModule = {
   name: "timesheets",
-  reset: resetTimesheets,
   routes: [
     {
       method: "GET",
       path: "/api/v1/timesheets/weekly",
       handler: (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const filters = filtersOf(context.url.searchParams);
         const shown = book.entries.filter((entry) => matches(entry, filters));
-        sendJson(context.response, 200, weekView(shown, dayParam(context.url.searchParams)));
+        sendJson(context.response, 200, weekView(book, shown, dayParam(context.url.searchParams)));
       },
     },
     {
       method: "GET",
       path: "/api/v1/timesheets/daily",
       handler: (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const params = context.url.searchParams;
         const filters = filtersOf(params);
@@ -191,7 +210,7 @@ export const timesheets: RouteModule = {
         const pageSize = Math.min(numberParam(params, "pageSize") ?? 50, 500);
         const shown = book.entries.filter((entry) => matches(entry, filters));
         sendJson(context.response, 200, {
-          ...dayView(shown, dayParam(params), page, pageSize),
+          ...dayView(book, shown, dayParam(params), page, pageSize),
           runningTimesheetId: book.entries.find((entry) => entry.timerStartedAt !== null)?.id ?? null,
         });
       },
@@ -200,36 +219,43 @@ export const timesheets: RouteModule = {
       method: "GET",
       path: "/api/v1/timesheets/monthly",
       handler: (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const params = context.url.searchParams;
         const month = params.get("month") ?? "";
         const filters = filtersOf(params);
         const shown = book.entries.filter((entry) => matches(entry, filters));
-        sendJson(context.response, 200, monthView(shown, isIsoMonth(month) ? month : todayIso().slice(0, 7)));
+        sendJson(
+          context.response,
+          200,
+          monthView(book, shown, isIsoMonth(month) ? month : todayIso().slice(0, 7)),
+        );
       },
     },
     {
       method: "GET",
       path: "/api/v1/timesheets/mobile-daily",
       handler: (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const params = context.url.searchParams;
         const filters = { ...filtersOf(params), customerId: null, teamId: null };
         const shown = book.entries.filter((entry) => matches(entry, filters));
-        sendJson(context.response, 200, mobileDayView(book.entries, shown, dayParam(params)));
+        sendJson(context.response, 200, mobileDayView(book, shown, dayParam(params)));
       },
     },
     {
       method: "GET",
       path: "/api/v1/timesheets/filter-options",
       handler: (context) => {
-        if (bookOf(context) === null) return;
+        const book = workOf(context);
+        if (book === null) return;
         sendJson(context.response, 200, {
-          customers: options(timesheetCustomers),
-          projects: options(timesheetProjects),
-          teams: options(timesheetTeams),
+          customers: projectCustomers(book),
+          projects: book.projects
+            .filter((project) => !project.deleted)
+            .map((project) => ({ id: project.id, name: project.projectName })),
+          teams: options(book.teams),
         });
       },
     },
@@ -237,12 +263,14 @@ export const timesheets: RouteModule = {
       method: "GET",
       path: "/api/v1/timesheets/project-options/:projectId",
       handler: (context) => {
-        if (bookOf(context) === null) return;
-        const project = projectOf(Number(context.params.projectId));
+        const book = workOf(context);
+        if (book === null) return;
+        const project = findProject(Number(context.params.projectId), book);
         if (!project) return sendError(context.response, 404, "Project not found.");
+        const name = namesOf(book);
         sendJson(context.response, 200, {
-          tasks: options(timesheetTasks.filter((task) => task.projectId === project.id)),
-          teams: options(timesheetTeams.filter((team) => project.teamIds.includes(team.id))),
+          tasks: project.tasks.map((line) => ({ id: line.taskId, name: name.task(line.taskId) ?? "" })),
+          teams: options(book.teams),
         });
       },
     },
@@ -250,7 +278,7 @@ export const timesheets: RouteModule = {
       method: "POST",
       path: "/api/v1/timesheets/copy-recent-week",
       handler: async (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const { date } = await readBody(context.request, dateBody, bodyOptions);
         const monday = mondayOf(date);
@@ -271,7 +299,7 @@ export const timesheets: RouteModule = {
       method: "POST",
       path: "/api/v1/timesheets/copy-recent-day",
       handler: async (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const { date } = await readBody(context.request, dateBody, bodyOptions);
         sendJson(
@@ -290,7 +318,7 @@ export const timesheets: RouteModule = {
       method: "POST",
       path: "/api/v1/timesheets/copy-recent-month",
       handler: async (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const { month } = await readBody(context.request, monthBody, bodyOptions);
         sendJson(
@@ -317,28 +345,27 @@ export const timesheets: RouteModule = {
       method: "POST",
       path: "/api/v1/timesheets",
       handler: async (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const body = await readBody(context.request, createBody, bodyOptions);
-        const errors = linkErrors(body);
+        const errors = linkErrors(book, body);
         if (Object.keys(errors).length > 0) return refuse(context, errors);
-        const project = projectOf(body.projectId);
-        const entry: StoredEntry = {
-          id: book.nextId(),
+        const entry: TimeEntry = {
+          id: nextId(book),
           date: body.dateAdded,
           minutes: body.timeAdded,
           projectId: body.projectId,
           taskId: body.taskId,
           teamId: body.teamId,
-          customerId: project?.customerId ?? null,
+          ...billingOf(book, body),
           userId: 1,
           description: body.noteExternal,
           noteInternal: body.noteInternal,
-          billable: project?.billable ?? false,
           billableMinutes: body.timeBillable,
           billableModifiedOn: body.timeBillable === null ? null : nowText(),
           billed: false,
-          approved: false,
+          approved: null,
+          approvalId: null,
           billingType: body.billingType,
           timeStart: null,
           timerStartedAt: null,
@@ -361,13 +388,9 @@ export const timesheets: RouteModule = {
           taskId: body.taskId === undefined ? entry.taskId : body.taskId,
           teamId: body.teamId === undefined ? entry.teamId : body.teamId,
         };
-        const errors = linkErrors(links);
+        const errors = linkErrors(found.book, links);
         if (Object.keys(errors).length > 0) return refuse(context, errors);
-        const project = projectOf(links.projectId);
-        Object.assign(entry, links, {
-          customerId: project?.customerId ?? null,
-          billable: project?.billable ?? false,
-        });
+        Object.assign(entry, links, billingOf(found.book, links));
         if (body.dateAdded !== undefined) entry.date = body.dateAdded;
         if (body.billingType !== undefined) entry.billingType = body.billingType;
         if (body.timeAdded !== undefined) {
@@ -431,7 +454,7 @@ export const timesheets: RouteModule = {
       method: "GET",
       path: "/api/v1/timesheet-corrections",
       handler: (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         const params = context.url.searchParams;
         const day = (key: string) => {
@@ -441,7 +464,7 @@ export const timesheets: RouteModule = {
         sendJson(
           context.response,
           200,
-          correctionsView(book.entries, {
+          correctionsView(book, {
             accountId: numberParam(params, "accountId"),
             teamId: numberParam(params, "teamId"),
             fromDate: day("fromDate"),
@@ -455,7 +478,7 @@ export const timesheets: RouteModule = {
       method: "GET",
       path: "/api/v1/timeline",
       handler: (context) => {
-        const book = bookOf(context);
+        const book = workOf(context);
         if (book === null) return;
         sendJson(context.response, 200, {
           timelines: [...book.events].sort((a, b) => b.occurredOn.localeCompare(a.occurredOn) || b.id - a.id),

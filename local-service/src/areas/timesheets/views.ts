@@ -1,13 +1,8 @@
-// The answers of the timesheet views, computed from a company's entries.
+// The answers of the timesheet views, computed from the entries of a company's book of project work.
+import { findAccount } from "../accounts/store.js";
+import { staff, type TimeEntry } from "../projects/seed.js";
+import { findProject, findProjectTask, findTeam, minutesOf, type ProjectsState } from "../projects/store.js";
 import { monthDays, mondayOf, shiftDay, shortWeekday, todayIso } from "./dates.js";
-import {
-  projectOf,
-  timesheetCustomers,
-  timesheetTasks,
-  timesheetTeams,
-  timesheetUsers,
-  type StoredEntry,
-} from "./seed.js";
 
 export type EntryFilters = {
   customerId: number | null;
@@ -16,14 +11,30 @@ export type EntryFilters = {
   taskId: number | null;
 };
 
-export const taskName = (id: number | null): string | null =>
-  timesheetTasks.find((task) => task.id === id)?.name ?? null;
-export const teamName = (id: number | null): string | null =>
-  timesheetTeams.find((team) => team.id === id)?.name ?? null;
-export const customerName = (id: number | null): string | null =>
-  timesheetCustomers.find((customer) => customer.id === id)?.name ?? null;
+/** The names an entry's links carry in the company's book. */
+export const namesOf = (book: ProjectsState) => ({
+  project: (id: number | null): string | null => findProject(id, book)?.projectName ?? null,
+  task: (id: number | null): string | null => findProjectTask(id, book)?.name ?? null,
+  team: (id: number | null): string | null => findTeam(id, book)?.name ?? null,
+});
 
-export function matches(entry: StoredEntry, filters: EntryFilters): boolean {
+export const customerName = (id: number | null): string | null =>
+  id === null ? null : (findAccount(id)?.companyName ?? null);
+
+/** The customers of the company's live projects, by name. */
+export function projectCustomers(book: ProjectsState): Array<{ id: number; name: string }> {
+  const ids = new Set(
+    book.projects
+      .filter((project) => !project.deleted)
+      .map((project) => project.accountId)
+      .filter((id): id is number => id !== null),
+  );
+  return [...ids]
+    .map((id) => ({ id, name: customerName(id) ?? `#${String(id)}` }))
+    .sort((a, b) => a.name.localeCompare(b.name));
+}
+
+export function matches(entry: TimeEntry, filters: EntryFilters): boolean {
   return (
     (filters.customerId === null || entry.customerId === filters.customerId) &&
     (filters.projectId === null || entry.projectId === filters.projectId) &&
@@ -32,39 +43,34 @@ export function matches(entry: StoredEntry, filters: EntryFilters): boolean {
   );
 }
 
-/** The minutes an entry holds, with the time its running timer has counted so far. */
-export function minutesOf(entry: StoredEntry, now: number = Date.now()): number {
-  const running = entry.timerStartedAt === null ? 0 : Math.floor((now - entry.timerStartedAt) / 60_000);
-  return (entry.minutes ?? 0) + Math.max(0, running);
-}
-
 const flag = (value: boolean): 0 | 1 => (value ? 1 : 0);
 
 /** An entry as the day list, the mobile page and the edit form read it. */
-export function entryRow(entry: StoredEntry) {
+export function entryRow(book: ProjectsState, entry: TimeEntry) {
+  const name = namesOf(book);
   return {
     id: entry.id,
     dateAdded: entry.date,
     timeStart: entry.timeStart,
     projectId: entry.projectId,
-    projectName: projectOf(entry.projectId)?.name ?? null,
+    projectName: name.project(entry.projectId),
     taskId: entry.taskId,
-    taskName: taskName(entry.taskId),
+    taskName: name.task(entry.taskId),
     teamId: entry.teamId,
-    teamName: teamName(entry.teamId),
+    teamName: name.team(entry.teamId),
     accountId: entry.customerId,
     timeAdded: entry.minutes,
     timeBillable: entry.billableMinutes,
     noteInternal: entry.noteInternal,
     noteExternal: entry.description,
     isBilled: flag(entry.billed),
-    isApproved: flag(entry.approved),
+    isApproved: flag(entry.approved === true),
     runningStatus: flag(entry.timerStartedAt !== null),
   };
 }
 
 /** The record the entry form loads. */
-export function entryRecord(entry: StoredEntry) {
+export function entryRecord(entry: TimeEntry) {
   return {
     id: entry.id,
     dateAdded: entry.date,
@@ -76,18 +82,19 @@ export function entryRecord(entry: StoredEntry) {
     timeBillable: entry.billableMinutes,
     noteInternal: entry.noteInternal,
     noteExternal: entry.description,
-    isApproved: flag(entry.approved),
+    isApproved: flag(entry.approved === true),
     timeBillableModifiedOn: entry.billableModifiedOn,
   };
 }
 
-const rowKey = (entry: StoredEntry) => `${entry.projectId ?? ""}:${entry.taskId ?? ""}:${entry.teamId ?? ""}`;
+const rowKey = (entry: TimeEntry) => `${entry.projectId ?? ""}:${entry.taskId ?? ""}:${entry.teamId ?? ""}`;
 
 /**
  * Rows of project, task and team over the given days: one cell per day. A day that holds
  * several entries of a row shows their sum and carries the first entry's id.
  */
-function grid(entries: StoredEntry[], days: string[]) {
+function grid(book: ProjectsState, entries: TimeEntry[], days: string[]) {
+  const name = namesOf(book);
   const rows = new Map<
     string,
     {
@@ -115,9 +122,9 @@ function grid(entries: StoredEntry[], days: string[]) {
         projectId: entry.projectId,
         taskId: entry.taskId,
         teamId: entry.teamId,
-        projectName: projectOf(entry.projectId)?.name ?? null,
-        taskName: taskName(entry.taskId),
-        teamName: teamName(entry.teamId),
+        projectName: name.project(entry.projectId),
+        taskName: name.task(entry.taskId),
+        teamName: name.team(entry.teamId),
         accountId: entry.customerId,
         totalTime: 0,
         cells: Object.fromEntries(days.map((day) => [day, null])),
@@ -132,13 +139,13 @@ function grid(entries: StoredEntry[], days: string[]) {
             id: entry.id,
             timeAdded: minutes,
             isRunning: flag(entry.timerStartedAt !== null),
-            isApproved: flag(entry.approved),
+            isApproved: flag(entry.approved === true),
           }
         : {
             ...cell,
             timeAdded: cell.timeAdded + minutes,
             isRunning: flag(cell.isRunning === 1 || entry.timerStartedAt !== null),
-            isApproved: flag(cell.isApproved === 1 && entry.approved),
+            isApproved: flag(cell.isApproved === 1 && entry.approved === true),
           };
     row.totalTime += minutes;
     columnTotals[entry.date] = (columnTotals[entry.date] ?? 0) + minutes;
@@ -152,34 +159,42 @@ function grid(entries: StoredEntry[], days: string[]) {
   return { rows: sorted, columnTotals, grandTotal };
 }
 
-export function weekView(entries: StoredEntry[], date: string) {
+export function weekView(book: ProjectsState, entries: TimeEntry[], date: string) {
   const monday = mondayOf(date);
   const days = Array.from({ length: 7 }, (_, index) => shiftDay(monday, index));
   return {
     weekStart: monday,
     weekEnd: days[6],
     columns: days.map((day) => ({ date: day, label: `${shortWeekday(day)} ${Number(day.slice(8, 10))}` })),
-    ...grid(entries, days),
+    ...grid(book, entries, days),
   };
 }
 
-export const monthView = (entries: StoredEntry[], month: string) => grid(entries, monthDays(month));
+export const monthView = (book: ProjectsState, entries: TimeEntry[], month: string) =>
+  grid(book, entries, monthDays(month));
 
-const byStart = (a: StoredEntry, b: StoredEntry) =>
+const byStart = (a: TimeEntry, b: TimeEntry) =>
   (a.timeStart ?? "99:99").localeCompare(b.timeStart ?? "99:99") || a.id - b.id;
 
-export function dayView(entries: StoredEntry[], date: string, page: number, pageSize: number) {
+export function dayView(
+  book: ProjectsState,
+  entries: TimeEntry[],
+  date: string,
+  page: number,
+  pageSize: number,
+) {
   const shown = entries.filter((entry) => entry.date === date).sort(byStart);
   return {
     rows: shown.slice((page - 1) * pageSize, page * pageSize).map((entry) => ({
-      ...entryRow(entry),
+      ...entryRow(book, entry),
       timeAdded: entry.timerStartedAt === null ? entry.minutes : minutesOf(entry),
     })),
     pagination: { page, pageSize, total: shown.length },
   };
 }
 
-export function mobileDayView(allEntries: StoredEntry[], shown: StoredEntry[], date: string) {
+export function mobileDayView(book: ProjectsState, shown: TimeEntry[], date: string) {
+  const name = namesOf(book);
   const monday = mondayOf(date);
   const today = todayIso();
   return {
@@ -191,7 +206,7 @@ export function mobileDayView(allEntries: StoredEntry[], shown: StoredEntry[], d
         label: shortWeekday(day),
         dayLabel: String(Number(day.slice(8, 10))),
         isToday: day === today,
-        dayTotal: allEntries
+        dayTotal: book.entries
           .filter((entry) => entry.date === day)
           .reduce((sum, entry) => sum + minutesOf(entry), 0),
       };
@@ -201,9 +216,9 @@ export function mobileDayView(allEntries: StoredEntry[], shown: StoredEntry[], d
       .sort(byStart)
       .map((entry) => ({
         id: entry.id,
-        projectName: projectOf(entry.projectId)?.name ?? null,
-        taskName: taskName(entry.taskId),
-        teamName: teamName(entry.teamId),
+        projectName: name.project(entry.projectId),
+        taskName: name.task(entry.taskId),
+        teamName: name.team(entry.teamId),
         timeAdded: entry.minutes ?? 0,
         runningStatus: flag(entry.timerStartedAt !== null),
       })),
@@ -214,7 +229,7 @@ export function mobileDayView(allEntries: StoredEntry[], shown: StoredEntry[], d
  * Entries that cannot be invoiced as they stand: hours on a customer's billable project,
  * not yet invoiced, with no minutes, no task, or more billable time than time worked.
  */
-export function needsCorrection(entry: StoredEntry): boolean {
+export function needsCorrection(entry: TimeEntry): boolean {
   if (entry.billed || entry.customerId === null || !entry.billable) return false;
   return (
     (entry.minutes ?? 0) === 0 ||
@@ -231,25 +246,26 @@ export type CorrectionFilters = {
   search: string;
 };
 
-export function correctionsView(entries: StoredEntry[], filters: CorrectionFilters) {
+export function correctionsView(book: ProjectsState, filters: CorrectionFilters) {
+  const name = namesOf(book);
   const search = filters.search.trim().toLowerCase();
-  const rows = entries
+  const rows = book.entries
     .filter(needsCorrection)
     .filter((entry) => filters.accountId === null || entry.customerId === filters.accountId)
     .filter((entry) => filters.teamId === null || entry.teamId === filters.teamId)
     .filter((entry) => filters.fromDate === null || entry.date >= filters.fromDate)
     .filter((entry) => filters.toDate === null || entry.date <= filters.toDate)
     .map((entry) => {
-      const project = projectOf(entry.projectId);
+      const project = findProject(entry.projectId, book);
       return {
         id: entry.id,
         dateAdded: entry.date,
         accountName: customerName(entry.customerId),
-        projectName: project?.name ?? null,
-        projectCode: project?.code ?? null,
-        taskName: taskName(entry.taskId),
-        taskIssueKey: timesheetTasks.find((task) => task.id === entry.taskId)?.issueKey ?? null,
-        employeeName: timesheetUsers.find((user) => user.id === entry.userId)?.name ?? null,
+        projectName: project?.projectName ?? null,
+        projectCode: project?.projectCode ?? null,
+        taskName: name.task(entry.taskId),
+        taskIssueKey: null,
+        employeeName: staff.find((user) => user.id === entry.userId)?.name ?? null,
         timeAdded: entry.minutes,
         timeBillable: entry.billableMinutes,
         noteExternal: entry.description,
@@ -265,7 +281,7 @@ export function correctionsView(entries: StoredEntry[], filters: CorrectionFilte
     .sort((a, b) => b.dateAdded.localeCompare(a.dateAdded) || b.id - a.id);
   return {
     timesheets: rows,
-    customers: timesheetCustomers.map(({ id, name }) => ({ id, name })),
-    teams: timesheetTeams.map(({ id, name }) => ({ id, name })),
+    customers: projectCustomers(book),
+    teams: book.teams.map(({ id, name }) => ({ id, name })),
   };
 }

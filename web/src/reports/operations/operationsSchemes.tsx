@@ -1,4 +1,5 @@
 import type { ReportScheme } from "../scheme/reportScheme";
+import { projectSchemes } from "./projectSchemes";
 import { TasksReport } from "./TasksReport";
 
 /** The operations report pages by address. */
@@ -7,4 +8,5 @@ export const operationsSchemes: Record<string, ReportScheme> = {
     exports: { path: "/api/v1/tasks/export?module=all", withSearch: false, place: "header" },
     blocks: [{ kind: "custom", key: "tasks", render: (answer) => <TasksReport answer={answer} /> }],
   },
+  ...projectSchemes,
 };
