@@ -1,5 +1,5 @@
 import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
-import { signInThroughService } from "../support/clientHarness";
+import { forceAnswer, signInThroughService } from "../support/clientHarness";
 import { resetService } from "../support/service";
 
 async function signIn(page: Page, request: APIRequestContext): Promise<void> {
@@ -22,6 +22,7 @@ const kpi = (page: Page, label: string) =>
 
 test("till, web-shop and picklist reports follow the period, and the daily chart saves its file", async ({
   page,
+  request,
 }) => {
   await page.goto("/report/pos-sales");
   await expect(page.getByRole("button", { name: /This month/ })).toBeVisible({ timeout: 15_000 });
@@ -62,4 +63,17 @@ test("till, web-shop and picklist reports follow the period, and the daily chart
   await expect(page.getByText("Picklist lines (2)")).toBeVisible();
   await expect(page.getByText("Pending").first()).toBeVisible();
   await expect(page.getByText("Product totals")).toBeVisible();
+
+  // A failed answer replaces the tables by its message; the form stays to try another period.
+  await forceAnswer(request, {
+    path: "/api/v1/report/picklist",
+    status: 500,
+    body: { error: "The picklist cannot be read right now." },
+    times: 2,
+  });
+  await page.getByLabel("From").fill("01-12-2026");
+  await page.getByLabel("From").press("Tab");
+  await page.getByRole("button", { name: "Apply" }).click();
+  await expect(page.getByRole("alert")).toContainText("The picklist cannot be read right now.");
+  await expect(page.getByLabel("To")).toHaveValue("31-12-2026");
 });
