@@ -168,7 +168,9 @@ function groupBy<Key>(receipts: readonly TillReceipt[], keyOf: (receipt: TillRec
   const groups = new Map<Key, TillReceipt[]>();
   for (const receipt of receipts) {
     const key = keyOf(receipt);
-    groups.set(key, [...(groups.get(key) ?? []), receipt]);
+    const group = groups.get(key);
+    if (group) group.push(receipt);
+    else groups.set(key, [receipt]);
   }
   return groups;
 }
