@@ -120,14 +120,14 @@ const reportPeppolOutboundRoute = createRoute({
 const reportPicklistRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/picklist",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./operations/PicklistReport"), "PicklistReport"),
   validateSearch: reportSearch("/report/picklist"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/picklist"))] },
 });
 const reportPosSalesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/pos-sales",
-  component: notBuiltPage,
+  component: schemeRoute,
   validateSearch: reportSearch("/report/pos-sales"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/pos-sales"))] },
 });
@@ -195,7 +195,7 @@ const reportStockRoute = createRoute({
 const reportStoreSalesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/store-sales",
-  component: notBuiltPage,
+  component: schemeRoute,
   validateSearch: reportSearch("/report/store-sales"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/store-sales"))] },
 });

@@ -8,6 +8,9 @@ import { balanceReport, ledgerAccountReport, profitAndLossReport, taxReturnRepor
 import { allTasks } from "../tasks/store.js";
 import { tasksReport } from "./operationsFigures.js";
 import { periodOf, type Period } from "./period.js";
+import { picklistReport } from "./picklistFigures.js";
+import { shopSalesReport } from "./shopSalesFigures.js";
+import { tillSalesReport } from "./tillSalesFigures.js";
 import { forms1099Csv, report1099, salesTaxLiability } from "./usTaxFigures.js";
 import {
   movementRows,
@@ -47,6 +50,12 @@ const reports: Record<string, { fallback?: string; build: Build }> = {
   "user-documents": { build: () => userDocumentsReport() },
   ecommerce: { build: (period, query) => ecommerceReport(period, query) },
   tasks: { build: () => tasksReport() },
+  "pos-sales": { fallback: "thisMonth", build: (period, query) => tillSalesReport(period, query) },
+  "store-sales": {
+    fallback: "thisMonth",
+    build: (period, query, request) => shopSalesReport(request, period, query),
+  },
+  picklist: { fallback: "thisMonth", build: (period) => picklistReport(period) },
   balance: { build: (period, query, request) => balanceReport(request, period, query) },
   "profit-and-loss": {
     build: (period, query, request) => profitAndLossReport(request, period, query),

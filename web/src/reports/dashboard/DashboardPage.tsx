@@ -1,11 +1,14 @@
+import { useQuery } from "@tanstack/react-query";
 import { useNavigate, useSearch } from "@tanstack/react-router";
-import type { ReactNode } from "react";
+import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../foundation/ui/Badge";
 import type { ReportParams } from "../blocks/ReportToolbar";
-import { useDashboardLayout } from "../blocks/useDashboardLayout";
+import { loadChartLibrary } from "../blocks/chartLibrary";
+import { dashboardLayoutQuery, readLocalLayout, useDashboardLayout } from "../blocks/useDashboardLayout";
 import { PeriodAnalysisCard } from "../analysis/PeriodAnalysisCard";
 import { useHomeDashboard } from "../api/dashboard";
+import { reportQuery } from "../api/reports";
 import { rowsAt, valueAt, type ReportAnswer } from "../model/answerPaths";
 import { visibleSections, type HomeSection } from "../model/dashboardModel";
 import { addressSearch } from "../model/reportParams";
@@ -66,6 +69,13 @@ export function DashboardPage() {
     filter: text(search.filter),
     customerId: text(search.customerId),
   };
+  // Every section but the lists draws a chart: the library comes while the answers do.
+  useEffect(() => void loadChartLibrary(), []);
+  // The period analysis's figures and layout are asked for with the sections, not once they are in.
+  const [analysisLayout] = useState(() => readLocalLayout("report"));
+  const analysisShown = !layout.isHidden("analysis");
+  useQuery({ ...reportQuery("dashboard", params), enabled: analysisShown });
+  useQuery({ ...dashboardLayoutQuery("report", analysisLayout), enabled: analysisShown });
   const changeParams = (next: ReportParams | null) =>
     void navigate({ to: ".", search: next === null ? {} : addressSearch(next), replace: true });
 

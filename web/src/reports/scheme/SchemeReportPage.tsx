@@ -56,7 +56,11 @@ export function SchemeReportPage({ entry, scheme, search }: SchemeReportPageProp
       filter={text(search.filter)}
       accountId={scheme.account ? text(search[scheme.account.param]) : ""}
       accounts={accounts}
-      accountLabel={scheme.account?.label}
+      accountLabel={
+        scheme.account?.labelKey === undefined
+          ? scheme.account?.label
+          : t(scheme.account.labelKey, scheme.account.label)
+      }
       accountParam={scheme.account?.param}
       onChange={(params: ReportParams) => merge(params)}
       onReset={reset}

@@ -85,7 +85,8 @@ export type ReportScheme = {
   title?: string | ((answer: ReportAnswer | undefined, taxWord: string) => string);
   /** The cache name when it differs from the report's name. */
   cacheName?: string;
-  account?: { list: string; param: string; label: string };
+  /** The account-like filter; `labelKey` when its label is translated. */
+  account?: { list: string; param: string; label: string; labelKey?: string };
   headerLink?: HeaderLink;
   exports?: ReportExport;
   /** A switch kept in the address, e.g. "Show zero amounts". */

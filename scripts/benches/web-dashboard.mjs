@@ -1,0 +1,184 @@
+// The home dashboard in Chromium against the local service.
+// 1. From navigation to every section painted: a fresh browser context per visit (so the client
+//    starts as when the app is opened on the dashboard), measured from the navigation's start to
+//    the first frame after every section is there, nothing reads "Loading…" and every chart is
+//    drawn. Median of 5.
+// 2. The reports area first opened: the app is opened on a page of another area, then the address
+//    changes to /dashboard/ inside the running app; the scripts fetched from then until the
+//    dashboard is painted are what the reports area adds (sizes of the built files, raw and
+//    Brotli). The chart library's chunk (Vite names it after the package: chart-*.js) must come
+//    with them, not before.
+import { existsSync, statSync } from "node:fs";
+import { join } from "node:path";
+import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
+
+const { atMost, figure, notMeasured } = await import(
+  join(root, "scripts", "benches", "figures.mjs")
+);
+const { brotliSize } = await import(
+  join(root, "web", "scripts", "bench-loaded-assets.mjs")
+);
+
+const goals = {
+  painted: {
+    name: "dashboard, navigation to every section painted",
+    limit: 1000,
+    text: "< 1 s",
+  },
+  area: {
+    name: "reports area first opened, JavaScript added (raw / Brotli)",
+    text: "chart library fetched only with the reports area",
+  },
+};
+const missing = missingBuild();
+if (missing) {
+  for (const goal of Object.values(goals))
+    notMeasured(goal.name, goal.text, missing);
+  process.exit(0);
+}
+const runs = Number(process.env.WEB_DASHBOARD_RUNS ?? 5);
+const otherArea = process.env.WEB_DASHBOARD_FROM ?? "/account";
+const dist = join(root, "web", "dist");
+
+// Runs in the page: resolves with performance.now() at the first frame after the dashboard is whole.
+const watchPainted = (jwt) => {
+  window.localStorage.setItem("qv_jwt", jwt);
+  window.localStorage.setItem("qv_company", "1");
+  window.localStorage.setItem("qv_analytics_consent", "denied");
+  window.__watchDashboard = () =>
+    new Promise((resolve) => {
+      const check = () => {
+        const main = document.querySelector("main");
+        const sections = main
+          ? main.querySelectorAll(".dashboard-controls").length
+          : 0;
+        const loading = main ? /Loading…/.test(main.textContent ?? "") : true;
+        const charts = main ? [...main.querySelectorAll("canvas")] : [];
+        // The chart library marks a canvas it draws on.
+        const drawn = charts.every((canvas) => "$chartjs" in canvas);
+        if (
+          window.location.pathname.startsWith("/dashboard") &&
+          sections > 0 &&
+          !loading &&
+          drawn
+        ) {
+          requestAnimationFrame(() =>
+            setTimeout(() => resolve(performance.now()), 0),
+          );
+        } else {
+          requestAnimationFrame(check);
+        }
+      };
+      check();
+    });
+};
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2
+    ? sorted[middle]
+    : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+
+let bench;
+try {
+  bench = await openBrowserBench();
+  const { origin, token, browser } = bench;
+
+  const times = [];
+  for (let run = 0; run < runs; run += 1) {
+    const context = await browser.newContext({
+      viewport: { width: 1280, height: 900 },
+    });
+    const page = await context.newPage();
+    await page.addInitScript(watchPainted, token);
+    await page.goto(`${origin}/dashboard/`, { waitUntil: "commit" });
+    times.push(await page.evaluate(() => window.__watchDashboard()));
+    if (run === runs - 1) {
+      // Where the last visit's time went: the page's own start and the service's answers.
+      const steps = await page.evaluate(() => {
+        const [navigation] = performance.getEntriesByType("navigation");
+        const answers = performance
+          .getEntriesByType("resource")
+          .filter((entry) => entry.name.includes("/api/"))
+          .map(
+            (entry) =>
+              `${new URL(entry.name).pathname} ${entry.startTime.toFixed(0)}–${entry.responseEnd.toFixed(0)}`,
+          );
+        return [
+          `DOM content loaded ${navigation?.domContentLoadedEventEnd.toFixed(0)}`,
+          ...answers,
+        ];
+      });
+      console.log(`  last visit (ms from navigation): ${steps.join("; ")}`);
+    }
+    await context.close();
+  }
+
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 900 },
+  });
+  const page = await context.newPage();
+  await page.addInitScript(watchPainted, token);
+  const before = new Set();
+  const added = new Set();
+  let opened = false;
+  page.on("request", (request) => {
+    const url = new URL(request.url());
+    if (!request.url().startsWith(origin) || !url.pathname.endsWith(".js"))
+      return;
+    (opened ? added : before).add(url.pathname);
+  });
+  await page.goto(`${origin}${otherArea}`);
+  await page.waitForLoadState("networkidle");
+  opened = true;
+  await page.evaluate(async () => {
+    const painted = window.__watchDashboard();
+    window.history.pushState(window.history.state, "", "/dashboard/");
+    window.dispatchEvent(
+      new PopStateEvent("popstate", { state: window.history.state }),
+    );
+    await painted;
+  });
+  await page.waitForLoadState("networkidle");
+  await context.close();
+
+  const files = [...added].map((path) => join(dist, decodeURIComponent(path)));
+  const present = files.filter((file) => existsSync(file));
+  const raw = present.reduce((sum, file) => sum + statSync(file).size, 0);
+  const brotli = present.reduce((sum, file) => sum + brotliSize(file), 0);
+  const isChart = (path) => /\/chart-[^/]*\.js$/.test(path);
+  const chartEarly = [...before].some(isChart);
+  const chartWithArea = [...added].some(isChart);
+
+  const load = (await import("node:os")).loadavg()[0];
+  console.log(`web-dashboard: ${runs} visits, load ${load.toFixed(1)}`);
+  console.log(`  times: ${times.map((time) => time.toFixed(1)).join(", ")} ms`);
+  console.log(
+    `  opened from ${otherArea}: ${before.size} scripts before, ${added.size} added`,
+  );
+  for (const path of [...added].sort()) console.log(`    ${path}`);
+  console.log(
+    `  chart library: ${chartEarly ? "before the reports area" : chartWithArea ? "with the reports area" : "not fetched"}`,
+  );
+  const value = median(times);
+  figure(
+    goals.painted.name,
+    `median ${value.toFixed(1)} ms`,
+    goals.painted.text,
+    atMost(value, goals.painted.limit - 0.001),
+  );
+  figure(
+    goals.area.name,
+    `${kb(raw)} / ${kb(brotli)} br in ${present.length} files`,
+    goals.area.text,
+    !chartEarly && chartWithArea ? "meets" : "misses",
+  );
+} catch (error) {
+  for (const goal of Object.values(goals))
+    notMeasured(goal.name, goal.text, error.message.split("\n")[0]);
+} finally {
+  await bench?.close();
+}

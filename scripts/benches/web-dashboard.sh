@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The home dashboard in Chromium: from navigation to every section painted (median of 5), and the
+# JavaScript the reports area adds when it is first opened from another page (raw and Brotli), with
+# the chart library fetched only then; each figure beside its goal.
+node "$ROOT/scripts/benches/web-dashboard.mjs"
