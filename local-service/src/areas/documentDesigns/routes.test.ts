@@ -149,7 +149,8 @@ describe("document designs", () => {
     const exported = await fetchFile("/api/v1/document-designs/2/export");
     expect(exported.headers.get("content-disposition")).toContain("design.json");
     const file = (await exported.json()) as { template: { grid: { placements: { content: unknown }[] } } };
-    file.template.grid.placements[0]!.content = { imageFile: "logo.png" };
+    const [first, ...rest] = file.template.grid.placements;
+    file.template.grid.placements = [{ ...first, content: { imageFile: "logo.png" } }, ...rest];
     expect(await call("POST", "/api/v1/document-designs/3/import", file)).toEqual({
       status: 200,
       body: { status: true, clearedImages: 1 },
