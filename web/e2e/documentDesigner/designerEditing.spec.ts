@@ -177,9 +177,47 @@ test("toolbar failures: save, preview, import, default and delete answers", asyn
   const imports = (await serviceRequests(request)).filter((entry) => entry.path.endsWith("/import"));
   expect(imports).toHaveLength(0);
 
+  // A design file replaces the layout after the question; its images are named as lost.
+  const file = {
+    template: {
+      base: "default",
+      grid: {
+        config: { columns: 24, rowHeightPx: 24, rows: 20 },
+        placements: [
+          {
+            id: "p_in1",
+            blockId: "logo",
+            col: 1,
+            row: 1,
+            colSpan: 9,
+            rowSpan: 5,
+            content: { imageFile: "a.png" },
+          },
+          { id: "p_in2", blockId: "documentTable", col: 1, row: 7, colSpan: 24, rowSpan: 8 },
+        ],
+      },
+    },
+  };
+  await more.click();
+  const secondChooser = page.waitForEvent("filechooser");
+  await menuItem("Import design from file").click();
+  await (
+    await secondChooser
+  ).setFiles({
+    name: "letterhead.json",
+    mimeType: "application/json",
+    buffer: Buffer.from(JSON.stringify(file)),
+  });
+  const question = page.getByRole("dialog", { name: "Import design from file" });
+  await expect(question).toContainText("“letterhead.json”");
+  await question.getByRole("button", { name: "Replace this design" }).click();
+  await expect(notice(page)).toHaveText("1 uploaded image(s) could not be transferred — re-upload them.");
+  await expect(notice(page)).toHaveClass(/alert-warning/);
+  await expect(block(page, "p_in2")).toBeVisible();
+  await expect(block(page, "p_nb6")).toHaveCount(0);
+  await expect(dirtyDot(page)).toHaveCount(0);
+
   // A refused default leaves the design as it was: not default, nothing new to save.
-  await save.click();
-  await expect(notice(page)).toHaveText("The design has been saved.");
   await forceAnswer(request, {
     method: "POST",
     path: "/api/v1/document-designs/2/set-default",

@@ -1,4 +1,5 @@
 import { useLayoutEffect, useEffect, useRef, useState, type ReactNode } from "react";
+import { createPortal } from "react-dom";
 import { labelOr, useDesignerDispatch, useDesignerSelector } from "../canvas/designerHooks";
 import type { Cell } from "../geometry/placements";
 import {
@@ -90,7 +91,7 @@ export function CanvasMenu({
         height: window.innerHeight,
       }),
     );
-    element.querySelector<HTMLElement>(".doc-ctx__item:not(:disabled)")?.focus();
+    element.querySelector<HTMLElement>(".doc-ctx__item:not(:disabled)")?.focus({ preventScroll: true });
   }, [request.x, request.y]);
 
   useEffect(() => {
@@ -107,8 +108,11 @@ export function CanvasMenu({
     window.addEventListener("keydown", onKey, true);
     window.addEventListener("blur", onClose);
     window.addEventListener("resize", onClose);
-    window.addEventListener("scroll", onClose, true);
+    // A scroll made just before the menu opened (bringing the canvas into view) reports itself with
+    // the next frame; only scrolling after that closes the menu.
+    const frame = requestAnimationFrame(() => window.addEventListener("scroll", onClose, true));
     return () => {
+      cancelAnimationFrame(frame);
       window.removeEventListener("mousedown", onPress, true);
       window.removeEventListener("keydown", onKey, true);
       window.removeEventListener("blur", onClose);
@@ -190,7 +194,7 @@ export function CanvasMenu({
       onChoose={choose(onRestore)}
     />,
   );
-  return (
+  return createPortal(
     <div
       ref={menu}
       className="doc-ctx"
@@ -205,10 +209,11 @@ export function CanvasMenu({
         ];
         const at = buttons.indexOf(document.activeElement as HTMLElement);
         const next = (at + (event.key === "ArrowDown" ? 1 : -1) + buttons.length) % buttons.length;
-        buttons[next]?.focus();
+        buttons[next]?.focus({ preventScroll: true });
       }}
     >
       {items}
-    </div>
+    </div>,
+    document.body,
   );
 }
