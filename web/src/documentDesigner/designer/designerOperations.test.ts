@@ -92,16 +92,15 @@ describe("saving", () => {
   it("sends the layout, then the bags with the terms", async () => {
     apiFetch.mockResolvedValueOnce(json({ status: true })).mockResolvedValueOnce(json({}));
     await saveDocumentDesign(fakeStore());
-    const [[firstPath, first], [secondPath, second]] = apiFetch.mock.calls as [string, RequestInit][];
-    expect([firstPath, first.method, JSON.parse(String(first.body)).id]).toEqual([
-      "/api/v1/document-designs/7",
-      "PUT",
-      7,
+    const calls = apiFetch.mock.calls as [string, RequestInit][];
+    expect(calls.map(([path, init]) => [path, init.method])).toEqual([
+      ["/api/v1/document-designs/7", "PUT"],
+      ["/api/v1/document-designs/7/settings", "PUT"],
     ]);
-    expect([secondPath, JSON.parse(String(second.body)).documentTerms]).toEqual([
-      "/api/v1/document-designs/7/settings",
-      { documentTermText: "<p>Net 30</p>" },
-    ]);
+    expect(JSON.parse(String(calls[0]?.[1].body)).id).toBe(7);
+    expect(JSON.parse(String(calls[1]?.[1].body)).documentTerms).toEqual({
+      documentTermText: "<p>Net 30</p>",
+    });
   });
 
   it("runs one save at a time and keeps an edit made meanwhile unsaved", async () => {

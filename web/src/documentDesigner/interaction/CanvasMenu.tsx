@@ -80,7 +80,9 @@ export function CanvasMenu({
   );
   const menu = useRef<HTMLDivElement>(null);
   const [position, setPosition] = useState({ left: request.x, top: request.y });
-  const text = (key: string, fallback: string) => labelOr(labels, key, fallback);
+  // The history labels carry their key in brackets for the toolbar's tooltips; the menu shows it as a hint.
+  const text = (key: string, fallback: string) =>
+    labelOr(labels, key, fallback).replace(/\s*\((Ctrl|Cmd)\+[^)]*\)\s*$/, "");
 
   useLayoutEffect(() => {
     const element = menu.current;
