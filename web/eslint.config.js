@@ -30,6 +30,7 @@ const sharedExports = {
     "documents/editor/search",
     "documents/actions/selectbox",
     "documents/import/mapping",
+    "documents/preview",
   ],
   accounts: ["accounts/recordHeader", "accounts/taxNumbers", "accounts/workflows", "accounts/contactSearch"],
   products: ["products/hsn"],

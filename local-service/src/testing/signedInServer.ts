@@ -40,8 +40,12 @@ export function signedInServer() {
     return { status: response.status, body: (await response.json()) as Record<string, unknown> };
   }
 
-  /** A signed-in GET answered as it came, for files and their headers. */
-  const fetchFile = (path: string) => fetch(`${service.base}${path}`, { headers: auth });
+  /** A signed-in request (a GET unless `init` says otherwise) answered as it came, for files and their headers. */
+  const fetchFile = (path: string, init: RequestInit = {}) =>
+    fetch(`${service.base}${path}`, {
+      ...init,
+      headers: { ...auth, ...(init.headers as Record<string, string>) },
+    });
 
   return { call, fetchFile, url: (path: string) => `${service.base}${path}` };
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
 
-const { call, url } = signedInServer();
+const { call, fetchFile, url } = signedInServer();
 
 type Designer = {
   document_design: {
@@ -102,5 +102,85 @@ describe("document designs", () => {
     expect([image.status, image.headers.get("content-type")]).toEqual([200, "image/png"]);
     expect((await fetch(url("/images/icons/pdf_icon.png"))).status).toBe(200);
     expect((await fetch(url("/storage/design_image/notes.html"))).status).toBe(404);
+  });
+
+  it("saves the layout and the settings bags, terms included, and answers them again", async () => {
+    const before = (await call("GET", "/api/v1/document-designs/2/editor-config"))
+      .body as unknown as Designer;
+    const template = { ...before.document_design.design.template, base: "grey" };
+    expect(await call("PUT", "/api/v1/document-designs/2", { id: 2, template })).toEqual({
+      status: 200,
+      body: { status: true, id: 2 },
+    });
+    const terms = { documentTermText: "<p>Net 30</p>" };
+    expect((await call("PUT", "/api/v1/document-designs/2/settings", { documentTerms: terms })).status).toBe(
+      200,
+    );
+    const after = (await call("GET", "/api/v1/document-designs/2/editor-config")).body as unknown as {
+      document_design: { design: { template: { base: string } }; documentTerms: unknown };
+    };
+    expect([after.document_design.design.template.base, after.document_design.documentTerms]).toEqual([
+      "grey",
+      terms,
+    ]);
+    expect((await call("GET", "/api/v1/document-designs/2")).body).toMatchObject({ data: { id: 2 } });
+    expect((await call("GET", "/api/v1/document-designs/99")).body).toMatchObject({
+      msg: "Layout not found",
+    });
+    expect((await call("PUT", "/api/v1/document-designs/2", { template: "nope" })).status).toBe(400);
+    expect((await call("PUT", "/api/v1/document-designs/99/settings", {})).status).toBe(404);
+  });
+
+  it("answers a preview of the design as a PDF", async () => {
+    const response = await fetchFile("/api/v1/document-designs/preview", {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify({ design: { id: 2, template: { grid: { placements: [{}, {}] } } } }),
+    });
+    expect(response.headers.get("content-type")).toBe("application/pdf");
+    expect(
+      Buffer.from(await response.arrayBuffer())
+        .subarray(0, 5)
+        .toString(),
+    ).toBe("%PDF-");
+  });
+
+  it("exports a design file and imports it into another design without its images", async () => {
+    const exported = await fetchFile("/api/v1/document-designs/2/export");
+    expect(exported.headers.get("content-disposition")).toContain("design.json");
+    const file = (await exported.json()) as { template: { grid: { placements: { content: unknown }[] } } };
+    const [first, ...rest] = file.template.grid.placements;
+    file.template.grid.placements = [{ ...first, content: { imageFile: "logo.png" } }, ...rest];
+    expect(await call("POST", "/api/v1/document-designs/3/import", file)).toEqual({
+      status: 200,
+      body: { status: true, clearedImages: 1 },
+    });
+    const imported = (await call("GET", "/api/v1/document-designs/3")).body as {
+      data: { template: { grid: { placements: { content: unknown }[] } } };
+    };
+    expect(imported.data.template.grid.placements[0]?.content).toEqual({ imageFile: null });
+    expect(await call("POST", "/api/v1/document-designs/3/import", { hello: 1 })).toEqual({
+      status: 422,
+      body: { error: "This file is not a design export." },
+    });
+  });
+
+  it.each([
+    ["logo.png", "image/png", [0x89, 0x50, 0x4e, 0x47, 0x0d], 200],
+    ["photo.jpg", "image/jpeg", [0xff, 0xd8, 0xff, 0xe0], 200],
+    ["page.html", "image/png", [0x3c, 0x68, 0x74], 422],
+    ["notes.txt", "text/plain", [0x68, 0x69], 422],
+  ])("an upload of %s answers %i", async (name, type, bytes, status) => {
+    const form = new FormData();
+    form.set("file", new Blob([new Uint8Array(bytes)], { type }), name);
+    const answer = await call("POST", "/company-save-design-uploads", form);
+    expect(answer.status).toBe(status);
+    if (status === 200) {
+      expect(answer.body).toMatchObject({
+        originalname: name,
+        type,
+        thumbnail: expect.stringMatching(/^\/storage\/design_image\//),
+      });
+    }
   });
 });

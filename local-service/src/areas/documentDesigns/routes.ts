@@ -20,9 +20,13 @@ import {
   findDocumentDesign,
   listDocumentDesigns,
   removeDocumentDesign,
+  replaceDesign,
   resetDocumentDesigns,
+  saveDesignBags,
+  saveDesignTemplate,
   setDefaultDocumentDesign,
 } from "./store.js";
+import { designPreviewPdf, withoutUploadedImages } from "./transfer.js";
 
 /** The design as the designer edits it: the layout under `design`, the settings bags beside it. */
 function designState(design: StoredDesign, language: string) {
@@ -93,10 +97,176 @@ function designOr404(context: RequestContext): StoredDesign | undefined {
 
 const imageName = /^[\w.-]+\.(png|jpe?g)$/i;
 
+const layoutBody = z.looseObject({ template: z.record(z.string(), z.unknown()) });
+
+const bagsBody = z
+  .object({
+    documentColumns: z.record(z.string(), z.unknown()),
+    documentSettings: z.record(z.string(), z.unknown()),
+    documentColumnLabels: z.record(z.string(), z.unknown()),
+    documentSettingLabels: z.record(z.string(), z.unknown()),
+    flexFields: z.record(z.string(), z.unknown()),
+    texts: z.record(z.string(), z.unknown()),
+    attachments: z.record(z.string(), z.unknown()),
+    documentTerms: z.record(z.string(), z.unknown()),
+  })
+  .partial();
+
+const designPreviewBody = z.looseObject({
+  design: z.looseObject({
+    id: z.union([z.number(), z.string()]).optional().nullable(),
+    template: z.looseObject({}).optional(),
+  }),
+});
+
+const designFile = z.looseObject({
+  name: z.string().optional(),
+  template: z.record(z.string(), z.unknown()),
+  bags: bagsBody.optional(),
+});
+
+/** The layout as the designer's layout switch reads it. */
+function designRecord(design: StoredDesign) {
+  return {
+    id: design.id,
+    name: design.name,
+    isDefault: design.isDefault,
+    isSystem: design.isSystem,
+    template: structuredClone(design.template),
+  };
+}
+
+const uploadTypes: Record<string, { extension: string; magic: number[] }> = {
+  "image/png": { extension: "png", magic: [0x89, 0x50, 0x4e, 0x47] },
+  "image/jpeg": { extension: "jpg", magic: [0xff, 0xd8, 0xff] },
+};
+const MAX_UPLOAD_BYTES = 5 * 1024 * 1024;
+let uploadCount = 0;
+
 export const documentDesigns: RouteModule = {
   name: "documentDesigns",
-  reset: resetDocumentDesigns,
+  reset: () => {
+    resetDocumentDesigns();
+    uploadCount = 0;
+  },
   routes: [
+    {
+      method: "POST",
+      path: "/api/v1/document-designs/preview",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const body = await readBody(context.request, designPreviewBody);
+        const id = body.design.id;
+        const stored = id == null ? undefined : findDocumentDesign(Number(id));
+        const grid = body.design.template?.grid as { placements?: unknown[] } | undefined;
+        const pdf = await designPreviewPdf(
+          stored?.name ?? "Design",
+          Array.isArray(grid?.placements) ? grid.placements.length : 0,
+        );
+        context.response.writeHead(200, {
+          "Content-Type": "application/pdf",
+          "Content-Length": pdf.length,
+          "Cache-Control": "no-store",
+        });
+        context.response.end(Buffer.from(pdf));
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/document-designs/:id",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        const design = findDocumentDesign(Number(context.params.id));
+        if (design === undefined) {
+          sendJson(context.response, 404, { message: "Layout not found", msg: "Layout not found" });
+          return;
+        }
+        sendJson(context.response, 200, { data: designRecord(design) });
+      },
+    },
+    {
+      method: "PUT",
+      path: "/api/v1/document-designs/:id",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const design = designOr404(context);
+        if (design === undefined) return;
+        const body = await readBody(context.request, layoutBody);
+        saveDesignTemplate(design, body.template);
+        sendJson(context.response, 200, { status: true, id: design.id });
+      },
+    },
+    {
+      method: "PUT",
+      path: "/api/v1/document-designs/:id/settings",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const design = designOr404(context);
+        if (design === undefined) return;
+        saveDesignBags(design, await readBody(context.request, bagsBody));
+        sendJson(context.response, 200, { status: true });
+      },
+    },
+    {
+      method: "GET",
+      path: "/api/v1/document-designs/:id/export",
+      handler: (context) => {
+        if (requireUser(context) === null) return;
+        const design = designOr404(context);
+        if (design === undefined) return;
+        const text = JSON.stringify(
+          { name: design.name, template: design.template, bags: design.bags },
+          null,
+          2,
+        );
+        context.response.writeHead(200, {
+          "Content-Type": "application/json; charset=utf-8",
+          "Content-Disposition": 'attachment; filename="design.json"',
+          "Content-Length": Buffer.byteLength(text),
+          "Cache-Control": "no-store",
+        });
+        context.response.end(text);
+      },
+    },
+    {
+      method: "POST",
+      path: "/api/v1/document-designs/:id/import",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const design = designOr404(context);
+        if (design === undefined) return;
+        const parsed = designFile.safeParse(await readBody(context.request, z.unknown()));
+        if (!parsed.success) {
+          sendJson(context.response, 422, { error: "This file is not a design export." });
+          return;
+        }
+        const { template, cleared } = withoutUploadedImages(parsed.data.template);
+        replaceDesign(design, template, parsed.data.bags ?? {});
+        sendJson(context.response, 200, { status: true, clearedImages: cleared });
+      },
+    },
+    {
+      method: "POST",
+      path: "/company-save-design-uploads",
+      handler: async (context) => {
+        if (requireUser(context) === null) return;
+        const parts = await readFormParts(context.request, MAX_UPLOAD_BYTES);
+        const file = parts.find((part) => part.filename !== null);
+        const kind = file?.contentType ? uploadTypes[file.contentType] : undefined;
+        if (!file || !kind || !kind.magic.every((byte, index) => file.data[index] === byte)) {
+          sendJson(context.response, 422, { message: "Choose a JPEG or PNG image." });
+          return;
+        }
+        uploadCount += 1;
+        const name = `upload_${uploadCount}.${kind.extension}`;
+        sendJson(context.response, 200, {
+          name,
+          originalname: file.filename,
+          type: file.contentType,
+          thumbnail: `/storage/design_image/${name}`,
+        });
+      },
+    },
     {
       method: "GET",
       path: "/api/v1/document-designs",

@@ -263,6 +263,32 @@ export const designLabels: Record<string, string> = {
   demo_shipping_postal_code: "3011 CD",
   demo_shipping_city: "Rotterdam",
   demo_shipping_lines: "",
+  backgroundImage: "Background image",
+  content: "Content",
+  templates: "Templates",
+  themes: "Themes",
+  blocks: "Blocks",
+  undo: "Undo (Ctrl+Z)",
+  redo: "Redo (Ctrl+Shift+Z)",
+  document_design: "Document design",
+  unsaved_changes: "Unsaved changes",
+  preview: "Preview",
+  save: "Save",
+  save_success: "The design has been saved.",
+  design_layout: "Layout",
+  document_design_layouts: "Document layouts",
+  create: "Create",
+  duplicate_create: "Duplicate design",
+  export_design: "Export design to file",
+  import_design: "Import design from file",
+  set_default: "Set as default",
+  delete: "Delete",
+  cancel: "Cancel",
+  about_global_styles: "About global styles & layout",
+  document_design_layout_warning:
+    "<strong>One layout for every document.</strong> Changes apply to all document types unless you set an exception.",
+  paragraph_document_design_layout_warning:
+    "<p>The global style sets fonts and colours for every block; a block's own style wins over it.</p>",
 };
 
 export const designPlaceholders: Record<string, string> = {

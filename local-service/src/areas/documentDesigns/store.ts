@@ -49,3 +49,31 @@ export function setDefaultDocumentDesign(id: number): void {
 export function removeDocumentDesign(id: number): void {
   designs = designs.filter((design) => design.id !== id);
 }
+
+function touched(design: StoredDesign, change: Partial<StoredDesign>): StoredDesign {
+  const next = { ...design, ...change, modifiedOn: today() };
+  designs = designs.map((entry) => (entry.id === design.id ? next : entry));
+  return next;
+}
+
+/** Writes a design's layout (the first save request). */
+export function saveDesignTemplate(design: StoredDesign, template: Record<string, unknown>): StoredDesign {
+  return touched(design, { template: structuredClone(template) });
+}
+
+/** Writes a design's settings bags (the second save request); bags not sent stay. */
+export function saveDesignBags(design: StoredDesign, bags: Record<string, unknown>): StoredDesign {
+  return touched(design, { bags: { ...design.bags, ...structuredClone(bags) } });
+}
+
+/** Replaces layout and bags with those of an imported file. */
+export function replaceDesign(
+  design: StoredDesign,
+  template: Record<string, unknown>,
+  bags: Record<string, unknown>,
+): StoredDesign {
+  return touched(design, {
+    template: structuredClone(template),
+    bags: { ...design.bags, ...structuredClone(bags) },
+  });
+}

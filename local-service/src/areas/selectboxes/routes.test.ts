@@ -65,4 +65,14 @@ describe("option lists", () => {
     expect((await call("PUT", "/api/v1/selectboxes/Ship%20via/order", { ids: [5, 6] })).status).toBe(422);
     expect((await call("DELETE", "/api/v1/selectboxes/2")).status).toBe(422);
   });
+
+  it("renames a known list and answers 404 for an unknown code", async () => {
+    expect(await call("PUT", "/api/v1/selectboxes/colours/name", { name: " Shades " })).toEqual({
+      status: 200,
+      body: { code: "colours", name: "Shades" },
+    });
+    expect((await call("GET", "/api/v1/selectboxes/colours/items")).body.codeName).toBe("Shades");
+    expect((await call("PUT", "/api/v1/selectboxes/nowhere/name", { name: "X" })).status).toBe(404);
+    expect((await call("PUT", "/api/v1/selectboxes/colours/name", { name: "  " })).status).toBe(422);
+  });
 });

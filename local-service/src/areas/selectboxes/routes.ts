@@ -10,6 +10,7 @@ import {
   itemsOf,
   languageOptions,
   removeItem,
+  renameSelectbox,
   reorder,
   resetSelectboxes,
   selectboxName,
@@ -35,6 +36,13 @@ const itemSchema = z.object({
 const fieldsOf = ({ selectboxCode: _code, selectboxName: _name, ...fields }: z.output<typeof itemSchema>) =>
   fields;
 const orderSchema = z.object({ ids: z.array(z.number().int()) });
+const nameSchema = z.object({
+  name: z
+    .string({ error: "Enter a name." })
+    .trim()
+    .min(1, "Enter a name.")
+    .max(100, "Keep the name to 100 characters."),
+});
 
 const route = (
   method: Route["method"],
@@ -88,6 +96,13 @@ export const selectboxes: RouteModule = {
         return sendError(context.response, 422, "Send every option of the list once.");
       }
       sendJson(context.response, 200, { ids });
+    }),
+    route("PUT", "/api/v1/selectboxes/:code/name", async (context) => {
+      const { name } = await readBody(context.request, nameSchema, { status: 422 });
+      const code = context.params.code ?? "";
+      if (!renameSelectbox(code, name))
+        return sendError(context.response, 404, "We couldn’t find this list.");
+      sendJson(context.response, 200, { code, name });
     }),
     route("PUT", "/api/v1/selectboxes/:id", async (context) => {
       const item = itemOr404(context);

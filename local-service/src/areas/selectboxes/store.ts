@@ -19,14 +19,23 @@ export const languageOptions = [
   { value: "fr", label: "French" },
 ];
 
-const listNames: Record<string, string> = {
+const seedListNames = (): Record<string, string> => ({
   "Ship status": "Shipping status",
   "Ship via": "Shipping provider",
-};
+  colours: "Colours",
+});
+let listNames = seedListNames();
 
 /** The display name of a list; a list without one is called by its code. */
 export function selectboxName(code: string): string {
   return Object.hasOwn(listNames, code) ? (listNames[code] ?? code) : code;
+}
+
+/** Renames a known list; answers false for a code no list has. */
+export function renameSelectbox(code: string, name: string): boolean {
+  if (!Object.hasOwn(listNames, code) && !items.some((item) => item.code === code)) return false;
+  listNames = { ...listNames, [code]: name };
+  return true;
 }
 
 function seedItems(): SelectboxItem[] {
@@ -63,6 +72,7 @@ let nextId = 100;
 
 export function resetSelectboxes(): void {
   items = seedItems();
+  listNames = seedListNames();
   nextId = 100;
 }
 

@@ -1,7 +1,11 @@
 import type { CSSProperties, ReactNode } from "react";
 import type { DesignTemplate, GridPlacement, StyleBag } from "../model/designFormat";
+import { isPanelVisible } from "../model/editorModes";
 import { boxStyleKeys, isStyleKey, splitStyle } from "../store/styleKeys";
-import { useDesignerSelector } from "./designerHooks";
+import { focusPlacement } from "../store/designerStore";
+import { FrameHandles } from "../interaction/FrameHandles";
+import { useFrameInteraction } from "../interaction/useFrameInteraction";
+import { useDesignerDispatch, useDesignerSelector } from "./designerHooks";
 
 export type BlockFrameProps = {
   blockId: string;
@@ -9,6 +13,12 @@ export type BlockFrameProps = {
   template: DesignTemplate;
   isTemplateDesigner: boolean;
   pageOffset: number;
+  /** False: the block is never dragged. */
+  drag?: boolean;
+  /** The block offers left, centre and right alignment. */
+  align?: (side: "left" | "center" | "right") => void;
+  sizeUp?: () => void;
+  sizeDown?: () => void;
 };
 
 function px(value: unknown, fallback: number): string {
@@ -49,30 +59,57 @@ export function frameStyle(
   return style as CSSProperties;
 }
 
-/** The frame every block is drawn in; on the read-only canvas it draws the block and reacts to nothing. */
+/**
+ * The frame every block is drawn in. In the designer it selects, moves and resizes the block and
+ * carries its handle bar; on the read-only canvas it draws the block and reacts to nothing.
+ */
 export function GridBlockFrame({ frame, children }: { frame: BlockFrameProps; children: ReactNode }) {
-  const { blockId, cell, template, pageOffset } = frame;
+  const { blockId, cell, template, pageOffset, isTemplateDesigner } = frame;
+  const dispatch = useDesignerDispatch();
   const activeType = useDesignerSelector((state) => state.activeDocumentType);
   const readOnly = useDesignerSelector((state) => state.readOnly === true);
   const focusBlock = useDesignerSelector((state) => state.focusBlock);
   const focusPlacementId = useDesignerSelector((state) => state.focusPlacementId);
+  const layoutVisible = useDesignerSelector((state) => isPanelVisible(state.mode, "canvasLayout"));
   const typeStyle = activeType ? template.overrides?.[activeType]?.blocks?.[blockId]?.style : undefined;
   const selected = !readOnly && focusBlock === blockId && focusPlacementId === cell.id;
+  const draggable = !readOnly && isTemplateDesigner && frame.drag !== false && layoutVisible;
+  const controls = !readOnly && selected && isTemplateDesigner && layoutVisible;
+  const config = template.grid?.config ?? {};
+  const { preview, onFramePointerDown, onHandlePointerDown } = useFrameInteraction({
+    cell,
+    blockId,
+    placements: template.grid?.placements ?? [],
+    columns: config.columns || 24,
+    designRowHeight: config.rowHeightPx || 24,
+    draggable,
+    resizable: controls,
+    dispatch,
+  });
   const isSample = cell.content?._sample === true;
   const classes = [
     "grid-block",
     "block-content",
     selected && "block-content--selected",
+    draggable && "grid-block--draggable",
     isSample && "grid-block--sample",
+    preview?.dragging && "grid-block--dragging",
+    preview?.invalid && "grid-block--invalid",
   ];
+  const shown = preview ? { ...cell, ...preview.rect } : cell;
   return (
     <div
       id={`grid-block-${cell.id}`}
       className={classes.filter(Boolean).join(" ")}
       data-block-id={blockId}
-      style={frameStyle(template, cell, typeStyle, pageOffset)}
+      style={frameStyle(template, shown, typeStyle, pageOffset)}
+      onPointerDown={draggable ? onFramePointerDown : undefined}
+      onClick={
+        !readOnly && !draggable && !selected ? () => focusPlacement(dispatch, cell.id, blockId) : undefined
+      }
     >
       <div className="grid-block__content">{children}</div>
+      {controls ? <FrameHandles frame={frame} onHandlePointerDown={onHandlePointerDown} /> : null}
     </div>
   );
 }

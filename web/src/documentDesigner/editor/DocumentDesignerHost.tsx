@@ -4,9 +4,10 @@ import { lazy, Suspense } from "react";
 import { useTranslation } from "react-i18next";
 import { PartBoundary } from "../../foundation/ui/PartBoundary";
 import { documentDesignEditorConfigQuery } from "../api/documentDesigns";
+import { useDesignerHostHooks } from "./useDesignerHostHooks";
 import "./designerHost.css";
 
-const DocumentCanvas = lazy(() => import("../documentCanvas/DocumentCanvas"));
+const DocumentDesigner = lazy(() => import("../designer/DocumentDesigner"));
 
 function Waiting({ text }: { text: string }) {
   return (
@@ -17,11 +18,14 @@ function Waiting({ text }: { text: string }) {
   );
 }
 
-/** The editor page of one document design: loads its editor data and shows the layout. */
+const doNothing = () => undefined;
+
+/** The editor page of one document design: loads its editor data and the designer. */
 export function DocumentDesignerHost() {
   const { t } = useTranslation();
   const { id } = useParams({ from: "/settings/document-design-editor/$id" });
   const config = useQuery(documentDesignEditorConfigQuery(id));
+  const { notice, busy, dismiss } = useDesignerHostHooks();
 
   if (config.isPending) return <Waiting text={t("label.loading_design_editor", "Loading the design…")} />;
   if (config.isError) {
@@ -38,10 +42,26 @@ export function DocumentDesignerHost() {
   }
   return (
     <div className="qv-editor-shell">
+      {notice ? (
+        <div
+          key={notice.serial}
+          className={`alert alert-${notice.tone} qv-editor-notice`}
+          role={notice.tone === "success" ? "status" : "alert"}
+          data-testid="designer-notice"
+          onClick={dismiss}
+        >
+          {notice.text}
+        </div>
+      ) : null}
+      {busy > 0 ? (
+        <div className="qv-busy-veil" data-testid="designer-busy" aria-busy="true">
+          <span className="spinner-border text-primary" aria-hidden="true" />
+        </div>
+      ) : null}
       <div className="qv-editor-body">
         <PartBoundary>
           <Suspense fallback={<Waiting text={t("label.loading_editor", "Loading editor…")} />}>
-            <DocumentCanvas designerData={config.data} />
+            <DocumentDesigner designerData={config.data} isTemplateDesigner onReady={doNothing} />
           </Suspense>
         </PartBoundary>
       </div>
