@@ -1,10 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
-import { useSearch } from "@tanstack/react-router";
+import { getRouteApi } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { Alert } from "../../foundation/ui/Badge";
-import type { ReportSearch } from "../model/reportParams";
 import { ReportPage } from "../scheme/ReportPage";
 import { gstr1Query } from "./gstApi";
 import { gstAmount, originalInvoiceText, placeOfSupplyText, plainNumber } from "./gstModel";
@@ -16,11 +15,13 @@ type TaxRow = { igst: string; cgst: string; sgst: string; cess: string };
 
 const shownDate = (value: string | null) => (value ? formatDate(value) : "—");
 
+const route = getRouteApi("/report/gstr-1");
+
 /** GSTR-1, the return of outward supplies, by section, with the files for the offline utility. */
 export function Gstr1Page() {
   const { t } = useTranslation();
   usePageTitle(t("label.gstr1_title", "GSTR-1 outward supplies"));
-  const search = useSearch({ strict: false }) as ReportSearch;
+  const search = route.useSearch();
   const query = useQuery(gstr1Query(search));
   return (
     <ReportPage

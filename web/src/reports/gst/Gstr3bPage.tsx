@@ -1,8 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
-import { useSearch } from "@tanstack/react-router";
+import { getRouteApi } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
-import type { ReportSearch } from "../model/reportParams";
 import { ReportPage } from "../scheme/ReportPage";
 import { gstr3bQuery } from "./gstApi";
 import { gstAmount } from "./gstModel";
@@ -12,11 +11,13 @@ import { ReturnToolbar } from "./ReturnToolbar";
 
 type HeadRow = { key: string; label: string; head: Gstr3bHead; total: boolean };
 
+const route = getRouteApi("/report/gstr-3b");
+
 /** GSTR-3B, the summary return, with how the input tax credit discharges each liability. */
 export function Gstr3bPage() {
   const { t } = useTranslation();
   usePageTitle(t("label.gstr3b_title", "GSTR-3B summary return"));
-  const search = useSearch({ strict: false }) as ReportSearch;
+  const search = route.useSearch();
   const query = useQuery(gstr3bQuery(search));
   return (
     <ReportPage
