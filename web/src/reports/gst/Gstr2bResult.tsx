@@ -6,7 +6,14 @@ import { formatDate } from "../../foundation/format/dateFormat";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { EmptyState } from "../../foundation/ui/EmptyState";
-import { entryKey, kindOfDocumentType, offersBulkDrafts, rupees, skippedSections } from "./gstModel";
+import {
+  draftableEntries,
+  entryKey,
+  kindOfDocumentType,
+  offersBulkDrafts,
+  rupees,
+  skippedSections,
+} from "./gstModel";
 import type { DraftDocument, FiledEntry, Gstr2bCheck } from "./gstSchemas";
 import { Gstr2bEntryBadges } from "./Gstr2bEntryBadges";
 import { GstTableCard } from "./GstTableCard";
@@ -67,7 +74,7 @@ export function Gstr2bResult({ result, drafts, creating, busy, onCreate, onCreat
     summary ? [{ key, summary, label }] : [],
   );
   const missing = result.missingInBooks;
-  const draftable = missing.filter((entry) => entry.kind !== "import" && !drafts.has(entryKey(entry))).length;
+  const draftable = draftableEntries(missing, drafts).length;
 
   return (
     <>
