@@ -24,6 +24,7 @@ import { userAccount } from "./users/userAccount.js";
 import { workflows } from "./workflows/routes.js";
 import { dashboardLayouts } from "./reports/routes.js";
 import { reportPages } from "./reports/reportRoutes.js";
+import { gstReturns } from "./reports/gstRoutes.js";
 import { freeTools } from "./free/routes.js";
 import { accounts } from "./accounts/routes.js";
 import { contacts } from "./contacts/routes.js";
@@ -112,6 +113,7 @@ export const areas: RouteModule[] = [
   workflows,
   dashboardLayouts,
   reportPages,
+  gstReturns,
   accounts,
   contacts,
   crmActivities,

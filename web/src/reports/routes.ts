@@ -58,19 +58,19 @@ const reportEcommerceRoute = createRoute({
 const reportGstr1Route = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/gstr-1",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./gst/Gstr1Page"), "Gstr1Page"),
   validateSearch: reportSearch("/report/gstr-1"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/gstr-1"))] },
 });
 const reportGstr2bRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/gstr-2b",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./gst/Gstr2bPage"), "Gstr2bPage"),
 });
 const reportGstr3bRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "report/gstr-3b",
-  component: notBuiltPage,
+  component: lazyRouteComponent(() => import("./gst/Gstr3bPage"), "Gstr3bPage"),
   validateSearch: reportSearch("/report/gstr-3b"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/gstr-3b"))] },
 });
