@@ -1,7 +1,6 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { nonEmptySearchText, searchSchema } from "../foundation/format/searchSchema";
 import { rootRoute } from "../foundation/frame/rootRoute";
-import { notBuiltPage } from "../foundation/navigation/notBuiltPage";
 import { followRedirect } from "../foundation/navigation/redirectRules";
 import { reportsRedirects } from "./redirects";
 import { catalogueEntry, reportSearchDefaults, reportSearchSchema, searchKey } from "./scheme/catalogue";
