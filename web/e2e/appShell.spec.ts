@@ -166,7 +166,7 @@ test("the page remounts only when the language really changes", async ({ page, r
   await storeSession(page, await tokenFor(request, users.admin), 11);
   await page.evaluate(() => localStorage.setItem("qv_lang", "en"));
   await page.goto("/report/picklist");
-  const marked = page.getByTestId("not-built-page");
+  const marked = page.locator(".report-page").first();
   await expect(marked).toBeVisible();
   await marked.evaluate((element) => element.setAttribute("data-mark", "first-render"));
   // The English bundle arrives after the first render; the page must stay as it is.
