@@ -17,12 +17,14 @@ export type FlexListEditorProps = {
 
 type ListChoice = { selectboxCode: string; selectboxName: string };
 
+const noLists: ListChoice[] = [];
+
 /** A flexible field as a drop-down: its label, its option list and the list's items. */
 export function FlexListEditor({ column, title, initialLabel, initialCode, onClose }: FlexListEditorProps) {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
   const toast = useToast();
-  const lists = useDesignerSelector((state) => state.companySelectBoxCodeChoicesChoices ?? []);
+  const lists = useDesignerSelector((state) => state.companySelectBoxCodeChoicesChoices) ?? noLists;
   const language = useDesignerSelector((state) => state.document_design.language ?? null);
   const [fieldLabel, setFieldLabel] = useState(initialLabel);
   const [code, setCode] = useState(initialCode);

@@ -2,11 +2,13 @@ import { useDesignerDispatch, useDesignerSelector, useLabel } from "../panelHook
 import { AlignButtons, ColorRow, FontButtons, Group, NumberRow, SelectRow } from "./StyleControls";
 import { fontSteps, pdfFonts } from "./themes";
 
+const noStyle: Record<string, unknown> = {};
+
 /** The style of the whole document; blocks keep their own where they override it. */
 export function GlobalStylePanel() {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
-  const values = useDesignerSelector((state) => state.document_design.design.template.baseStyle ?? {});
+  const values = useDesignerSelector((state) => state.document_design.design.template.baseStyle) ?? noStyle;
   const onStyle = (key: string, value: unknown) =>
     dispatch({ type: "UPDATE_BLOCK_STYLE", block: null, style: { [key]: value } });
   return (

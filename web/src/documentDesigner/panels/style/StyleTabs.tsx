@@ -1,3 +1,4 @@
+import { useMemo } from "react";
 import { useDesignerDispatch, useDesignerSelector, useLabel } from "../panelHooks";
 import { AlignButtons, ColorRow, FontButtons, Group, NumberRow, SelectRow } from "./StyleControls";
 import { selectedStyleValues } from "./styleValues";
@@ -6,7 +7,12 @@ import { fontSteps, pdfFonts } from "./themes";
 function useStyleEditor() {
   const dispatch = useDesignerDispatch();
   const block = useDesignerSelector((state) => state.focusBlock);
-  const values = useDesignerSelector(selectedStyleValues);
+  const focusPlacementId = useDesignerSelector((state) => state.focusPlacementId);
+  const template = useDesignerSelector((state) => state.document_design.design.template);
+  const values = useMemo(
+    () => selectedStyleValues(block, focusPlacementId, template),
+    [block, focusPlacementId, template],
+  );
   const onStyle = (key: string, value: unknown) => {
     if (block) dispatch({ type: "UPDATE_BLOCK_STYLE", block, style: { [key]: value } });
   };

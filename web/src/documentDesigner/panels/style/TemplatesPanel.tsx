@@ -11,6 +11,9 @@ import { PresetThumbnail } from "./PresetThumbnail";
 import { offeredPresetFilters, presetMatches, type PresetFilter } from "./presets";
 import { withTheme } from "./themes";
 
+const noPresets: LayoutPreset[] = [];
+const noThemes: { name: string; preview?: string }[] = [];
+
 function CustomDesignOffer() {
   const [open, setOpen] = useState(false);
   const title = translate("label.request_a_custom_design", "Request a custom design");
@@ -43,7 +46,7 @@ export function LayoutsPart() {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
   const confirm = useConfirm();
-  const presets = useDesignerSelector((state) => state.layoutPresets ?? []);
+  const presets = useDesignerSelector((state) => state.layoutPresets) ?? noPresets;
   const sampleContent = useDesignerSelector((state) => state.blockSampleContent ?? null);
   const [filter, setFilter] = useState<PresetFilter>("all");
   const [applied, setApplied] = useState<string | null>(null);
@@ -124,7 +127,7 @@ export function LayoutsPart() {
 export function ThemesPart() {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
-  const templates = useDesignerSelector((state) => state.templates ?? []);
+  const templates = useDesignerSelector((state) => state.templates) ?? noThemes;
   const design = useDesignerSelector((state) => state.document_design.design);
   const base = design.template.base ?? "default";
   return (

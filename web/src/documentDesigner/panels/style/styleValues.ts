@@ -1,20 +1,21 @@
-import type { StyleBag } from "../../model/designFormat";
+import type { DesignTemplate, StyleBag } from "../../model/designFormat";
 import { pageAreaNames } from "../../model/designFormat";
-import type { DesignerStoreState } from "../../store/designerRootReducer";
 import { blockOptions, effectiveBlockStyle } from "../../store/styleKeys";
 import { themePresetOf } from "./themes";
 
 /** The style values the Font, Style and Layout tabs show for the selected block or page area. */
-export function selectedStyleValues(state: DesignerStoreState): StyleBag {
-  const block = state.focusBlock;
+export function selectedStyleValues(
+  block: string | null,
+  focusPlacementId: string | null,
+  template: DesignTemplate,
+): StyleBag {
   if (!block) return {};
-  const template = state.document_design.design.template;
   if ((pageAreaNames as readonly string[]).includes(block)) {
     const area = template.page?.[block];
     return { ...area?.style, ...area?.settings };
   }
   const placement = template.grid?.placements?.find(
-    (entry) => entry.id === state.focusPlacementId && entry.blockId === block,
+    (entry) => entry.id === focusPlacementId && entry.blockId === block,
   );
   return {
     ...themePresetOf(template.base, block),
