@@ -1,6 +1,7 @@
 import { useId } from "react";
 import { designLabelName } from "../../canvas/documentTableLayout";
 import { newPlacementId } from "../../geometry/placements";
+import { ExceptionChip } from "../perType/ExceptionChip";
 import { DesignImageUpload, type StoredFile } from "../catalogue/DesignImageUpload";
 import { DesignRichText } from "../controls/DesignRichText";
 import { DesignSwitch } from "../controls/DesignSwitch";
@@ -57,16 +58,19 @@ export function AddressHeadingPanel({ blockId }: { blockId: "billAddress" | "pos
         }
       />
       {on && (
-        <input
-          id={`doc-editor-${blockId}-heading`}
-          aria-label={label(key, key)}
-          className="form-control form-control-sm"
-          value={designLabelName(key, design) ?? ""}
-          placeholder={label(key, key)}
-          onChange={(event) =>
-            dispatch({ type: "UPDATE_LABELS_LABEL", field: key, name: event.target.value || null })
-          }
-        />
+        <div className="d-flex align-items-center gap-2">
+          <input
+            id={`doc-editor-${blockId}-heading`}
+            aria-label={label(key, key)}
+            className="form-control form-control-sm"
+            value={designLabelName(key, design) ?? ""}
+            placeholder={label(key, key)}
+            onChange={(event) =>
+              dispatch({ type: "UPDATE_LABELS_LABEL", field: key, name: event.target.value || null })
+            }
+          />
+          <ExceptionChip bag="documentSettingLabels" keyName={key} />
+        </div>
       )}
     </div>
   );
@@ -115,6 +119,7 @@ export function CustomTextPanel() {
           }
         />
       )}
+      <ExceptionChip bag="texts" keyName="customBlockText" />
       <DesignRichText
         label={label("customText", "Text")}
         disabled={usingDefault}
