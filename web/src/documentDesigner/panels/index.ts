@@ -1,21 +1,9 @@
-import { createElement } from "react";
-import { useDesignerSelector } from "../canvas/designerHooks";
-import { BlockTiles } from "../interaction/BlockTile";
+import "./panels.css";
 
-/** Stand-ins for the designer's left tabs and right panel until the panels arrive. */
-const waiting = (name: string) => {
-  const Panel = () => createElement("p", { className: "text-body-secondary small p-2" }, "…");
-  Panel.displayName = name;
-  return Panel;
-};
-
-/** The palette of the state's blocks. */
-export function ContentTab() {
-  const blocks = useDesignerSelector((state) => state.blocks);
-  return createElement(BlockTiles, { blockIds: blocks });
-}
-
-export const PageTab = waiting("PageTab");
-export const TemplatesTab = waiting("TemplatesTab");
-export const ThemesTab = waiting("ThemesTab");
-export const RightPanel = waiting("RightPanel");
+export { ContentTab, PageTab, TemplatesTab, ThemesTab } from "./LeftTabs";
+export { RightPanel } from "./RightPanel";
+export { ShowingPicker } from "./perType/ShowingPicker";
+export { EditorModeSwitch } from "./perType/EditorModeSwitch";
+export { ExceptionChip } from "./perType/ExceptionChip";
+export { DesignImageUpload } from "./catalogue/DesignImageUpload";
+export { clampImageSize } from "./catalogue/blockTiles";

@@ -1,0 +1,96 @@
+import { FloatingPortal } from "@floating-ui/react";
+import { useEffect, useRef, useState } from "react";
+import { HexColorInput, HexColorPicker } from "react-colorful";
+import { translate } from "../../../foundation/i18n/i18n";
+import { swatchPopoverPosition } from "./swatchPlacement";
+
+export type ColorSwatchProps = {
+  color: string | null | undefined;
+  onChange: (color: string | null) => void;
+  "aria-label"?: string;
+  disabled?: boolean;
+};
+
+/** A colour chip that opens a picker floating over the page, and clears to no colour. */
+export function ColorSwatch({
+  color,
+  onChange,
+  "aria-label": ariaLabel,
+  disabled = false,
+}: ColorSwatchProps) {
+  const swatchRef = useRef<HTMLButtonElement>(null);
+  const [position, setPosition] = useState<{ top: number; left: number } | null>(null);
+  const hasColor = typeof color === "string" && color !== "";
+
+  const open = () => {
+    const rect = swatchRef.current?.getBoundingClientRect();
+    if (!rect) return;
+    setPosition(swatchPopoverPosition(rect, { width: window.innerWidth, height: window.innerHeight }));
+  };
+  const close = () => {
+    setPosition(null);
+    swatchRef.current?.focus();
+  };
+
+  useEffect(() => {
+    if (!position) return undefined;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === "Escape") {
+        event.stopPropagation();
+        setPosition(null);
+      }
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, [position]);
+
+  return (
+    <span className="qv-color-swatch">
+      <button
+        ref={swatchRef}
+        type="button"
+        className="qv-color-swatch__button"
+        aria-label={ariaLabel}
+        aria-haspopup="dialog"
+        aria-expanded={position !== null}
+        disabled={disabled}
+        onClick={() => (position ? close() : open())}
+      >
+        <span
+          className={`qv-color-swatch__chip${hasColor ? "" : " qv-color-swatch__chip--none"}`}
+          style={hasColor ? { background: color } : undefined}
+        />
+      </button>
+      {hasColor && !disabled && (
+        <button
+          type="button"
+          className="qv-color-swatch-clear"
+          title={translate("label.clear", "Clear")}
+          aria-label={translate("label.clear", "Clear")}
+          onClick={() => onChange(null)}
+        >
+          <i className="bi bi-x" aria-hidden="true" />
+        </button>
+      )}
+      {position && (
+        <FloatingPortal>
+          <div className="qv-color-swatch-cover" onClick={close} />
+          <div
+            className="qv-color-swatch-popover"
+            role="dialog"
+            aria-label={ariaLabel}
+            style={{ top: position.top, left: position.left }}
+          >
+            <HexColorPicker color={hasColor ? color : "#000000"} onChange={(next) => onChange(next)} />
+            <HexColorInput
+              className="form-control form-control-sm mt-2"
+              color={hasColor ? color : ""}
+              prefixed
+              onChange={(next) => onChange(next)}
+            />
+          </div>
+        </FloatingPortal>
+      )}
+    </span>
+  );
+}
