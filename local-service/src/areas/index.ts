@@ -58,7 +58,6 @@ import { manufacturing } from "./manufacturing/routes.js";
 import { linesImport } from "./products/linesImport.js";
 import { emailDesigns } from "./emailDesigns/routes.js";
 import { documentDesigns } from "./documentDesigns/routes.js";
-import { documentDesignPanels } from "./documentDesigns/panelRoutes.js";
 import { posTestControls } from "./pos/testControls.js";
 import { receiptInvoices } from "./pos/receiptInvoices.js";
 import { posTill } from "./pos/routes.js";
@@ -148,7 +147,6 @@ export const areas: RouteModule[] = [
   mailingArea,
   emailDesigns,
   documentDesigns,
-  documentDesignPanels,
   posTill,
   posBackOffice,
   posTestControls,

@@ -13,7 +13,7 @@ import { CanvasDropArea } from "../interaction/CanvasDropArea";
 import { CanvasMenu, type CanvasMenuRequest } from "../interaction/CanvasMenu";
 import { DragChip } from "../interaction/DragChip";
 import { isPanelVisible } from "../model/editorModes";
-import { ContentTab, PageTab, RightPanel, TemplatesTab, ThemesTab } from "../panels";
+import { ContentTab, PageTab, RightPanel, ShowingPicker, TemplatesTab, ThemesTab } from "../panels";
 import { selectEffectiveDesign, selectEffectiveLabels } from "../store/designerSelectors";
 import { restoreGrid } from "../store/designerStore";
 import { DesignerToolbar } from "../toolbar/DesignerToolbar";
@@ -137,6 +137,7 @@ function CanvasColumn({ onMenu }: { onMenu: (request: CanvasMenuRequest) => void
   const base = typeof template.base === "string" && template.base ? template.base : "default";
   return (
     <div className="col-6 doc-editor__canvas-col h-100">
+      <ShowingPicker />
       <div
         id="droppable-container"
         className="doc-canvas"

@@ -1,41 +1,15 @@
 import { useMemo } from "react";
-import { useDesignerDispatch, useDesignerSelector, useLabel } from "../panelHooks";
+import { useDesignerSelector, useLabel } from "../panelHooks";
 import { blockTiles, type BlockTile } from "./blockTiles";
-import { TileSlot } from "./TileSlot";
-
-const staticBlocks = new Set(["taxNotice", "backgroundImage"]);
+import { BlockTile as PaletteBlockTile } from "../../interaction/BlockTile";
 
 export function tileName(tile: BlockTile, label: (key: string, fallback: string) => string): string {
   return tile.labelKey ? label(tile.labelKey, tile.name) : tile.name;
 }
 
-/** One palette tile with its name, count and hint. */
+/** One palette tile: the designer's draggable tile, with its name, count and hint. */
 export function PaletteTile({ tile }: { tile: BlockTile }) {
-  const dispatch = useDesignerDispatch();
-  const label = useLabel();
-  const count = useDesignerSelector(
-    (state) =>
-      (state.document_design.design.template.grid?.placements ?? []).filter((p) => p.blockId === tile.blockId)
-        .length,
-  );
-  const name = tileName(tile, label);
-  const isStatic = staticBlocks.has(tile.blockId);
-  const tooltip = isStatic
-    ? name
-    : count > 0
-      ? label("document_design_block_drag_add_another", "Drag to add another")
-      : label("document_design_block_drag_hint", "Drag onto the canvas");
-  return (
-    <TileSlot
-      blockId={tile.blockId}
-      label={name}
-      icon={tile.icon}
-      count={count}
-      tooltip={tooltip}
-      isStatic={isStatic}
-      onSelect={() => dispatch({ type: "FOCUS_BLOCK_STYLE_BOX", focusBlock: tile.blockId })}
-    />
-  );
+  return <PaletteBlockTile blockId={tile.blockId} />;
 }
 
 /** The "Content" tab: the palette of blocks. */
