@@ -63,6 +63,7 @@ export function loadAllRoutes(router: AppRouter): Promise<void> {
         // router's lookup tables again from it.
         router.setRoutes(router.buildRouteTree());
         complete.add(router);
+        preloadStartPage(router);
       },
       (error: unknown) => {
         loaded.delete(router);
@@ -72,6 +73,15 @@ export function loadAllRoutes(router: AppRouter): Promise<void> {
     loaded.set(router, loading);
   }
   return loading;
+}
+
+/**
+ * Fetches the start address's page (its lazy component) beside the session checks that run
+ * before it renders, rather than after them. A failed fetch is left to the navigation itself.
+ */
+function preloadStartPage(router: AppRouter): void {
+  const [matched] = router.getMatchedRoutes(window.location.pathname);
+  for (const route of matched) void Promise.resolve(router.loadRouteChunk(route)).catch(() => {});
 }
 
 /**

@@ -8,10 +8,17 @@ let loading: Promise<ChartModule> | null = null;
 
 /** The chart library, fetched on the first chart shown, with every chart type, scale and plugin registered. */
 export function loadChartLibrary(): Promise<ChartModule> {
-  loading ??= import("chart.js").then((library) => {
-    library.Chart.register(...library.registerables);
-    return library;
-  });
+  loading ??= import("chart.js").then(
+    (library) => {
+      library.Chart.register(...library.registerables);
+      return library;
+    },
+    (error: unknown) => {
+      // A failed fetch is tried again by the next chart.
+      loading = null;
+      throw error;
+    },
+  );
   return loading;
 }
 
