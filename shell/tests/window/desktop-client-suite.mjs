@@ -967,6 +967,118 @@ await test("the e-mail designer takes a tile dragged with the real pointer, and 
   );
 });
 
+// A point on the document designer's grid, on the screen: the middle of a cell counted from the
+// logo, which starts the seeded design at column 1, row 1 and spans 9 columns and 5 rows.
+async function gridCellOnScreen(d, id, col, row) {
+  const point = await d.execute(
+    "const box = document.querySelector('#grid-block-p_nb1').getBoundingClientRect();" +
+      "const cell = box.width / 9, height = box.height / 5;" +
+      "return {x: Math.round(box.left + cell * (arguments[0] - 0.5)), y: Math.round(box.top + height * (arguments[1] - 0.5))};",
+    [col, row],
+  );
+  const frame = position(id);
+  return { x: frame.x + point.x, y: frame.y + point.y };
+}
+
+await test("the document designer takes a tile dragged with the real pointer, draws an uploaded logo from the service and previews its PDF", async () => {
+  await freshService();
+  const d = await signedInSession();
+  const id = await waitFor("the managed window", () => windowId(), 5000);
+  await d.navigate("app://localhost/settings/document-design-editor/2");
+  await waitFor(
+    "the designer's canvas",
+    () => d.execute("return !!document.querySelector('#invoice-box #grid-block-p_nb1');"),
+    30000,
+  );
+  const tile = '.document-design__block-tile[data-block-id="customImage"]';
+  await waitFor("the image tile", () => d.execute("return !!document.querySelector(arguments[0]);", [tile]), 5000);
+
+  // The image tile dropped on the free cells right of the billing address.
+  const start = await onScreen(d, id, tile);
+  execFileSync("xdotool", ["mousemove", String(start.x), String(start.y), "mousedown", "1"]);
+  for (let step = 1; step <= 4; step += 1) {
+    execFileSync("xdotool", ["mousemove", String(start.x + step * 3), String(start.y + step * 3)]);
+    await sleep(50);
+  }
+  const end = await gridCellOnScreen(d, id, 16, 8);
+  for (let step = 1; step <= 10; step += 1) {
+    const x = Math.round(start.x + ((end.x - start.x) * step) / 10);
+    const y = Math.round(start.y + ((end.y - start.y) * step) / 10);
+    execFileSync("xdotool", ["mousemove", String(x), String(y)]);
+    await sleep(50);
+  }
+  await sleep(200);
+  execFileSync("xdotool", ["mouseup", "1"]);
+  const placed = await waitFor(
+    "the image block on the canvas",
+    () =>
+      d.execute(`
+        const frames = document.querySelectorAll('#invoice-box .grid-block[data-block-id="customImage"]');
+        if (frames.length !== 1) return null;
+        const style = getComputedStyle(frames[0]);
+        return { col: style.gridColumnStart, row: style.gridRowStart };
+      `),
+    5000,
+  );
+  assert.deepEqual(placed, { col: "16", row: "8" });
+
+  // The logo's picture, replaced through its panel, is drawn from the service's origin.
+  // Chosen with a press sent to the page: in this window the first real click after a native
+  // drag does not reach the page (the next one does).
+  await d.execute(`
+    const frame = document.querySelector('#grid-block-p_nb1');
+    const box = frame.getBoundingClientRect();
+    const at = { bubbles: true, button: 0, isPrimary: true, clientX: box.left + 10, clientY: box.top + 10 };
+    frame.dispatchEvent(new PointerEvent('pointerdown', at));
+    frame.dispatchEvent(new PointerEvent('pointerup', at));
+  `);
+  await click(d, "css selector", 'button[aria-label="Delete files"]');
+  await waitFor(
+    "the logo's upload field",
+    () => d.execute("return !!document.querySelector('[aria-label=\"Logo image\"] input[type=file]');"),
+    5000,
+  );
+  await d.execute(
+    `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+     const files = new DataTransfer();
+     files.items.add(new File([bytes], 'red.png', { type: 'image/png' }));
+     const input = document.querySelector('[aria-label="Logo image"] input[type=file]');
+     input.files = files.files;
+     input.dispatchEvent(new Event('change', { bubbles: true }));`,
+    [redPng],
+  );
+  const logoAt = await waitFor(
+    "the uploaded logo on the canvas",
+    () =>
+      d.execute(
+        "const picture = document.querySelector('#grid-block-p_nb1 .block-content-inner img');" +
+          "return picture && picture.complete && picture.naturalWidth > 0 ? picture.src : null;",
+      ),
+    10000,
+  );
+  assert.match(logoAt, new RegExp(`^${apiOrigin.replace(/[.]/g, "\\.")}/storage/design_image/upload_[0-9]+\\.png$`));
+
+  // Preview draws the service's PDF on the preview's canvases.
+  await click(d, "xpath", "//button[normalize-space()='Preview']");
+  await waitFor(
+    "the preview's page",
+    () =>
+      d.execute(`
+        const pages = [...document.querySelectorAll('.qv-pdf-preview canvas.qv-pdf-page')];
+        const drawing = document.querySelector('.qv-pdf-preview [aria-busy="true"]');
+        if (drawing || pages.length !== 1) return false;
+        const sample = pages[0].getContext('2d').getImageData(0, 0, pages[0].width, Math.min(pages[0].height, 400)).data;
+        for (let i = 0; i < sample.length; i += 4) if (sample[i] < 128 && sample[i + 3] > 0) return true;
+        return false;
+      `),
+    60000,
+  );
+  assert.equal(
+    await d.execute("return document.querySelector('.qv-pdf-preview canvas.qv-pdf-page').getAttribute('aria-label');"),
+    "Page 1",
+  );
+});
+
 await test("a document list's CSV export is saved into the downloads folder under the service's name", async () => {
   const downloads = mkdtempSync(join(tmpdir(), "list-downloads-"));
   const userDirs = join(process.env.XDG_CONFIG_HOME ?? tmpdir(), "user-dirs.dirs");

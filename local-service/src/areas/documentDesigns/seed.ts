@@ -349,6 +349,8 @@ export const layoutPresets = [
       ["billAddress", 1, 8, 11, 5],
       ["documentTable", 1, 14, 24, 10],
       ["termText", 1, 25, 24, 3],
+      ["notes", 1, 29, 14, 4],
+      ["contact", 15, 29, 10, 4],
     ],
     columns: 24,
     orientation: "P",
