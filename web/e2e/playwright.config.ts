@@ -10,10 +10,10 @@ export default defineConfig({
   testMatch: "**/*.spec.ts",
   outputDir: "../test-results",
   globalSetup: "./support/globalSetup.ts",
-  // One worker per three cores (E2E_WORKERS to choose); each has its own local service
+  // One worker per four cores (E2E_WORKERS to choose); each has its own local service
   // and client server (support/globalSetup.ts), so tests that reset the service
   // never meet. The tests of one file run in order in one worker.
-  workers: Number(process.env.E2E_WORKERS) || Math.max(1, Math.round(availableParallelism() / 3)),
+  workers: Number(process.env.E2E_WORKERS) || Math.max(1, Math.floor(availableParallelism() / 4)),
   fullyParallel: false,
   forbidOnly: !!process.env.CI,
   retries: 0,

@@ -84,7 +84,14 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
   await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
   const refreshes = () => callsTo(request, "/api/token/refresh");
 
-  await page.clock.runFor(27_000);
+  // The refresh is due 120 s before the token's expiry by the page's clock, which runs on while the
+  // page starts: on a busy machine that start can take seconds of the 30.
+  const expiry = JSON.parse(Buffer.from(tokens.token.split(".")[1] ?? "", "base64url").toString()) as {
+    exp: number;
+  };
+  const due = expiry.exp * 1000 - 120_000 - (await page.evaluate(() => Date.now()));
+  expect(due).toBeGreaterThan(20_000);
+  await page.clock.runFor(due - 3_000);
   expect(await refreshes()).toHaveLength(0);
   await page.clock.runFor(4_000);
   await expect.poll(refreshes).toHaveLength(1);

@@ -58,6 +58,8 @@ export function ToastProvider({ children }: ToastProviderProps) {
   const [toasts, setToasts] = useState<Toast[]>([]);
   const counter = useRef(0);
   const timers = useRef(new Map<number, ReturnType<typeof setTimeout>>());
+  // A toast asked for after the stack has gone (a request that ended later) starts no timer.
+  const unmounted = useRef(false);
 
   const dismiss = useCallback((id: number) => {
     const timer = timers.current.get(id);
@@ -77,6 +79,7 @@ export function ToastProvider({ children }: ToastProviderProps) {
         action: options.action,
         duration: toastDuration(options),
       };
+      if (unmounted.current) return id;
       setToasts((current) => [...current, toast]);
       if (toast.duration > 0)
         timers.current.set(
@@ -90,7 +93,9 @@ export function ToastProvider({ children }: ToastProviderProps) {
 
   useEffect(() => {
     const active = timers.current;
+    unmounted.current = false;
     return () => {
+      unmounted.current = true;
       for (const timer of active.values()) clearTimeout(timer);
       active.clear();
     };
