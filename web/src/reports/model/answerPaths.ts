@@ -1,3 +1,4 @@
+import { formatMoney } from "../../foundation/format/numberFormat";
 // Safe reads from a report answer by a dotted path ("monthlyChart.thisYear").
 
 export type ReportAnswer = Record<string, unknown>;
@@ -38,6 +39,11 @@ export function rowsAt(answer: unknown, path: string): ReportAnswer[] {
   return Array.isArray(value)
     ? value.filter((row): row is ReportAnswer => row !== null && typeof row === "object")
     : [];
+}
+
+/** A field as money, or "—" when it is missing or blank. */
+export function moneyOrDash(value: unknown): string {
+  return textOf(value) === null ? "—" : formatMoney(value);
 }
 
 /** The text of a field, or null when it is missing or blank. */

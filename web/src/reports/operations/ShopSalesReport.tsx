@@ -1,20 +1,16 @@
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { formatDate } from "../../foundation/format/dateFormat";
-import { formatMoney, formatNumber } from "../../foundation/format/numberFormat";
-import { BarChart } from "../blocks/BarChart";
+import { formatNumber } from "../../foundation/format/numberFormat";
 import { KpiStrip } from "../blocks/KpiStrip";
-import { numbersAt, rowsAt, textOf, textsAt, type ReportAnswer } from "../model/answerPaths";
+import { DailyChartCard } from "./DailyChartCard";
+import { moneyOrDash, rowsAt, textOf, type ReportAnswer } from "../model/answerPaths";
 import { ReportTableCard } from "../scheme/ReportTableCard";
 import { ProductCell } from "./TillSalesReport";
-
-const money = (value: unknown) => (textOf(value) === null ? "—" : formatMoney(value));
 
 /** What the web shops sold in the period: totals, per day, per store, product and country. */
 export function ShopSalesReport({ answer }: { answer: ReportAnswer }) {
   const { t } = useTranslation();
   const tiles = (answer.tiles ?? {}) as Record<string, number | string | null | undefined>;
-  const labels = textsAt(answer, "chartData.labels");
   const dailyTitle = t("label.revenue_per_day", "Revenue per day");
   return (
     <div className="d-grid gap-3">
@@ -37,20 +33,7 @@ export function ShopSalesReport({ answer }: { answer: ReportAnswer }) {
           { key: "tax", label: t("label.tax", "Tax"), money: tiles.tax },
         ]}
       />
-      {labels.length > 0 && (
-        <div className="card">
-          <div className="card-header fw-medium">{dailyTitle}</div>
-          <div className="card-body" style={{ height: 260 }}>
-            <BarChart
-              labels={labels.map((label) => formatDate(label))}
-              values={numbersAt(answer, "chartData.values")}
-              label={t("label.revenue", "Revenue")}
-              showToolbar
-              title={dailyTitle}
-            />
-          </div>
-        </div>
-      )}
+      <DailyChartCard answer={answer} title={dailyTitle} label={t("label.revenue", "Revenue")} />
       <ReportTableCard
         title={t("label.by_store", "By store")}
         rows={rowsAt(answer, "byStore")}
@@ -87,13 +70,13 @@ export function ShopSalesReport({ answer }: { answer: ReportAnswer }) {
             key: "averageOrder",
             label: t("label.average_order", "Average order"),
             numeric: true,
-            render: (row) => money(row.averageOrder),
+            render: (row) => moneyOrDash(row.averageOrder),
           },
           {
             key: "revenue",
             label: t("label.revenue", "Revenue"),
             numeric: true,
-            render: (row) => <strong>{money(row.revenue)}</strong>,
+            render: (row) => <strong>{moneyOrDash(row.revenue)}</strong>,
           },
         ]}
       />
@@ -119,7 +102,7 @@ export function ShopSalesReport({ answer }: { answer: ReportAnswer }) {
                 key: "revenue",
                 label: t("label.revenue", "Revenue"),
                 numeric: true,
-                render: (row) => money(row.revenue),
+                render: (row) => moneyOrDash(row.revenue),
               },
             ]}
           />
@@ -145,7 +128,7 @@ export function ShopSalesReport({ answer }: { answer: ReportAnswer }) {
                 key: "revenue",
                 label: t("label.revenue", "Revenue"),
                 numeric: true,
-                render: (row) => money(row.revenue),
+                render: (row) => moneyOrDash(row.revenue),
               },
             ]}
           />

@@ -1,16 +1,14 @@
 import { Link } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { formatDate, formatDateTime } from "../../foundation/format/dateFormat";
-import { formatMoney, formatNumber } from "../../foundation/format/numberFormat";
+import { formatDateTime } from "../../foundation/format/dateFormat";
+import { formatNumber } from "../../foundation/format/numberFormat";
 import { posPaymentMethodLabel } from "../../pos/model/paymentMethods";
-import { BarChart } from "../blocks/BarChart";
 import { KpiStrip } from "../blocks/KpiStrip";
-import { numbersAt, rowsAt, textOf, textsAt, toNumber, type ReportAnswer } from "../model/answerPaths";
+import { DailyChartCard } from "./DailyChartCard";
+import { moneyOrDash, rowsAt, textOf, toNumber, type ReportAnswer } from "../model/answerPaths";
 import { ReportTableCard, type ReportColumn } from "../scheme/ReportTableCard";
 import { cashDifferenceTone, overShortClass, returnsTone } from "./operationsFigures";
-
-const money = (value: unknown) => (textOf(value) === null ? "—" : formatMoney(value));
 
 /** The figure columns that registers and cashiers share. */
 export function figureColumns(t: (key: string, text: string) => string): ReportColumn<ReportAnswer>[] {
@@ -21,19 +19,24 @@ export function figureColumns(t: (key: string, text: string) => string): ReportC
       numeric: true,
       render: (row) => formatNumber(row.receipts, 0),
     },
-    { key: "sales", label: t("label.sales", "Sales"), numeric: true, render: (row) => money(row.sales) },
+    {
+      key: "sales",
+      label: t("label.sales", "Sales"),
+      numeric: true,
+      render: (row) => moneyOrDash(row.sales),
+    },
     {
       key: "returns",
       label: t("label.returns", "Returns"),
       numeric: true,
       render: (row) =>
-        toNumber(row.returnCount) > 0 ? <span className="text-danger">{money(row.returns)}</span> : "—",
+        toNumber(row.returnCount) > 0 ? <span className="text-danger">{moneyOrDash(row.returns)}</span> : "—",
     },
     {
       key: "net",
       label: t("label.net", "Net"),
       numeric: true,
-      render: (row) => <strong>{money(row.net)}</strong>,
+      render: (row) => <strong>{moneyOrDash(row.net)}</strong>,
     },
   ];
 }
@@ -55,7 +58,6 @@ export function ProductCell({ row }: { row: ReportAnswer }): ReactNode {
 export function TillSalesReport({ answer }: { answer: ReportAnswer }) {
   const { t } = useTranslation();
   const tiles = (answer.tiles ?? {}) as Record<string, number | string | null | undefined>;
-  const labels = textsAt(answer, "chartData.labels");
   const dailyTitle = t("label.net_takings_per_day", "Net takings per day");
   return (
     <div className="d-grid gap-3">
@@ -84,20 +86,7 @@ export function TillSalesReport({ answer }: { answer: ReportAnswer }) {
           },
         ]}
       />
-      {labels.length > 0 && (
-        <div className="card">
-          <div className="card-header fw-medium">{dailyTitle}</div>
-          <div className="card-body" style={{ height: 260 }}>
-            <BarChart
-              labels={labels.map((label) => formatDate(label))}
-              values={numbersAt(answer, "chartData.values")}
-              color="rgba(54, 162, 235, 0.8)"
-              showToolbar
-              title={dailyTitle}
-            />
-          </div>
-        </div>
-      )}
+      <DailyChartCard answer={answer} title={dailyTitle} color="rgba(54, 162, 235, 0.8)" />
       <div className="row g-3">
         <div className="col-12 col-lg-5">
           <ReportTableCard
@@ -114,7 +103,7 @@ export function TillSalesReport({ answer }: { answer: ReportAnswer }) {
                 key: "amount",
                 label: t("label.amount", "Amount"),
                 numeric: true,
-                render: (row) => money(row.amount),
+                render: (row) => moneyOrDash(row.amount),
               },
             ]}
           />
@@ -166,7 +155,7 @@ export function TillSalesReport({ answer }: { answer: ReportAnswer }) {
                 key: "gross",
                 label: t("label.revenue", "Revenue"),
                 numeric: true,
-                render: (row) => money(row.gross),
+                render: (row) => moneyOrDash(row.gross),
               },
             ]}
           />
@@ -207,19 +196,21 @@ export function TillSalesReport({ answer }: { answer: ReportAnswer }) {
             key: "expectedCash",
             label: t("label.expected_cash", "Expected cash"),
             numeric: true,
-            render: (row) => money(row.expectedCash),
+            render: (row) => moneyOrDash(row.expectedCash),
           },
           {
             key: "countedCash",
             label: t("label.counted", "Counted"),
             numeric: true,
-            render: (row) => money(row.countedCash),
+            render: (row) => moneyOrDash(row.countedCash),
           },
           {
             key: "difference",
             label: t("label.over_short", "Over / short"),
             numeric: true,
-            render: (row) => <span className={overShortClass(row.difference)}>{money(row.difference)}</span>,
+            render: (row) => (
+              <span className={overShortClass(row.difference)}>{moneyOrDash(row.difference)}</span>
+            ),
           },
         ]}
       />

@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
-import { formatMoney, formatNumber } from "../../foundation/format/numberFormat";
-import { textOf, toNumber, type ReportAnswer } from "../model/answerPaths";
+import { formatNumber } from "../../foundation/format/numberFormat";
+import { moneyOrDash, textOf, toNumber, type ReportAnswer } from "../model/answerPaths";
 import { pagerWindow, transactionPageSizes } from "../model/salesFigures";
 
 const dash = (value: unknown) => textOf(value) ?? "—";
@@ -14,7 +14,6 @@ export function SalesTransactionsCard({ rows }: { rows: readonly ReportAnswer[] 
   const [page, setPage] = useState(1);
   const view = pagerWindow(rows.length, size, page);
   const shown = rows.slice(view.first === 0 ? 0 : view.first - 1, view.last);
-  const money = (value: unknown) => (textOf(value) === null ? "—" : formatMoney(value));
   return (
     <div className="card">
       <div className="card-header fw-medium">{t("label.sales_transactions", "Sales transactions")}</div>
@@ -46,10 +45,10 @@ export function SalesTransactionsCard({ rows }: { rows: readonly ReportAnswer[] 
                     <td>{dash(row.customer)}</td>
                     <td>{dash(row.item)}</td>
                     <td className="text-end qv-tabular">{formatNumber(row.quantity, 2)}</td>
-                    <td className="text-end qv-tabular">{money(row.revenue)}</td>
-                    <td className="text-end qv-tabular">{money(row.cogs)}</td>
+                    <td className="text-end qv-tabular">{moneyOrDash(row.revenue)}</td>
+                    <td className="text-end qv-tabular">{moneyOrDash(row.cogs)}</td>
                     <td className={`text-end qv-tabular${toNumber(row.profit) < 0 ? " text-danger" : ""}`}>
-                      {money(row.profit)}
+                      {moneyOrDash(row.profit)}
                     </td>
                   </tr>
                 ))}
