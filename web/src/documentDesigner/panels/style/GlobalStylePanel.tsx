@@ -1,5 +1,5 @@
 import { useDesignerDispatch, useDesignerSelector, useLabel } from "../panelHooks";
-import { AlignButtons, ColorRow, FontButtons, Group, NumberRow, SelectRow } from "./StyleControls";
+import { AlignButtons, ColorRow, FontButtons, Group, PaddingGroup, SelectRow } from "./StyleControls";
 import { fontSteps, pdfFonts } from "./themes";
 
 const noStyle: Record<string, unknown> = {};
@@ -56,36 +56,7 @@ export function GlobalStylePanel() {
           <FontButtons values={values} onStyle={onStyle} />
         </div>
       </Group>
-      <Group title={label("padding", "Spacing")}>
-        <NumberRow
-          caption={label("left", "Left")}
-          name="paddingLeft"
-          values={values}
-          onStyle={onStyle}
-          shownWhenUnset={0}
-        />
-        <NumberRow
-          caption={label("right", "Right")}
-          name="paddingRight"
-          values={values}
-          onStyle={onStyle}
-          shownWhenUnset={0}
-        />
-        <NumberRow
-          caption={label("top", "Top")}
-          name="paddingTop"
-          values={values}
-          onStyle={onStyle}
-          shownWhenUnset={0}
-        />
-        <NumberRow
-          caption={label("bottom", "Bottom")}
-          name="paddingBottom"
-          values={values}
-          onStyle={onStyle}
-          shownWhenUnset={0}
-        />
-      </Group>
+      <PaddingGroup title={label("padding", "Spacing")} values={values} onStyle={onStyle} />
     </div>
   );
 }

@@ -149,3 +149,37 @@ export function FontButtons({ values, onStyle }: { values: Style; onStyle: OnSty
     </div>
   );
 }
+
+/** The four padding fields of a style, unset shown as 0. */
+export function PaddingGroup({
+  title,
+  values,
+  onStyle,
+}: {
+  title: string;
+  values: Record<string, unknown>;
+  onStyle: (key: string, value: unknown) => void;
+}) {
+  const label = useLabel();
+  return (
+    <Group title={title}>
+      {(
+        [
+          ["left", "Left", "paddingLeft"],
+          ["right", "Right", "paddingRight"],
+          ["top", "Top", "paddingTop"],
+          ["bottom", "Bottom", "paddingBottom"],
+        ] as const
+      ).map(([key, fallback, name]) => (
+        <NumberRow
+          key={name}
+          caption={label(key, fallback)}
+          name={name}
+          values={values}
+          onStyle={onStyle}
+          shownWhenUnset={0}
+        />
+      ))}
+    </Group>
+  );
+}

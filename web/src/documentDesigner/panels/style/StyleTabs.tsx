@@ -1,6 +1,14 @@
 import { useMemo } from "react";
 import { useDesignerDispatch, useDesignerSelector, useLabel } from "../panelHooks";
-import { AlignButtons, ColorRow, FontButtons, Group, NumberRow, SelectRow } from "./StyleControls";
+import {
+  AlignButtons,
+  ColorRow,
+  FontButtons,
+  Group,
+  NumberRow,
+  PaddingGroup,
+  SelectRow,
+} from "./StyleControls";
 import { selectedStyleValues } from "./styleValues";
 import { fontSteps, pdfFonts } from "./themes";
 
@@ -64,48 +72,6 @@ export function FontTab() {
   );
 }
 
-function Padding({
-  values,
-  onStyle,
-}: {
-  values: Record<string, unknown>;
-  onStyle: (key: string, value: unknown) => void;
-}) {
-  const label = useLabel();
-  return (
-    <Group title={label("padding", "Padding")}>
-      <NumberRow
-        caption={label("left", "Left")}
-        name="paddingLeft"
-        values={values}
-        onStyle={onStyle}
-        shownWhenUnset={0}
-      />
-      <NumberRow
-        caption={label("right", "Right")}
-        name="paddingRight"
-        values={values}
-        onStyle={onStyle}
-        shownWhenUnset={0}
-      />
-      <NumberRow
-        caption={label("top", "Top")}
-        name="paddingTop"
-        values={values}
-        onStyle={onStyle}
-        shownWhenUnset={0}
-      />
-      <NumberRow
-        caption={label("bottom", "Bottom")}
-        name="paddingBottom"
-        values={values}
-        onStyle={onStyle}
-        shownWhenUnset={0}
-      />
-    </Group>
-  );
-}
-
 /** Padding, colours, and the detail block's columns or the line table's rows, heading and footer. */
 export function StyleTab() {
   const label = useLabel();
@@ -115,7 +81,7 @@ export function StyleTab() {
   );
   return (
     <>
-      <Padding values={values} onStyle={onStyle} />
+      <PaddingGroup title={label("padding", "Padding")} values={values} onStyle={onStyle} />
       <Group title={label("color", "Colour")}>
         {colour("border_color", "Border colour", "borderColor")}
         {colour("background_color", "Background colour", "backgroundColor")}
