@@ -18,12 +18,7 @@ const reportDefaults = (path: string) => reportSearchDefaults(entryOf(path));
 const dashboardIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "dashboard",
-  // The chart library is fetched beside the page rather than after its first render; the
-  // page does not wait for it.
-  component: lazyRouteComponent(() => {
-    void import("./blocks/chartLibrary").then((charts) => charts.loadChartLibrary()).catch(() => {});
-    return import("./dashboard/DashboardPage");
-  }, "DashboardPage"),
+  component: lazyRouteComponent(() => import("./dashboard/DashboardPage"), "DashboardPage"),
   validateSearch: searchSchema({
     fromDate: nonEmptySearchText(),
     toDate: nonEmptySearchText(),
