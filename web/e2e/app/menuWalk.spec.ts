@@ -6,7 +6,7 @@ test.beforeEach(async ({ request }) => {
   await resetService(request);
 });
 
-/** The page at the current address rendered: a built page or the one saying it is not built yet. */
+/** The page at the current address rendered: neither the not-found page nor the error page. */
 async function expectPageRendered(page: Page, what: string): Promise<void> {
   const main = page.locator(".app-main");
   await expect(main.locator("> *").first(), what).toBeVisible();
