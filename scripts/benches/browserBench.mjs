@@ -5,7 +5,7 @@ import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 export const root = fileURLToPath(new URL("../../", import.meta.url));
 const web = join(root, "web");
@@ -104,6 +104,26 @@ export async function openBrowserBench() {
     await close();
     throw error;
   }
+}
+
+/** An end-to-end harness entry (web/e2e/harness/NAME.ts) bundled as one script for a page. */
+export async function harnessScript(name) {
+  const { build } = await import(pathToFileURL(createRequire(join(web, "package.json")).resolve("vite")).href);
+  const result = await build({
+    configFile: false,
+    logLevel: "silent",
+    root: web,
+    define: {
+      "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin.origin),
+      "process.env.NODE_ENV": JSON.stringify("production"),
+    },
+    build: {
+      write: false,
+      minify: true,
+      lib: { entry: join(web, "e2e", "harness", `${name}.ts`), formats: ["iife"], name: `${name}Bench`, fileName: name },
+    },
+  });
+  return (Array.isArray(result) ? result[0] : result).output[0].code;
 }
 
 /** The value below which `share` (0–1) of the values lie. */

@@ -2,44 +2,23 @@
 // another, each timed from the checkout until its order is durable on the device, median and p95;
 // then the 500 queued orders sent to the local service. The till's engine modules are bundled on
 // their own (the end-to-end harness) and run in a page of the client's origin, against the service.
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
+import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
-import { apiOrigin, missingBuild, openBrowserBench, percentile, root } from "./browserBench.mjs";
+import {
+  apiOrigin,
+  harnessScript,
+  missingBuild,
+  openBrowserBench,
+  percentile,
+  root,
+} from "./browserBench.mjs";
 
 const { atMost, figure, notMeasured } = await import(join(root, "scripts", "benches", "figures.mjs"));
 const sales = Number(process.env.POS_SALE_COUNT ?? 500);
 const basket = ["Sourdough loaf", "Pretzel", "Butter croissant"];
 const completeGoal = { limit: 50, text: "p95 ≤ 50 ms" };
 const syncGoal = { limit: 5000, text: "≤ 5 s" };
-const web = join(root, "web");
 const shell = join(root, "build", "shell-test", "kestrane");
-
-async function harnessScript() {
-  const { build } = await import(pathToFileURL(createRequire(join(web, "package.json")).resolve("vite")).href);
-  const out = mkdtempSync(join(tmpdir(), "pos-bench-harness-"));
-  try {
-    const result = await build({
-      configFile: false,
-      logLevel: "silent",
-      root: web,
-      define: {
-        "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin.origin),
-        "process.env.NODE_ENV": JSON.stringify("production"),
-      },
-      build: {
-        write: false,
-        outDir: out,
-        lib: { entry: join(web, "e2e", "harness", "tillEngine.ts"), formats: ["iife"], name: "kestraneTillBench" },
-      },
-    });
-    return (Array.isArray(result) ? result[0] : result).output[0].code;
-  } finally {
-    rmSync(out, { recursive: true, force: true });
-  }
-}
 
 async function pairingCode() {
   const answer = await fetch(`${apiOrigin.origin}/__test/pos/pairing-code`, {
@@ -101,7 +80,7 @@ if (missing) {
   process.exit(0);
 }
 
-const script = await harnessScript();
+const script = await harnessScript("tillEngine");
 let bench;
 try {
   bench = await openBrowserBench();

@@ -6,10 +6,9 @@
 // 95th percentile and the median beside the goal of one frame at 60 Hz.
 import { loadavg } from "node:os";
 import { join } from "node:path";
-import { createRequire } from "node:module";
-import { pathToFileURL } from "node:url";
 import {
   apiOrigin,
+  harnessScript,
   missingBuild,
   openBrowserBench,
   percentile,
@@ -26,35 +25,6 @@ const goal = {
 };
 const redraws = Number(process.env.CANVAS_REDRAWS ?? 100);
 const lineCount = 200;
-const web = join(root, "web");
-
-/** The canvas and its mount, bundled on their own as one script (the end-to-end harness). */
-async function canvasScript() {
-  const { build } = await import(
-    pathToFileURL(createRequire(join(web, "package.json")).resolve("vite")).href
-  );
-  const result = await build({
-    configFile: false,
-    logLevel: "silent",
-    root: web,
-    define: {
-      "import.meta.env.VITE_API_ORIGIN": JSON.stringify(apiOrigin.origin),
-      "process.env.NODE_ENV": JSON.stringify("production"),
-    },
-    build: {
-      write: false,
-      minify: true,
-      lib: {
-        entry: join(web, "e2e", "harness", "documentCanvas.ts"),
-        formats: ["iife"],
-        name: "documentCanvasBench",
-        fileName: "canvas",
-      },
-    },
-  });
-  const output = Array.isArray(result) ? result[0] : result;
-  return output.output[0].code;
-}
 
 async function designerData(token) {
   const answer = await fetch(
@@ -81,7 +51,7 @@ if (missing) {
 
 let bench;
 try {
-  const script = await canvasScript();
+  const script = await harnessScript("documentCanvas");
   bench = await openBrowserBench();
   const { origin, token, browser } = bench;
   const layout = await designerData(token);
