@@ -35,6 +35,16 @@ const newOrigin = () => ({
   cashierName: "Mia Cashier",
 });
 
+/** Cart lines of the named products of the service's catalogue. */
+async function cartLinesOf(names: string[]) {
+  const catalog = await tillApi.catalog();
+  return names.map((name) => {
+    const product = catalog.products.find((entry) => entry.name === name);
+    if (!product) throw new Error(`no product ${name}`);
+    return cartLineFromProduct(product);
+  });
+}
+
 const till = {
   pair: (code: string) =>
     attempt(async () => {
@@ -69,12 +79,7 @@ const till = {
   /** Puts the named products in the active sale, as the sale screen would. */
   fillCart: (names: string[]) =>
     attempt(async () => {
-      const catalog = await tillApi.catalog();
-      const lines = names.map((name) => {
-        const product = catalog.products.find((entry) => entry.name === name);
-        if (!product) throw new Error(`no product ${name}`);
-        return cartLineFromProduct(product);
-      });
+      const lines = await cartLinesOf(names);
       const current = (await cacheGet<OpenSales>(OPEN_SALES_KEY)) ?? startOpenSales(newOrigin());
       await cachePut(
         OPEN_SALES_KEY,
@@ -110,12 +115,7 @@ const till = {
    */
   timeCompletes: (count: number, names: string[]) =>
     attempt(async () => {
-      const catalog = await tillApi.catalog();
-      const lines = names.map((name) => {
-        const product = catalog.products.find((entry) => entry.name === name);
-        if (!product) throw new Error(`no product ${name}`);
-        return cartLineFromProduct(product);
-      });
+      const lines = await cartLinesOf(names);
       const bootstrap = await cacheGet<PosBootstrap>("bootstrap");
       const times: number[] = [];
       for (let index = 0; index < count; index += 1) {
