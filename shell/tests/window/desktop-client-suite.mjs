@@ -236,11 +236,17 @@ await test("pressing on the title bar's free area and moving the pointer drags t
     await sleep(30);
   }
   execFileSync("xdotool", ["mouseup", "1"]);
+  // The window manager may take the last motions a moment later: wait until
+  // the window has moved and then stayed where it is for a while.
+  let last = before;
+  let still = 0;
   const after = await waitFor(
-    "the moved window",
+    "the moved window at rest",
     () => {
       const now = position(id);
-      return now.x !== before.x || now.y !== before.y ? now : null;
+      still = now.x === last.x && now.y === last.y ? still + 1 : 0;
+      last = now;
+      return still >= 3 && (now.x !== before.x || now.y !== before.y) ? now : null;
     },
     5000,
   );

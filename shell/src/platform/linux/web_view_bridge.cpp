@@ -21,6 +21,12 @@ struct ViewEnd {
     ViewId id = 0;
     WebKitWebView* view = nullptr;
     GtkWindow* window = nullptr;
+    // Where the primary button went down on the page, in root coordinates,
+    // while it is held: a title bar drag starts from there, not from wherever
+    // the pointer has got to by the time the page asks for the move.
+    bool primary_held = false;
+    double press_x_root = 0;
+    double press_y_root = 0;
 };
 
 namespace {
@@ -153,6 +159,23 @@ gboolean on_window_state(GtkWidget* window, GdkEventWindowState* state, gpointer
     return FALSE;
 }
 
+gboolean on_button_press(GtkWidget* /*view*/, GdkEventButton* event, gpointer data) {
+    auto* end = static_cast<ViewEnd*>(data);
+    if (event->button == 1 && event->type == GDK_BUTTON_PRESS) {
+        end->primary_held = true;
+        end->press_x_root = event->x_root;
+        end->press_y_root = event->y_root;
+    }
+    return FALSE;
+}
+
+gboolean on_button_release(GtkWidget* /*view*/, GdkEventButton* event, gpointer data) {
+    if (event->button == 1) {
+        static_cast<ViewEnd*>(data)->primary_held = false;
+    }
+    return FALSE;
+}
+
 }  // namespace
 
 WebViewBridge::WebViewBridge(std::shared_ptr<PageBridge> bridge, Hooks hooks)
@@ -198,6 +221,8 @@ void WebViewBridge::attach(WebKitUserContentManager* manager, WebKitWebView* web
     end->view = web_view;
     end->window = window;
     g_signal_connect(web_view, "destroy", G_CALLBACK(on_web_view_destroyed), end);
+    g_signal_connect(web_view, "button-press-event", G_CALLBACK(on_button_press), end);
+    g_signal_connect(web_view, "button-release-event", G_CALLBACK(on_button_release), end);
     // The client's title bar follows the size and the maximized state.
     g_signal_connect(window, "size-allocate", G_CALLBACK(on_size_allocate), end);
     g_signal_connect(window, "window-state-event", G_CALLBACK(on_window_state), end);
@@ -272,11 +297,16 @@ Result<void> WebViewBridge::window_action(ViewId view, WindowAction action) {
             gtk_window_present(window);
             break;
         case WindowAction::start_dragging: {
-            GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
-            GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
             int x = 0;
             int y = 0;
-            gdk_device_get_position(pointer, nullptr, &x, &y);
+            if (end->primary_held) {
+                x = static_cast<int>(end->press_x_root);
+                y = static_cast<int>(end->press_y_root);
+            } else {
+                GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window));
+                GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+                gdk_device_get_position(pointer, nullptr, &x, &y);
+            }
             gtk_window_begin_move_drag(window, 1, x, y, GDK_CURRENT_TIME);
             break;
         }
