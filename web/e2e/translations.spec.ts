@@ -9,16 +9,19 @@ test.beforeEach(async ({ page, request }) => {
   });
 });
 
-test("the stored language's bundle from the service changes the texts", async ({ page, request }) => {
+test("the stored language's bundle from the service changes the texts", async ({ page }) => {
+  // This page's own requests: the service's log can also hold a late one from the page before.
+  const asked: string[] = [];
+  page.on("request", (sent) => {
+    const path = new URL(sent.url()).pathname;
+    if (sent.method() === "GET" && path.startsWith("/api/v1/i18n/")) asked.push(path);
+  });
   await page.goto("/");
   await expect(page.getByRole("heading", { level: 1 })).toHaveText("Inloggen");
   await expect(page.getByText("Log in om verder te gaan naar Kestrane.")).toBeVisible();
   await expect(page.locator("html")).toHaveAttribute("lang", "nl");
   await expect(page.locator("html")).toHaveAttribute("dir", "ltr");
-  const asked = (await serviceRequests(request)).filter(
-    (entry) => entry.method === "GET" && entry.path.startsWith("/api/v1/i18n/"),
-  );
-  expect(asked.map((entry) => entry.path)).toEqual(["/api/v1/i18n/nl"]);
+  expect(asked).toEqual(["/api/v1/i18n/nl"]);
 });
 
 test("a key the bundle lacks shows its English default", async ({ page, request }) => {
