@@ -17,6 +17,8 @@ export type Fault = {
   kind: FaultKind;
   /** Path prefix the fault applies to; every till call when left out. */
   path?: string;
+  /** The device secret whose calls the fault applies to; every device's when left out. */
+  device?: string;
   times?: number;
   delayMs?: number;
   keep?: number;
@@ -32,10 +34,12 @@ export function addFault(fault: Fault): void {
   faults.push({ ...fault, left: fault.times ?? 1 });
 }
 
-function takeFault(path: string, kinds?: FaultKind[]): ArmedFault | null {
+function takeFault(path: string, device: string | null, kinds?: FaultKind[]): ArmedFault | null {
   const index = faults.findIndex(
     (fault) =>
-      path.startsWith(fault.path ?? "/api/pos/") && (kinds === undefined || kinds.includes(fault.kind)),
+      path.startsWith(fault.path ?? "/api/pos/") &&
+      (fault.device === undefined || fault.device === device) &&
+      (kinds === undefined || kinds.includes(fault.kind)),
   );
   const fault = index === -1 ? undefined : faults[index];
   if (!fault) return null;
@@ -45,8 +49,8 @@ function takeFault(path: string, kinds?: FaultKind[]): ArmedFault | null {
 }
 
 /** The number of orders a sync may store, when a `partial` fault applies to it. */
-export function partialKeep(path: string): number | null {
-  const fault = takeFault(path, ["partial"]);
+export function partialKeep(path: string, device: string | null = null): number | null {
+  const fault = takeFault(path, device, ["partial"]);
   return fault ? (fault.keep ?? 1) : null;
 }
 
@@ -85,12 +89,24 @@ function interceptAnswer(response: ServerResponse, kind: "lost" | "hold"): void 
   }) as ServerResponse["end"];
 }
 
+const deviceSecretOf = (context: RequestContext): string | null => {
+  const header = context.request.headers["x-pos-device"];
+  return typeof header === "string" ? header : null;
+};
+
 const wait = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** The handler with the faults that tests set up for its path. */
 export function withFaults(handler: Handler): Handler {
   return async (context: RequestContext) => {
-    const fault = takeFault(context.url.pathname, ["offline", "500", "delay", "hang", "lost", "hold"]);
+    const fault = takeFault(context.url.pathname, deviceSecretOf(context), [
+      "offline",
+      "500",
+      "delay",
+      "hang",
+      "lost",
+      "hold",
+    ]);
     switch (fault?.kind) {
       case "offline":
         context.response.destroy();

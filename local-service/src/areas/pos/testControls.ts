@@ -17,6 +17,7 @@ const settingsBody = z.object({
 const faultBody: z.ZodType<Fault> = z.object({
   kind: z.enum(["offline", "500", "delay", "hang", "lost", "hold", "partial"]),
   path: z.string().optional(),
+  device: z.string().optional(),
   times: z.number().int().positive().optional(),
   delayMs: z.number().int().min(0).optional(),
   keep: z.number().int().min(0).optional(),
