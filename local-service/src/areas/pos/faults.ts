@@ -27,7 +27,7 @@ export type Fault = {
 type ArmedFault = Fault & { left: number };
 
 let faults: ArmedFault[] = [];
-let held: Array<() => void> = [];
+let held: Array<{ device: string | null; send: () => void }> = [];
 let hanging: ServerResponse[] = [];
 
 export function addFault(fault: Fault): void {
@@ -54,11 +54,11 @@ export function partialKeep(path: string, device: string | null = null): number 
   return fault ? (fault.keep ?? 1) : null;
 }
 
-/** Answers held by `hold` faults are sent now. */
-export function releaseHeld(): number {
-  const waiting = held;
-  held = [];
-  waiting.forEach((send) => send());
+/** Answers held by `hold` faults (of the device's calls, when one is named) are sent now. */
+export function releaseHeld(device?: string): number {
+  const waiting = held.filter((entry) => device === undefined || entry.device === device);
+  held = held.filter((entry) => !waiting.includes(entry));
+  waiting.forEach((entry) => entry.send());
   return waiting.length;
 }
 
@@ -70,7 +70,7 @@ export function resetFaults(): void {
 }
 
 /** Replaces the answer of a handler that has done its work: dropped, or held for release. */
-function interceptAnswer(response: ServerResponse, kind: "lost" | "hold"): void {
+function interceptAnswer(response: ServerResponse, kind: "lost" | "hold", device: string | null): void {
   const writeHead = response.writeHead.bind(response);
   const end = response.end.bind(response);
   let head: Parameters<ServerResponse["writeHead"]> | null = null;
@@ -81,9 +81,12 @@ function interceptAnswer(response: ServerResponse, kind: "lost" | "hold"): void 
   response.end = ((...args: Parameters<ServerResponse["end"]>) => {
     if (kind === "lost") response.destroy();
     else
-      held.push(() => {
-        if (head) writeHead(...head);
-        end(args[0] as string);
+      held.push({
+        device,
+        send: () => {
+          if (head) writeHead(...head);
+          end(args[0] as string);
+        },
       });
     return response;
   }) as ServerResponse["end"];
@@ -99,7 +102,8 @@ const wait = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 /** The handler with the faults that tests set up for its path. */
 export function withFaults(handler: Handler): Handler {
   return async (context: RequestContext) => {
-    const fault = takeFault(context.url.pathname, deviceSecretOf(context), [
+    const device = deviceSecretOf(context);
+    const fault = takeFault(context.url.pathname, device, [
       "offline",
       "500",
       "delay",
@@ -123,7 +127,7 @@ export function withFaults(handler: Handler): Handler {
         break;
       case "lost":
       case "hold":
-        interceptAnswer(context.response, fault.kind);
+        interceptAnswer(context.response, fault.kind, device);
         break;
       default:
         break;

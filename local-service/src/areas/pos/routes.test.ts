@@ -154,7 +154,7 @@ describe("order sync", () => {
     expect(answer.body.results).toEqual([{ clientUuid: lost.clientUuid, status: "duplicate", reason: null }]);
   });
 
-  it("holds the answer of one device's sync only, until released", async () => {
+  it("holds the answer of one device's sync only, until released, and releases by device", async () => {
     const held = await till();
     const other = await till();
     await send("/__test/pos/fault", {
@@ -169,6 +169,9 @@ describe("order sync", () => {
       { clientUuid: other1.clientUuid, status: "accepted", reason: null },
     ]);
 
+    await send("/__test/pos/fault", { body: { kind: "hold", path: "/api/pos/orders/sync" } });
+    const other2 = order(other.shiftId, 2, { number: "R1-2-000002" });
+    const heldOfOther = send("/api/pos/orders/sync", { body: { orders: [other2] }, headers: other.device });
     const first = order(held.shiftId, 1);
     let answered = false;
     const answer = send("/api/pos/orders/sync", { body: { orders: [first] }, headers: held.device }).then(
@@ -180,11 +183,18 @@ describe("order sync", () => {
     // Stored at once, answered only on release.
     await expect
       .poll(async () => ((await send("/__test/pos/orders")).body.orders as unknown[]).length)
-      .toBe(2);
+      .toBe(3);
     expect(answered).toBe(false);
-    expect((await send("/__test/pos/release", { body: {} })).body).toEqual({ released: 1 });
+    // Released by device: the other device's held answer waits on.
+    expect((await send("/__test/pos/release", { body: { device: held.secret } })).body).toEqual({
+      released: 1,
+    });
     expect((await answer).body.results).toEqual([
       { clientUuid: first.clientUuid, status: "accepted", reason: null },
+    ]);
+    expect((await send("/__test/pos/release", { body: {} })).body).toEqual({ released: 1 });
+    expect((await heldOfOther).body.results).toEqual([
+      { clientUuid: other2.clientUuid, status: "accepted", reason: null },
     ]);
   });
 
