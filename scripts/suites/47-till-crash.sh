@@ -10,9 +10,12 @@
 # empty namespace, so that both programs see a network whose default route leads nowhere.
 #
 #   10.79.0.10   the run's namespace
-#   10.79.0.1    the empty namespace's end of the link Otherwise it
-# runs here, on API_ORIGIN's port (8787 unless given) and TILL_CRASH_WEB_PORT (4173 unless given).
+#   10.79.0.1    the empty namespace's end of the link
+#
+# Otherwise it runs here, the service on TILL_CRASH_API_ORIGIN and the client on TILL_CRASH_WEB_PORT
+# (http://127.0.0.1:8802 and 4102 unless given: ports the other suites do not use).
 # Writes $RESULTS/till-crash.xml.
+# expected: 200
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
@@ -41,7 +44,7 @@ done
 [ -x "$shell" ] || echo "till-crash: no test build at $shell (make shell-test): the desktop window's run is skipped"
 
 if [ "$(id -u)" -ne 0 ]; then
-  API_ORIGIN=${API_ORIGIN:-http://127.0.0.1:8787} TILL_CRASH_WEB_PORT=${TILL_CRASH_WEB_PORT:-4173} \
+  API_ORIGIN=${TILL_CRASH_API_ORIGIN:-http://127.0.0.1:8802} TILL_CRASH_WEB_PORT=${TILL_CRASH_WEB_PORT:-4102} \
     bash "$self" --inside
   exit $?
 fi

@@ -2,8 +2,9 @@
 // profile and the desktop program's till window, each killed mid-sale (completing a sale) and
 // mid-sync (while the service holds its answer), restarted on the same profile and synced; after
 // every restart the service's order store and the device's queue are checked (checkTillOrders).
-// The till's engine modules are bundled on their own (the end-to-end harness) and run in a page of
-// the client's origin, against the local service. Started by scripts/suites/47-till-crash.sh;
+// The page is the till page (the sale screen, once the device is paired and the register open),
+// with the till's engine modules bundled on their own (the end-to-end harness) put into it: they
+// make and complete the sales and sync beside the page's own engine, against the local service. Started by scripts/suites/47-till-crash.sh;
 // every process it starts is stopped by its id, also on failure.
 //
 //   node till-crash-suite.mjs <shell-binary> <junit-output> <local-service-script>
@@ -23,6 +24,7 @@ import {
   Skipped,
   alive,
   descendants,
+  invoke,
   ready,
   runCase,
   sleep,
@@ -36,12 +38,16 @@ const [shell, junitPath, serviceScript] = process.argv.slice(2);
 const root = fileURLToPath(new URL("../../../", import.meta.url));
 const webRoot = join(root, "web");
 const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
-const webOrigin = `http://127.0.0.1:${Number(process.env.TILL_CRASH_WEB_PORT ?? 4173)}`;
+const webPort = Number(process.env.TILL_CRASH_WEB_PORT ?? 4173);
+// A till host: Chromium sends every *.localhost name to this machine.
+const tillPage = `http://till.localhost:${webPort}/pos/till`;
 const rounds = Number(process.env.TILL_CRASH_ROUNDS ?? 6);
 const seed = Number(process.env.TILL_CRASH_SEED ?? Math.floor(Math.random() * 2 ** 31));
 const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 const basket = ["Sourdough loaf", "Pretzel", "Butter croissant"];
 const results = [];
+const began = Date.now();
+const elapsed = () => `${((Date.now() - began) / 1000).toFixed(1)} s`;
 
 const { checkTillOrders } = await import(pathToFileURL(join(webRoot, "scripts", "till-invariants.mjs")).href);
 const { harnessScript } = await import(pathToFileURL(join(root, "scripts", "benches", "browserBench.mjs")).href);
@@ -104,10 +110,13 @@ async function control(path, body = {}) {
 // The harness puts the cart an order was made from into its receipt address (tillEngine.ts).
 const cartOf = (order) => String(order.receiptEmail ?? "").replace(/@carts\.kestrane\.test$/, "");
 
-async function serviceOrders() {
+/** The service's orders of one device: their numbers start with its prefix ("R1-2-"). */
+async function serviceOrders(prefix) {
   const answer = await fetch(`${apiOrigin.origin}/__test/pos/orders`);
   const { orders } = await answer.json();
-  return orders.map((order) => ({ clientUuid: order.clientUuid, number: order.number, cart: cartOf(order) }));
+  return orders
+    .filter((order) => order.number.startsWith(prefix))
+    .map((order) => ({ clientUuid: order.clientUuid, number: order.number, cart: cartOf(order) }));
 }
 
 // ---- random delays from the seed ---------------------------------------------------------
@@ -123,19 +132,21 @@ function randomFrom(start) {
   };
 }
 
+// The till page shows its sale screen (its own engine has loaded the open sales), then takes the harness.
+const saleScreen = "return !!document.querySelector('input[placeholder=\"Search or scan a barcode\"]');";
+
 // ---- the two programs --------------------------------------------------------------------
 
 const gone = (pids, what) => waitFor(what, () => pids.every((pid) => !alive(pid)), 30_000);
 
-// Chromium on a profile of its own, in a process group of its own; the page is the client's
-// sign-in page (an unpaired device stays there) with the harness in it.
+// Chromium on a profile of its own, in a process group of its own, on the till page.
 function chromiumTarget(script, profile) {
   let child = null;
   let browser = null;
   let page = null;
   const target = {
     name: "Chromium",
-    async start() {
+    async start({ signedIn = true } = {}) {
       const portFile = join(profile, "DevToolsActivePort");
       rmSync(portFile, { force: true });
       child = spawn(
@@ -151,10 +162,12 @@ function chromiumTarget(script, profile) {
       browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`);
       const context = browser.contexts()[0];
       page = context.pages()[0] ?? (await context.newPage());
-      await page.goto(`${webOrigin}/auth/login`);
+      await page.goto(tillPage);
+      if (signedIn) await page.waitForFunction(new Function(saleScreen), null, { timeout: 30_000 });
       await page.addScriptTag({ content: script });
       await page.waitForFunction(() => !!window.kestraneTill);
     },
+    storedDevice: () => page.evaluate(() => JSON.parse(localStorage.getItem("pos.device") ?? "null")),
     call: (method, ...args) => page.evaluate(([name, values]) => window.kestraneTill[name](...values), [method, args]),
     // SIGKILL to the whole browser process group (and whatever left it), then wait until all are gone.
     async kill() {
@@ -187,24 +200,32 @@ function chromiumTarget(script, profile) {
 }
 
 // The desktop program (driven by WebKitWebDriver) on this run's XDG folders; the page is the
-// client's sign-in page in its window, with the harness in it.
+// till page in the program's till window, opened from the main window.
 function desktopTarget(script) {
   let d = null;
   let shellPid = null;
   const target = {
     name: "desktop window",
-    async start() {
+    async start({ signedIn = true } = {}) {
       d = await Driver.start(shell);
       await ready(d);
       await d.request("POST", `${d.session}/timeouts`, { script: 60_000 });
       shellPid = d.shellPid(shell);
-      if (!(await d.execute("return location.pathname === '/auth/login';"))) {
-        await d.navigate("app://localhost/auth/login");
-        await ready(d);
-      }
+      const main = await d.currentWindow();
+      const opened = await invoke(d, "pos_open_till_window");
+      if (opened.error) throw new Error(`the till window did not open: ${opened.error}`);
+      const till = await waitFor("the till window", async () =>
+        (await d.windowHandles()).find((handle) => handle !== main),
+      );
+      await d.switchTo(till);
+      await ready(d);
+      if (!(await d.execute("return window.__KESTRANE_INTERNALS__.windowLabel === 'till';")))
+        throw new Error("the page is not the till window's");
+      if (signedIn) await waitFor("the till's sale screen", () => d.execute(saleScreen), 30_000);
       await d.execute(script);
       await waitFor("the till harness", () => d.execute("return !!window.kestraneTill;"), 10_000);
     },
+    storedDevice: () => d.execute("return JSON.parse(localStorage.getItem('pos.device') ?? 'null');"),
     call: (method, ...args) =>
       d.executeAsync(
         "const [name, values, done] = arguments;" +
@@ -264,14 +285,16 @@ async function sell(target) {
 
 /** Pairs, opens the register, then `rounds` times: a sale or two, a kill, a restart and a sync. */
 async function killRepeatedly(target, random) {
-  await control("reset");
   const { code } = await control("pos/pairing-code", { registerCode: "R1" });
-  await target.start();
-  must(await target.call("pair", code), "pairing");
-  must(await target.call("bootstrap"), "bootstrap");
+  await target.start({ signedIn: false });
+  const registerCode = must(await target.call("pair", code), "pairing");
+  const { deviceNumber } = must(await target.call("bootstrap"), "bootstrap");
   must(await target.call("signInAndOpen", "1234"), "opening the register");
+  const { secret } = await target.storedDevice();
+  const prefix = `${registerCode}-${deviceNumber}-`;
   await target.close();
   await target.start();
+  console.log(`  ${elapsed()} ${target.name}: paired, the register open`);
 
   const record = { sales: [], crashes: [] };
   for (let round = 1; round <= rounds; round += 1) {
@@ -295,21 +318,26 @@ async function killRepeatedly(target, random) {
       if (sale && !failed(sale)) record.sales.push(sale);
       else crashed.push(cart);
     } else {
-      await control("pos/fault", { kind: "hold", path: "/api/pos/orders/sync" });
-      const before = (await serviceOrders()).length;
+      // The page's own engine may be the one whose sync is held: either way the kill finds it held.
+      await control("pos/fault", { kind: "hold", path: "/api/pos/orders/sync", device: secret });
+      const before = (await serviceOrders(prefix)).length;
       const answer = target.call("sync").catch(() => null);
-      await waitFor("the sync stored at the service", async () => (await serviceOrders()).length > before, 20_000);
+      await waitFor(
+        "the sync stored at the service",
+        async () => (await serviceOrders(prefix)).length > before,
+        20_000,
+      );
       delay = Math.floor(random() * 400);
       await sleep(delay);
       await target.kill();
-      await control("pos/release");
+      await control("pos/release", { device: secret });
       await answer;
     }
 
     await target.start();
     const open = await target.call("openCarts");
     const queued = await target.call("queuedCarts");
-    const stored = await serviceOrders();
+    const stored = await serviceOrders(prefix);
     for (const cart of crashed) {
       const landed = queued.some((entry) => entry.cart === cart) || stored.some((order) => order.cart === cart);
       const cartOpen = open.includes(cart);
@@ -319,12 +347,12 @@ async function killRepeatedly(target, random) {
     await syncAll(target);
     const { problems, counts } = checkTillOrders({
       ...record,
-      service: await serviceOrders(),
+      service: await serviceOrders(prefix),
       queue: await target.call("queuedCarts"),
     });
     const crash = crashed.length === 0 ? "" : record.crashes.at(-1).landed ? ", the checkout had landed" : ", the cart stayed open";
     console.log(
-      `  ${target.name} round ${round}: killed ${point} after ${delay} ms${crash}; ` +
+      `  ${elapsed()} ${target.name} round ${round}: killed ${point} after ${delay} ms${crash}; ` +
         `${counts.completed} completed, ${counts.crashed} crashed (${counts.crashedLanded} landed), ` +
         `${counts.atService} at the service, ${counts.lost} lost, ${counts.duplicated} duplicated`,
     );
@@ -339,41 +367,45 @@ try {
   server = createDistServer(join(webRoot, "dist"));
   await new Promise((resolve, reject) => {
     server.once("error", reject);
-    server.listen(new URL(webOrigin).port, "127.0.0.1", resolve);
+    server.listen(webPort, "127.0.0.1", resolve);
   });
   script = await harnessScript("tillEngine");
+  console.log(`  ${elapsed()} the service, the client's server and the harness ready`);
 } catch (error) {
   console.log(`till-crash: could not start: ${error.message}`);
   process.exit(1);
 }
 
+// Both programs at once, each paired as a device of its own, on the one service.
 const only = process.env.TILL_CRASH_TARGETS ?? "chromium,desktop";
 const chromiumProfile = mkdtempSync(join(tmpdir(), "kestrane-till-crash-chromium-"));
 const chromiumRun = chromiumTarget(script, chromiumProfile);
-await runCase(
-  results,
-  "Chromium with a persistent profile, killed mid-sale and mid-sync, loses and duplicates no sale",
-  async () => {
-    if (!only.includes("chromium")) throw new Skipped("left out by TILL_CRASH_TARGETS");
-    await killRepeatedly(chromiumRun, randomFrom(seed));
-  },
-  async () => {
-    await chromiumRun.dispose();
-    rmSync(chromiumProfile, { recursive: true, force: true });
-  },
-);
-
 const desktopRun = desktopTarget(script);
-await runCase(
-  results,
-  "the desktop program's till window, killed mid-sale and mid-sync, loses and duplicates no sale",
-  async () => {
-    if (!shell || !existsSync(shell) || !process.env.DISPLAY)
-      throw new Skipped("no test build of the shell (make shell-test) or no display");
-    await killRepeatedly(desktopRun, randomFrom(seed + 1));
-  },
-  () => desktopRun.dispose(),
-);
+await Promise.all([
+  runCase(
+    results,
+    "Chromium with a persistent profile, killed mid-sale and mid-sync, loses and duplicates no sale",
+    async () => {
+      if (!only.includes("chromium")) throw new Skipped("left out by TILL_CRASH_TARGETS");
+      await killRepeatedly(chromiumRun, randomFrom(seed));
+    },
+    async () => {
+      await chromiumRun.dispose();
+      rmSync(chromiumProfile, { recursive: true, force: true });
+    },
+  ),
+  runCase(
+    results,
+    "the desktop program's till window, killed mid-sale and mid-sync, loses and duplicates no sale",
+    async () => {
+      if (!only.includes("desktop")) throw new Skipped("left out by TILL_CRASH_TARGETS");
+      if (!shell || !existsSync(shell) || !process.env.DISPLAY)
+        throw new Skipped("no test build of the shell (make shell-test) or no display");
+      await killRepeatedly(desktopRun, randomFrom(seed + 1));
+    },
+    () => desktopRun.dispose(),
+  ),
+]);
 
 const failures = writeJunit(junitPath, "till-crash", results);
 console.log(`till-crash: seed ${seed}`);
