@@ -25,7 +25,6 @@ import {
   alive,
   descendants,
   invoke,
-  ready,
   runCase,
   sleep,
   stopSessionsAndProcesses,
@@ -79,7 +78,10 @@ function startService() {
       stdio: ["ignore", "pipe", "pipe"],
     });
     let output = "";
-    const timer = setTimeout(() => reject(new Error(`the local service did not start: ${output}`)), 20_000);
+    const timer = setTimeout(() => {
+      child.kill("SIGKILL");
+      reject(new Error(`the local service did not start: ${output}`));
+    }, 60_000);
     child.stdout.on("data", (chunk) => {
       output += chunk;
       if (output.includes("listening on")) {
@@ -135,9 +137,18 @@ function randomFrom(start) {
 // The till page shows its sale screen (its own engine has loaded the open sales), then takes the harness.
 const saleScreen = "return !!document.querySelector('input[placeholder=\"Search or scan a barcode\"]');";
 
-// ---- the two programs --------------------------------------------------------------------
+// The machine may be busy with other suites: a program's start gets a minute.
+const startTime = 60_000;
+const bridgeIn = (d) =>
+  waitFor(
+    "the bridge in the page",
+    () => d.execute("return !!window.__KESTRANE_INTERNALS__ && document.readyState === 'complete';"),
+    startTime,
+  );
 
-const gone = (pids, what) => waitFor(what, () => pids.every((pid) => !alive(pid)), 30_000);
+const gone = (pids, what) => waitFor(what, () => pids.every((pid) => !alive(pid)), startTime);
+
+// ---- the two programs --------------------------------------------------------------------
 
 // Chromium on a profile of its own, in a process group of its own, on the till page.
 function chromiumTarget(script, profile) {
@@ -157,13 +168,13 @@ function chromiumTarget(script, profile) {
       const port = await waitFor(
         "Chromium's debugging port",
         () => (existsSync(portFile) ? readFileSync(portFile, "utf8").split("\n")[0] : null),
-        30_000,
+        startTime,
       );
       browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`);
       const context = browser.contexts()[0];
       page = context.pages()[0] ?? (await context.newPage());
       await page.goto(tillPage);
-      if (signedIn) await page.waitForFunction(new Function(saleScreen), null, { timeout: 30_000 });
+      if (signedIn) await page.waitForFunction(new Function(saleScreen), null, { timeout: startTime });
       await page.addScriptTag({ content: script });
       await page.waitForFunction(() => !!window.kestraneTill);
     },
@@ -208,20 +219,22 @@ function desktopTarget(script) {
     name: "desktop window",
     async start({ signedIn = true } = {}) {
       d = await Driver.start(shell);
-      await ready(d);
+      await bridgeIn(d);
       await d.request("POST", `${d.session}/timeouts`, { script: 60_000 });
       shellPid = d.shellPid(shell);
       const main = await d.currentWindow();
       const opened = await invoke(d, "pos_open_till_window");
       if (opened.error) throw new Error(`the till window did not open: ${opened.error}`);
-      const till = await waitFor("the till window", async () =>
-        (await d.windowHandles()).find((handle) => handle !== main),
+      const till = await waitFor(
+        "the till window",
+        async () => (await d.windowHandles()).find((handle) => handle !== main),
+        startTime,
       );
       await d.switchTo(till);
-      await ready(d);
+      await bridgeIn(d);
       if (!(await d.execute("return window.__KESTRANE_INTERNALS__.windowLabel === 'till';")))
         throw new Error("the page is not the till window's");
-      if (signedIn) await waitFor("the till's sale screen", () => d.execute(saleScreen), 30_000);
+      if (signedIn) await waitFor("the till's sale screen", () => d.execute(saleScreen), startTime);
       await d.execute(script);
       await waitFor("the till harness", () => d.execute("return !!window.kestraneTill;"), 10_000);
     },
