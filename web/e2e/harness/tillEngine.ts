@@ -2,7 +2,14 @@
 // page of the built client against the local service until the sale screen uses them.
 import { cartLineFromProduct } from "../../src/pos/arithmetic/cartLine";
 import { checkoutSale } from "../../src/pos/engine/checkout";
-import { activeSale, startOpenSales, updateActiveSale, type OpenSales } from "../../src/pos/engine/openSales";
+import {
+  activeSale,
+  newSale,
+  startOpenSales,
+  switchSale,
+  updateActiveSale,
+  type OpenSales,
+} from "../../src/pos/engine/openSales";
 import { tillApi } from "../../src/pos/protocol/tillApi";
 import { pairDevice } from "../../src/pos/protocol/tillRequest";
 import type { PosBootstrap } from "../../src/pos/protocol/tillSchemas";
@@ -34,6 +41,14 @@ const newOrigin = () => ({
   now: new Date().toISOString(),
   cashierName: "Mia Cashier",
 });
+
+/**
+ * The receipt address that names the open sale an order was made from, so that a run which kills
+ * the page can follow each cart to its order.
+ */
+const cartAddress = (cart: string) => `${cart}@carts.kestrane.test`;
+const cartOf = (receiptEmail: string | undefined) =>
+  receiptEmail?.replace(/@carts\.kestrane\.test$/, "") ?? "";
 
 /** Cart lines of the named products of the service's catalogue. */
 async function cartLinesOf(names: string[]) {
@@ -99,6 +114,46 @@ const till = {
       );
       return { number: order.number, total: order.total, clientUuid: order.clientUuid };
     }),
+  /** Starts a new open sale of the named products (the other open sales stay); answers its id. */
+  startCart: (names: string[]) =>
+    attempt(async () => {
+      const lines = await cartLinesOf(names);
+      const current = (await cacheGet<OpenSales>(OPEN_SALES_KEY)) ?? startOpenSales(newOrigin());
+      const next = updateActiveSale(newSale(current, newOrigin()), (sale) => ({ ...sale, lines }));
+      await cachePut(OPEN_SALES_KEY, next);
+      return activeSale(next).id;
+    }),
+  /** The ids of the open sales that have lines. */
+  openCarts: async () =>
+    ((await cacheGet<OpenSales>(OPEN_SALES_KEY))?.sales ?? [])
+      .filter((sale) => sale.lines.length > 0)
+      .map((sale) => sale.id),
+  /** Completes the open sale `cart`; its order names the cart (see `cartAddress`). */
+  completeCart: (cart: string) =>
+    attempt(async () => {
+      const bootstrap = await cacheGet<PosBootstrap>("bootstrap");
+      const stored = (await cacheGet<OpenSales>(OPEN_SALES_KEY)) ?? startOpenSales(newOrigin());
+      const openSales = switchSale(stored, cart);
+      if (activeSale(openSales).id !== cart) throw new Error(`no open sale ${cart}`);
+      const { order } = await checkoutSale(
+        {
+          lines: activeSale(openSales).lines,
+          payments: [{ method: "cash", amount: 0, tendered: null }],
+          receiptEmail: cartAddress(cart),
+        },
+        { bootstrap, openSales, cashierId: 1, cashierName: "Mia Cashier" },
+      );
+      return { clientUuid: order.clientUuid, number: order.number, cart };
+    }),
+  /** The queue's entries with the cart each was made from. */
+  queuedCarts: async () =>
+    (await listQueuedOrders()).map((entry) => ({
+      clientUuid: entry.clientUuid,
+      number: entry.order.number,
+      cart: cartOf(entry.order.receiptEmail),
+      state: entry.state,
+      reason: entry.reason,
+    })),
   sync: () =>
     attempt(async () => {
       const errors: string[] = [];

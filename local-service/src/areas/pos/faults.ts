@@ -17,6 +17,8 @@ export type Fault = {
   kind: FaultKind;
   /** Path prefix the fault applies to; every till call when left out. */
   path?: string;
+  /** The device secret whose calls the fault applies to; every device's when left out. */
+  device?: string;
   times?: number;
   delayMs?: number;
   keep?: number;
@@ -25,17 +27,19 @@ export type Fault = {
 type ArmedFault = Fault & { left: number };
 
 let faults: ArmedFault[] = [];
-let held: Array<() => void> = [];
+let held: Array<{ device: string | null; send: () => void }> = [];
 let hanging: ServerResponse[] = [];
 
 export function addFault(fault: Fault): void {
   faults.push({ ...fault, left: fault.times ?? 1 });
 }
 
-function takeFault(path: string, kinds?: FaultKind[]): ArmedFault | null {
+function takeFault(path: string, device: string | null, kinds?: FaultKind[]): ArmedFault | null {
   const index = faults.findIndex(
     (fault) =>
-      path.startsWith(fault.path ?? "/api/pos/") && (kinds === undefined || kinds.includes(fault.kind)),
+      path.startsWith(fault.path ?? "/api/pos/") &&
+      (fault.device === undefined || fault.device === device) &&
+      (kinds === undefined || kinds.includes(fault.kind)),
   );
   const fault = index === -1 ? undefined : faults[index];
   if (!fault) return null;
@@ -45,16 +49,16 @@ function takeFault(path: string, kinds?: FaultKind[]): ArmedFault | null {
 }
 
 /** The number of orders a sync may store, when a `partial` fault applies to it. */
-export function partialKeep(path: string): number | null {
-  const fault = takeFault(path, ["partial"]);
+export function partialKeep(path: string, device: string | null = null): number | null {
+  const fault = takeFault(path, device, ["partial"]);
   return fault ? (fault.keep ?? 1) : null;
 }
 
-/** Answers held by `hold` faults are sent now. */
-export function releaseHeld(): number {
-  const waiting = held;
-  held = [];
-  waiting.forEach((send) => send());
+/** Answers held by `hold` faults (of the device's calls, when one is named) are sent now. */
+export function releaseHeld(device?: string): number {
+  const waiting = held.filter((entry) => device === undefined || entry.device === device);
+  held = held.filter((entry) => !waiting.includes(entry));
+  waiting.forEach((entry) => entry.send());
   return waiting.length;
 }
 
@@ -66,7 +70,7 @@ export function resetFaults(): void {
 }
 
 /** Replaces the answer of a handler that has done its work: dropped, or held for release. */
-function interceptAnswer(response: ServerResponse, kind: "lost" | "hold"): void {
+function interceptAnswer(response: ServerResponse, kind: "lost" | "hold", device: string | null): void {
   const writeHead = response.writeHead.bind(response);
   const end = response.end.bind(response);
   let head: Parameters<ServerResponse["writeHead"]> | null = null;
@@ -77,20 +81,36 @@ function interceptAnswer(response: ServerResponse, kind: "lost" | "hold"): void 
   response.end = ((...args: Parameters<ServerResponse["end"]>) => {
     if (kind === "lost") response.destroy();
     else
-      held.push(() => {
-        if (head) writeHead(...head);
-        end(args[0] as string);
+      held.push({
+        device,
+        send: () => {
+          if (head) writeHead(...head);
+          end(args[0] as string);
+        },
       });
     return response;
   }) as ServerResponse["end"];
 }
+
+const deviceSecretOf = (context: RequestContext): string | null => {
+  const header = context.request.headers["x-pos-device"];
+  return typeof header === "string" ? header : null;
+};
 
 const wait = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** The handler with the faults that tests set up for its path. */
 export function withFaults(handler: Handler): Handler {
   return async (context: RequestContext) => {
-    const fault = takeFault(context.url.pathname, ["offline", "500", "delay", "hang", "lost", "hold"]);
+    const device = deviceSecretOf(context);
+    const fault = takeFault(context.url.pathname, device, [
+      "offline",
+      "500",
+      "delay",
+      "hang",
+      "lost",
+      "hold",
+    ]);
     switch (fault?.kind) {
       case "offline":
         context.response.destroy();
@@ -107,7 +127,7 @@ export function withFaults(handler: Handler): Handler {
         break;
       case "lost":
       case "hold":
-        interceptAnswer(context.response, fault.kind);
+        interceptAnswer(context.response, fault.kind, device);
         break;
       default:
         break;

@@ -154,6 +154,50 @@ describe("order sync", () => {
     expect(answer.body.results).toEqual([{ clientUuid: lost.clientUuid, status: "duplicate", reason: null }]);
   });
 
+  it("holds the answer of one device's sync only, until released, and releases by device", async () => {
+    const held = await till();
+    const other = await till();
+    await send("/__test/pos/fault", {
+      body: { kind: "hold", path: "/api/pos/orders/sync", device: held.secret },
+    });
+    const other1 = order(other.shiftId, 1, { number: "R1-2-000001" });
+    const answerOfOther = await send("/api/pos/orders/sync", {
+      body: { orders: [other1] },
+      headers: other.device,
+    });
+    expect(answerOfOther.body.results).toEqual([
+      { clientUuid: other1.clientUuid, status: "accepted", reason: null },
+    ]);
+
+    await send("/__test/pos/fault", { body: { kind: "hold", path: "/api/pos/orders/sync" } });
+    const other2 = order(other.shiftId, 2, { number: "R1-2-000002" });
+    const heldOfOther = send("/api/pos/orders/sync", { body: { orders: [other2] }, headers: other.device });
+    const first = order(held.shiftId, 1);
+    let answered = false;
+    const answer = send("/api/pos/orders/sync", { body: { orders: [first] }, headers: held.device }).then(
+      (sent) => {
+        answered = true;
+        return sent;
+      },
+    );
+    // Stored at once, answered only on release.
+    await expect
+      .poll(async () => ((await send("/__test/pos/orders")).body.orders as unknown[]).length)
+      .toBe(3);
+    expect(answered).toBe(false);
+    // Released by device: the other device's held answer waits on.
+    expect((await send("/__test/pos/release", { body: { device: held.secret } })).body).toEqual({
+      released: 1,
+    });
+    expect((await answer).body.results).toEqual([
+      { clientUuid: first.clientUuid, status: "accepted", reason: null },
+    ]);
+    expect((await send("/__test/pos/release", { body: {} })).body).toEqual({ released: 1 });
+    expect((await heldOfOther).body.results).toEqual([
+      { clientUuid: other2.clientUuid, status: "accepted", reason: null },
+    ]);
+  });
+
   it("answers 500 without storing under a 500 fault", async () => {
     const { device, shiftId } = await till();
     await send("/__test/pos/fault", { body: { kind: "500" } });

@@ -354,7 +354,7 @@ const handlers: Array<[Route["method"], string, Handler]> = [
       const device = deviceOf(context);
       if (!device) return;
       const { orders } = await readBody(context.request, syncBody, asError);
-      const keep = partialKeep(context.url.pathname);
+      const keep = partialKeep(context.url.pathname, device.secret);
       const taken = keep === null ? orders : orders.slice(0, keep);
       sendJson(context.response, 200, { results: taken.map((order) => syncOrder(device, order)) });
     },

@@ -14,9 +14,11 @@ const settingsBody = z.object({
   settings: z.record(z.string(), z.unknown()),
   receiptInvoiceUrl: z.string().nullish(),
 });
+const releaseBody = z.object({ device: z.string().optional() });
 const faultBody: z.ZodType<Fault> = z.object({
   kind: z.enum(["offline", "500", "delay", "hang", "lost", "hold", "partial"]),
   path: z.string().optional(),
+  device: z.string().optional(),
   times: z.number().int().positive().optional(),
   delayMs: z.number().int().min(0).optional(),
   keep: z.number().int().min(0).optional(),
@@ -95,7 +97,10 @@ export const posTestControls: RouteModule = {
     {
       method: "POST",
       path: "/__test/pos/release",
-      handler: ({ response }) => sendJson(response, 200, { released: releaseHeld() }),
+      handler: async ({ request, response }) => {
+        const { device } = await readBody(request, releaseBody);
+        sendJson(response, 200, { released: releaseHeld(device) });
+      },
     },
     {
       method: "GET",

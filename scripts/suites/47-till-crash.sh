@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The till killed with SIGKILL at random points, again and again: Chromium with a persistent
+# profile and the desktop program's till window under Xvfb, each killed mid-sale and mid-sync
+# (while the local service holds its answer), restarted and synced; then the service's order
+# store must hold every sale exactly once (shell/tests/window/till-crash-suite.mjs). The delays
+# come from a seed the run prints; TILL_CRASH_SEED=N runs the same delays again.
+#
+# As root the whole run happens inside a network namespace of its own, where the local service
+# and the client's server have the namespace's ports to themselves: loopback and one link to an
+# empty namespace, so that both programs see a network whose default route leads nowhere.
+#
+#   10.79.0.10   the run's namespace
+#   10.79.0.1    the empty namespace's end of the link
+#
+# Otherwise it runs here, the service on TILL_CRASH_API_ORIGIN and the client on TILL_CRASH_WEB_PORT
+# (http://127.0.0.1:8802 and 4102 unless given: ports the other suites do not use).
+# Writes $RESULTS/till-crash.xml.
+# expected: 200
+set -uo pipefail
+root=${ROOT:?}
+results=${RESULTS:?}
+build=${KESTRANE_SHELL_TEST_BUILD:-$root/build/shell-test}
+shell="$build/kestrane"
+service="$root/local-service/dist/server.js"
+self=$(readlink -f "${BASH_SOURCE[0]}")
+
+if [ "${1:-}" = "--inside" ]; then
+  set -e
+  source "$root/scripts/lib/window-harness.sh"
+  harness_begin till-crash
+  harness_display
+  harness_desktop_env
+  harness_session_bus timeout 420 node "$root/shell/tests/window/till-crash-suite.mjs" \
+    "$shell" "$results/till-crash.xml" "$service"
+  exit $?
+fi
+
+mkdir -p "$results"
+[ -f "$service" ] || { echo "no local service build (make local-service)"; exit 1; }
+[ -f "$root/web/dist/index.html" ] || { echo "no client build (make web)"; exit 1; }
+for tool in Xvfb WebKitWebDriver dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup)"; exit 1; }
+done
+[ -x "$shell" ] || echo "till-crash: no test build at $shell (make shell-test): the desktop window's run is skipped"
+
+if [ "$(id -u)" -ne 0 ]; then
+  API_ORIGIN=${TILL_CRASH_API_ORIGIN:-http://127.0.0.1:8802} TILL_CRASH_WEB_PORT=${TILL_CRASH_WEB_PORT:-4102} \
+    bash "$self" --inside
+  exit $?
+fi
+
+ns="kst$$-crash"
+empty_ns="kst$$-crashe"
+cleanup() {
+  local n
+  for n in "$ns" "$empty_ns"; do
+    ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null
+    ip netns delete "$n" 2>/dev/null
+  done
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+for n in "$ns" "$empty_ns"; do
+  ip netns add "$n" || exit 1
+  ip netns exec "$n" sysctl -qw net.ipv6.conf.default.disable_ipv6=1
+  ip -n "$n" link set lo up
+done
+ip link add eth0 netns "$ns" type veth peer name eth0 netns "$empty_ns" || exit 1
+ip -n "$ns" addr add 10.79.0.10/24 dev eth0
+ip -n "$ns" link set eth0 up
+ip -n "$ns" route add default via 10.79.0.1 dev eth0
+ip -n "$empty_ns" addr add 10.79.0.1/24 dev eth0
+ip -n "$empty_ns" link set eth0 up
+
+links=$(ip -n "$ns" -o link show | awk -F': ' '{print $2}' | cut -d@ -f1 | sort | tr '\n' ' ')
+if [ "$links" != "eth0 lo " ]; then
+  echo "till-crash: the namespace is not isolated: links [$links]"
+  exit 1
+fi
+
+ip netns exec "$ns" env ROOT="$root" RESULTS="$results" KESTRANE_SHELL_TEST_BUILD="$build" \
+  API_ORIGIN=http://127.0.0.1:8802 TILL_CRASH_WEB_PORT=4102 \
+  ${TILL_CRASH_SEED:+TILL_CRASH_SEED=$TILL_CRASH_SEED} ${TILL_CRASH_ROUNDS:+TILL_CRASH_ROUNDS=$TILL_CRASH_ROUNDS} \
+  ${TILL_CRASH_TARGETS:+TILL_CRASH_TARGETS=$TILL_CRASH_TARGETS} \
+  bash "$self" --inside

@@ -1,0 +1,425 @@
+// The till killed with SIGKILL, again and again, at random points: Chromium with a persistent
+// profile and the desktop program's till window, each killed mid-sale (completing a sale) and
+// mid-sync (while the service holds its answer), restarted on the same profile and synced; after
+// every restart the service's order store and the device's queue are checked (checkTillOrders).
+// The page is the till page (the sale screen, once the device is paired and the register open),
+// with the till's engine modules bundled on their own (the end-to-end harness) put into it: they
+// make and complete the sales and sync beside the page's own engine, against the local service. Started by scripts/suites/47-till-crash.sh;
+// every process it starts is stopped by its id, also on failure.
+//
+//   node till-crash-suite.mjs <shell-binary> <junit-output> <local-service-script>
+// Environment: API_ORIGIN (where the local service listens), TILL_CRASH_WEB_PORT (where the
+// client is served to Chromium), TILL_CRASH_SEED (the random delays' seed: a failed run prints
+// it), TILL_CRASH_ROUNDS (kills per target, 6 by default), TILL_CRASH_TARGETS ("chromium",
+// "desktop" or both, the default), DISPLAY for the desktop window.
+import { spawn } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+import {
+  Driver,
+  Skipped,
+  alive,
+  descendants,
+  invoke,
+  runCase,
+  sleep,
+  stopSessionsAndProcesses,
+  stopAllOnExit,
+  waitFor,
+  writeJunit,
+} from "./webdriver.mjs";
+
+const [shell, junitPath, serviceScript] = process.argv.slice(2);
+const root = fileURLToPath(new URL("../../../", import.meta.url));
+const webRoot = join(root, "web");
+const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
+const webPort = Number(process.env.TILL_CRASH_WEB_PORT ?? 4173);
+// A till host: Chromium sends every *.localhost name to this machine.
+const tillPage = `http://till.localhost:${webPort}/pos/till`;
+const rounds = Number(process.env.TILL_CRASH_ROUNDS ?? 6);
+const seed = Number(process.env.TILL_CRASH_SEED ?? Math.floor(Math.random() * 2 ** 31));
+const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
+const basket = ["Sourdough loaf", "Pretzel", "Butter croissant"];
+const results = [];
+const began = Date.now();
+const elapsed = () => `${((Date.now() - began) / 1000).toFixed(1)} s`;
+
+const { checkTillOrders } = await import(pathToFileURL(join(webRoot, "scripts", "till-invariants.mjs")).href);
+const { harnessScript } = await import(pathToFileURL(join(root, "scripts", "benches", "browserBench.mjs")).href);
+const { createDistServer } = await import(pathToFileURL(join(webRoot, "scripts", "serve-dist.mjs")).href);
+const { chromium } = createRequire(join(webRoot, "package.json"))("playwright-core");
+
+// The same switches as the browser suites (web/e2e/support/environment.ts).
+const chromiumArgs = [
+  .../export const chromiumArgs = \[([^\]]*)\]/.exec(
+    readFileSync(join(webRoot, "e2e", "support", "environment.ts"), "utf8"),
+  )[1].matchAll(/"([^"]+)"/g),
+].map((match) => match[1]);
+
+console.log(`till-crash: seed ${seed} (TILL_CRASH_SEED=${seed} runs the same delays again), ${rounds} kills per target`);
+
+// ---- the service and the client ---------------------------------------------------------
+
+let service = null;
+let server = null;
+stopAllOnExit(() => {
+  if (service && service.exitCode === null && service.signalCode === null) service.kill("SIGKILL");
+  server?.close();
+  server?.closeAllConnections?.();
+});
+
+function startService() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [serviceScript, "--port", apiOrigin.port, "--host", apiOrigin.hostname], {
+      stdio: ["ignore", "pipe", "pipe"],
+    });
+    let output = "";
+    const timer = setTimeout(() => {
+      child.kill("SIGKILL");
+      reject(new Error(`the local service did not start: ${output}`));
+    }, 60_000);
+    child.stdout.on("data", (chunk) => {
+      output += chunk;
+      if (output.includes("listening on")) {
+        clearTimeout(timer);
+        resolve(child);
+      }
+    });
+    child.stderr.on("data", (chunk) => {
+      output += chunk;
+    });
+    child.once("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error(`the local service exited (${code}): ${output}`));
+    });
+  });
+}
+
+async function control(path, body = {}) {
+  const answer = await fetch(`${apiOrigin.origin}/__test/${path}`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!answer.ok) throw new Error(`${path} answered ${answer.status}`);
+  return answer.json();
+}
+
+// The harness puts the cart an order was made from into its receipt address (tillEngine.ts).
+const cartOf = (order) => String(order.receiptEmail ?? "").replace(/@carts\.kestrane\.test$/, "");
+
+/** The service's orders of one device: their numbers start with its prefix ("R1-2-"). */
+async function serviceOrders(prefix) {
+  const answer = await fetch(`${apiOrigin.origin}/__test/pos/orders`);
+  const { orders } = await answer.json();
+  return orders
+    .filter((order) => order.number.startsWith(prefix))
+    .map((order) => ({ clientUuid: order.clientUuid, number: order.number, cart: cartOf(order) }));
+}
+
+// ---- random delays from the seed ---------------------------------------------------------
+
+function randomFrom(start) {
+  let state = start >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// The till page shows its sale screen (its own engine has loaded the open sales), then takes the harness.
+const saleScreen = "return !!document.querySelector('input[placeholder=\"Search or scan a barcode\"]');";
+
+// The machine may be busy with other suites: a program's start gets a minute.
+const startTime = 60_000;
+const bridgeIn = (d) =>
+  waitFor(
+    "the bridge in the page",
+    () => d.execute("return !!window.__KESTRANE_INTERNALS__ && document.readyState === 'complete';"),
+    startTime,
+  );
+
+const gone = (pids, what) => waitFor(what, () => pids.every((pid) => !alive(pid)), startTime);
+
+// ---- the two programs --------------------------------------------------------------------
+
+// Chromium on a profile of its own, in a process group of its own, on the till page.
+function chromiumTarget(script, profile) {
+  let child = null;
+  let browser = null;
+  let page = null;
+  const target = {
+    name: "Chromium",
+    async start({ signedIn = true } = {}) {
+      const portFile = join(profile, "DevToolsActivePort");
+      rmSync(portFile, { force: true });
+      child = spawn(
+        chromiumPath,
+        [...chromiumArgs, "--headless", `--user-data-dir=${profile}`, "--remote-debugging-port=0", "about:blank"],
+        { detached: true, stdio: "ignore" },
+      );
+      const port = await waitFor(
+        "Chromium's debugging port",
+        () => (existsSync(portFile) ? readFileSync(portFile, "utf8").split("\n")[0] : null),
+        startTime,
+      );
+      browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`);
+      const context = browser.contexts()[0];
+      page = context.pages()[0] ?? (await context.newPage());
+      await page.goto(tillPage);
+      if (signedIn) await page.waitForFunction(new Function(saleScreen), null, { timeout: startTime });
+      await page.addScriptTag({ content: script });
+      await page.waitForFunction(() => !!window.kestraneTill);
+    },
+    storedDevice: () => page.evaluate(() => JSON.parse(localStorage.getItem("pos.device") ?? "null")),
+    call: (method, ...args) => page.evaluate(([name, values]) => window.kestraneTill[name](...values), [method, args]),
+    // SIGKILL to the whole browser process group (and whatever left it), then wait until all are gone.
+    async kill() {
+      if (!child) return;
+      const pids = [child.pid, ...descendants(child.pid)];
+      try {
+        process.kill(-child.pid, "SIGKILL");
+      } catch {}
+      for (const pid of pids) {
+        try {
+          process.kill(pid, "SIGKILL");
+        } catch {}
+      }
+      child = null;
+      browser = null;
+      page = null;
+      await gone(pids, "Chromium's processes to end");
+    },
+    // A clean end, so that what the page stored is on disk before the first kill.
+    async close() {
+      const pid = child.pid;
+      const cdp = await browser.newBrowserCDPSession();
+      await cdp.send("Browser.close").catch(() => {});
+      await gone([pid], "Chromium to close");
+      child = null;
+    },
+    dispose: () => target.kill(),
+  };
+  return target;
+}
+
+// The desktop program (driven by WebKitWebDriver) on this run's XDG folders; the page is the
+// till page in the program's till window, opened from the main window.
+function desktopTarget(script) {
+  let d = null;
+  let shellPid = null;
+  const target = {
+    name: "desktop window",
+    async start({ signedIn = true } = {}) {
+      d = await Driver.start(shell);
+      await bridgeIn(d);
+      await d.request("POST", `${d.session}/timeouts`, { script: 60_000 });
+      shellPid = d.shellPid(shell);
+      const main = await d.currentWindow();
+      const opened = await invoke(d, "pos_open_till_window");
+      if (opened.error) throw new Error(`the till window did not open: ${opened.error}`);
+      const till = await waitFor(
+        "the till window",
+        async () => (await d.windowHandles()).find((handle) => handle !== main),
+        startTime,
+      );
+      await d.switchTo(till);
+      await bridgeIn(d);
+      if (!(await d.execute("return window.__KESTRANE_INTERNALS__.windowLabel === 'till';")))
+        throw new Error("the page is not the till window's");
+      if (signedIn) await waitFor("the till's sale screen", () => d.execute(saleScreen), startTime);
+      await d.execute(script);
+      await waitFor("the till harness", () => d.execute("return !!window.kestraneTill;"), 10_000);
+    },
+    storedDevice: () => d.execute("return JSON.parse(localStorage.getItem('pos.device') ?? 'null');"),
+    call: (method, ...args) =>
+      d.executeAsync(
+        "const [name, values, done] = arguments;" +
+          "window.kestraneTill[name](...values).then(done, (e) => done({ error: 'Error', message: String(e) }));",
+        [method, args],
+      ),
+    // SIGKILL to the program; it restarts only once its web processes have gone by themselves.
+    async kill() {
+      if (!shellPid) return;
+      const web = descendants(shellPid);
+      try {
+        process.kill(shellPid, "SIGKILL");
+      } catch {}
+      const pids = [shellPid, ...web];
+      shellPid = null;
+      await gone(pids, "the program and its web processes to end");
+      await stopSessionsAndProcesses();
+    },
+    async close() {
+      const pids = [shellPid, ...descendants(shellPid)];
+      await d.request("DELETE", d.session).catch(() => {});
+      await gone(pids, "the program and its web processes to end");
+      shellPid = null;
+      await stopSessionsAndProcesses();
+    },
+    async dispose() {
+      await target.kill();
+      await stopSessionsAndProcesses();
+    },
+  };
+  return target;
+}
+
+// ---- the runs ----------------------------------------------------------------------------
+
+const failed = (value) => value !== null && typeof value === "object" && "error" in value;
+function must(value, what) {
+  if (failed(value)) throw new Error(`${what}: ${value.error} ${value.message ?? ""}`);
+  return value;
+}
+
+async function syncAll(target) {
+  let outcome = null;
+  for (let attempt = 0; attempt < 5; attempt += 1) {
+    outcome = must(await target.call("sync"), "sync");
+    if (outcome.online === true && outcome.pending === 0) return outcome;
+  }
+  return outcome;
+}
+
+async function sell(target) {
+  const cart = must(await target.call("startCart", basket), "start a cart");
+  const started = Date.now();
+  const sale = must(await target.call("completeCart", cart), "complete a sale");
+  return { sale, ms: Date.now() - started };
+}
+
+/** Pairs, opens the register, then `rounds` times: a sale or two, a kill, a restart and a sync. */
+async function killRepeatedly(target, random) {
+  const { code } = await control("pos/pairing-code", { registerCode: "R1" });
+  await target.start({ signedIn: false });
+  const registerCode = must(await target.call("pair", code), "pairing");
+  const { deviceNumber } = must(await target.call("bootstrap"), "bootstrap");
+  must(await target.call("signInAndOpen", "1234"), "opening the register");
+  const { secret } = await target.storedDevice();
+  const prefix = `${registerCode}-${deviceNumber}-`;
+  await target.close();
+  await target.start();
+  console.log(`  ${elapsed()} ${target.name}: paired, the register open`);
+
+  const record = { sales: [], crashes: [] };
+  for (let round = 1; round <= rounds; round += 1) {
+    const point = round % 2 === 1 ? "mid-sale" : "mid-sync";
+    let slowest = 0;
+    for (let count = 1 + Math.floor(random() * 2); count > 0; count -= 1) {
+      const { sale, ms } = await sell(target);
+      record.sales.push(sale);
+      slowest = Math.max(slowest, ms);
+    }
+    const crashed = [];
+    let delay;
+    if (point === "mid-sale") {
+      // Anywhere from before the checkout reaches the page to after it has answered.
+      const cart = must(await target.call("startCart", basket), "start a cart");
+      delay = Math.floor(random() * slowest);
+      const answer = target.call("completeCart", cart).catch(() => null);
+      await sleep(delay);
+      await target.kill();
+      const sale = await answer;
+      if (sale && !failed(sale)) record.sales.push(sale);
+      else crashed.push(cart);
+    } else {
+      // The page's own engine may be the one whose sync is held: either way the kill finds it held.
+      await control("pos/fault", { kind: "hold", path: "/api/pos/orders/sync", device: secret });
+      const before = (await serviceOrders(prefix)).length;
+      const answer = target.call("sync").catch(() => null);
+      await waitFor(
+        "the sync stored at the service",
+        async () => (await serviceOrders(prefix)).length > before,
+        20_000,
+      );
+      delay = Math.floor(random() * 400);
+      await sleep(delay);
+      await target.kill();
+      await control("pos/release", { device: secret });
+      await answer;
+    }
+
+    await target.start();
+    const open = await target.call("openCarts");
+    const queued = await target.call("queuedCarts");
+    const stored = await serviceOrders(prefix);
+    for (const cart of crashed) {
+      const landed = queued.some((entry) => entry.cart === cart) || stored.some((order) => order.cart === cart);
+      const cartOpen = open.includes(cart);
+      record.crashes.push({ cart, landed, cartOpen });
+      if (cartOpen && !landed) record.sales.push(must(await target.call("completeCart", cart), "complete the open cart"));
+    }
+    await syncAll(target);
+    const { problems, counts } = checkTillOrders({
+      ...record,
+      service: await serviceOrders(prefix),
+      queue: await target.call("queuedCarts"),
+    });
+    const crash = crashed.length === 0 ? "" : record.crashes.at(-1).landed ? ", the checkout had landed" : ", the cart stayed open";
+    console.log(
+      `  ${elapsed()} ${target.name} round ${round}: killed ${point} after ${delay} ms${crash}; ` +
+        `${counts.completed} completed, ${counts.crashed} crashed (${counts.crashedLanded} landed), ` +
+        `${counts.atService} at the service, ${counts.lost} lost, ${counts.duplicated} duplicated`,
+    );
+    if (problems.length > 0)
+      throw new Error(`after round ${round} (TILL_CRASH_SEED=${seed}):\n  ${problems.join("\n  ")}`);
+  }
+}
+
+let script = null;
+try {
+  service = await startService();
+  server = createDistServer(join(webRoot, "dist"));
+  await new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(webPort, "127.0.0.1", resolve);
+  });
+  script = await harnessScript("tillEngine");
+  console.log(`  ${elapsed()} the service, the client's server and the harness ready`);
+} catch (error) {
+  console.log(`till-crash: could not start: ${error.message}`);
+  process.exit(1);
+}
+
+// Both programs at once, each paired as a device of its own, on the one service.
+const only = process.env.TILL_CRASH_TARGETS ?? "chromium,desktop";
+const chromiumProfile = mkdtempSync(join(tmpdir(), "kestrane-till-crash-chromium-"));
+const chromiumRun = chromiumTarget(script, chromiumProfile);
+const desktopRun = desktopTarget(script);
+await Promise.all([
+  runCase(
+    results,
+    "Chromium with a persistent profile, killed mid-sale and mid-sync, loses and duplicates no sale",
+    async () => {
+      if (!only.includes("chromium")) throw new Skipped("left out by TILL_CRASH_TARGETS");
+      await killRepeatedly(chromiumRun, randomFrom(seed));
+    },
+    async () => {
+      await chromiumRun.dispose();
+      rmSync(chromiumProfile, { recursive: true, force: true });
+    },
+  ),
+  runCase(
+    results,
+    "the desktop program's till window, killed mid-sale and mid-sync, loses and duplicates no sale",
+    async () => {
+      if (!only.includes("desktop")) throw new Skipped("left out by TILL_CRASH_TARGETS");
+      if (!shell || !existsSync(shell) || !process.env.DISPLAY)
+        throw new Skipped("no test build of the shell (make shell-test) or no display");
+      await killRepeatedly(desktopRun, randomFrom(seed + 1));
+    },
+    () => desktopRun.dispose(),
+  ),
+]);
+
+const failures = writeJunit(junitPath, "till-crash", results);
+console.log(`till-crash: seed ${seed}`);
+process.exit(failures > 0 ? 1 : 0);
