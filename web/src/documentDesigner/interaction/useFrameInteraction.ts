@@ -11,6 +11,7 @@ import { rowHeightOnScreen } from "../geometry/pageGeometry";
 import type { Rect } from "../geometry/placements";
 import { focusPlacement } from "../store/designerStore";
 import type { DesignerAction } from "../store/designerActions";
+import { canvasBox, canvasScale } from "./canvasCells";
 import {
   alignmentGuides,
   moveIsValid,
@@ -28,6 +29,8 @@ type Gesture = {
   startY: number;
   cellWidth: number;
   rowHeight: number;
+  /** How much smaller than laid out the canvas is drawn. */
+  scale: number;
   start: Rect;
   started: boolean;
   shown: boolean;
@@ -48,10 +51,6 @@ type Options = {
 
 function rectOf(cell: GridPlacement): Rect {
   return { col: cell.col || 1, row: cell.row || 1, colSpan: cell.colSpan || 24, rowSpan: cell.rowSpan || 1 };
-}
-
-function canvasBox(): HTMLElement | null {
-  return document.getElementById("invoice-box");
 }
 
 function drawGuides(rect: Rect | null, placements: readonly GridPlacement[], id: string, g: Gesture): void {
@@ -133,7 +132,7 @@ export function useFrameInteraction({
       if (event.button !== 0) return;
       const box = canvasBox();
       const cols = latest.current.columns || 24;
-      const width = box?.clientWidth ?? 0;
+      const width = box?.offsetWidth ?? 0;
       const start = rectOf(latest.current.cell);
       gesture.current = {
         kind,
@@ -141,6 +140,7 @@ export function useFrameInteraction({
         startY: event.clientY,
         cellWidth: width > 0 ? width / cols : 28,
         rowHeight: box ? rowHeightOnScreen(width, cols, designRowHeight) : designRowHeight,
+        scale: box ? canvasScale(box) : 1,
         start,
         started: false,
         shown: false,
@@ -160,12 +160,12 @@ export function useFrameInteraction({
         let target: Rect;
         let invalid: boolean;
         if (g.kind === "move") {
-          target = { ...g.start, ...moveTarget(g.start, dx, dy, g.cellWidth, g.rowHeight, cols) };
+          target = { ...g.start, ...moveTarget(g.start, dx, dy, g.cellWidth, g.rowHeight, cols, g.scale) };
           invalid = !moveIsValid(all, target, own.id);
         } else {
           target = {
             ...g.start,
-            ...resizeTarget(g.start, g.kind, dx, dy, g.cellWidth, g.rowHeight, cols),
+            ...resizeTarget(g.start, g.kind, dx, dy, g.cellWidth, g.rowHeight, cols, g.scale),
           };
           invalid = !resizeIsValid(all, target, own.id);
           previewPushed(invalid ? new Map() : pushedRows(all, target, own.id), all);
