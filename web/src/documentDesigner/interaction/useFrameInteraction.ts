@@ -4,6 +4,7 @@ import {
   useLayoutEffect,
   useRef,
   useState,
+  type MouseEvent as ReactMouseEvent,
   type PointerEvent as ReactPointerEvent,
 } from "react";
 import type { GridPlacement } from "../model/designFormat";
@@ -97,6 +98,36 @@ function previewPushed(moved: Map<string, number>, placements: readonly GridPlac
 let gestureJustEnded = false;
 
 /**
+ * Whether the latest mouse press came without its pointer press. After a tile is dragged from the
+ * palette and dropped, the desktop window's engine never saw the button go up (the drag took the
+ * release) and so sends the next press as a mouse press only; the frames take that press as the
+ * pointer press it stands for.
+ */
+let pressWithoutPointer = false;
+let pointerPressSeen = false;
+let watchingPresses = false;
+
+function watchPresses(): void {
+  if (watchingPresses || typeof window === "undefined") return;
+  watchingPresses = true;
+  window.addEventListener(
+    "pointerdown",
+    () => {
+      pointerPressSeen = true;
+    },
+    true,
+  );
+  window.addEventListener(
+    "mousedown",
+    () => {
+      pressWithoutPointer = !pointerPressSeen;
+      pointerPressSeen = false;
+    },
+    true,
+  );
+}
+
+/**
  * Whether a click is the end of a move or resize (its press and release fell on different
  * elements, so the click lands on the canvas): such a click keeps the selection.
  */
@@ -125,10 +156,13 @@ export function useFrameInteraction({
     latest.current = { cell, placements, columns };
   });
 
-  useEffect(() => () => cleanup.current?.(), []);
+  useEffect(() => {
+    watchPresses();
+    return () => cleanup.current?.();
+  }, []);
 
   const begin = useCallback(
-    (event: ReactPointerEvent, kind: Gesture["kind"]) => {
+    (event: { button: number; clientX: number; clientY: number }, kind: Gesture["kind"]) => {
       if (event.button !== 0) return;
       const box = canvasBox();
       const cols = latest.current.columns || 24;
@@ -233,11 +267,19 @@ export function useFrameInteraction({
     focusPlacement(dispatch, cell.id, blockId);
     begin(event, "move");
   };
+  /** A press on the block's content that came without its pointer press (see above). */
+  const onFrameMouseDown = (event: ReactMouseEvent) => {
+    if (!draggable || event.button !== 0 || !pressWithoutPointer || gesture.current) return;
+    if (!(event.target as Element).closest(".grid-block__content")) return;
+    pressWithoutPointer = false;
+    focusPlacement(dispatch, cell.id, blockId);
+    begin(event, "move");
+  };
   const onHandlePointerDown = (handle: ResizeHandle) => (event: ReactPointerEvent) => {
     event.stopPropagation();
     if (!resizable || event.button !== 0) return;
     event.preventDefault();
     begin(event, handle);
   };
-  return { preview, onFramePointerDown, onHandlePointerDown };
+  return { preview, onFramePointerDown, onFrameMouseDown, onHandlePointerDown };
 }
