@@ -973,6 +973,13 @@ await test("the e-mail designer takes a tile dragged with the real pointer, and 
   );
 });
 
+// One press and release of the real pointer's first button at a point of the screen.
+async function realClick(point) {
+  execFileSync("xdotool", ["mousemove", String(point.x), String(point.y)]);
+  await sleep(100);
+  execFileSync("xdotool", ["click", "1"]);
+}
+
 // A point on the document designer's grid, on the screen: the middle of a cell counted from the
 // logo, which starts the seeded design at column 1, row 1 and spans 9 columns and 5 rows.
 async function gridCellOnScreen(d, id, col, row) {
@@ -1028,16 +1035,17 @@ await test("the document designer takes a tile dragged with the real pointer, dr
   );
   assert.deepEqual(placed, { col: "16", row: "8" });
 
+  // One real click after the drop selects the dropped block: the engine, which lost the drag's
+  // release, sends that press without its pointer press.
+  const dropped = '#invoice-box .grid-block[data-block-id="customImage"]';
+  const selectedNow = (selector) =>
+    d.execute("return !!document.querySelector(arguments[0] + '.block-content--selected');", [selector]);
+  await realClick(await onScreen(d, id, dropped));
+  await waitFor("the dropped block selected by one click", () => selectedNow(dropped), 5000);
+
   // The logo's picture, replaced through its panel, is drawn from the service's origin.
-  // Chosen with a press sent to the page: in this window the first real click after a native
-  // drag does not reach the page (the next one does).
-  await d.execute(`
-    const frame = document.querySelector('#grid-block-p_nb1');
-    const box = frame.getBoundingClientRect();
-    const at = { bubbles: true, button: 0, isPrimary: true, clientX: box.left + 10, clientY: box.top + 10 };
-    frame.dispatchEvent(new PointerEvent('pointerdown', at));
-    frame.dispatchEvent(new PointerEvent('pointerup', at));
-  `);
+  await realClick(await gridCellOnScreen(d, id, 2, 2));
+  await waitFor("the logo selected", () => selectedNow("#grid-block-p_nb1"), 5000);
   await click(d, "css selector", 'button[aria-label="Delete files"]');
   await waitFor(
     "the logo's upload field",

@@ -76,7 +76,7 @@ export function GridBlockFrame({ frame, children }: { frame: BlockFrameProps; ch
   const draggable = !readOnly && isTemplateDesigner && frame.drag !== false && layoutVisible;
   const controls = !readOnly && selected && isTemplateDesigner && layoutVisible;
   const config = template.grid?.config ?? {};
-  const { preview, onFramePointerDown, onHandlePointerDown } = useFrameInteraction({
+  const { preview, onFramePointerDown, onFrameMouseDown, onHandlePointerDown } = useFrameInteraction({
     cell,
     blockId,
     placements: template.grid?.placements ?? [],
@@ -104,6 +104,7 @@ export function GridBlockFrame({ frame, children }: { frame: BlockFrameProps; ch
       data-block-id={blockId}
       style={frameStyle(template, shown, typeStyle, pageOffset)}
       onPointerDown={draggable ? onFramePointerDown : undefined}
+      onMouseDown={draggable ? onFrameMouseDown : undefined}
       onClick={
         !readOnly && !draggable && !selected ? () => focusPlacement(dispatch, cell.id, blockId) : undefined
       }

@@ -9,6 +9,7 @@ import { documentDesignKeys } from "../api/documentDesigns";
 import { labelOr, useDesignerDispatch, useDesignerSelector } from "../canvas/designerHooks";
 import { LayoutCanvas } from "../canvas/LayoutCanvas";
 import { defaultLayout, defaultLayoutBlockIds } from "../geometry/defaultLayout";
+import { referenceDesignWidthPx } from "../geometry/pageGeometry";
 import { CanvasDropArea } from "../interaction/CanvasDropArea";
 import { CanvasMenu, type CanvasMenuRequest } from "../interaction/CanvasMenu";
 import { DragChip } from "../interaction/DragChip";
@@ -151,6 +152,7 @@ function CanvasColumn({ onMenu }: { onMenu: (request: CanvasMenuRequest) => void
             isTemplateDesigner={isTemplateDesigner}
             activeDocumentType={activeType}
             minHeight={minHeight}
+            fitFromWidth={referenceDesignWidthPx}
             labels={labels}
           />
         </CanvasDropArea>

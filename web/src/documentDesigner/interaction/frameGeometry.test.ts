@@ -10,7 +10,7 @@ import {
   resizeIsValid,
   resizeTarget,
 } from "./frameGeometry";
-import { cellFromCanvasPoint } from "./canvasCells";
+import { canvasPointFromClient, cellFromCanvasPoint, drawnScale } from "./canvasCells";
 import { menuPosition } from "./CanvasMenu";
 
 const at = (id: string, col: number, row: number, colSpan: number, rowSpan: number): GridPlacement => ({
@@ -109,6 +109,44 @@ describe("cells of the canvas", () => {
     ],
   ])("%o is cell %o", (point, cell) => {
     expect(cellFromCanvasPoint(point, 480, [0, 114], 10, 24)).toEqual(cell);
+  });
+});
+
+describe("a canvas drawn scaled down to its column", () => {
+  // Laid out 480 pixels wide (24 columns of 20, rows of 10) at window point (100, 50), drawn at
+  // half size (240 pixels wide): the pointer's travel and place count in drawn pixels.
+  const drawn = { left: 100, top: 50, width: 240 };
+  const cellOf = (client: { x: number; y: number }) =>
+    cellFromCanvasPoint(canvasPointFromClient(client, drawn, 480), 480, [0], 10, 24);
+
+  it.each([
+    ["the top left corner", { x: 102, y: 52 }, { col: 1, row: 1 }],
+    ["the middle of the drawn page", { x: 221, y: 75 }, { col: 13, row: 6 }],
+    ["the last column, drawn at its right edge", { x: 339, y: 52 }, { col: 24, row: 1 }],
+  ])("a drop on %s lands on the cell drawn under the pointer", (_case, client, cell) => {
+    expect(cellOf(client)).toEqual(cell);
+  });
+
+  it.each([
+    [240, 480, 0.5],
+    [480, 480, 1],
+    [0, 480, 1],
+    [240, 0, 1],
+  ])("drawn %i wide, laid out %i wide: scale %s", (drawnWidth, layoutWidth, scale) => {
+    expect(drawnScale(drawnWidth, layoutWidth)).toBe(scale);
+  });
+
+  it("a move follows the pointer by drawn cells", () => {
+    // Two drawn cells are 20 window pixels sideways and 10 down at half size.
+    expect(moveTarget(rect(3, 2, 4, 2), 20, 10, 20, 10, 24, 0.5)).toEqual({ col: 5, row: 4 });
+    expect(moveTarget(rect(3, 2, 4, 2), 20, 10, 20, 10, 24)).toEqual({ col: 4, row: 3 });
+  });
+
+  it("a resize follows the pointer by drawn cells", () => {
+    expect(resizeTarget(rect(1, 1, 9, 5), "se", 30, 15, 20, 10, 24, 0.5)).toEqual({
+      colSpan: 12,
+      rowSpan: 8,
+    });
   });
 });
 

@@ -10,7 +10,11 @@ export function passedThreshold(dx: number, dy: number): boolean {
   return Math.abs(dx) >= moveThresholdPx || Math.abs(dy) >= moveThresholdPx;
 }
 
-/** The cell a moved block lands on, kept inside the grid. */
+/**
+ * The cell a moved block lands on, kept inside the grid. The pointer's travel (dx, dy) is in
+ * window pixels, the cell sizes in the canvas's layout; `scale` is how much smaller the canvas
+ * is drawn than laid out.
+ */
 export function moveTarget(
   start: Rect,
   dx: number,
@@ -18,16 +22,17 @@ export function moveTarget(
   cellWidth: number,
   rowHeight: number,
   columns: number,
+  scale = 1,
 ): { col: number; row: number } {
   const cols = columns || 24;
-  const col = start.col + Math.round(dx / cellWidth);
+  const col = start.col + Math.round(dx / scale / cellWidth);
   return {
     col: Math.min(Math.max(1, col), Math.max(1, cols - start.colSpan + 1)),
-    row: Math.max(1, start.row + Math.round(dy / rowHeight)),
+    row: Math.max(1, start.row + Math.round(dy / scale / rowHeight)),
   };
 }
 
-/** The size a block takes while one of its handles is dragged. */
+/** The size a block takes while one of its handles is dragged; units as for `moveTarget`. */
 export function resizeTarget(
   start: Rect,
   handle: ResizeHandle,
@@ -36,13 +41,15 @@ export function resizeTarget(
   cellWidth: number,
   rowHeight: number,
   columns: number,
+  scale = 1,
 ): { colSpan: number; rowSpan: number } {
   const cols = columns || 24;
   const colSpan =
     handle === "s"
       ? start.colSpan
-      : Math.min(Math.max(1, start.colSpan + Math.round(dx / cellWidth)), cols - start.col + 1);
-  const rowSpan = handle === "e" ? start.rowSpan : Math.max(1, start.rowSpan + Math.round(dy / rowHeight));
+      : Math.min(Math.max(1, start.colSpan + Math.round(dx / scale / cellWidth)), cols - start.col + 1);
+  const rowSpan =
+    handle === "e" ? start.rowSpan : Math.max(1, start.rowSpan + Math.round(dy / scale / rowHeight));
   return { colSpan, rowSpan };
 }
 

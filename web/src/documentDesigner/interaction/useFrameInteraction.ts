@@ -4,6 +4,7 @@ import {
   useLayoutEffect,
   useRef,
   useState,
+  type MouseEvent as ReactMouseEvent,
   type PointerEvent as ReactPointerEvent,
 } from "react";
 import type { GridPlacement } from "../model/designFormat";
@@ -11,6 +12,7 @@ import { rowHeightOnScreen } from "../geometry/pageGeometry";
 import type { Rect } from "../geometry/placements";
 import { focusPlacement } from "../store/designerStore";
 import type { DesignerAction } from "../store/designerActions";
+import { canvasBox, canvasScale } from "./canvasCells";
 import {
   alignmentGuides,
   moveIsValid,
@@ -28,6 +30,8 @@ type Gesture = {
   startY: number;
   cellWidth: number;
   rowHeight: number;
+  /** How much smaller than laid out the canvas is drawn. */
+  scale: number;
   start: Rect;
   started: boolean;
   shown: boolean;
@@ -48,10 +52,6 @@ type Options = {
 
 function rectOf(cell: GridPlacement): Rect {
   return { col: cell.col || 1, row: cell.row || 1, colSpan: cell.colSpan || 24, rowSpan: cell.rowSpan || 1 };
-}
-
-function canvasBox(): HTMLElement | null {
-  return document.getElementById("invoice-box");
 }
 
 function drawGuides(rect: Rect | null, placements: readonly GridPlacement[], id: string, g: Gesture): void {
@@ -98,6 +98,36 @@ function previewPushed(moved: Map<string, number>, placements: readonly GridPlac
 let gestureJustEnded = false;
 
 /**
+ * Whether the latest mouse press came without its pointer press. After a tile is dragged from the
+ * palette and dropped, the desktop window's engine never saw the button go up (the drag took the
+ * release) and so sends the next press as a mouse press only; the frames take that press as the
+ * pointer press it stands for.
+ */
+let pressWithoutPointer = false;
+let pointerPressSeen = false;
+let watchingPresses = false;
+
+function watchPresses(): void {
+  if (watchingPresses || typeof window === "undefined") return;
+  watchingPresses = true;
+  window.addEventListener(
+    "pointerdown",
+    () => {
+      pointerPressSeen = true;
+    },
+    true,
+  );
+  window.addEventListener(
+    "mousedown",
+    () => {
+      pressWithoutPointer = !pointerPressSeen;
+      pointerPressSeen = false;
+    },
+    true,
+  );
+}
+
+/**
  * Whether a click is the end of a move or resize (its press and release fell on different
  * elements, so the click lands on the canvas): such a click keeps the selection.
  */
@@ -126,14 +156,17 @@ export function useFrameInteraction({
     latest.current = { cell, placements, columns };
   });
 
-  useEffect(() => () => cleanup.current?.(), []);
+  useEffect(() => {
+    watchPresses();
+    return () => cleanup.current?.();
+  }, []);
 
   const begin = useCallback(
-    (event: ReactPointerEvent, kind: Gesture["kind"]) => {
+    (event: { button: number; clientX: number; clientY: number }, kind: Gesture["kind"]) => {
       if (event.button !== 0) return;
       const box = canvasBox();
       const cols = latest.current.columns || 24;
-      const width = box?.clientWidth ?? 0;
+      const width = box?.offsetWidth ?? 0;
       const start = rectOf(latest.current.cell);
       gesture.current = {
         kind,
@@ -141,6 +174,7 @@ export function useFrameInteraction({
         startY: event.clientY,
         cellWidth: width > 0 ? width / cols : 28,
         rowHeight: box ? rowHeightOnScreen(width, cols, designRowHeight) : designRowHeight,
+        scale: box ? canvasScale(box) : 1,
         start,
         started: false,
         shown: false,
@@ -160,12 +194,12 @@ export function useFrameInteraction({
         let target: Rect;
         let invalid: boolean;
         if (g.kind === "move") {
-          target = { ...g.start, ...moveTarget(g.start, dx, dy, g.cellWidth, g.rowHeight, cols) };
+          target = { ...g.start, ...moveTarget(g.start, dx, dy, g.cellWidth, g.rowHeight, cols, g.scale) };
           invalid = !moveIsValid(all, target, own.id);
         } else {
           target = {
             ...g.start,
-            ...resizeTarget(g.start, g.kind, dx, dy, g.cellWidth, g.rowHeight, cols),
+            ...resizeTarget(g.start, g.kind, dx, dy, g.cellWidth, g.rowHeight, cols, g.scale),
           };
           invalid = !resizeIsValid(all, target, own.id);
           previewPushed(invalid ? new Map() : pushedRows(all, target, own.id), all);
@@ -233,11 +267,19 @@ export function useFrameInteraction({
     focusPlacement(dispatch, cell.id, blockId);
     begin(event, "move");
   };
+  /** A press on the block's content that came without its pointer press (see above). */
+  const onFrameMouseDown = (event: ReactMouseEvent) => {
+    if (!draggable || event.button !== 0 || !pressWithoutPointer || gesture.current) return;
+    if (!(event.target as Element).closest(".grid-block__content")) return;
+    pressWithoutPointer = false;
+    focusPlacement(dispatch, cell.id, blockId);
+    begin(event, "move");
+  };
   const onHandlePointerDown = (handle: ResizeHandle) => (event: ReactPointerEvent) => {
     event.stopPropagation();
     if (!resizable || event.button !== 0) return;
     event.preventDefault();
     begin(event, handle);
   };
-  return { preview, onFramePointerDown, onHandlePointerDown };
+  return { preview, onFramePointerDown, onFrameMouseDown, onHandlePointerDown };
 }

@@ -39,7 +39,7 @@ function PanelTabs({ tabs }: { tabs: Tab[] }) {
               role="tab"
               id={`${prefix}-${tab.key}`}
               aria-selected={tab.key === current?.key}
-              className={`nav-link py-1 px-2${tab.key === current?.key ? " active" : ""}`}
+              className={`nav-link${tab.key === current?.key ? " active" : ""}`}
               onClick={() => setActive(tab.key)}
             >
               {tab.title}

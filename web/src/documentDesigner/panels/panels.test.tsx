@@ -96,6 +96,35 @@ describe("layouts and themes", () => {
   });
 });
 
+describe("colour pickers", () => {
+  it("a drag in the picker is one undo step, however many colours it passes", () => {
+    const { store } = renderPanel(<RightPanel />);
+    const colour = () => store.getState().document_design.design.template.baseStyle?.color;
+    const before = colour();
+    fireEvent.click(screen.getByRole("button", { name: "Font colour" }));
+    const slider = within(screen.getByRole("dialog", { name: "Font colour" })).getByRole("slider", {
+      name: "Color",
+    });
+    slider.getBoundingClientRect = () => new DOMRect(0, 0, 100, 100);
+    const pastBefore = store.getState().history.past.length;
+
+    fireEvent.pointerDown(slider, { button: 0 });
+    fireEvent.mouseDown(slider, { button: 0, buttons: 1, clientX: 10, clientY: 10 });
+    for (const x of [30, 50, 70]) fireEvent.mouseMove(window, { buttons: 1, clientX: x, clientY: 20 });
+    fireEvent.mouseUp(window);
+    fireEvent.pointerUp(window);
+
+    expect(colour()).not.toBe(before);
+    expect(store.getState().history.past.length).toBe(pastBefore + 1);
+    store.dispatch({ type: "UNDO" });
+    expect(colour()).toBe(before);
+    // The next change after the drag is a step of its own.
+    fireEvent.mouseDown(slider, { button: 0, buttons: 1, clientX: 90, clientY: 90 });
+    fireEvent.mouseUp(window);
+    expect(store.getState().history.past.length).toBe(pastBefore + 1);
+  });
+});
+
 describe("content panels", () => {
   it("say how to pick a block when another one is selected, and edit the selected one", async () => {
     const { store } = renderPanel(

@@ -24,6 +24,8 @@ export type DesignerAction =
     }
   | { type: "UNDO" }
   | { type: "REDO" }
+  | { type: "BEGIN_EDIT_GROUP" }
+  | { type: "END_EDIT_GROUP" }
   | { type: "UPDATE_STATE"; fieldName: string; value: unknown }
   | { type: "TOGGLE_DESIGNER"; isTemplateDesigner: boolean }
   | { type: "UPDATE_PLACEHOLDERS"; placeholders: Record<string, string> }

@@ -12,7 +12,13 @@ export const designerHistoryLimit = 50;
 
 export type DesignerHistory = { past: DocumentDesignState[]; future: DocumentDesignState[] };
 
-export type DesignerStoreState = DesignerState & { history: DesignerHistory };
+/**
+ * While a gesture that changes the design many times runs (a colour picker dragged), its changes
+ * make one history entry: "open" until the first change, "recorded" after it.
+ */
+export type EditGroup = "open" | "recorded" | null;
+
+export type DesignerStoreState = DesignerState & { history: DesignerHistory; editGroup?: EditGroup };
 
 const emptyHistory = (): DesignerHistory => ({ past: [], future: [] });
 
@@ -31,6 +37,10 @@ const pipeline = [designerUiReducer, documentSettingsReducer, documentDesignRedu
 
 export function designerRootReducer(state: DesignerStoreState, action: DesignerAction): DesignerStoreState {
   switch (action.type) {
+    case "BEGIN_EDIT_GROUP":
+      return { ...state, editGroup: "open" };
+    case "END_EDIT_GROUP":
+      return state.editGroup ? { ...state, editGroup: null } : state;
     case "MARK_CLEAN":
       return { ...state, isDirty: false };
     case "SET_ACTIVE_DOCUMENT_TYPE":
@@ -48,6 +58,7 @@ export function designerRootReducer(state: DesignerStoreState, action: DesignerA
         canUndo: false,
         canRedo: false,
         history: emptyHistory(),
+        ...reopenedGroup(state),
       };
     case "UNDO": {
       const previous = state.history.past.at(-1);
@@ -57,6 +68,7 @@ export function designerRootReducer(state: DesignerStoreState, action: DesignerA
         ...state,
         document_design: previous,
         history: { past, future: [...state.history.future, state.document_design] },
+        ...reopenedGroup(state),
         lastEdit: null,
         isDirty: true,
         canUndo: past.length > 0,
@@ -71,6 +83,7 @@ export function designerRootReducer(state: DesignerStoreState, action: DesignerA
         ...state,
         document_design: next,
         history: { past: [...state.history.past, state.document_design], future },
+        ...reopenedGroup(state),
         lastEdit: null,
         isDirty: true,
         canUndo: true,
@@ -83,6 +96,18 @@ export function designerRootReducer(state: DesignerStoreState, action: DesignerA
   const after = pipeline.reduce((current, reducer) => reducer(current, action), state);
   if (after.document_design === state.document_design) return after;
   const setsOwnEdit = action.type === "NARROW_LAST_EDIT" || action.type === "APPLY_LAST_EDIT_TO";
+  const groupStart = state.editGroup === "recorded" ? state.history.past.at(-1) : undefined;
+  if (groupStart) {
+    // A later change of the same gesture: its entry keeps the design from before the gesture.
+    return {
+      ...after,
+      lastEdit: setsOwnEdit ? after.lastEdit : detectSingleEdit(groupStart, after.document_design),
+      history: { past: state.history.past, future: [] },
+      isDirty: true,
+      canUndo: true,
+      canRedo: false,
+    };
+  }
   return {
     ...after,
     lastEdit: setsOwnEdit ? after.lastEdit : detectSingleEdit(state.document_design, after.document_design),
@@ -90,8 +115,14 @@ export function designerRootReducer(state: DesignerStoreState, action: DesignerA
       past: [...state.history.past, state.document_design].slice(-designerHistoryLimit),
       future: [],
     },
+    ...(state.editGroup === "open" ? { editGroup: "recorded" as const } : {}),
     isDirty: true,
     canUndo: true,
     canRedo: false,
   };
+}
+
+/** After undo, redo or a reload a running gesture's next change makes a new entry. */
+function reopenedGroup(state: DesignerStoreState): { editGroup?: EditGroup } {
+  return state.editGroup ? { editGroup: "open" } : {};
 }

@@ -129,6 +129,44 @@ describe("history", () => {
     expect([state.history.past.length, state.isDirty, state.lastEdit]).toEqual([1, true, null]);
   });
 
+  describe("a gesture's changes in one entry", () => {
+    const begin: DesignerAction = { type: "BEGIN_EDIT_GROUP" };
+    const end: DesignerAction = { type: "END_EDIT_GROUP" };
+    const width = (state: DesignerStoreState) => state.document_design.design.template.columnWidth;
+
+    it.each<[string, DesignerAction[], number, Record<string, number> | undefined]>([
+      ["three changes of one drag", [edit(1), begin, edit(2), edit(3), edit(4), end], 2, { quantity: 1 }],
+      ["a drag and the change after it", [begin, edit(2), edit(3), end, edit(4)], 2, { quantity: 3 }],
+      [
+        "two drags one after the other",
+        [begin, edit(2), edit(3), end, begin, edit(4), end],
+        2,
+        { quantity: 3 },
+      ],
+      ["a press that changes nothing", [edit(1), begin, end, edit(2)], 2, { quantity: 1 }],
+      ["changes without a gesture", [edit(1), edit(2), edit(3)], 3, { quantity: 2 }],
+    ])("%s: %i entries, one undo brings back %o", (_case, actions, entries, afterUndo) => {
+      const state = run(start(), ...actions);
+      expect(state.history.past).toHaveLength(entries);
+      expect(width(run(state, { type: "UNDO" }))).toEqual(afterUndo);
+    });
+
+    it("the drag's entry undoes to the design before it and redoes to its last colour", () => {
+      const before = run(start(), edit(1));
+      const dragged = run(before, begin, edit(2), edit(3), end);
+      const undone = run(dragged, { type: "UNDO" });
+      expect(undone.document_design).toBe(before.document_design);
+      expect(width(run(undone, { type: "REDO" }))).toEqual({ quantity: 3 });
+      expect(undone.editGroup ?? null).toBeNull();
+    });
+
+    it("an undo in the middle of a drag starts a new entry for the rest of it", () => {
+      const state = run(start(), begin, edit(2), edit(3), { type: "UNDO" }, edit(4), edit(5), end);
+      expect(state.history.past).toHaveLength(1);
+      expect(width(run(state, { type: "UNDO" }))).toBeUndefined();
+    });
+  });
+
   it("reload empties the history and marks the design clean", () => {
     const edited = run(start(), edit(1), edit(2), { type: "UNDO" });
     const state = run(edited, { type: "RELOAD_DESIGNER", document_design: edited.document_design });

@@ -47,6 +47,11 @@ const text = (key: string, labelKey: string, fallback: string, placeholder?: str
   fallback,
   placeholder,
 });
+/** A switch that shows a line and the text field for that line's label, both captioned alike. */
+const shownWithLabel = (show: string, label: string, labelKey: string, caption: string): ContentField[] => [
+  sw(show, labelKey, caption),
+  text(label, labelKey, caption, caption),
+];
 const spec = (
   blockId: string,
   infoSuffix: string,
@@ -175,25 +180,17 @@ export const contentPanelSpecs: Record<string, ContentPanelSpec> = Object.fromEn
     ]),
     spec("gstDetails", "gst", "Click a GST details block on the canvas to edit it.", [
       text("heading", "heading", "Heading", "GST details"),
-      sw("showSupplierGstin", "gst_supplier_gstin", "Supplier GSTIN"),
-      text("supplierLabel", "gst_supplier_gstin", "Supplier GSTIN", "Supplier GSTIN"),
-      sw("showBuyerGstin", "gst_buyer_gstin", "Buyer GSTIN"),
-      text("buyerLabel", "gst_buyer_gstin", "Buyer GSTIN", "Buyer GSTIN"),
-      sw("showPlaceOfSupply", "gst_place_of_supply", "Place of supply"),
-      text("placeLabel", "gst_place_of_supply", "Place of supply", "Place of supply"),
-      sw("showReverseCharge", "gst_reverse_charge", "Reverse charge"),
-      text("reverseLabel", "gst_reverse_charge", "Reverse charge", "Reverse charge"),
+      ...shownWithLabel("showSupplierGstin", "supplierLabel", "gst_supplier_gstin", "Supplier GSTIN"),
+      ...shownWithLabel("showBuyerGstin", "buyerLabel", "gst_buyer_gstin", "Buyer GSTIN"),
+      ...shownWithLabel("showPlaceOfSupply", "placeLabel", "gst_place_of_supply", "Place of supply"),
+      ...shownWithLabel("showReverseCharge", "reverseLabel", "gst_reverse_charge", "Reverse charge"),
     ]),
     spec("projectRef", "project", "Click a project / reference block on the canvas to edit it.", [
       text("heading", "heading", "Heading", "Project / reference"),
-      sw("showProject", "project", "Project"),
-      text("projectLabel", "project", "Project", "Project"),
-      sw("showReference", "reference", "Reference"),
-      text("referenceLabel", "reference", "Reference", "Reference"),
-      sw("showPoNumber", "po_number", "PO number"),
-      text("poLabel", "po_number", "PO number", "PO number"),
-      sw("showSpecification", "specification", "Specification"),
-      text("specificationLabel", "specification", "Specification", "Specification"),
+      ...shownWithLabel("showProject", "projectLabel", "project", "Project"),
+      ...shownWithLabel("showReference", "referenceLabel", "reference", "Reference"),
+      ...shownWithLabel("showPoNumber", "poLabel", "po_number", "PO number"),
+      ...shownWithLabel("showSpecification", "specificationLabel", "specification", "Specification"),
     ]),
     spec("approval", "approval", "Click an approval block on the canvas to edit it.", [
       text("title", "title", "Title", "Approval"),

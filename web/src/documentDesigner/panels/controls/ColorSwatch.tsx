@@ -1,7 +1,8 @@
 import { FloatingPortal } from "@floating-ui/react";
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { HexColorInput, HexColorPicker } from "react-colorful";
 import { translate } from "../../../foundation/i18n/i18n";
+import { useDesignerDispatch } from "../panelHooks";
 import { swatchPopoverPosition } from "./swatchPlacement";
 
 export type ColorSwatchProps = {
@@ -10,6 +11,31 @@ export type ColorSwatchProps = {
   "aria-label"?: string;
   disabled?: boolean;
 };
+
+/**
+ * One undo step for a drag in the picker: the designer hears when a press on the picker begins
+ * and when it is released, wherever the pointer is then.
+ */
+function usePickerDragGroup() {
+  const dispatch = useDesignerDispatch();
+  const release = useRef<(() => void) | null>(null);
+  const end = useCallback(() => release.current?.(), []);
+  const begin = useCallback(() => {
+    release.current?.();
+    dispatch({ type: "BEGIN_EDIT_GROUP" });
+    const finish = () => {
+      window.removeEventListener("pointerup", finish, true);
+      window.removeEventListener("pointercancel", finish, true);
+      release.current = null;
+      dispatch({ type: "END_EDIT_GROUP" });
+    };
+    window.addEventListener("pointerup", finish, true);
+    window.addEventListener("pointercancel", finish, true);
+    release.current = finish;
+  }, [dispatch]);
+  useEffect(() => end, [end]);
+  return { begin, end };
+}
 
 /** A colour chip that opens a picker floating over the page, and clears to no colour. */
 export function ColorSwatch({
@@ -21,6 +47,7 @@ export function ColorSwatch({
   const swatchRef = useRef<HTMLButtonElement>(null);
   const [position, setPosition] = useState<{ top: number; left: number } | null>(null);
   const hasColor = typeof color === "string" && color !== "";
+  const dragGroup = usePickerDragGroup();
 
   const open = () => {
     const rect = swatchRef.current?.getBoundingClientRect();
@@ -28,6 +55,7 @@ export function ColorSwatch({
     setPosition(swatchPopoverPosition(rect, { width: window.innerWidth, height: window.innerHeight }));
   };
   const close = () => {
+    dragGroup.end();
     setPosition(null);
     swatchRef.current?.focus();
   };
@@ -81,7 +109,13 @@ export function ColorSwatch({
             aria-label={ariaLabel}
             style={{ top: position.top, left: position.left }}
           >
-            <HexColorPicker color={hasColor ? color : "#000000"} onChange={(next) => onChange(next)} />
+            <div
+              onPointerDown={(event) => {
+                if (event.button === 0) dragGroup.begin();
+              }}
+            >
+              <HexColorPicker color={hasColor ? color : "#000000"} onChange={(next) => onChange(next)} />
+            </div>
             <HexColorInput
               className="form-control form-control-sm mt-2"
               color={hasColor ? color : ""}

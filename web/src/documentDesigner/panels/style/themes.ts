@@ -27,11 +27,35 @@ export const fontSteps: Record<string, string> = Object.fromEntries(
   Array.from({ length: 11 }, (_, index) => [String(index + 8), String(index + 8)]),
 );
 
-const borders = (color: string) => ({
+/** Every border of the line table in one colour, or none. */
+const borders = (color: string | null) => ({
   borderColor: color,
   headingBorderColor: color,
   subTotalBorderColor: color,
   footerBorderColor: color,
+});
+
+/** Sub-total rows in the table's own colours. */
+const plainSubTotals = { subTotalBackgroundColor: null, subTotalTextColor: null };
+
+/** A line table with coloured heading and footer rows and no borders. */
+const bandedTable = (heading: string, footer: string, text = "#fff") => ({
+  ...borders(null),
+  ...plainSubTotals,
+  headingBackgroundColor: heading,
+  headingTextColor: text,
+  footerBackgroundColor: footer,
+  footerTextColor: text,
+});
+
+/** A line table with a coloured heading row, plain footer and sub-total rows, and borders. */
+const headedTable = (border: string, heading: string) => ({
+  ...borders(border),
+  ...plainSubTotals,
+  headingBackgroundColor: heading,
+  headingTextColor: "#fff",
+  footerBackgroundColor: null,
+  footerTextColor: null,
 });
 
 /** The colours each theme sets for the detail block and the line table. */
@@ -54,18 +78,7 @@ export const baseStylePresets: Record<string, { documentDetail: StyleBag; docume
   },
   invert: {
     documentDetail: { headingBackgroundColor: "#111", headingTextColor: "#fff" },
-    documentTable: {
-      headingBackgroundColor: "#111",
-      headingTextColor: "#fff",
-      footerBackgroundColor: "#BD4269",
-      footerTextColor: "#fff",
-      borderColor: null,
-      headingBorderColor: null,
-      subTotalBorderColor: null,
-      footerBorderColor: null,
-      subTotalBackgroundColor: null,
-      subTotalTextColor: null,
-    },
+    documentTable: bandedTable("#111", "#BD4269"),
   },
   modern: {
     documentDetail: { headingBackgroundColor: "#fff", headingTextColor: "#8CC26D" },
@@ -75,48 +88,20 @@ export const baseStylePresets: Record<string, { documentDetail: StyleBag; docume
       footerBackgroundColor: "#fff",
       headingTextColor: "#8CC26D",
       footerTextColor: "#8CC26D",
-      subTotalBackgroundColor: null,
-      subTotalTextColor: null,
+      ...plainSubTotals,
     },
   },
   simple: {
     documentDetail: { headingBackgroundColor: "#1a8fe4", headingTextColor: "#fff" },
-    documentTable: {
-      headingBackgroundColor: "#1a8fe4",
-      footerBackgroundColor: "#1a8fe4",
-      headingTextColor: "#fff",
-      footerTextColor: "#fff",
-      borderColor: null,
-      headingBorderColor: null,
-      subTotalBorderColor: null,
-      footerBorderColor: null,
-      subTotalBackgroundColor: null,
-      subTotalTextColor: null,
-    },
+    documentTable: bandedTable("#1a8fe4", "#1a8fe4"),
   },
   violet: {
     documentDetail: { headingBackgroundColor: "#fff", headingTextColor: "#A12886" },
-    documentTable: {
-      ...borders("#A12886"),
-      headingBackgroundColor: "#A12886",
-      headingTextColor: "#fff",
-      subTotalBackgroundColor: null,
-      subTotalTextColor: null,
-      footerBackgroundColor: null,
-      footerTextColor: null,
-    },
+    documentTable: headedTable("#A12886", "#A12886"),
   },
   vivid: {
     documentDetail: { headingBackgroundColor: "#62a8ea", headingTextColor: "#fff" },
-    documentTable: {
-      ...borders("#ffa500"),
-      headingBackgroundColor: "#62a8ea",
-      headingTextColor: "#fff",
-      subTotalBackgroundColor: null,
-      subTotalTextColor: null,
-      footerBackgroundColor: null,
-      footerTextColor: null,
-    },
+    documentTable: headedTable("#ffa500", "#62a8ea"),
   },
   yellow: {
     documentDetail: { headingBackgroundColor: "#FEC803", headingTextColor: "#111" },
@@ -126,8 +111,7 @@ export const baseStylePresets: Record<string, { documentDetail: StyleBag; docume
       headingTextColor: "#fff",
       footerBackgroundColor: "#FEC803",
       footerTextColor: "#111",
-      subTotalBackgroundColor: null,
-      subTotalTextColor: null,
+      ...plainSubTotals,
     },
   },
 };
