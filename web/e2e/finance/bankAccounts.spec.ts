@@ -2,20 +2,13 @@ import { expect, test, type APIRequestContext, type Page } from "@playwright/tes
 import { signInThroughService } from "../support/clientHarness";
 import { tokenFor, users } from "../support/directoryUsers";
 import { resetService } from "../support/service";
+import { keepSignedIn } from "../support/signedInPage";
 
 /** Signs in: the demo user in its Dutch company, or the administrator in the US company. */
 async function signIn(page: Page, request: APIRequestContext, company: "NL" | "US"): Promise<void> {
   const token =
     company === "NL" ? (await signInThroughService(request)).token : await tokenFor(request, users.admin);
-  await page.addInitScript(
-    ({ token, companyId }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_company", companyId);
-      window.localStorage.setItem("qv_analytics_consent", "denied");
-    },
-    { token, companyId: company === "NL" ? "1" : "12" },
-  );
+  await keepSignedIn(page, token, company === "NL" ? "1" : "12");
 }
 
 test.beforeEach(async ({ request }) => {

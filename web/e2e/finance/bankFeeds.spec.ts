@@ -2,18 +2,14 @@ import { expect, test, type Page } from "@playwright/test";
 import { callsTo, forceAnswer, signInThroughService } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
+import { keepSignedIn } from "../support/signedInPage";
 
 let token = "";
 
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   ({ token } = await signInThroughService(request));
-  await page.addInitScript((token) => {
-    window.localStorage.setItem("qv_jwt", token);
-    window.localStorage.setItem("qv_remember", "1");
-    window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("qv_analytics_consent", "denied");
-  }, token);
+  await keepSignedIn(page, token);
 });
 
 const providerDialog = (page: Page) => page.getByRole("dialog", { name: "Bank connection stand-in" });

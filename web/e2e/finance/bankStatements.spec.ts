@@ -1,17 +1,11 @@
 import { expect, test } from "@playwright/test";
 import { fileURLToPath } from "node:url";
-import { signInThroughService } from "../support/clientHarness";
-import { resetService, serviceRequests } from "../support/service";
+
+import { serviceRequests } from "../support/service";
+import { signedInFresh } from "../support/signedInPage";
 
 test.beforeEach(async ({ page, request }) => {
-  await resetService(request);
-  const { token } = await signInThroughService(request);
-  await page.addInitScript((token) => {
-    window.localStorage.setItem("qv_jwt", token);
-    window.localStorage.setItem("qv_remember", "1");
-    window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("qv_analytics_consent", "denied");
-  }, token);
+  await signedInFresh(page, request);
 });
 
 const deletes = async (request: Parameters<typeof serviceRequests>[0]) =>

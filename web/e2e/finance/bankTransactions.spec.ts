@@ -1,16 +1,9 @@
 import { expect, test } from "@playwright/test";
-import { signInThroughService } from "../support/clientHarness";
-import { resetService } from "../support/service";
+
+import { signedInFresh } from "../support/signedInPage";
 
 test.beforeEach(async ({ page, request }) => {
-  await resetService(request);
-  const { token } = await signInThroughService(request);
-  await page.addInitScript((token) => {
-    window.localStorage.setItem("qv_jwt", token);
-    window.localStorage.setItem("qv_remember", "1");
-    window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("qv_analytics_consent", "denied");
-  }, token);
+  await signedInFresh(page, request);
 });
 
 test("transactions across statements narrow by direction, match state and account, and clear again", async ({

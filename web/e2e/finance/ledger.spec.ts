@@ -3,20 +3,13 @@ import { signInThroughService } from "../support/clientHarness";
 import { tokenFor, users } from "../support/directoryUsers";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
+import { keepSignedIn } from "../support/signedInPage";
 
 /** Signs in: the demo user in its Dutch VAT company, or the administrator in the US sales-tax company. */
 async function signIn(page: Page, request: APIRequestContext, company: "vat" | "salesTax"): Promise<string> {
   const token =
     company === "vat" ? (await signInThroughService(request)).token : await tokenFor(request, users.admin);
-  await page.addInitScript(
-    ({ token, companyId }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_company", companyId);
-      window.localStorage.setItem("qv_analytics_consent", "denied");
-    },
-    { token, companyId: company === "vat" ? "1" : "12" },
-  );
+  await keepSignedIn(page, token, company === "vat" ? "1" : "12");
   return token;
 }
 

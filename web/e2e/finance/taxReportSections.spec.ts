@@ -1,16 +1,9 @@
 import { expect, test } from "@playwright/test";
-import { signInThroughService } from "../support/clientHarness";
-import { resetService } from "../support/service";
+
+import { signedInFresh } from "../support/signedInPage";
 
 test.beforeEach(async ({ page, request }) => {
-  await resetService(request);
-  const { token } = await signInThroughService(request);
-  await page.addInitScript((token) => {
-    window.localStorage.setItem("qv_jwt", token);
-    window.localStorage.setItem("qv_remember", "1");
-    window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("qv_analytics_consent", "denied");
-  }, token);
+  await signedInFresh(page, request);
 });
 
 test("a section without code is refused under Code; saved with an empty line it lands at line 0", async ({

@@ -1,18 +1,6 @@
-import type { Locator, Page, APIRequestContext } from "@playwright/test";
-import { signInThroughService } from "../support/clientHarness";
-import { resetService } from "../support/service";
+import type { Locator } from "@playwright/test";
 
-/** A fresh service and a signed-in page. */
-export async function signedInFresh(page: Page, request: APIRequestContext): Promise<void> {
-  await resetService(request);
-  const { token } = await signInThroughService(request);
-  await page.addInitScript((token) => {
-    window.localStorage.setItem("qv_jwt", token);
-    window.localStorage.setItem("qv_remember", "1");
-    window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("qv_analytics_consent", "denied");
-  }, token);
-}
+export { signedInFresh } from "../support/signedInPage";
 
 /** Picks an option of a searchable select by typing part of its label. */
 export async function pick(select: Locator, text: string): Promise<void> {

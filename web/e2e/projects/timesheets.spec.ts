@@ -1,7 +1,6 @@
 import { expect, test, type APIRequestContext, type Page, type Request } from "@playwright/test";
-import { signInThroughService } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
-import { resetService } from "../support/service";
+import { signedInFresh } from "../support/signedInPage";
 
 // A week far from the seeded entries, so that each test starts from what it adds.
 const monday = "2031-06-09";
@@ -21,14 +20,7 @@ const rollout = { projectId: 3, taskId: 3, teamId: 1 };
 let token = "";
 
 test.beforeEach(async ({ page, request }) => {
-  await resetService(request);
-  token = (await signInThroughService(request)).token;
-  await page.addInitScript((token) => {
-    window.localStorage.setItem("qv_jwt", token);
-    window.localStorage.setItem("qv_remember", "1");
-    window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("qv_analytics_consent", "denied");
-  }, token);
+  token = await signedInFresh(page, request);
 });
 
 async function addEntries(request: APIRequestContext, entries: Entry[]): Promise<void> {

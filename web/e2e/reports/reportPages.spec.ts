@@ -2,15 +2,11 @@ import { expect, test, type APIRequestContext, type Page } from "@playwright/tes
 import { readFile } from "node:fs/promises";
 import { signInThroughService } from "../support/clientHarness";
 import { resetService } from "../support/service";
+import { keepSignedIn } from "../support/signedInPage";
 
 async function signIn(page: Page, request: APIRequestContext): Promise<void> {
   const { token } = await signInThroughService(request);
-  await page.addInitScript((token) => {
-    window.localStorage.setItem("qv_jwt", token);
-    window.localStorage.setItem("qv_remember", "1");
-    window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("qv_analytics_consent", "denied");
-  }, token);
+  await keepSignedIn(page, token);
 }
 
 test.beforeEach(async ({ page, request }) => {

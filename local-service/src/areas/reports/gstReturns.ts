@@ -97,17 +97,24 @@ const saleValue = (sale: GstSale) =>
 
 type RateRow = { rate: number; taxable: number } & Taxes;
 
+const noTaxes = (): Taxes => ({ igst: 0, cgst: 0, sgst: 0, cess: 0 });
+
+/** Adds taxes into a running total; a credit note's with sign -1. */
+function addTaxes(total: Taxes, taxes: Taxes, sign = 1): void {
+  total.igst = cents(total.igst + sign * taxes.igst);
+  total.cgst = cents(total.cgst + sign * taxes.cgst);
+  total.sgst = cents(total.sgst + sign * taxes.sgst);
+  total.cess = cents(total.cess + sign * taxes.cess);
+}
+
 /** A sale's lines added up per rate, in the order the rates first appear. */
 function byRate(sale: GstSale): RateRow[] {
   const rows = new Map<number, RateRow>();
   for (const line of sale.lines) {
     const taxes = lineTaxes(sale, line);
-    const row = rows.get(line.rate) ?? { rate: line.rate, taxable: 0, igst: 0, cgst: 0, sgst: 0, cess: 0 };
+    const row = rows.get(line.rate) ?? { rate: line.rate, taxable: 0, ...noTaxes() };
     row.taxable = cents(row.taxable + line.taxable);
-    row.igst = cents(row.igst + taxes.igst);
-    row.cgst = cents(row.cgst + taxes.cgst);
-    row.sgst = cents(row.sgst + taxes.sgst);
-    row.cess = cents(row.cess + taxes.cess);
+    addTaxes(row, taxes);
     rows.set(line.rate, row);
   }
   return [...rows.values()];
@@ -176,16 +183,10 @@ export function gstr1Report(period: Period, today: Date = new Date()) {
         placeOfSupply: sale.placeOfSupply,
         rate: row.rate,
         taxable: 0,
-        igst: 0,
-        cgst: 0,
-        sgst: 0,
-        cess: 0,
+        ...noTaxes(),
       };
       total.taxable = cents(total.taxable + sign * row.taxable);
-      total.igst = cents(total.igst + sign * row.igst);
-      total.cgst = cents(total.cgst + sign * row.cgst);
-      total.sgst = cents(total.sgst + sign * row.sgst);
-      total.cess = cents(total.cess + sign * row.cess);
+      addTaxes(total, row, sign);
       b2csRows.set(key, total);
     }
   }
@@ -230,17 +231,11 @@ export function gstr1Report(period: Period, today: Date = new Date()) {
         rate: line.rate,
         quantity: 0,
         taxable: 0,
-        igst: 0,
-        cgst: 0,
-        sgst: 0,
-        cess: 0,
+        ...noTaxes(),
       };
       row.quantity += sign * line.quantity;
       row.taxable = cents(row.taxable + sign * line.taxable);
-      row.igst = cents(row.igst + sign * taxes.igst);
-      row.cgst = cents(row.cgst + sign * taxes.cgst);
-      row.sgst = cents(row.sgst + sign * taxes.sgst);
-      row.cess = cents(row.cess + sign * taxes.cess);
+      addTaxes(row, taxes, sign);
       hsnRows.set(key, row);
     }
   }
@@ -262,13 +257,10 @@ export function gstr1Report(period: Period, today: Date = new Date()) {
 export type Gstr1Report = ReturnType<typeof gstr1Report>;
 
 type Head = { taxableValue: number } & Taxes;
-const emptyHead = (): Head => ({ taxableValue: 0, igst: 0, cgst: 0, sgst: 0, cess: 0 });
+const emptyHead = (): Head => ({ taxableValue: 0, ...noTaxes() });
 const addTo = (head: Head, taxable: number, taxes: Taxes, sign = 1) => {
   head.taxableValue = cents(head.taxableValue + sign * taxable);
-  head.igst = cents(head.igst + sign * taxes.igst);
-  head.cgst = cents(head.cgst + sign * taxes.cgst);
-  head.sgst = cents(head.sgst + sign * taxes.sgst);
-  head.cess = cents(head.cess + sign * taxes.cess);
+  addTaxes(head, taxes, sign);
 };
 
 /** Issued purchases of the India company (in rupees) in a period, with their GST by head. */

@@ -16,6 +16,7 @@ import {
   type CandidateFilter,
 } from "../api/approvals";
 import { formatMinutes } from "../model/time";
+import { ChosenHoursHeader } from "../hours/ChosenHoursHeader";
 import { approvalEmailFields } from "./approvalEmailFields";
 
 export type ApprovalBuilderProps = { filter: CandidateFilter };
@@ -104,18 +105,7 @@ export function ApprovalBuilder({ filter }: ApprovalBuilderProps) {
   return (
     <>
       <div className="card mb-3">
-        <div className="card-header d-flex flex-wrap align-items-center gap-2">
-          <strong className="me-auto">{t("label.entries", "Entries")}</strong>
-          <span className="small text-muted">
-            {t("label.selected_of_total", {
-              defaultValue: "{{selected}} of {{total}} selected",
-              selected: selected.length,
-              total: rows.length,
-            })}
-            {" · "}
-            {formatMinutes(minutes)}
-          </span>
-        </div>
+        <ChosenHoursHeader chosen={selected.length} total={rows.length} minutes={minutes} />
         <div className="card-body p-0">
           {errors.timesheetIds ? (
             <Alert tone="error" className="m-2">

@@ -8,6 +8,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { invoiceCandidatesQuery, type InvoiceCandidateFilter } from "../api/projects";
 import { formatMinutes } from "../model/time";
+import { ChosenHoursHeader } from "../hours/ChosenHoursHeader";
 import { isEntryChosen, preselectedIds } from "../hours/selection";
 import {
   defaultLineDetails,
@@ -55,18 +56,7 @@ export function InvoiceHoursBuilder({ accountId, timesheetIds, filter }: Invoice
   return (
     <>
       <div className="card mb-3">
-        <div className="card-header d-flex flex-wrap align-items-center gap-2">
-          <strong className="me-auto">{t("label.entries", "Entries")}</strong>
-          <span className="small text-muted">
-            {t("label.selected_of_total", {
-              defaultValue: "{{selected}} of {{total}} selected",
-              selected: chosen.length,
-              total: rows.length,
-            })}
-            {" · "}
-            {formatMinutes(minutes)}
-          </span>
-        </div>
+        <ChosenHoursHeader chosen={chosen.length} total={rows.length} minutes={minutes} />
         {candidates.isPending ? (
           <p className="text-muted p-3 mb-0">{t("label.loading", "Loading…")}</p>
         ) : rows.length === 0 ? (

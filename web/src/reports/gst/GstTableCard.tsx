@@ -1,15 +1,9 @@
 import type { ReactNode } from "react";
-
-export type GstColumn<Row> = {
-  key: string;
-  label: ReactNode;
-  numeric?: boolean;
-  render: (row: Row) => ReactNode;
-};
+import { ReportTable, type ReportColumn } from "../scheme/ReportTable";
 
 export type GstTableCardProps<Row> = {
   title?: ReactNode;
-  columns: ReadonlyArray<GstColumn<Row>>;
+  columns: ReadonlyArray<ReportColumn<Row>>;
   rows: readonly Row[];
   rowKey: (row: Row, index: number) => string | number;
   empty: ReactNode;
@@ -20,52 +14,12 @@ export type GstTableCardProps<Row> = {
 };
 
 /** A section of a return: a card with a table under a light header, one muted row when empty. */
-export function GstTableCard<Row>({
-  title,
-  columns,
-  rows,
-  rowKey,
-  empty,
-  lead,
-  footer,
-  rowClass,
-}: GstTableCardProps<Row>) {
+export function GstTableCard<Row>({ title, lead, footer, empty, ...table }: GstTableCardProps<Row>) {
   return (
     <section className="card mb-3">
       {title !== undefined && <h2 className="card-header h6 mb-0">{title}</h2>}
       {lead}
-      <div className="table-responsive">
-        <table className="table table-sm align-middle mb-0">
-          <thead className="table-light">
-            <tr>
-              {columns.map((column) => (
-                <th key={column.key} scope="col" className={column.numeric ? "text-end" : undefined}>
-                  {column.label}
-                </th>
-              ))}
-            </tr>
-          </thead>
-          <tbody>
-            {rows.length === 0 ? (
-              <tr>
-                <td colSpan={columns.length} className="text-center text-muted py-3">
-                  {empty}
-                </td>
-              </tr>
-            ) : (
-              rows.map((row, index) => (
-                <tr key={rowKey(row, index)} className={rowClass?.(row)}>
-                  {columns.map((column) => (
-                    <td key={column.key} className={column.numeric ? "text-end qv-tabular" : undefined}>
-                      {column.render(row)}
-                    </td>
-                  ))}
-                </tr>
-              ))
-            )}
-          </tbody>
-        </table>
-      </div>
+      <ReportTable {...table} emptyRow={empty} headClass="table-light" />
       {footer !== undefined && <div className="card-footer small text-muted">{footer}</div>}
     </section>
   );

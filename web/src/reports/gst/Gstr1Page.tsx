@@ -8,7 +8,8 @@ import { ReportPage } from "../scheme/ReportPage";
 import { gstr1Query } from "./gstApi";
 import { gstAmount, originalInvoiceText, placeOfSupplyText, plainNumber } from "./gstModel";
 import type { Gstr1 } from "./gstSchemas";
-import { GstTableCard, type GstColumn } from "./GstTableCard";
+import { GstTableCard } from "./GstTableCard";
+import type { ReportColumn } from "../scheme/ReportTable";
 import { ReturnToolbar } from "./ReturnToolbar";
 
 type TaxRow = { igst: string; cgst: string; sgst: string; cess: string };
@@ -36,19 +37,19 @@ export function Gstr1Page() {
 
 function Gstr1Sections({ report }: { report: Gstr1 }) {
   const { t } = useTranslation();
-  const rate: GstColumn<{ rate: string }> = {
+  const rate: ReportColumn<{ rate: string }> = {
     key: "rate",
     label: t("label.rate_percent", "Rate %"),
     numeric: true,
     render: (row) => plainNumber(row.rate),
   };
-  const taxable: GstColumn<{ taxableValue: string }> = {
+  const taxable: ReportColumn<{ taxableValue: string }> = {
     key: "taxable",
     label: t("label.taxable_value", "Taxable value"),
     numeric: true,
     render: (row) => gstAmount(row.taxableValue),
   };
-  const amount = (key: keyof TaxRow, label: string): GstColumn<Partial<TaxRow>> => ({
+  const amount = (key: keyof TaxRow, label: string): ReportColumn<Partial<TaxRow>> => ({
     key,
     label,
     numeric: true,
@@ -58,22 +59,22 @@ function Gstr1Sections({ report }: { report: Gstr1 }) {
   const cgst = amount("cgst", t("label.cgst", "CGST"));
   const sgst = amount("sgst", t("label.sgst_utgst", "SGST/UTGST"));
   const cess = amount("cess", t("label.cess", "Cess"));
-  const invoice: GstColumn<{ invoiceNumber: string | null }> = {
+  const invoice: ReportColumn<{ invoiceNumber: string | null }> = {
     key: "invoice",
     label: t("label.invoice", "Invoice"),
     render: (row) => row.invoiceNumber ?? "—",
   };
-  const invoiceDate: GstColumn<{ invoiceDate: string | null }> = {
+  const invoiceDate: ReportColumn<{ invoiceDate: string | null }> = {
     key: "date",
     label: t("label.date", "Date"),
     render: (row) => shownDate(row.invoiceDate),
   };
-  const recipient: GstColumn<{ recipientGstin: string | null }> = {
+  const recipient: ReportColumn<{ recipientGstin: string | null }> = {
     key: "gstin",
     label: t("label.recipient_gstin", "Recipient GSTIN"),
     render: (row) => <span className="font-monospace">{row.recipientGstin ?? "—"}</span>,
   };
-  const placeName: GstColumn<{ placeOfSupply: string | null; placeOfSupplyName: string | null }> = {
+  const placeName: ReportColumn<{ placeOfSupply: string | null; placeOfSupplyName: string | null }> = {
     key: "pos",
     label: t("gst.pos", "Place of supply"),
     render: (row) => placeOfSupplyText(row.placeOfSupply, row.placeOfSupplyName),

@@ -1,6 +1,6 @@
 import { useMutation } from "@tanstack/react-query";
 import { Link, useNavigate, useSearch } from "@tanstack/react-router";
-import { useState } from "react";
+import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { toApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
@@ -27,6 +27,71 @@ function StatusBadge({ status }: { status: string }) {
   return <span className={`badge ${transactionStatusClass(status)}`}>{status || "—"}</span>;
 }
 
+type LogTableProps = { headers: string[]; logs: ReportAnswer[]; cells: (log: ReportAnswer) => ReactNode };
+
+/** The network's log of e-invoices, failed ones in red. */
+function LogTable({ headers, logs, cells }: LogTableProps) {
+  const { t } = useTranslation();
+  return (
+    <div className="table-responsive">
+      <table className="table table-sm align-middle mb-0">
+        <thead>
+          <tr>
+            {headers.map((header) => (
+              <th key={header} scope="col">
+                {header}
+              </th>
+            ))}
+          </tr>
+        </thead>
+        <tbody>
+          {logs.length === 0 ? (
+            <tr>
+              <td colSpan={headers.length} className="text-muted text-center py-4">
+                {t("label.no_log_entries", "No log entries found.")}
+              </td>
+            </tr>
+          ) : (
+            logs.map((log) => (
+              <tr key={text(log.id)} className={log.transactionError ? "table-danger" : undefined}>
+                {cells(log)}
+              </tr>
+            ))
+          )}
+        </tbody>
+      </table>
+    </div>
+  );
+}
+
+type PeppolFrameProps = {
+  other: { to: "/report/peppol-inbound" | "/report/peppol-outbound"; label: string };
+  error: Error | null;
+  answer: ReportAnswer | undefined;
+  children: (answer: ReportAnswer) => ReactNode;
+};
+
+/** A PEPPOL report's page: a link to the other direction, then the answer once it is in. */
+function PeppolFrame({ other, error, answer, children }: PeppolFrameProps) {
+  const { t } = useTranslation();
+  return (
+    <div className="report-page d-grid gap-3">
+      <HeaderActions>
+        <Link className="btn btn-outline-secondary" to={other.to}>
+          {other.label}
+        </Link>
+      </HeaderActions>
+      {error !== null ? (
+        <Alert tone="error">{error.message}</Alert>
+      ) : answer === undefined ? (
+        <p className="text-muted">{t("label.loading", "Loading…")}</p>
+      ) : (
+        children(answer)
+      )}
+    </div>
+  );
+}
+
 /** Received e-invoices: the network's figures and the log, with a purchase made from a whole one. */
 export function PeppolInboundReport() {
   const { t } = useTranslation();
@@ -51,21 +116,14 @@ export function PeppolInboundReport() {
     },
     onError: (error) => setFailure(error.message),
   });
-  const answer = report.data;
-  const logs = rowsAt(answer, "logs");
 
   return (
-    <div className="report-page d-grid gap-3">
-      <HeaderActions>
-        <Link className="btn btn-outline-secondary" to="/report/peppol-outbound">
-          {t("label.outbound_arrow", "Outbound →")}
-        </Link>
-      </HeaderActions>
-      {report.error !== null ? (
-        <Alert tone="error">{report.error.message}</Alert>
-      ) : answer === undefined ? (
-        <p className="text-muted">{t("label.loading", "Loading…")}</p>
-      ) : (
+    <PeppolFrame
+      other={{ to: "/report/peppol-outbound", label: t("label.outbound_arrow", "Outbound →") }}
+      error={report.error}
+      answer={report.data}
+    >
+      {(answer) => (
         <>
           <div className="row g-3">
             <StatCard
@@ -107,83 +165,70 @@ export function PeppolInboundReport() {
             <div className="card-header fw-medium">
               {t("label.received_e_invoices", "Received e-invoices")}
             </div>
-            <div className="table-responsive">
-              <table className="table table-sm align-middle mb-0">
-                <thead>
-                  <tr>
-                    <th scope="col">{t("label.action", "Action")}</th>
-                    <th scope="col">{t("label.status", "Status")}</th>
-                    <th scope="col">{t("label.transaction_id", "Transaction ID")}</th>
-                    <th scope="col">{t("label.sender", "Sender")}</th>
-                    <th scope="col">{t("label.supplier", "Supplier")}</th>
-                    <th scope="col">{t("label.doc_type", "Doc type")}</th>
-                    <th scope="col">{t("label.error", "Error")}</th>
-                    <th scope="col">{t("label.purchase", "Purchase")}</th>
-                  </tr>
-                </thead>
-                <tbody>
-                  {logs.length === 0 ? (
-                    <tr>
-                      <td colSpan={8} className="text-muted text-center py-4">
-                        {t("label.no_log_entries", "No log entries found.")}
-                      </td>
-                    </tr>
-                  ) : (
-                    logs.map((log) => {
-                      const id = text(log.id);
-                      const creating = create.isPending && create.variables === id;
-                      return (
-                        <tr key={id} className={log.transactionError ? "table-danger" : undefined}>
-                          <td>
-                            <span className="badge text-bg-light">{text(log.action)}</span>
-                          </td>
-                          <td>
-                            <StatusBadge status={text(log.transactionStatus)} />
-                          </td>
-                          <td className="font-monospace small">{text(log.transactionId)}</td>
-                          <td className="font-monospace small">{text(log.senderId)}</td>
-                          <td>
-                            {text(log.supplierName) || "—"}
-                            {text(log.supplierId) !== "" && (
-                              <div className="small text-muted">{text(log.supplierId)}</div>
-                            )}
-                          </td>
-                          <td>{text(log.documentType)}</td>
-                          <td className="small text-danger">{text(log.transactionError)}</td>
-                          <td>
-                            {text(log.documentId) !== "" ? (
-                              <Link
-                                to="/documents/$type/edit/$id"
-                                params={{ type: "purchase", id: text(log.documentId) }}
-                              >
-                                {t("label.view_purchase", "View purchase")}
-                              </Link>
-                            ) : log.hasData === true ? (
-                              <button
-                                type="button"
-                                className="btn btn-sm btn-primary"
-                                disabled={creating}
-                                onClick={() => create.mutate(id)}
-                              >
-                                {creating
-                                  ? t("label.creating", "Creating…")
-                                  : t("label.create_purchase", "Create purchase")}
-                              </button>
-                            ) : (
-                              "—"
-                            )}
-                          </td>
-                        </tr>
-                      );
-                    })
-                  )}
-                </tbody>
-              </table>
-            </div>
+            <LogTable
+              headers={[
+                t("label.action", "Action"),
+                t("label.status", "Status"),
+                t("label.transaction_id", "Transaction ID"),
+                t("label.sender", "Sender"),
+                t("label.supplier", "Supplier"),
+                t("label.doc_type", "Doc type"),
+                t("label.error", "Error"),
+                t("label.purchase", "Purchase"),
+              ]}
+              logs={rowsAt(answer, "logs")}
+              cells={(log) => {
+                const id = text(log.id);
+                const creating = create.isPending && create.variables === id;
+                return (
+                  <>
+                    <td>
+                      <span className="badge text-bg-light">{text(log.action)}</span>
+                    </td>
+                    <td>
+                      <StatusBadge status={text(log.transactionStatus)} />
+                    </td>
+                    <td className="font-monospace small">{text(log.transactionId)}</td>
+                    <td className="font-monospace small">{text(log.senderId)}</td>
+                    <td>
+                      {text(log.supplierName) || "—"}
+                      {text(log.supplierId) !== "" && (
+                        <div className="small text-muted">{text(log.supplierId)}</div>
+                      )}
+                    </td>
+                    <td>{text(log.documentType)}</td>
+                    <td className="small text-danger">{text(log.transactionError)}</td>
+                    <td>
+                      {text(log.documentId) !== "" ? (
+                        <Link
+                          to="/documents/$type/edit/$id"
+                          params={{ type: "purchase", id: text(log.documentId) }}
+                        >
+                          {t("label.view_purchase", "View purchase")}
+                        </Link>
+                      ) : log.hasData === true ? (
+                        <button
+                          type="button"
+                          className="btn btn-sm btn-primary"
+                          disabled={creating}
+                          onClick={() => create.mutate(id)}
+                        >
+                          {creating
+                            ? t("label.creating", "Creating…")
+                            : t("label.create_purchase", "Create purchase")}
+                        </button>
+                      ) : (
+                        "—"
+                      )}
+                    </td>
+                  </>
+                );
+              }}
+            />
           </div>
         </>
       )}
-    </div>
+    </PeppolFrame>
   );
 }
 
@@ -194,22 +239,15 @@ export function PeppolOutboundReport() {
   usePageTitle("PEPPOL outbound report");
   const search = useSearch({ strict: false }) as ReportSearch;
   const report = useReportQuery("peppol-outbound", search);
-  const answer = report.data;
-  const logs = rowsAt(answer, "logs");
-  const actions = Array.isArray(answer?.actions) ? answer.actions.map(String) : [];
+  const actions = Array.isArray(report.data?.actions) ? report.data.actions.map(String) : [];
 
   return (
-    <div className="report-page d-grid gap-3">
-      <HeaderActions>
-        <Link className="btn btn-outline-secondary" to="/report/peppol-inbound">
-          {t("label.inbound_arrow", "← Inbound")}
-        </Link>
-      </HeaderActions>
-      {report.error !== null ? (
-        <Alert tone="error">{report.error.message}</Alert>
-      ) : answer === undefined ? (
-        <p className="text-muted">{t("label.loading", "Loading…")}</p>
-      ) : (
+    <PeppolFrame
+      other={{ to: "/report/peppol-inbound", label: t("label.inbound_arrow", "← Inbound") }}
+      error={report.error}
+      answer={report.data}
+    >
+      {(answer) => (
         <>
           <div className="row g-3">
             <StatCard
@@ -273,52 +311,39 @@ export function PeppolOutboundReport() {
             </select>
           </div>
           <div className="card">
-            <div className="table-responsive">
-              <table className="table table-sm align-middle mb-0">
-                <thead>
-                  <tr>
-                    <th scope="col">{t("label.date", "Date")}</th>
-                    <th scope="col">{t("label.action", "Action")}</th>
-                    <th scope="col">{t("label.status", "Status")}</th>
-                    <th scope="col">{t("label.document", "Document")}</th>
-                    <th scope="col">{t("label.customer", "Customer")}</th>
-                    <th scope="col">{t("label.receiver", "Receiver")}</th>
-                    <th scope="col">{t("label.error", "Error")}</th>
-                  </tr>
-                </thead>
-                <tbody>
-                  {logs.length === 0 ? (
-                    <tr>
-                      <td colSpan={7} className="text-muted text-center py-4">
-                        {t("label.no_log_entries", "No log entries found.")}
-                      </td>
-                    </tr>
-                  ) : (
-                    logs.map((log) => (
-                      <tr key={text(log.id)} className={log.transactionError ? "table-danger" : undefined}>
-                        <td className="text-nowrap">{text(log.createdOn)}</td>
-                        <td>
-                          <span className="badge text-bg-light">{text(log.action)}</span>
-                        </td>
-                        <td>
-                          <StatusBadge status={text(log.transactionStatus)} />
-                        </td>
-                        <td>
-                          {text(log.documentTitle)}
-                          <div className="small text-muted">{text(log.documentType)}</div>
-                        </td>
-                        <td>{text(log.customerName)}</td>
-                        <td className="font-monospace small">{text(log.receiverId)}</td>
-                        <td className="small text-danger">{text(log.transactionError)}</td>
-                      </tr>
-                    ))
-                  )}
-                </tbody>
-              </table>
-            </div>
+            <LogTable
+              headers={[
+                t("label.date", "Date"),
+                t("label.action", "Action"),
+                t("label.status", "Status"),
+                t("label.document", "Document"),
+                t("label.customer", "Customer"),
+                t("label.receiver", "Receiver"),
+                t("label.error", "Error"),
+              ]}
+              logs={rowsAt(answer, "logs")}
+              cells={(log) => (
+                <>
+                  <td className="text-nowrap">{text(log.createdOn)}</td>
+                  <td>
+                    <span className="badge text-bg-light">{text(log.action)}</span>
+                  </td>
+                  <td>
+                    <StatusBadge status={text(log.transactionStatus)} />
+                  </td>
+                  <td>
+                    {text(log.documentTitle)}
+                    <div className="small text-muted">{text(log.documentType)}</div>
+                  </td>
+                  <td>{text(log.customerName)}</td>
+                  <td className="font-monospace small">{text(log.receiverId)}</td>
+                  <td className="small text-danger">{text(log.transactionError)}</td>
+                </>
+              )}
+            />
           </div>
         </>
       )}
-    </div>
+    </PeppolFrame>
   );
 }

@@ -1,13 +1,9 @@
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import type { ReportAnswer } from "../model/answerPaths";
+import { ReportTable, type ReportColumn } from "./ReportTable";
 
-export type ReportColumn<Row> = {
-  key: string;
-  label: ReactNode;
-  numeric?: boolean;
-  render: (row: Row) => ReactNode;
-};
+export type { ReportColumn } from "./ReportTable";
 
 export type ReportTableCardProps<Row> = {
   title: ReactNode;
@@ -38,30 +34,13 @@ export function ReportTableCard<Row = ReportAnswer>({
           {empty ?? t("paragraph.nothing_in_period", "Nothing in this period.")}
         </div>
       ) : (
-        <div className={`table-responsive ${scrollClass ?? ""}`}>
-          <table className="table table-sm mb-0 align-middle">
-            <thead>
-              <tr>
-                {columns.map((column) => (
-                  <th key={column.key} className={column.numeric ? "text-end" : undefined}>
-                    {column.label}
-                  </th>
-                ))}
-              </tr>
-            </thead>
-            <tbody>
-              {rows.map((row, index) => (
-                <tr key={rowKey(row, index)} className={rowClass?.(row)}>
-                  {columns.map((column) => (
-                    <td key={column.key} className={column.numeric ? "text-end qv-tabular" : undefined}>
-                      {column.render(row)}
-                    </td>
-                  ))}
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
+        <ReportTable
+          rows={rows}
+          columns={columns}
+          rowKey={rowKey}
+          rowClass={rowClass}
+          scrollClass={scrollClass}
+        />
       )}
     </div>
   );

@@ -1,13 +1,12 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
 import { Switch } from "../../foundation/ui/Switch";
 import { copiesQuery, useSaveCopies } from "../api/mail";
 import { copyFlagKey, copyValuesToSave, isFlagOn, type CopyKind } from "../model/mailPreferences";
+import { SaveBar } from "./SaveBar";
 import { useTimedFlag } from "./useTimedFlag";
 
 const wording = {
@@ -59,19 +58,13 @@ export function EmailCopiesPage({ kind }: { kind: CopyKind }) {
 
   return (
     <>
-      <HeaderActions>
-        <Button onClick={submit} disabled={save.isPending}>
-          {save.isPending
-            ? t("label.saving", { defaultValue: "Saving…" })
-            : t("label.save", { defaultValue: "Save" })}
-        </Button>
-      </HeaderActions>
-      {saved ? <Alert tone="success">{say(words.saved)}</Alert> : null}
-      {failed ? (
-        <Alert tone="error">
-          {t("label.save_failed", { defaultValue: "Save failed. Please try again." })}
-        </Alert>
-      ) : null}
+      <SaveBar
+        onSave={submit}
+        saving={save.isPending}
+        saved={saved}
+        failed={failed}
+        savedText={say(words.saved)}
+      />
       <p className="text-muted">{say(words.note)}</p>
       <div className="table-responsive">
         <table className="table align-middle">

@@ -2,14 +2,13 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
-import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Switch } from "../../foundation/ui/Switch";
 import { mailingSettingsQuery, useSavePersonalSettings } from "../api/mail";
 import { mailingGroups, mailingLabel } from "../model/mailPreferences";
+import { SaveBar } from "./SaveBar";
 import { useTimedFlag } from "./useTimedFlag";
 
 /** Which kinds of mail the user receives, in five groups. */
@@ -63,21 +62,13 @@ export function MailingSettingsPage() {
 
   return (
     <UserAccountLayout>
-      <HeaderActions>
-        <Button onClick={submit} disabled={save.isPending || values === null}>
-          {save.isPending
-            ? t("label.saving", { defaultValue: "Saving…" })
-            : t("label.save", { defaultValue: "Save" })}
-        </Button>
-      </HeaderActions>
-      {saved ? (
-        <Alert tone="success">{t("label.saved_successfully", { defaultValue: "Saved successfully." })}</Alert>
-      ) : null}
-      {failed ? (
-        <Alert tone="error">
-          {t("label.save_failed", { defaultValue: "Save failed. Please try again." })}
-        </Alert>
-      ) : null}
+      <SaveBar
+        onSave={submit}
+        saving={save.isPending}
+        disabled={values === null}
+        saved={saved}
+        failed={failed}
+      />
       {content}
     </UserAccountLayout>
   );

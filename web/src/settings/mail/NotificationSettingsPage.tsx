@@ -2,15 +2,14 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
-import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
 import { FieldHelp } from "../../foundation/ui/FieldHelp";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Switch } from "../../foundation/ui/Switch";
 import { notificationSettingsQuery, useSavePersonalSettings } from "../api/mail";
 import { notificationsToSave, readDays, reminderEvents } from "../model/mailPreferences";
+import { SaveBar } from "./SaveBar";
 import { useTimedFlag } from "./useTimedFlag";
 
 /** Which notifications the user gets for e-mail events and before documents expire or are due. */
@@ -135,21 +134,13 @@ export function NotificationSettingsPage() {
 
   return (
     <UserAccountLayout>
-      <HeaderActions>
-        <Button onClick={submit} disabled={save.isPending || values === null}>
-          {save.isPending
-            ? t("label.saving", { defaultValue: "Saving…" })
-            : t("label.save", { defaultValue: "Save" })}
-        </Button>
-      </HeaderActions>
-      {saved ? (
-        <Alert tone="success">{t("label.saved_successfully", { defaultValue: "Saved successfully." })}</Alert>
-      ) : null}
-      {failed ? (
-        <Alert tone="error">
-          {t("label.save_failed", { defaultValue: "Save failed. Please try again." })}
-        </Alert>
-      ) : null}
+      <SaveBar
+        onSave={submit}
+        saving={save.isPending}
+        disabled={values === null}
+        saved={saved}
+        failed={failed}
+      />
       {content}
     </UserAccountLayout>
   );
