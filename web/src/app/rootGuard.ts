@@ -21,14 +21,16 @@ const guardRequest = (path: string, search: string): GuardRequest => ({
 });
 
 /**
- * Starts what the guard will wait for at an address that needs the signed-in user (the user
- * and the signed-in chrome) while something else still holds the guard back, such as the
- * start or the routes' first load; the guard then finds them on their way. Elsewhere it asks
- * for nothing. `search` is the raw query string, "?…" or "".
+ * Starts what the guard will wait for at an address that needs the signed-in user (the user,
+ * the signed-in chrome and, for a user it loads them for, the settings) while something else
+ * still holds the guard back, such as the start or the routes' first load; the guard then
+ * finds them on their way. Elsewhere it asks for nothing. `search` is the raw query string.
  */
 export function startUserChecks(path: string, search: string): void {
   if (decideBeforeUser(guardRequest(path, search)).kind !== "needsUser") return;
-  void fetchMe();
+  void fetchMe().then((user) => {
+    if (user !== null && decideForUser(path, user).loadSettings) void loadUserSettings();
+  });
   void loadSignedInChrome().catch(() => null);
 }
 
