@@ -1,6 +1,8 @@
 import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { createAccount } from "../support/accounts";
 import { signInThroughService } from "../support/clientHarness";
-import { resetService } from "../support/service";
+import { apiOrigin } from "../support/environment";
+import { resetService, serviceRequests } from "../support/service";
 
 async function signIn(page: Page, request: APIRequestContext): Promise<void> {
   const { token } = await signInThroughService(request);
@@ -67,4 +69,59 @@ test("the analysis customer filter writes the address and Reset clears it", asyn
   await analysis.getByRole("button", { name: "Reset" }).click();
   await expect(page).toHaveURL(/\/dashboard\/?$/);
   await expect(analysis.getByLabel("Customer")).toHaveValue("");
+});
+
+// What the dashboard asks for first; it starts beside the session checks at a start on the page.
+const dashboardData = [
+  "/api/v1/dashboard",
+  "/api/v1/dashboard/home/layout",
+  "/api/v1/setup-status",
+  "/api/v1/report/dashboard",
+  "/api/v1/dashboard/report/layout",
+];
+const dataCalls = async (request: APIRequestContext) =>
+  (await serviceRequests(request))
+    .filter((entry) => entry.method === "GET" && dashboardData.includes(entry.path))
+    .map((entry) => entry.path)
+    .sort();
+
+test("the dashboard's data is asked for once, and only for a signed-in user with a company", async ({
+  browser,
+  page,
+  request,
+}) => {
+  await createAccount(request, { email: "nocompany@example.test", password: "secret1", confirmed: true });
+  const signedIn = await request.post(`${apiOrigin}/api/security/authentication_token`, {
+    headers: { "X-Client-Mode": "native" },
+    data: { email: "nocompany@example.test", password: "secret1", remember: true },
+  });
+  const { token: noCompanyToken } = (await signedIn.json()) as { token: string };
+  const visits: Array<[string, RegExp]> = [
+    [noCompanyToken, /\/onboarding\/company/],
+    ["a-token-the-service-refuses", /\/auth\/login/],
+  ];
+  for (const [token, landing] of visits) {
+    const context = await browser.newContext();
+    const visitor = await context.newPage();
+    // Stored once, not on every load: a refused session ends with a load of its own.
+    await visitor.goto("/auth/login");
+    await visitor.evaluate((token) => {
+      window.localStorage.setItem("qv_jwt", token);
+      window.localStorage.setItem("qv_company", "1");
+      window.localStorage.setItem("qv_analytics_consent", "denied");
+    }, token);
+    await visitor.goto("/dashboard");
+    await expect(visitor).toHaveURL(landing, { timeout: 15_000 });
+    await visitor.waitForLoadState("networkidle");
+    await context.close();
+  }
+  expect(await dataCalls(request)).toEqual([]);
+
+  await page.goto("/dashboard");
+  await expect(page.locator('[data-section="analysis"]').getByText("Revenue by month")).toBeVisible({
+    timeout: 15_000,
+  });
+  await expect(page.getByRole("region", { name: "Getting started" })).toBeVisible();
+  await page.waitForLoadState("networkidle");
+  expect(await dataCalls(request)).toEqual([...dashboardData].sort());
 });

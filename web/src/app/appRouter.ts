@@ -3,9 +3,10 @@ import * as auth from "../foundation/auth/routes";
 import { parseSearchValue } from "../foundation/format/searchValues";
 import { homeRoute } from "../foundation/frame/homeRoute";
 import { installRootGuard, notFoundPage, rootRoute, type GuardLocation } from "../foundation/frame/rootRoute";
+import { startRouteData } from "../foundation/navigation/startData";
 import { getToken } from "../foundation/session/tokenStorage";
 import type { routeTree } from "./router";
-import { rootGuard } from "./rootGuard";
+import { rootGuard, startUserChecks } from "./rootGuard";
 
 /**
  * The routes a signed-out start draws its first screen with: the bare address and the
@@ -26,11 +27,16 @@ export function createAppRouter() {
   });
   installRootGuard(async (location: GuardLocation) => {
     if (!hasAllRoutes(router) && !startTreeAnswers(router, location.pathname)) {
+      // The user is read while the routes load, rather than once they are in.
+      startUserChecks(location.pathname, location.searchStr);
       await loadAllRoutes(router);
       // The address was matched against the first screen's routes: match it again.
       throw redirect({ href: location.href, replace: true });
     }
-    return rootGuard(location);
+    return rootGuard(location, () => {
+      const [matched] = router.getMatchedRoutes(location.pathname);
+      startRouteData(matched, location.search);
+    });
   });
   return router;
 }

@@ -15,6 +15,7 @@ import { prepareTitleBarMount } from "../foundation/desktop/titleBarMount";
 import { setLanguage, startLanguage } from "../foundation/i18n/language";
 import { trackPageViews, currentRouteId } from "../foundation/navigation/pageViews";
 import { createAppRouter, loadRestOfRoutes } from "./appRouter";
+import { startUserChecks } from "./rootGuard";
 import { applyTillManifest } from "../pos/till/till";
 import { initImpersonation } from "../foundation/session/impersonation";
 import { startAnalytics, trackPageView } from "../foundation/frame/analytics";
@@ -42,6 +43,8 @@ async function boot(): Promise<void> {
   } catch {
     // A failed check leaves the session as it is; the page renders either way.
   }
+  // The user, once the impersonation is settled, is read while the first render gets ready.
+  startUserChecks(window.location.pathname, window.location.search);
   if (isTitleBarMode()) {
     prepareTitleBarMount();
   }

@@ -15,16 +15,24 @@ function entryOf(path: string) {
 const reportSearch = (path: string) => reportSearchSchema(entryOf(path));
 const reportDefaults = (path: string) => reportSearchDefaults(entryOf(path));
 
+const dashboardSearch = searchSchema({
+  fromDate: nonEmptySearchText(),
+  toDate: nonEmptySearchText(),
+  filter: nonEmptySearchText(),
+  customerId: searchKey(),
+});
 const dashboardIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "dashboard",
   component: lazyRouteComponent(() => import("./dashboard/DashboardPage"), "DashboardPage"),
-  validateSearch: searchSchema({
-    fromDate: nonEmptySearchText(),
-    toDate: nonEmptySearchText(),
-    filter: nonEmptySearchText(),
-    customerId: searchKey(),
-  }),
+  validateSearch: dashboardSearch,
+  staticData: {
+    // A small module of its own, so that the requests need not wait for the page's.
+    startData: (search) =>
+      void import("./dashboard/dashboardData")
+        .then((data) => data.startDashboardData(dashboardSearch.parse(search)))
+        .catch(() => {}),
+  },
 });
 const report1099Route = createRoute({
   getParentRoute: () => rootRoute,

@@ -3,7 +3,13 @@ import { PageLoading } from "./PageLoading";
 import { RootLayout } from "./RootLayout";
 import { RootErrorPage } from "./UserUnavailablePage";
 
-export type GuardLocation = { pathname: string; searchStr: string; href: string };
+export type GuardLocation = {
+  pathname: string;
+  searchStr: string;
+  /** The search values as the router parsed them, before any route read them. */
+  search: Record<string, unknown>;
+  href: string;
+};
 export type RootGuard = (location: GuardLocation) => Promise<void> | void;
 
 /** The not-found page, loaded when first shown (the app router preloads it with its routes). */

@@ -6,10 +6,13 @@ let settings: UserSettings | null = null;
 let pending: Promise<UserSettings | null> | null = null;
 
 async function requestSettings(): Promise<UserSettings | null> {
+  // The schema is fetched beside the request rather than after the answer.
+  const schema = import("./userSettingsSchema");
+  schema.catch(() => {});
   const response = await apiFetch("/api/v1/me/settings", { signal: sessionTimeoutSignal() });
   if (!response.ok) return null;
   const body: unknown = await response.json();
-  const { userSettingsAnswerSchema } = await import("./userSettingsSchema");
+  const { userSettingsAnswerSchema } = await schema;
   const answer = userSettingsAnswerSchema.parse(body);
   return { ...answer.values, ...answer.formatting };
 }

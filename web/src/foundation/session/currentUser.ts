@@ -16,6 +16,10 @@ export class CurrentUserUnavailableError extends Error {
 
 /** The user, null when the service says nobody is signed in; throws when the answer cannot be had or read. */
 async function readMe(): Promise<CurrentUser | null> {
+  // The schema loads on first use, so that the sign-in page does not carry the schema library;
+  // it is fetched beside the request rather than after the answer.
+  const schema = import("./currentUserSchema");
+  schema.catch(() => {});
   let response: Response;
   try {
     response = await apiFetch("/api/v1/me", { signal: sessionTimeoutSignal() });
@@ -25,8 +29,7 @@ async function readMe(): Promise<CurrentUser | null> {
   if (response.status === 401) return null;
   if (!response.ok) throw new CurrentUserUnavailableError(`the service answered ${response.status}`);
   const body: unknown = await response.json().catch(() => undefined);
-  // The schema loads on first use, so that the sign-in page does not carry the schema library.
-  const { currentUserSchema } = await import("./currentUserSchema");
+  const { currentUserSchema } = await schema;
   const parsed = currentUserSchema.safeParse(body);
   if (!parsed.success) throw new CurrentUserUnavailableError("the answer lacks the user's needed fields");
   return parsed.data;

@@ -3,7 +3,7 @@ import { useMemo } from "react";
 import { useChartColors } from "../../accounts/recordHeader/useChartColors";
 import { translate } from "../../foundation/i18n/i18n";
 import { ChartFrame } from "./ChartFrame";
-import { useChartOnCanvas } from "./chartLibrary";
+import { useChartOnCanvas, useSameContent } from "./chartLibrary";
 import { themedScale } from "./chartTheme";
 
 export type BarChartProps = {
@@ -27,10 +27,14 @@ export function BarChart({
   title,
 }: BarChartProps) {
   const colors = useChartColors();
+  const figures = useSameContent({ labels, values });
   const config = useMemo<ChartConfiguration>(
     () => ({
       type: "bar",
-      data: { labels, datasets: [{ label, data: values, backgroundColor: color, borderRadius: 4 }] },
+      data: {
+        labels: figures.labels,
+        datasets: [{ label, data: figures.values, backgroundColor: color, borderRadius: 4 }],
+      },
       options: {
         responsive: true,
         maintainAspectRatio: false,
@@ -42,7 +46,7 @@ export function BarChart({
         },
       },
     }),
-    [labels, values, label, color, horizontal, colors],
+    [figures, label, color, horizontal, colors],
   );
   const { canvasRef } = useChartOnCanvas(config);
   const toolbarTitle = title || label || translate("label.chart", "Chart");

@@ -3,7 +3,7 @@ import { useMemo } from "react";
 import { useChartColors } from "../../accounts/recordHeader/useChartColors";
 import { translate } from "../../foundation/i18n/i18n";
 import { ChartFrame } from "./ChartFrame";
-import { useChartOnCanvas } from "./chartLibrary";
+import { useChartOnCanvas, useSameContent } from "./chartLibrary";
 import { doughnutPalette } from "./chartTheme";
 
 export type DoughnutChartProps = {
@@ -23,17 +23,21 @@ export function DoughnutChart({
   title,
 }: DoughnutChartProps) {
   const theme = useChartColors();
+  const figures = useSameContent({ labels, values, colors });
   const config = useMemo<ChartConfiguration>(
     () => ({
       type: "doughnut",
-      data: { labels, datasets: [{ data: values, backgroundColor: colors, borderWidth: 1 }] },
+      data: {
+        labels: figures.labels,
+        datasets: [{ data: figures.values, backgroundColor: figures.colors, borderWidth: 1 }],
+      },
       options: {
         responsive: true,
         maintainAspectRatio: false,
         plugins: { legend: { position: "right", labels: { color: theme.text } } },
       },
     }),
-    [labels, values, colors, theme],
+    [figures, theme],
   );
   const { canvasRef } = useChartOnCanvas(config);
   return (

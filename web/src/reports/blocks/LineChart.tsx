@@ -3,7 +3,7 @@ import { useMemo } from "react";
 import { useChartColors } from "../../accounts/recordHeader/useChartColors";
 import { translate } from "../../foundation/i18n/i18n";
 import { ChartFrame } from "./ChartFrame";
-import { useChartOnCanvas } from "./chartLibrary";
+import { useChartOnCanvas, useSameContent } from "./chartLibrary";
 import { areaColor, linePalette, themedScale } from "./chartTheme";
 
 export type ChartSeries = { label: string; data: number[]; color?: string; dashed?: boolean };
@@ -63,10 +63,11 @@ export function lineDatasets(series: readonly ChartSeries[]) {
 /** Lines over the labels, with an optional marker at today's label. */
 export function LineChart({ labels, series, todayIndex = null, showToolbar = false, title }: LineChartProps) {
   const colors = useChartColors();
+  const figures = useSameContent({ labels, series });
   const config = useMemo(() => {
     const lineConfig: ChartConfiguration<"line"> = {
       type: "line",
-      data: { labels, datasets: lineDatasets(series) },
+      data: { labels: figures.labels, datasets: lineDatasets(figures.series) },
       options: {
         responsive: true,
         maintainAspectRatio: false,
@@ -80,7 +81,7 @@ export function LineChart({ labels, series, todayIndex = null, showToolbar = fal
           : [],
     };
     return lineConfig as unknown as ChartConfiguration;
-  }, [labels, series, todayIndex, colors]);
+  }, [figures, todayIndex, colors]);
   const { canvasRef } = useChartOnCanvas(config);
   return (
     <ChartFrame

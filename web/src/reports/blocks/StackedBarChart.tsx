@@ -3,7 +3,7 @@ import { useMemo } from "react";
 import { useChartColors } from "../../accounts/recordHeader/useChartColors";
 import { translate } from "../../foundation/i18n/i18n";
 import { ChartFrame } from "./ChartFrame";
-import { useChartOnCanvas } from "./chartLibrary";
+import { useChartOnCanvas, useSameContent } from "./chartLibrary";
 import { themedScale } from "./chartTheme";
 
 export type StackedBarDataset = { label: string; data: number[]; backgroundColor: string };
@@ -18,10 +18,14 @@ export type StackedBarChartProps = {
 /** Bars stacked per label, one colour per data set, legend on top. */
 export function StackedBarChart({ labels, datasets, showToolbar = false, title }: StackedBarChartProps) {
   const colors = useChartColors();
+  const figures = useSameContent({ labels, datasets });
   const config = useMemo<ChartConfiguration>(
     () => ({
       type: "bar",
-      data: { labels, datasets: datasets.map((set) => ({ ...set, borderRadius: 2 })) },
+      data: {
+        labels: figures.labels,
+        datasets: figures.datasets.map((set) => ({ ...set, borderRadius: 2 })),
+      },
       options: {
         responsive: true,
         maintainAspectRatio: false,
@@ -32,7 +36,7 @@ export function StackedBarChart({ labels, datasets, showToolbar = false, title }
         },
       },
     }),
-    [labels, datasets, colors],
+    [figures, colors],
   );
   const { canvasRef } = useChartOnCanvas(config);
   return (

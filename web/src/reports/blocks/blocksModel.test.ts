@@ -194,6 +194,7 @@ describe("figure functions", () => {
     ["2025-03", "en", "Mar 25"],
     ["2025-03", "de_DE", "März 25"],
     ["Q1 2025", "en", "Q1 2025"],
+    ["2025-03", "no such language!", "Mar 25"],
   ])("%s in %s reads %s", (text, language, expected) => {
     expect(formatMonthLabel(text, language)).toBe(expected);
   });

@@ -1,6 +1,6 @@
 import type * as ChartLibrary from "chart.js";
 import type { Chart, ChartConfiguration } from "chart.js";
-import { useEffect, useRef, type RefObject } from "react";
+import { useEffect, useMemo, useRef, type RefObject } from "react";
 
 type ChartModule = typeof ChartLibrary;
 
@@ -20,6 +20,17 @@ export function loadChartLibrary(): Promise<ChartModule> {
     },
   );
   return loading;
+}
+
+/**
+ * The value of the last render while its content (as JSON) stays the same. A chart's figures are
+ * often worked out afresh on each render of its page; with this the chart is drawn again only when
+ * they change, not on every render.
+ */
+export function useSameContent<T>(value: T): T {
+  const content = JSON.stringify(value);
+  // eslint-disable-next-line react-hooks/exhaustive-deps -- the content decides, not the reference
+  return useMemo(() => value, [content]);
 }
 
 /**

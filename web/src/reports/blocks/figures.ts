@@ -10,16 +10,28 @@ export function percentShare(part: number, total: number): number | null {
   return (part / total) * 100;
 }
 
+// Making a date format is slow next to using one (the page's first one, very slow): one per
+// language, made on first use or ahead of it.
+const monthFormats = new Map<string, Intl.DateTimeFormat>();
+
+/** The month labels' format of the language, made now if it was not yet. */
+export function monthFormat(language: string): Intl.DateTimeFormat {
+  let format = monthFormats.get(language);
+  if (format === undefined) {
+    const options = { month: "short", year: "2-digit" } as const;
+    try {
+      format = new Intl.DateTimeFormat(language.replace(/_/g, "-"), options);
+    } catch {
+      format = new Intl.DateTimeFormat("en", options);
+    }
+    monthFormats.set(language, format);
+  }
+  return format;
+}
+
 /** "2025-03" as the short month and two-digit year in the language ("Mar 25"); other texts as given. */
 export function formatMonthLabel(text: string, language: string): string {
   const match = /^(\d{4})-(\d{2})$/.exec(text);
   if (!match) return text;
-  const date = new Date(Number(match[1]), Number(match[2]) - 1, 1);
-  try {
-    return new Intl.DateTimeFormat(language.replace(/_/g, "-"), { month: "short", year: "2-digit" }).format(
-      date,
-    );
-  } catch {
-    return new Intl.DateTimeFormat("en", { month: "short", year: "2-digit" }).format(date);
-  }
+  return monthFormat(language).format(new Date(Number(match[1]), Number(match[2]) - 1, 1));
 }

@@ -1,18 +1,18 @@
-import { useQuery } from "@tanstack/react-query";
+import { useQueryClient } from "@tanstack/react-query";
 import { useNavigate, useSearch } from "@tanstack/react-router";
 import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../foundation/ui/Badge";
 import type { ReportParams } from "../blocks/ReportToolbar";
 import { loadChartLibrary } from "../blocks/chartLibrary";
-import { dashboardLayoutQuery, readLocalLayout, useDashboardLayout } from "../blocks/useDashboardLayout";
+import { readLocalLayout, useDashboardLayout } from "../blocks/useDashboardLayout";
 import { PeriodAnalysisCard } from "../analysis/PeriodAnalysisCard";
 import { useHomeDashboard } from "../api/dashboard";
-import { reportQuery } from "../api/reports";
 import { rowsAt, valueAt, type ReportAnswer } from "../model/answerPaths";
 import { visibleSections, type HomeSection } from "../model/dashboardModel";
 import { addressSearch } from "../model/reportParams";
 import { CashContent } from "./CashContent";
+import { analysisParams, prefetchAnalysis } from "./dashboardData";
 import { DashboardSection, type DashboardTileSpec } from "./DashboardSection";
 import { NewDocumentMenu } from "./NewDocumentMenu";
 import { PerformanceContent } from "./PerformanceContent";
@@ -63,19 +63,14 @@ export function DashboardPage() {
   const layout = useDashboardLayout("home");
   const label = (key: HomeSection) => t(`dashboard.${key}`, sectionLabels[key]);
 
-  const params: ReportParams = {
-    fromDate: text(search.fromDate),
-    toDate: text(search.toDate),
-    filter: text(search.filter),
-    customerId: text(search.customerId),
-  };
+  const queryClient = useQueryClient();
+  const params: ReportParams = analysisParams(search);
   // Every section but the lists draws a chart: the library comes while the answers do.
   useEffect(() => void loadChartLibrary(), []);
-  // The period analysis's figures and layout are asked for with the sections, not once they are in.
+  // The period analysis's figures and layout are asked for with the sections, not once they are
+  // in; the page does not follow them (the card does), so their answers do not render it again.
   const [analysisLayout] = useState(() => readLocalLayout("report"));
-  const analysisShown = !layout.isHidden("analysis");
-  useQuery({ ...reportQuery("dashboard", params), enabled: analysisShown });
-  useQuery({ ...dashboardLayoutQuery("report", analysisLayout), enabled: analysisShown });
+  if (!layout.isHidden("analysis")) prefetchAnalysis(queryClient, params, analysisLayout);
   const changeParams = (next: ReportParams | null) =>
     void navigate({ to: ".", search: next === null ? {} : addressSearch(next), replace: true });
 

@@ -4,8 +4,7 @@ import { useTranslation } from "react-i18next";
 import { DemoCompanyOffer } from "../../foundation/frame/demoCompany";
 import { useSetupStatus } from "../api/dashboard";
 import { setupProgress } from "../model/dashboardModel";
-
-const dismissedKey = "qv_setup_dismissed";
+import { readSetupDismissed, writeSetupDismissed } from "./dashboardData";
 
 type Step = {
   key: string;
@@ -69,18 +68,10 @@ const steps: Step[] = [
   },
 ];
 
-function readDismissed(): boolean {
-  try {
-    return localStorage.getItem(dismissedKey) === "1";
-  } catch {
-    return false;
-  }
-}
-
 /** The getting-started steps of a new company, until they are done or dismissed on this device. */
 export function SetupChecklist() {
   const { t } = useTranslation();
-  const [dismissed, setDismissed] = useState(readDismissed);
+  const [dismissed, setDismissed] = useState(readSetupDismissed);
   const status = useSetupStatus(!dismissed);
   if (dismissed || status.data === undefined || status.data.complete) return null;
   const { done, progress } = setupProgress(
@@ -88,11 +79,7 @@ export function SetupChecklist() {
     steps.map((step) => step.key),
   );
   const dismiss = () => {
-    try {
-      localStorage.setItem(dismissedKey, "1");
-    } catch {
-      // Without storage the card still goes away for this visit.
-    }
+    writeSetupDismissed();
     setDismissed(true);
   };
   return (
