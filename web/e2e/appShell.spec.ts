@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "./support/test";
 import { resetService, serviceRequests } from "./support/service";
 import { storeSession, tokenFor, users } from "./support/directoryUsers";
 

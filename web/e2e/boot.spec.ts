@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { expect, test } from "@playwright/test";
+import { expect, test } from "./support/test";
 import { webRoot, webOrigin } from "./support/environment";
 import { resetService, serviceRequests } from "./support/service";
 

@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "./support/test";
 import { createAccount, signInWithForm } from "./support/accounts";
 import { callsTo, forceAnswer, loadHarness } from "./support/clientHarness";
 import { apiOrigin, webOrigin } from "./support/environment";

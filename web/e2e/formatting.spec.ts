@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "./support/test";
 import { signInThroughService } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";

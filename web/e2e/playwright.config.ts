@@ -28,6 +28,11 @@ export default defineConfig({
     headless: true,
     launchOptions: { executablePath: chromiumPath, args: chromiumArgs },
     trace: "off",
+    // A worker keeps its browser context and page from test to test (about half the
+    // processor time of a fresh context and renderer per test); Playwright clears the
+    // context between tests: storage, cookies, routes, init scripts, clock, pages.
+    // isolation.spec.ts checks that, and support/test.ts puts the pointer back.
+    reuseContext: true,
     screenshot: "only-on-failure",
   },
 });

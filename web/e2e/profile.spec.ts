@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "./support/test";
 import { sentMail, signInWithForm } from "./support/accounts";
 import { resetService, serviceRequests } from "./support/service";
 

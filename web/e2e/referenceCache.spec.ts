@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test } from "./support/test";
 import { loadHarness, signInThroughService, storeSession } from "./support/clientHarness";
 import { resetService, serviceRequests } from "./support/service";
 

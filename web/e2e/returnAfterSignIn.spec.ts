@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "./support/test";
 import { signInWithForm } from "./support/accounts";
 import { forceAnswer, loadHarness, signInThroughService, storeSession } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";

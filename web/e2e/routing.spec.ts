@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "./support/test";
 import { resetService } from "./support/service";
 import { demoAccountToken, storeSession, tokenFor, users } from "./support/directoryUsers";
 import { signInWithForm } from "./support/accounts";

@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "./support/test";
 import { readFileSync } from "node:fs";
 import { loadHarness, signInThroughService, storeSession } from "./support/clientHarness";
 import { resetService, serviceRequests } from "./support/service";

@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Browser, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Browser, type Page } from "./support/test";
 import { createAccount, pretendDesktopShell, signInWithForm } from "./support/accounts";
 import { forceAnswer } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";

@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { signedInDocumentPage } from "../documents/signedInDocuments";
 
 test.beforeEach(async ({ page, request }) => {

@@ -1,5 +1,5 @@
 import { readFile } from "node:fs/promises";
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "../support/test";
 import { signedInDocumentPage } from "../documents/signedInDocuments";
 import { callsTo } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";

@@ -1,4 +1,4 @@
-import { expect, test, type Locator, type Page } from "@playwright/test";
+import { expect, test, type Locator, type Page } from "../support/test";
 import { signedInDocumentPage } from "../documents/signedInDocuments";
 import { forceAnswer } from "../support/clientHarness";
 
@@ -82,7 +82,7 @@ test("a synced event opens neither from the calendar nor from the sidebar", asyn
   await expect(page.getByRole("button", { name: /Dentist/ })).toBeDisabled();
   await expect(page.getByRole("button", { name: /Call back Northwind/ })).toBeDisabled();
   await expect(page.getByRole("button", { name: /Supplier review/ })).toContainText(/\d\d:\d\d – \d\d:\d\d/);
-  (await eventInMonth(page, "Dentist")).click();
+  await (await eventInMonth(page, "Dentist")).click();
   await expect(page.getByRole("dialog")).toHaveCount(0);
   await expect(page.getByText("Your calendar is synced")).toBeVisible();
 });

@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext } from "@playwright/test";
+import { expect, test, type APIRequestContext } from "../support/test";
 import { signedInDocumentPage } from "../documents/signedInDocuments";
 import { apiOrigin } from "../support/environment";
 

@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "../support/test";
 import { readFile } from "node:fs/promises";
 import { apiOrigin } from "../support/environment";
 import { signedInDocumentPage } from "./signedInDocuments";

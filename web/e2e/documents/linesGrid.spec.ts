@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Locator, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Locator, type Page } from "../support/test";
 import { fileURLToPath } from "node:url";
 import { callsTo, signInThroughService } from "../support/clientHarness";
 import { resetService, serviceRequests } from "../support/service";

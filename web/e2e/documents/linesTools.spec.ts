@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Locator, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Locator, type Page } from "../support/test";
 import type { Tokens } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { serviceRequests } from "../support/service";

@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Page } from "../support/test";
 import { signInThroughService } from "../support/clientHarness";
 import { tokenFor, users } from "../support/directoryUsers";
 import { resetService } from "../support/service";

@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { fileURLToPath } from "node:url";
 import { signedInFresh } from "../hr/support";
 import { serviceRequests } from "../support/service";

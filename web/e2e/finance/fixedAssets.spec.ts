@@ -1,5 +1,5 @@
 import { readFileSync } from "node:fs";
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { pick, signedInFresh, typeDate } from "../hr/support";
 
 test.beforeEach(async ({ page, request }) => signedInFresh(page, request));

@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { forceAnswer } from "../support/clientHarness";
 import { serviceRequests } from "../support/service";
 import { pick, signedInFresh, typeDate } from "./support";

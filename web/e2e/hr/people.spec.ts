@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { pick, signedInFresh } from "./support";
 
 test.beforeEach(async ({ page, request }) => signedInFresh(page, request));

@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { backOfficeFresh, nextBody } from "./backOffice";
 
 test.beforeEach(async ({ page, request }) => backOfficeFresh(page, request));

@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "../support/test";
 import { asDesktopApp, backOfficeFresh, nextBody, pairThroughTill, shellCalls } from "./backOffice";
 
 test.beforeEach(async ({ page, request }) => backOfficeFresh(page, request));

@@ -1,4 +1,4 @@
-import { expect as baseExpect, test } from "@playwright/test";
+import { expect as baseExpect, test } from "../support/test";
 import { resetService } from "../support/service";
 import { cartLines, control, openTill, syncedOrders, tile } from "./tillSession";
 

@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "../support/test";
 import { loadHarness } from "../support/clientHarness";
 
 const tillPrinting = fileURLToPath(new URL("../harness/tillPrinting.ts", import.meta.url));

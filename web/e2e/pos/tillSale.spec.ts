@@ -1,4 +1,4 @@
-import { expect as baseExpect, test } from "@playwright/test";
+import { expect as baseExpect, test } from "../support/test";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
 import { cartLines, control, openTill, pairingCode, tile, tillOrigin } from "./tillSession";

@@ -1,4 +1,4 @@
-import { expect as baseExpect, test, type Page } from "@playwright/test";
+import { expect as baseExpect, test, type Page } from "../support/test";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
 import { cartLines, control, openTill, pairingCode, syncedOrders, tile, tillOrigin } from "./tillSession";

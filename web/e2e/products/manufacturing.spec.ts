@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "../support/test";
 import { callsTo, type Tokens } from "../support/clientHarness";
 import { serviceCall, signedInProducts } from "./signedInProducts";
 

@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Page, type Request } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Page, type Request } from "../support/test";
 import { apiOrigin } from "../support/environment";
 import { signedInFresh } from "../support/signedInPage";
 

@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Page } from "../support/test";
 import { createAccount } from "../support/accounts";
 import { signInThroughService } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";

@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Page } from "../support/test";
 import { forceAnswer, signInThroughService } from "../support/clientHarness";
 import { resetService } from "../support/service";
 import { keepSignedIn } from "../support/signedInPage";

@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Page } from "../support/test";
 import { readFile } from "node:fs/promises";
 import { signInThroughService } from "../support/clientHarness";
 import { resetService } from "../support/service";

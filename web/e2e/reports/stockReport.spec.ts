@@ -1,4 +1,4 @@
-import { expect, test, type APIRequestContext, type Page } from "@playwright/test";
+import { expect, test, type APIRequestContext, type Page } from "../support/test";
 import { signInThroughService } from "../support/clientHarness";
 import { resetService, serviceRequests } from "../support/service";
 import { keepSignedIn } from "../support/signedInPage";

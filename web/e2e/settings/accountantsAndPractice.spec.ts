@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "../support/test";
 import { signInDemo } from "./signedInDemo";
 
 const rowWith = (page: Page, text: string) => page.getByRole("row").filter({ hasText: text });
@@ -91,7 +91,10 @@ test("a firm adds a client from a link, assigns staff, and opens a client as the
 
   const client = rowWith(page, "Demo Retail GmbH");
   await client.getByRole("button", { name: "1 of your staff" }).click();
-  await page.getByRole("checkbox", { name: "colleague@kestrane.test" }).check();
+  // The box follows the service's answer, so it turns checked once the assignment is saved.
+  const colleague = page.getByRole("checkbox", { name: "colleague@kestrane.test" });
+  await colleague.click();
+  await expect(colleague).toBeChecked();
   await expect(client.getByRole("button", { name: "2 of your staff" })).toBeVisible();
 
   await client.getByRole("button", { name: "Open" }).click();

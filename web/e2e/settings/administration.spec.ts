@@ -1,5 +1,5 @@
 import { createHmac } from "node:crypto";
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { signInDemo } from "./signedInDemo";
 
 /** The authenticator app's current six-digit code for a base32 secret. */

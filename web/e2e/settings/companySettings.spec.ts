@@ -1,4 +1,4 @@
-import { expect, test, type Page } from "@playwright/test";
+import { expect, test, type Page } from "../support/test";
 import { signInDemo } from "./signedInDemo";
 
 const saveButton = (page: Page) => page.getByRole("button", { name: "Save", exact: true });

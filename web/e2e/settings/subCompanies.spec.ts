@@ -1,4 +1,4 @@
-import { expect, test } from "@playwright/test";
+import { expect, test } from "../support/test";
 import { signInDemo } from "./signedInDemo";
 
 test("sub-companies offer Login as user only with an e-mail; one created without touching the country sends the default", async ({
