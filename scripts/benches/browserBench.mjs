@@ -1,11 +1,11 @@
 // What the client benches in Chromium share: the built client served from web/dist, the local
 // service started on API_ORIGIN, a signed-in demo user's token and a headless Chromium. Each
 // bench opens its own pages; `close` stops all of it (the service by its process id).
-import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { startLocalService } from "../lib/local-service.mjs";
 
 export const root = fileURLToPath(new URL("../../", import.meta.url));
 const web = join(root, "web");
@@ -20,35 +20,6 @@ export function missingBuild() {
 }
 
 export const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
-
-function startService() {
-  return new Promise((resolve, reject) => {
-    const child = spawn(
-      process.execPath,
-      [serviceEntry, "--port", apiOrigin.port || "80", "--host", apiOrigin.hostname],
-      { stdio: ["ignore", "pipe", "pipe"] },
-    );
-    let output = "";
-    const timer = setTimeout(() => {
-      child.kill("SIGTERM");
-      reject(new Error(`the local service did not start: ${output}`));
-    }, 15_000);
-    child.stdout.on("data", (chunk) => {
-      output += chunk;
-      if (output.includes("listening on")) {
-        clearTimeout(timer);
-        resolve(child);
-      }
-    });
-    child.stderr.on("data", (chunk) => {
-      output += chunk;
-    });
-    child.once("exit", (code) => {
-      clearTimeout(timer);
-      reject(new Error(`the local service exited (${code}): ${output}`));
-    });
-  });
-}
 
 function stopService(child) {
   if (child && child.exitCode === null && child.signalCode === null) process.kill(child.pid, "SIGTERM");
@@ -85,7 +56,7 @@ export async function openBrowserBench() {
     stopService(service);
   };
   try {
-    service = await startService();
+    service = await startLocalService(serviceEntry, apiOrigin);
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     const origin = `http://127.0.0.1:${server.address().port}`;
     const token = await signIn();

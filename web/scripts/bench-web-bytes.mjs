@@ -4,10 +4,10 @@
 // the local service answering on API_ORIGIN. Prints each file, then JavaScript
 // + CSS raw and Brotli (quality 11) and the fonts, each beside its goal, and
 // what the route fetches after the form is usable.
-import { spawn } from "node:child_process";
 import { existsSync, readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { startLocalService } from "../../scripts/lib/local-service.mjs";
 import { brotliSize, loadedAssets } from "./bench-loaded-assets.mjs";
 import { atMost, figure, notMeasured } from "../../scripts/benches/figures.mjs";
 
@@ -38,29 +38,6 @@ if (!existsSync(join(dist, "index.html")) || !existsSync(serviceEntry)) {
   process.exit(0);
 }
 
-function startService() {
-  const url = new URL(apiOrigin);
-  const child = spawn(process.execPath, [serviceEntry, "--port", url.port || "80", "--host", url.hostname], {
-    stdio: ["ignore", "pipe", "pipe"],
-  });
-  return new Promise((resolve, reject) => {
-    let output = "";
-    const timer = setTimeout(() => reject(new Error(`the local service did not start: ${output}`)), 15_000);
-    child.stdout.on("data", (chunk) => {
-      output += chunk;
-      if (output.includes("listening on")) {
-        clearTimeout(timer);
-        resolve(child);
-      }
-    });
-    child.stderr.on("data", (chunk) => (output += chunk));
-    child.once("exit", (code) => {
-      clearTimeout(timer);
-      reject(new Error(`the local service exited (${code}): ${output}`));
-    });
-  });
-}
-
 // Runs in the page.
 /* global document, HTMLElement */
 const formUsable = () => {
@@ -78,7 +55,7 @@ const formUsable = () => {
 const kb = (bytes) => `${(bytes / KB).toFixed(1)} KB`;
 let service;
 try {
-  service = await startService();
+  service = await startLocalService(serviceEntry, apiOrigin);
   const { before, after } = await loadedAssets(dist, "/auth/login", { ready: formUsable, apiOrigin });
   const rows = [];
   const totals = { code: 0, brotli: 0, fonts: 0 };

@@ -18,6 +18,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { startLocalService } from "../../../scripts/lib/local-service.mjs";
 
 import {
   Driver,
@@ -71,33 +72,6 @@ stopAllOnExit(() => {
   server?.close();
   server?.closeAllConnections?.();
 });
-
-function startService() {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [serviceScript, "--port", apiOrigin.port, "--host", apiOrigin.hostname], {
-      stdio: ["ignore", "pipe", "pipe"],
-    });
-    let output = "";
-    const timer = setTimeout(() => {
-      child.kill("SIGKILL");
-      reject(new Error(`the local service did not start: ${output}`));
-    }, 60_000);
-    child.stdout.on("data", (chunk) => {
-      output += chunk;
-      if (output.includes("listening on")) {
-        clearTimeout(timer);
-        resolve(child);
-      }
-    });
-    child.stderr.on("data", (chunk) => {
-      output += chunk;
-    });
-    child.once("exit", (code) => {
-      clearTimeout(timer);
-      reject(new Error(`the local service exited (${code}): ${output}`));
-    });
-  });
-}
 
 async function control(path, body = {}) {
   const answer = await fetch(`${apiOrigin.origin}/__test/${path}`, {
@@ -376,7 +350,7 @@ async function killRepeatedly(target, random) {
 
 let script = null;
 try {
-  service = await startService();
+  service = await startLocalService(serviceScript, apiOrigin, { timeoutMs: 60_000 });
   server = createDistServer(join(webRoot, "dist"));
   await new Promise((resolve, reject) => {
     server.once("error", reject);
