@@ -240,17 +240,21 @@ test("the code panel resizes between 150 px and 70 % of the window", async ({ pa
   const height = async () => (await panel.boundingBox())?.height ?? 0;
   const viewport = page.viewportSize()?.height ?? 720;
   // The panel sits below the designer's card, whose height follows the panel's with a short
-  // transition: bring the page's end into view and wait until the handle stops moving.
+  // transition: bring the page's end into view and wait until the handle stops moving (on a
+  // loaded machine the editor's first layout can take a while).
   const handleAtRest = async () => {
     let last = "";
     await expect
-      .poll(async () => {
-        await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-        const now = JSON.stringify(await box(handle));
-        const still = now === last;
-        last = now;
-        return still;
-      })
+      .poll(
+        async () => {
+          await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+          const now = JSON.stringify(await box(handle));
+          const still = now === last;
+          last = now;
+          return still;
+        },
+        { timeout: 20_000 },
+      )
       .toBe(true);
     return box(handle);
   };
