@@ -1,6 +1,6 @@
 import { expect, test } from "./support/test";
 
-// The worker's page is reused between tests (see playwright.config.ts). The tests of a file
+// The worker's browser context is reused between tests (see playwright.config.ts). The tests of a file
 // run in order in one worker: the first leaves everything a test can leave behind, the
 // second finds none of it.
 test.describe.configure({ mode: "default" });
@@ -55,6 +55,6 @@ test("the next test finds none of it", async ({ page, context }) => {
   });
   expect(found.me).not.toBe(418);
   expect(await context.cookies()).toEqual([]);
-  // The pointer starts outside the page, so nothing is hovered.
+  // A new page: no pointer over anything, so nothing is hovered.
   expect(await page.evaluate(() => document.querySelectorAll(":hover").length)).toBe(0);
 });

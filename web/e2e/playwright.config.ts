@@ -28,10 +28,10 @@ export default defineConfig({
     headless: true,
     launchOptions: { executablePath: chromiumPath, args: chromiumArgs },
     trace: "off",
-    // A worker keeps its browser context and page from test to test (about half the
-    // processor time of a fresh context and renderer per test); Playwright clears the
-    // context between tests: storage, cookies, routes, init scripts, clock, pages.
-    // isolation.spec.ts checks that, and support/test.ts puts the pointer back.
+    // A worker keeps its browser context from test to test (a new context per test cost
+    // about two thirds more processor time); Playwright clears it between tests: storage,
+    // cookies, cache, routes, init scripts, clock, pages. isolation.spec.ts checks that;
+    // support/test.ts gives each test a new page.
     reuseContext: true,
     screenshot: "only-on-failure",
   },
