@@ -70,6 +70,7 @@ if [ ! -x "$fake" ]; then
   cmake --build "$build" --target fake_escpos_printer || exit 1
 fi
 
+source "$root/scripts/lib/netns-pair.sh"
 ns="kst$$-till"
 printer_ns="kst$$-tillp"
 work=$(mktemp -d -t kestrane-till-XXXXXX)
@@ -79,36 +80,15 @@ cleanup() {
   local pid n
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  for n in "$ns" "$printer_ns"; do
-    ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null
-    ip netns delete "$n" 2>/dev/null
-  done
+  netns_remove "$ns" "$printer_ns"
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 mkdir -p "$work/received"
-for n in "$ns" "$printer_ns"; do
-  ip netns add "$n" || exit 1
-  # The link carries IPv4 only; loopback keeps ::1, where WebKitWebDriver listens too.
-  ip netns exec "$n" sysctl -qw net.ipv6.conf.default.disable_ipv6=1
-  ip -n "$n" link set lo up
-done
-ip link add eth0 netns "$ns" type veth peer name eth0 netns "$printer_ns" || exit 1
-ip -n "$ns" addr add 10.78.0.10/24 dev eth0
-ip -n "$ns" link set eth0 up
-ip -n "$ns" route add default via 10.78.0.1 dev eth0
-ip -n "$printer_ns" addr add 10.78.0.21/24 dev eth0
-ip -n "$printer_ns" link set eth0 up
-
-# Nothing but loopback and the printer link, before anything runs in there.
-links=$(ip -n "$ns" -o link show | awk -F': ' '{print $2}' | cut -d@ -f1 | sort | tr '\n' ' ')
-addresses=$(ip -n "$ns" -o addr show | awk '{print $2, $4}' | sort | tr '\n' ' ')
-if [ "$links" != "eth0 lo " ] || [ "$addresses" != "eth0 10.78.0.10/24 lo 127.0.0.1/8 lo ::1/128 " ]; then
-  echo "shell-till: the namespace is not isolated: links [$links] addresses [$addresses]"
-  exit 1
-fi
+netns_pair "$ns" "$printer_ns" 10.78.0.10 10.78.0.21 10.78.0.1
+netns_check_isolated "$ns" 10.78.0.10 shell-till
 
 ip netns exec "$printer_ns" "$fake" 10.78.0.21 "$work/received" 9100=normal >"$work/printer.log" 2>&1 &
 pids+=($!)

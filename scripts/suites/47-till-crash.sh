@@ -49,35 +49,17 @@ if [ "$(id -u)" -ne 0 ]; then
   exit $?
 fi
 
+source "$root/scripts/lib/netns-pair.sh"
 ns="kst$$-crash"
 empty_ns="kst$$-crashe"
 cleanup() {
-  local n
-  for n in "$ns" "$empty_ns"; do
-    ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null
-    ip netns delete "$n" 2>/dev/null
-  done
+  netns_remove "$ns" "$empty_ns"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-for n in "$ns" "$empty_ns"; do
-  ip netns add "$n" || exit 1
-  ip netns exec "$n" sysctl -qw net.ipv6.conf.default.disable_ipv6=1
-  ip -n "$n" link set lo up
-done
-ip link add eth0 netns "$ns" type veth peer name eth0 netns "$empty_ns" || exit 1
-ip -n "$ns" addr add 10.79.0.10/24 dev eth0
-ip -n "$ns" link set eth0 up
-ip -n "$ns" route add default via 10.79.0.1 dev eth0
-ip -n "$empty_ns" addr add 10.79.0.1/24 dev eth0
-ip -n "$empty_ns" link set eth0 up
-
-links=$(ip -n "$ns" -o link show | awk -F': ' '{print $2}' | cut -d@ -f1 | sort | tr '\n' ' ')
-if [ "$links" != "eth0 lo " ]; then
-  echo "till-crash: the namespace is not isolated: links [$links]"
-  exit 1
-fi
+netns_pair "$ns" "$empty_ns" 10.79.0.10 10.79.0.1 10.79.0.1
+netns_check_isolated "$ns" 10.79.0.10 till-crash
 
 ip netns exec "$ns" env ROOT="$root" RESULTS="$results" KESTRANE_SHELL_TEST_BUILD="$build" \
   API_ORIGIN=http://127.0.0.1:8802 TILL_CRASH_WEB_PORT=4102 \
