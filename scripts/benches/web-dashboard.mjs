@@ -1,13 +1,15 @@
 // The home dashboard in Chromium against the local service.
-// 1. From navigation to every section painted: a fresh browser context per visit (so the client
-//    starts as when the app is opened on the dashboard), measured from the navigation's start to
-//    the first frame after every section is there, nothing reads "Loading…" and every chart is
-//    drawn. Median of 5.
-// 2. The reports area first opened: the app is opened on a page of another area, then the address
-//    changes to /dashboard/ inside the running app; the scripts fetched from then until the
-//    dashboard is painted are what the reports area adds (sizes of the built files, raw and
-//    Brotli). The chart library's chunk (Vite names it after the package: chart-*.js) must come
-//    with them, not before.
+// 1. Opened in the running app: the app is opened on a page of another area and left to settle,
+//    then the address changes to /dashboard/ inside it, as a menu link does; measured from that
+//    navigation to the first frame after every section is there, nothing reads "Loading…" and
+//    every chart is drawn. The reports area's code is not loaded yet, nor any of its answers: a
+//    fresh browser context per visit. Median of 5.
+// 2. The app opened on the dashboard: a fresh browser context per visit (nothing cached, a new
+//    renderer), measured from the page's navigation to the same frame. Median of 5.
+// 3. The reports area first opened: the scripts fetched in the first visit of 1 from the
+//    navigation until the dashboard is painted are what the reports area adds (sizes of the
+//    built files, raw and Brotli). The chart library's chunk (Vite names it after the package:
+//    chart-*.js) must come with them, not before.
 import { existsSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
@@ -20,8 +22,13 @@ const { brotliSize } = await import(
 );
 
 const goals = {
+  inApp: {
+    name: "dashboard opened in the running app, navigation to every section painted",
+    limit: 1000,
+    text: "< 1 s",
+  },
   painted: {
-    name: "dashboard, navigation to every section painted",
+    name: "app opened on the dashboard, navigation to every section painted",
     limit: 1000,
     text: "< 1 s",
   },
@@ -88,6 +95,7 @@ try {
   const { origin, token, browser } = bench;
 
   const times = [];
+  let staticCopy = "";
   for (let run = 0; run < runs; run += 1) {
     const context = await browser.newContext({
       viewport: { width: 1280, height: 900 },
@@ -113,37 +121,83 @@ try {
         ];
       });
       console.log(`  last visit (ms from navigation): ${steps.join("; ")}`);
+      // The painted page as it stands, without its scripts and their preloads.
+      staticCopy = await page.evaluate(() => {
+        const copy = document.documentElement.cloneNode(true);
+        for (const node of copy.querySelectorAll(
+          'script, link[rel="modulepreload"]',
+        ))
+          node.remove();
+        return `<!doctype html>${copy.outerHTML}`;
+      });
     }
     await context.close();
   }
 
-  const context = await browser.newContext({
-    viewport: { width: 1280, height: 900 },
-  });
-  const page = await context.newPage();
-  await page.addInitScript(watchPainted, token);
+  // What the renderer alone costs here: the static copy of the painted dashboard, no script at
+  // all, opened the same way (fresh context, nothing cached); measured to its first paint.
+  const floorTimes = [];
+  for (let run = 0; run < runs; run += 1) {
+    const context = await browser.newContext({
+      viewport: { width: 1280, height: 900 },
+    });
+    const page = await context.newPage();
+    await page.route(`${origin}/static-dashboard.html`, (route) =>
+      route.fulfill({ contentType: "text/html", body: staticCopy }),
+    );
+    await page.goto(`${origin}/static-dashboard.html`);
+    floorTimes.push(
+      await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const seen = () => {
+              const [paint] = performance.getEntriesByName("first-paint");
+              if (paint) resolve(paint.startTime);
+              else setTimeout(seen, 20);
+            };
+            seen();
+          }),
+      ),
+    );
+    await context.close();
+  }
+
+  // In-app visits; the first one's scripts are what the reports area adds.
+  const inAppTimes = [];
   const before = new Set();
   const added = new Set();
-  let opened = false;
-  page.on("request", (request) => {
-    const url = new URL(request.url());
-    if (!request.url().startsWith(origin) || !url.pathname.endsWith(".js"))
-      return;
-    (opened ? added : before).add(url.pathname);
-  });
-  await page.goto(`${origin}${otherArea}`);
-  await page.waitForLoadState("networkidle");
-  opened = true;
-  await page.evaluate(async () => {
-    const painted = window.__watchDashboard();
-    window.history.pushState(window.history.state, "", "/dashboard/");
-    window.dispatchEvent(
-      new PopStateEvent("popstate", { state: window.history.state }),
+  for (let run = 0; run < runs; run += 1) {
+    const context = await browser.newContext({
+      viewport: { width: 1280, height: 900 },
+    });
+    const page = await context.newPage();
+    await page.addInitScript(watchPainted, token);
+    let opened = false;
+    if (run === 0) {
+      page.on("request", (request) => {
+        const url = new URL(request.url());
+        if (!request.url().startsWith(origin) || !url.pathname.endsWith(".js"))
+          return;
+        (opened ? added : before).add(url.pathname);
+      });
+    }
+    await page.goto(`${origin}${otherArea}`);
+    await page.waitForLoadState("networkidle");
+    opened = true;
+    inAppTimes.push(
+      await page.evaluate(async () => {
+        const start = performance.now();
+        const painted = window.__watchDashboard();
+        window.history.pushState(window.history.state, "", "/dashboard/");
+        window.dispatchEvent(
+          new PopStateEvent("popstate", { state: window.history.state }),
+        );
+        return (await painted) - start;
+      }),
     );
-    await painted;
-  });
-  await page.waitForLoadState("networkidle");
-  await context.close();
+    await page.waitForLoadState("networkidle");
+    await context.close();
+  }
 
   const files = [...added].map((path) => join(dist, decodeURIComponent(path)));
   const present = files.filter((file) => existsSync(file));
@@ -154,14 +208,28 @@ try {
   const chartWithArea = [...added].some(isChart);
 
   const load = (await import("node:os")).loadavg()[0];
-  console.log(`web-dashboard: ${runs} visits, load ${load.toFixed(1)}`);
-  console.log(`  times: ${times.map((time) => time.toFixed(1)).join(", ")} ms`);
+  const list = (values) => values.map((time) => time.toFixed(1)).join(", ");
+  console.log(
+    `web-dashboard: ${runs} visits of each kind, load ${load.toFixed(1)}`,
+  );
+  console.log(`  opened in the running app: ${list(inAppTimes)} ms`);
+  console.log(`  app opened on it: ${list(times)} ms`);
+  console.log(
+    `  its static copy, no script, to first paint: ${list(floorTimes)} ms (median ${median(floorTimes).toFixed(1)})`,
+  );
   console.log(
     `  opened from ${otherArea}: ${before.size} scripts before, ${added.size} added`,
   );
   for (const path of [...added].sort()) console.log(`    ${path}`);
   console.log(
     `  chart library: ${chartEarly ? "before the reports area" : chartWithArea ? "with the reports area" : "not fetched"}`,
+  );
+  const inApp = median(inAppTimes);
+  figure(
+    goals.inApp.name,
+    `median ${inApp.toFixed(1)} ms`,
+    goals.inApp.text,
+    atMost(inApp, goals.inApp.limit - 0.001),
   );
   const value = median(times);
   figure(
