@@ -224,20 +224,18 @@ try {
   console.log(
     `  chart library: ${chartEarly ? "before the reports area" : chartWithArea ? "with the reports area" : "not fetched"}`,
   );
-  const inApp = median(inAppTimes);
-  figure(
-    goals.inApp.name,
-    `median ${inApp.toFixed(1)} ms`,
-    goals.inApp.text,
-    atMost(inApp, goals.inApp.limit - 0.001),
-  );
-  const value = median(times);
-  figure(
-    goals.painted.name,
-    `median ${value.toFixed(1)} ms`,
-    goals.painted.text,
-    atMost(value, goals.painted.limit - 0.001),
-  );
+  for (const [goal, values] of [
+    [goals.inApp, inAppTimes],
+    [goals.painted, times],
+  ]) {
+    const value = median(values);
+    figure(
+      goal.name,
+      `median ${value.toFixed(1)} ms`,
+      goal.text,
+      atMost(value, goal.limit - 0.001),
+    );
+  }
   figure(
     goals.area.name,
     `${kb(raw)} / ${kb(brotli)} br in ${present.length} files`,

@@ -2,7 +2,7 @@
 # reach nothing but loopback and that link. Source it, then:
 #
 #   netns_pair NS PEER_NS ADDRESS PEER_ADDRESS GATEWAY   # addresses in one /24
-#   netns_check_isolated NS ADDRESS LABEL        # exits when NS holds more than it should
+#   netns_only_link NS ADDRESSES                 # fails when NS holds more than it should
 #   netns_remove NS PEER_NS                      # kills what runs in them, removes them
 #
 # The link carries IPv4 only; loopback keeps ::1, where WebKitWebDriver listens too. NS's
@@ -24,15 +24,16 @@ netns_pair() {
   ip -n "$peer" link set eth0 up
 }
 
-# Nothing but loopback and the link, before anything runs in there.
-netns_check_isolated() {
-  local ns=$1 address=$2 label=$3 links addresses
+# Whether NS holds nothing but loopback and eth0, with exactly ADDRESSES as `ip -o addr` lists
+# them sorted ("eth0 A/24 lo 127.0.0.1/8 ..."); says what it found when not. Checked before
+# anything runs in there.
+netns_only_link() {
+  local ns=$1 expected=$2 links addresses
   links=$(ip -n "$ns" -o link show | awk -F': ' '{print $2}' | cut -d@ -f1 | sort | tr '\n' ' ')
   addresses=$(ip -n "$ns" -o addr show | awk '{print $2, $4}' | sort | tr '\n' ' ')
-  if [ "$links" != "eth0 lo " ] || [ "$addresses" != "eth0 $address/24 lo 127.0.0.1/8 lo ::1/128 " ]; then
-    echo "$label: the namespace is not isolated: links [$links] addresses [$addresses]"
-    exit 1
-  fi
+  [ "$links" = "eth0 lo " ] && [ "$addresses" = "$expected " ] && return 0
+  echo "the namespace $ns is not isolated: links [$links] addresses [$addresses]"
+  return 1
 }
 
 netns_remove() {

@@ -13,6 +13,8 @@
 # it started by its id and deletes the namespaces. LAB_SHOP names the shop
 # namespace, LAB_DIR the folder for configuration and received bytes.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/netns-pair.sh"
+
 LAB_PREFIX="kst$$"
 LAB_SHOP="$LAB_PREFIX-shop"
 LAB_NAMESPACES=("$LAB_PREFIX-lan" "$LAB_SHOP" "$LAB_PREFIX-p1" "$LAB_PREFIX-p2" "$LAB_PREFIX-p3")
@@ -149,13 +151,8 @@ XML
 # Fails unless the shop namespace holds only loopback and its link into the
 # bridge, with only its own addresses: nothing sent there can leave the lab.
 lab_check_shop() {
-  local links addresses
-  links=$(ip -n "$LAB_SHOP" -o link show | awk -F': ' '{print $2}' | cut -d@ -f1 | sort | tr '\n' ' ')
-  addresses=$(ip -n "$LAB_SHOP" -o addr show | awk '{print $2, $4}' | sort | tr '\n' ' ')
-  if [ "$links" != "eth0 lo " ] || [ "$addresses" != "eth0 10.77.0.10/24 lo 127.0.0.1/8 " ]; then
-    lab_log "the shop namespace is not isolated: links [$links] addresses [$addresses]"
-    return 1
-  fi
+  local found
+  found=$(netns_only_link "$LAB_SHOP" "eth0 10.77.0.10/24 lo 127.0.0.1/8") || { lab_log "$found"; return 1; }
 }
 
 lab_down() {

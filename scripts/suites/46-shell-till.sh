@@ -88,7 +88,7 @@ trap 'exit 130' INT TERM
 
 mkdir -p "$work/received"
 netns_pair "$ns" "$printer_ns" 10.78.0.10 10.78.0.21 10.78.0.1
-netns_check_isolated "$ns" 10.78.0.10 shell-till
+netns_only_link "$ns" "eth0 10.78.0.10/24 lo 127.0.0.1/8 lo ::1/128" || exit 1
 
 ip netns exec "$printer_ns" "$fake" 10.78.0.21 "$work/received" 9100=normal >"$work/printer.log" 2>&1 &
 pids+=($!)

@@ -59,7 +59,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 netns_pair "$ns" "$empty_ns" 10.79.0.10 10.79.0.1 10.79.0.1
-netns_check_isolated "$ns" 10.79.0.10 till-crash
+netns_only_link "$ns" "eth0 10.79.0.10/24 lo 127.0.0.1/8 lo ::1/128" || exit 1
 
 ip netns exec "$ns" env ROOT="$root" RESULTS="$results" KESTRANE_SHELL_TEST_BUILD="$build" \
   API_ORIGIN=http://127.0.0.1:8802 TILL_CRASH_WEB_PORT=4102 \

@@ -148,7 +148,13 @@ function chromiumTarget(script, profile) {
       const context = browser.contexts()[0];
       page = context.pages()[0] ?? (await context.newPage());
       await page.goto(tillPage);
-      if (signedIn) await page.waitForFunction(new Function(saleScreen), null, { timeout: startTime });
+      if (signedIn) {
+        await page.waitForFunction(new Function(saleScreen), null, { timeout: startTime }).catch(async (error) => {
+          // What the page showed instead, for the report.
+          const shown = await page.evaluate(() => document.body?.innerText.slice(0, 400)).catch(() => "?");
+          throw new Error(`${error.message}\n  at ${page.url()} the page showed: ${JSON.stringify(shown)}`);
+        });
+      }
       await page.addScriptTag({ content: script });
       await page.waitForFunction(() => !!window.kestraneTill);
     },
@@ -208,7 +214,12 @@ function desktopTarget(script) {
       await bridgeIn(d);
       if (!(await d.execute("return window.__KESTRANE_INTERNALS__.windowLabel === 'till';")))
         throw new Error("the page is not the till window's");
-      if (signedIn) await waitFor("the till's sale screen", () => d.execute(saleScreen), startTime);
+      if (signedIn) {
+        await waitFor("the till's sale screen", () => d.execute(saleScreen), startTime).catch(async (error) => {
+          const shown = await d.execute("return document.body?.innerText.slice(0, 400);").catch(() => "?");
+          throw new Error(`${error.message}\n  the page showed: ${JSON.stringify(shown)}`);
+        });
+      }
       await d.execute(script);
       await waitFor("the till harness", () => d.execute("return !!window.kestraneTill;"), 10_000);
     },
