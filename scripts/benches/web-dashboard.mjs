@@ -14,7 +14,7 @@ import { existsSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
 
-const { atMost, figure, notMeasured } = await import(
+const { figure, median, medianFigure, notMeasured } = await import(
   join(root, "scripts", "benches", "figures.mjs")
 );
 const { brotliSize } = await import(
@@ -80,13 +80,6 @@ const watchPainted = (jwt) => {
     });
 };
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2
-    ? sorted[middle]
-    : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 
 let bench;
@@ -224,18 +217,8 @@ try {
   console.log(
     `  chart library: ${chartEarly ? "before the reports area" : chartWithArea ? "with the reports area" : "not fetched"}`,
   );
-  for (const [goal, values] of [
-    [goals.inApp, inAppTimes],
-    [goals.painted, times],
-  ]) {
-    const value = median(values);
-    figure(
-      goal.name,
-      `median ${value.toFixed(1)} ms`,
-      goal.text,
-      atMost(value, goal.limit - 0.001),
-    );
-  }
+  medianFigure(goals.inApp, inAppTimes);
+  medianFigure(goals.painted, times);
   figure(
     goals.area.name,
     `${kb(raw)} / ${kb(brotli)} br in ${present.length} files`,

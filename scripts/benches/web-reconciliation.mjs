@@ -11,7 +11,7 @@ import {
   root,
 } from "./browserBench.mjs";
 
-const { atMost, figure, notMeasured } = await import(
+const { medianFigure, notMeasured } = await import(
   join(root, "scripts", "benches", "figures.mjs")
 );
 const goal = {
@@ -100,14 +100,6 @@ function answers() {
   };
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2
-    ? sorted[middle]
-    : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-
 let bench;
 try {
   bench = await openBrowserBench();
@@ -187,13 +179,7 @@ try {
     `web-reconciliation: ${lineCount} lines, ${rows} rows drawn first, ${runs} runs, load ${load.toFixed(1)}`,
   );
   console.log(`  times: ${times.map((time) => time.toFixed(1)).join(", ")} ms`);
-  const value = median(times);
-  figure(
-    goal.name,
-    `median ${value.toFixed(1)} ms`,
-    goal.text,
-    atMost(value, goal.limit - 0.001),
-  );
+  medianFigure(goal, times);
 } catch (error) {
   notMeasured(goal.name, goal.text, error.message.split("\n")[0]);
 } finally {
