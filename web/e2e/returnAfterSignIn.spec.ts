@@ -49,6 +49,10 @@ test("a signed-out visit to a page returns there after signing in; an explicit s
   await signInWithForm(page, "demo@kestrane.test", password);
   await page.waitForURL("**/dashboard");
 
+  // Signed out as a browser without the session would be. The storage is cleared away from the
+  // app: the dashboard's next request would find no session and take the page to sign-in on
+  // its own, in a race with the visit below.
+  await page.goto("/favicon.ico");
   await page.evaluate(() => localStorage.clear());
   await page.goto("/profile");
   await page.waitForURL(/\/auth\/login$/);
