@@ -71,6 +71,38 @@ describe("ProductComboBox", () => {
     expect(screen.getAllByRole("option")).toHaveLength(1);
   });
 
+  it("never shows the answer to an older text that comes while a newer one waits to be asked", async () => {
+    let answerEmpty: (rows: ProductOption[]) => void = () => undefined;
+    const loadOptions = vi.fn((query: string) =>
+      query === ""
+        ? new Promise<ProductOption[]>((resolve) => {
+            answerEmpty = resolve;
+          })
+        : Promise.resolve([chair]),
+    );
+    const { input } = setup({ onCreate: undefined, loadOptions });
+    fireEvent.focus(input);
+    fireEvent.change(input, { target: { value: "chair" } });
+    await act(async () => answerEmpty([lamp, chair, paper]));
+    expect(screen.queryAllByRole("option")).toHaveLength(0);
+    await settle();
+    expect(screen.getAllByRole("option").map((option) => option.textContent)).toEqual(["Office chair149.00"]);
+  });
+
+  it("a press ticks the row under it, released there or not; the click that follows does not untick it", async () => {
+    const { onConfirm, input } = setup();
+    fireEvent.focus(input);
+    await settle();
+    // Released elsewhere (the list was redrawn under the pointer): no click reaches the row.
+    fireEvent.mouseDown(screen.getByText("Desk lamp"), { button: 0 });
+    const paper = screen.getByText("Printer paper");
+    fireEvent.mouseDown(paper, { button: 0 });
+    fireEvent.click(paper, { detail: 1 });
+    fireEvent.mouseDown(screen.getByText("Office chair"), { button: 2 });
+    fireEvent.blur(input);
+    expect(onConfirm).toHaveBeenCalledWith([lamp, expect.objectContaining({ name: "Printer paper" })]);
+  });
+
   it("confirms two ticked products on leaving the field, in the order ticked", async () => {
     const { onConfirm, input } = setup();
     fireEvent.focus(input);

@@ -92,9 +92,11 @@ export function ProductComboBox<P extends ProductOption>({
 
   const search = (text: string) => {
     cancelPending();
+    // An answer to an earlier text no longer applies, even one that comes during the delay.
+    sequence.current += 1;
+    const mine = sequence.current;
     const hit = cache.resolve(text);
     if (hit) {
-      sequence.current += 1;
       setOptions(hit.rows);
       setLoading(false);
       return;
@@ -108,8 +110,6 @@ export function ProductComboBox<P extends ProductOption>({
     setLoading(true);
     const run = () => {
       timer.current = null;
-      sequence.current += 1;
-      const mine = sequence.current;
       const trimmedText = text.trim();
       loadRef.current(trimmedText).then(
         (rows) => {

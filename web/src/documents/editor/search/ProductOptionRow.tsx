@@ -38,7 +38,14 @@ export const ProductOptionRow = memo(function ProductOptionRow({
       role="option"
       aria-selected={ticked}
       className={className}
-      onClick={onToggle}
+      // The press chooses: an answer that redraws the list before the button is released cannot
+      // move the row from under it. A click with no press (keyboard, assistive tools) still does.
+      onMouseDown={(event) => {
+        if (event.button === 0) onToggle();
+      }}
+      onClick={(event) => {
+        if (event.detail === 0) onToggle();
+      }}
       onMouseMove={onHover}
     >
       <span className="qv-pcb-option__tick" aria-hidden="true">
