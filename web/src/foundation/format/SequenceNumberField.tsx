@@ -1,10 +1,26 @@
 import { useCallback, useEffect, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { readApiError } from "../api/apiError";
-import { apiFetch } from "../api/apiFetch";
+import { z } from "zod";
+import { getJson } from "../api/json";
 
-type Sequence = { id: number | string; name?: string | null; sequenceType: string };
-type NextNumber = { number?: string; value?: number; baseNext?: number; sequenceId?: number | string };
+const sequenceListSchema = z.object({
+  rows: z
+    .array(
+      z.object({
+        id: z.union([z.number(), z.string()]),
+        name: z.string().nullish(),
+        sequenceType: z.string(),
+      }),
+    )
+    .optional(),
+});
+const nextNumberSchema = z.object({
+  number: z.string().optional(),
+  value: z.number().optional(),
+  baseNext: z.number().optional(),
+  sequenceId: z.union([z.number(), z.string()]).optional(),
+});
+type NextNumber = z.output<typeof nextNumberSchema>;
 
 export type SequenceNumberFieldProps = {
   type: string;
@@ -20,12 +36,6 @@ export type SequenceNumberFieldProps = {
 export function trailingNumber(text: string): number | null {
   const match = /(\d+)\D*$/.exec(text);
   return match ? Number(match[1]) : null;
-}
-
-async function getJson<T>(path: string): Promise<T> {
-  const response = await apiFetch(path);
-  if (!response.ok) throw await readApiError(response);
-  return (await response.json()) as T;
 }
 
 function nextNumberPath(query: Record<string, string | number | null | undefined>): string {
@@ -70,7 +80,7 @@ export function SequenceNumberField({
 
   useEffect(() => {
     let active = true;
-    getJson<{ rows?: Sequence[] }>("/api/v1/sequence-numbers")
+    getJson("/api/v1/sequence-numbers", sequenceListSchema)
       .then((answer) => {
         if (!active) return;
         setSequences(
@@ -81,7 +91,7 @@ export function SequenceNumberField({
       })
       .catch(() => undefined);
     if (!keepValue) {
-      getJson<NextNumber>(nextNumberPath({ type, fallback }))
+      getJson(nextNumberPath({ type, fallback }), nextNumberSchema)
         .then((answer) => {
           if (!active) return;
           if (answer.sequenceId !== undefined) setDefaultSequenceId(String(answer.sequenceId));
@@ -103,14 +113,14 @@ export function SequenceNumberField({
     const from = counter ?? baseNext;
     if (from === null) return;
     const target = Math.max(1, from + direction);
-    getJson<NextNumber>(nextNumberPath({ type, fallback, sequenceId, value: target }))
+    getJson(nextNumberPath({ type, fallback, sequenceId, value: target }), nextNumberSchema)
       .then((answer) => apply(answer, target !== baseNext))
       .catch(() => undefined);
   };
 
   const chooseSequence = (id: string) => {
     setSequenceId(id);
-    getJson<NextNumber>(nextNumberPath({ type, fallback, sequenceId: id }))
+    getJson(nextNumberPath({ type, fallback, sequenceId: id }), nextNumberSchema)
       .then((answer) => apply(answer, id !== "" && id !== defaultSequenceId))
       .catch(() => undefined);
   };
