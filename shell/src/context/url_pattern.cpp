@@ -13,6 +13,18 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+// A port written as digits is the port the address reaches, so ":80" and no
+// port are the same for http; a port written with `*` matches the address's
+// own port text.
+bool port_matches(std::string_view pattern, const Address& address) {
+    if (pattern.find('*') != std::string_view::npos) {
+        return glob_matches(pattern, address.port);
+    }
+    const auto wanted = read_port(pattern);
+    return wanted.ok() && wanted.value().has_value() &&
+           *wanted.value() == address.port_or_default();
+}
+
 }  // namespace
 
 Result<UrlPattern> parse_url_pattern(std::string_view pattern) {
@@ -65,7 +77,7 @@ bool matches(const UrlPattern& pattern, const Address& address) {
     if (pattern.hierarchical != address.hierarchical) {
         return false;
     }
-    return glob_matches(pattern.host, address.host) && glob_matches(pattern.port, address.port) &&
+    return glob_matches(pattern.host, address.host) && port_matches(pattern.port, address) &&
            glob_matches(pattern.rest, address.rest);
 }
 

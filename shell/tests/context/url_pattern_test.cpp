@@ -91,6 +91,33 @@ TEST(UrlScopes, DeniedPatternsWinOverAllowedOnes) {
     EXPECT_FALSE(admit(scope, "http://localhost:1/").ok());
 }
 
+TEST(UrlScopes, APortInThePatternIsTheAddressPortOrItsProtocolDefault) {
+    struct PortCase {
+        std::string pattern;
+        std::string address;
+        bool allowed;
+    };
+    const PortCase cases[] = {
+        {"http://localhost:9000/*", "http://localhost:9000/api", true},
+        {"http://localhost:9000/*", "http://localhost:9001/api", false},
+        {"http://localhost:9000/*", "http://localhost:900/api", false},
+        {"http://localhost:9000/*", "http://localhost/api", false},
+        {"http://localhost:9000/*", "http://localhost:09000/api", true},
+        {"http://localhost:80/*", "http://localhost/api", true},
+        {"http://localhost:80/*", "http://localhost:80/api", true},
+        {"http://localhost/*", "http://localhost:8080/api", true},
+        {"https://example.com:443/*", "https://example.com/", true},
+        {"https://example.com:443/*", "https://example.com:8443/", false},
+        {"http://localhost:90*/*", "http://localhost:9000/", true},
+        {"http://localhost:90*/*", "http://localhost:8090/", false},
+        {"http://localhost:*/*", "http://localhost/", true},
+    };
+    for (const auto& c : cases) {
+        const UrlScope scope{.allow = {c.pattern}, .deny = {}};
+        EXPECT_EQ(admit(scope, c.address).ok(), c.allowed) << c.pattern << " ~ " << c.address;
+    }
+}
+
 TEST(UrlScopes, GlobMatching) {
     EXPECT_TRUE(glob_matches("*", ""));
     EXPECT_TRUE(glob_matches("a*c", "abbbc"));
