@@ -8,4 +8,12 @@ results=${RESULTS:?}
 build="$root/build/shell-test"
 [ -f "$build/CTestTestfile.cmake" ] || { echo "no test build at $build (make shell-test)"; exit 1; }
 mkdir -p "$results"
+# A case named by its printed bytes gets another name in every build (the bytes
+# hold addresses), so runs could not be compared: such names fail the suite.
+unnamed=$(ctest --test-dir "$build" -N | grep -E 'byte object <' || true)
+if [ -n "$unnamed" ]; then
+  echo "shell-unit: parameterised cases named by their bytes (give them a name generator, or NO_PRETTY_VALUES):"
+  echo "$unnamed" | head -5
+  exit 1
+fi
 ctest --test-dir "$build" -L unit --output-on-failure --output-junit "$results/shell-unit.xml"

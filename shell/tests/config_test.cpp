@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 #include <string>
 
 #include "fixture_assets.h"
@@ -86,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Table, SemanticVersionParse,
                                            VersionCase{"1.x.0", false}, VersionCase{"", false},
                                            VersionCase{"1..0", false},
                                            VersionCase{"1.4.0-beta.1", false},
-                                           VersionCase{"1.4.0+linux", false}));
+                                           VersionCase{"1.4.0+linux", false}),
+                         [](const ::testing::TestParamInfo<VersionCase>& info) {
+                             return testing_support::case_name(info.index, info.param.text);
+                         });
 
 TEST(UrlParseTest, ReadsTheDevelopmentAddress) {
     const auto url = parse_url("http://localhost:5173/");

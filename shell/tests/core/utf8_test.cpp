@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 #include <string>
 
 namespace kestrane {
@@ -45,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"\xC0\xA0", 0, 0}, DecodeCase{"\xE0\x80\xA0", 0, 0},
                     DecodeCase{"\xED\xA0\x80", 0, 0}, DecodeCase{"\xF4\x90\x80\x80", 0, 0},
                     DecodeCase{"\xE3\x80", 0, 0}, DecodeCase{"\x80", 0, 0},
-                    DecodeCase{"\xFF", 0, 0}, DecodeCase{"", 0, 0}));
+                    DecodeCase{"\xFF", 0, 0}, DecodeCase{"", 0, 0}),
+    [](const testing::TestParamInfo<DecodeCase>& info) {
+        return testing_support::case_name(info.index, info.param.text);
+    });
 
 TEST(DecodeUtf8Before, NeedsTheWholeSequenceBeforeTheEnd) {
     // "\x80\x80\x80\x80" has no lead byte within four bytes of the end.
