@@ -99,6 +99,12 @@ describe("dates helpers", () => {
     ["2026-03-07", -7, "2026-02-28"],
     ["07/03/2026", 7, "2026-05-08"],
     [null, 0, "2026-05-01"],
+    // Across the changes of the clock where the zone has them (the suite also runs these in such a zone).
+    ["2026-10-24", 1, "2026-10-25"],
+    ["2026-10-25", 1, "2026-10-26"],
+    ["2026-10-20", 7, "2026-10-27"],
+    ["2026-03-28", 2, "2026-03-30"],
+    ["2026-11-03", -10, "2026-10-24"],
   ])("adds to %j %d days", (base, days, expected) => {
     expect(addDays(base, days, new Date(2026, 4, 1, 15, 30))).toBe(expected);
   });
