@@ -141,6 +141,12 @@ export default tseslint.config(
           selector,
           message: "Show HTML through SafeHtml or SandboxedHtml from foundation/safety.",
         })),
+        {
+          // Math.round(x * 100) / 100 gives 1.015 → 1.01 and −0.125 → −0.12.
+          selector:
+            "BinaryExpression[operator='/'][right.value=100] > CallExpression.left[callee.object.name='Math'][callee.property.name='round'] > BinaryExpression[operator='*'][right.value=100]",
+          message: "Round amounts with roundMoney or roundHalfAwayFromZero from foundation/format/rounding.",
+        },
       ],
     },
   },

@@ -1,4 +1,4 @@
-import { roundMoney } from "../../documents/money/money";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export type Stage = {
   id: string;

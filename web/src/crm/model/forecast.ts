@@ -1,3 +1,5 @@
+import { roundMoney } from "../../foundation/format/rounding";
+
 /** An amount in the locale's number format with exactly two decimals, without a currency. */
 export function forecastAmount(value: number, locale?: string): string {
   return new Intl.NumberFormat(locale, { minimumFractionDigits: 2, maximumFractionDigits: 2 }).format(value);
@@ -23,7 +25,7 @@ export function weightedThen(
   locale?: string,
 ): string {
   if (then === undefined) return newLabel;
-  const difference = Math.round((current - then) * 100) / 100;
+  const difference = roundMoney(current - then);
   const change =
     difference > 0
       ? `+${forecastAmount(difference, locale)}`

@@ -6,6 +6,7 @@ import type { SourceRow } from "../api/sourceDocuments";
 import { amountDue } from "../model/amountDue";
 import { isIssuedStatus } from "../model/documentStatus";
 import { parentDocumentType } from "../model/documentTypes";
+import { roundMoney } from "../../foundation/format/rounding";
 
 /** Every child type may cover several sources except a payment reminder, which chases one invoice. */
 export function allowsSeveralSources(childType: string): boolean {
@@ -44,7 +45,7 @@ export type SourceTotals =
   | { kind: "mixed" }
   | { kind: "sum"; currency: string | null; total: number; outstanding: number };
 
-const cents = (value: number) => Math.round(value * 100) / 100;
+const cents = roundMoney;
 
 /** The sum of the chosen rows in the newest row's currency, or "mixed" when their currencies differ. */
 export function sourceTotals(chosen: readonly SourceRow[]): SourceTotals {

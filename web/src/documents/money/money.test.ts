@@ -5,11 +5,11 @@ import {
   computeDocumentTotals,
   computeLineAmount,
   readAmount,
-  roundMoney,
   splitGst,
   type MoneyDocument,
   type MoneyLine,
 } from "./money";
+import { roundMoney } from "../../foundation/format/rounding";
 
 describe("roundMoney", () => {
   it.each([

@@ -2,6 +2,8 @@
 // and document totals. Pure functions with no dependencies, shared by the
 // document editor, the till and the free tools.
 
+import { roundMoney } from "../../foundation/format/rounding";
+
 export type Amount = string | number | null | undefined;
 
 export type LineDiscountScope = "perUnit" | "perRow";
@@ -71,19 +73,6 @@ export function readAmount(value: Amount): number {
   if (!match) return 0;
   const parsed = Number(match[0]);
   return Number.isFinite(parsed) ? parsed : 0;
-}
-
-/**
- * Rounds to cents, halves away from zero. The product is first cut to 15
- * significant digits, which removes binary representation error
- * (1.005 × 100 is 100.49999999999999 and becomes 100.5).
- */
-export function roundMoney(amount: number): number {
-  if (typeof amount !== "number" || Number.isNaN(amount)) return Number.NaN;
-  if (amount === 0) return amount;
-  const cents = Number((Math.abs(amount) * 100).toPrecision(15));
-  const rounded = Math.round(cents) / 100;
-  return amount < 0 ? -rounded : rounded;
 }
 
 /** Net and tax of one product line, each rounded to cents. */

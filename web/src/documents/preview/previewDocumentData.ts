@@ -6,10 +6,10 @@ import {
   computeDocumentTotals,
   computeLineAmount,
   readAmount,
-  roundMoney,
   type DocumentTotals,
   type LineAmount,
 } from "../money/money";
+import { roundMoney } from "../../foundation/format/rounding";
 import {
   flexFieldKeys,
   lineTypes,

@@ -1,4 +1,5 @@
 import { neutraliseFormula } from "../../foundation/table/csvExport";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export const scheduleMeasures = [
   "openingCost",
@@ -47,7 +48,7 @@ function textField(value: string | null): string {
 
 /** An amount with two decimals, a dot as decimal mark and no grouping; never "-0.00". */
 function amountField(value: number): string {
-  const rounded = Math.round((Number.isFinite(value) ? value : 0) * 100) / 100;
+  const rounded = roundMoney(Number.isFinite(value) ? value : 0);
   return (rounded === 0 ? 0 : rounded).toFixed(2);
 }
 

@@ -49,3 +49,16 @@ describe("budgetSummary", () => {
     expect(budgetSummary([], lines("27"))).toEqual({ income: null, expenses: null, net: null });
   });
 });
+
+describe("budgetSummary rounding", () => {
+  it.each([
+    ["a half cent up", 1.015, 1.02],
+    ["a half cent down when negative", -0.125, -0.13],
+    ["a value that binary fractions hold just below a half", 2.675, 2.68],
+  ])("rounds %s away from zero", (_case, actual, expected) => {
+    expect(budgetSummary([row("37", "income", 0, actual)], lines("37")).income).toMatchObject({
+      actual: expected,
+      difference: expected,
+    });
+  });
+});

@@ -1,3 +1,5 @@
+import { roundMoney } from "../../foundation/format/rounding";
+
 export type VersusActualRow = {
   ledgerAccountId: string;
   budget: number;
@@ -38,7 +40,7 @@ export type BudgetSummary = {
   net: NetSummary | null;
 };
 
-const cents = (value: number) => Math.round(value * 100) / 100;
+const cents = roundMoney;
 const percentOf = (actual: number, budget: number) =>
   budget === 0 ? null : Math.round((actual / budget) * 100);
 

@@ -10,3 +10,9 @@ export function roundHalfAwayFromZero(value: number, decimals = 2): number {
   const rounded = Math.round(scaled) / factor;
   return value < 0 ? -rounded : rounded;
 }
+
+/** Rounds an amount to cents, halves away from zero; not a number stays not a number. */
+export function roundMoney(amount: number): number {
+  if (typeof amount !== "number" || Number.isNaN(amount)) return Number.NaN;
+  return roundHalfAwayFromZero(amount, 2);
+}

@@ -1,4 +1,5 @@
-import { roundMoney, splitGst, type GstComponent } from "../../documents/money/money";
+import { splitGst, type GstComponent } from "../../documents/money/money";
+import { roundMoney } from "../../foundation/format/rounding";
 
 /** Pricing of one sale. Percentages are null where their base is 0. */
 export type PricingFigures = {

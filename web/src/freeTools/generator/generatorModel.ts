@@ -6,6 +6,7 @@ import {
   type LineAmount,
   type MoneyLine,
 } from "../../documents/money/money";
+import { roundMoney } from "../../foundation/format/rounding";
 
 /** One party of a free document; every field is text as typed. */
 export type FreeParty = {
@@ -229,7 +230,7 @@ export const maxZoom = 2;
 
 /** One zoom step from the current scale: rounded to two decimals and kept within 0.25 to 2. */
 export function zoomStep(current: number, delta: number): number {
-  const next = Math.round((current + delta) * 100) / 100;
+  const next = roundMoney(current + delta);
   return Math.min(maxZoom, Math.max(minZoom, next));
 }
 

@@ -1,4 +1,5 @@
-import { computeLineAmount, roundMoney, type LineDiscountScope } from "../../documents/money/money";
+import { computeLineAmount, type LineDiscountScope } from "../../documents/money/money";
+import { roundMoney } from "../../foundation/format/rounding";
 import type { CartLine } from "./cartLine";
 import { effectiveLineDiscount } from "./discounts";
 

@@ -9,6 +9,7 @@ import {
 } from "../arithmetic/lineAmounts";
 import type { PaymentMethod, PosOrder, PosOrderLine, PosPayment } from "../protocol/posOrder";
 import type { TillCustomer } from "../protocol/tillSchemas";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export type PaymentInput = {
   method: PaymentMethod;
@@ -85,7 +86,7 @@ function payment(input: PaymentInput): PosPayment {
     method: input.method,
     amount: input.amount,
     tendered,
-    changeGiven: tendered === null ? null : Math.round((tendered - input.amount) * 100) / 100,
+    changeGiven: tendered === null ? null : roundMoney(tendered - input.amount),
     ...(input.terminalPaymentId ? { terminalPaymentId: input.terminalPaymentId } : {}),
   };
 }

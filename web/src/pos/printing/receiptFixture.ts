@@ -2,6 +2,7 @@ import type { CartLine } from "../arithmetic/cartLine";
 import { buildPosOrder } from "../engine/posOrderBuilder";
 import type { PosOrder } from "../protocol/posOrder";
 import { bootstrapSchema, type PosBootstrap } from "../protocol/tillSchemas";
+import { roundMoney } from "../../foundation/format/rounding";
 
 /** The start-up record of a bakery till that prints tax rows, rounds cash and prints the invoice code. */
 export function fixtureBootstrap(settings: Record<string, unknown> = {}): PosBootstrap {
@@ -67,10 +68,8 @@ export function fixtureSale(): PosOrder {
   const paid = Math.round(draft.total * 20) / 20;
   return {
     ...draft,
-    cashRounding: Math.round((paid - draft.total) * 100) / 100,
-    payments: [
-      { method: "cash", amount: paid, tendered: 20, changeGiven: Math.round((20 - paid) * 100) / 100 },
-    ],
+    cashRounding: roundMoney(paid - draft.total),
+    payments: [{ method: "cash", amount: paid, tendered: 20, changeGiven: roundMoney(20 - paid) }],
     invoiceToken: "inv-7f3a9c",
   };
 }

@@ -1,6 +1,6 @@
 import "./sale.css";
 import { useEffect, useRef, useState } from "react";
-import { roundMoney } from "../../documents/money/money";
+import { roundMoney } from "../../foundation/format/rounding";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import { Button, classNames } from "../../foundation/ui/Button";

@@ -1,4 +1,4 @@
-import { roundMoney } from "../../documents/money/money";
+import { roundMoney } from "../../foundation/format/rounding";
 import { cartLineFromProduct, type CartLine } from "../arithmetic/cartLine";
 import type { Pricing } from "../arithmetic/lineAmounts";
 import { weightForLabelPrice } from "../arithmetic/weights";

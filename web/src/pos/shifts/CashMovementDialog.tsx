@@ -13,6 +13,7 @@ import { movementNeedsManager, readTypedAmount } from "./cashCount";
 import { cashMovementKinds, type CashMovementKind } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export type CashMovementDialogProps = {
   currency: string;
@@ -47,7 +48,7 @@ export function CashMovementDialog({
     if (!valid) return;
     setBusy(true);
     setError(null);
-    const answer = await actions.cashMovement(kind, Math.round(amount * 100) / 100, reason.trim(), token);
+    const answer = await actions.cashMovement(kind, roundMoney(amount), reason.trim(), token);
     setBusy(false);
     if (typeof answer === "string") setError(answer);
     else if (isShiftReport(answer)) onDone(answer);

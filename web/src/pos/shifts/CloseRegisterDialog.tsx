@@ -19,6 +19,7 @@ import { CashMovementDialog } from "./CashMovementDialog";
 import { cashMovementLabel, isCashOut } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export type CloseRegisterDialogProps = {
   currency: string;
@@ -79,7 +80,7 @@ export function CloseRegisterDialog({
     if (counted === null) return;
     setBusy(true);
     setError(null);
-    const answer = await actions.closeShift(Math.round(counted * 100) / 100, token, note.trim() || undefined);
+    const answer = await actions.closeShift(roundMoney(counted), token, note.trim() || undefined);
     setBusy(false);
     if (typeof answer === "string") setError(answer);
     else if (isShiftReport(answer)) setZReport(answer);

@@ -6,6 +6,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { readTypedAmount } from "./cashCount";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export type OpeningPanelProps = {
   registerName: string;
@@ -24,7 +25,7 @@ export function OpeningPanel({ registerName, defaultOpeningFloat, openShift }: O
     setBusy(true);
     setError(null);
     const typed = readTypedAmount(amount);
-    const message = await openShift(typed === null ? 0 : Math.round(typed * 100) / 100);
+    const message = await openShift(typed === null ? 0 : roundMoney(typed));
     setBusy(false);
     setError(message);
   };

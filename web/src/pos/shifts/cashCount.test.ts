@@ -38,6 +38,9 @@ describe("cashDifference", () => {
     [100, 95, 5, { difference: -5, tone: "short", needsApproval: false }],
     [100, 105.01, 5, { difference: 5.01, tone: "over", needsApproval: true }],
     [100, 120, null, { difference: 20, tone: "over", needsApproval: false }],
+    // Half cents go away from zero, also where binary fractions lie just below the half.
+    [0, 1.015, null, { difference: 1.02, tone: "over", needsApproval: false }],
+    [0.125, 0, null, { difference: -0.13, tone: "short", needsApproval: false }],
   ])("expected %d, counted %d, largest %s", (expected, counted, largest, result) => {
     expect(cashDifference(expected, counted, largest)).toEqual(result);
   });

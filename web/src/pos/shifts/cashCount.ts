@@ -1,4 +1,5 @@
 /** Counting the drawer: notes and coins per currency, the counted total and its difference. */
+import { roundMoney } from "../../foundation/format/rounding";
 
 const denominationsByCurrency: Record<string, number[]> = {
   USD: [100, 50, 20, 10, 5, 1, 0.25, 0.1, 0.05, 0.01],
@@ -30,7 +31,7 @@ export function cashCountTotal(count: CashCount): number {
 export type CashDifference = { difference: number; tone: "even" | "short" | "over"; needsApproval: boolean };
 
 export function cashDifference(expected: number, counted: number, largest: number | null): CashDifference {
-  const d = Math.round((counted - expected) * 100) / 100;
+  const d = roundMoney(counted - expected);
   const even = Math.abs(d) < 0.005;
   return {
     difference: even ? 0 : d,

@@ -1,4 +1,5 @@
 import { toNumber, type ReportAnswer } from "./answerPaths";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export type LedgerRow = ReportAnswer & {
   name?: unknown;
@@ -8,7 +9,7 @@ export type LedgerRow = ReportAnswer & {
 };
 
 const sum = (rows: readonly LedgerRow[]) =>
-  Math.round(rows.reduce((total, row) => total + toNumber(row.amountTotal), 0) * 100) / 100;
+  roundMoney(rows.reduce((total, row) => total + toNumber(row.amountTotal), 0));
 
 /** The balance's debit and credit blocks, their totals and the net (debit − credit). */
 export function balanceSplit(rows: readonly LedgerRow[]) {
@@ -16,7 +17,7 @@ export function balanceSplit(rows: readonly LedgerRow[]) {
   const credit = rows.filter((row) => row.balanceSide === "C");
   const debitTotal = sum(debit);
   const creditTotal = sum(credit);
-  return { debit, credit, debitTotal, creditTotal, net: Math.round((debitTotal - creditTotal) * 100) / 100 };
+  return { debit, credit, debitTotal, creditTotal, net: roundMoney(debitTotal - creditTotal) };
 }
 
 /** Revenue rows (credit side) against every other row as cost; a result of 0 or more is a profit. */
@@ -25,6 +26,6 @@ export function profitAndLossSplit(rows: readonly LedgerRow[]) {
   const cost = rows.filter((row) => row.balanceSide !== "C");
   const revenueTotal = sum(revenue);
   const costTotal = sum(cost);
-  const result = Math.round((revenueTotal - costTotal) * 100) / 100;
+  const result = roundMoney(revenueTotal - costTotal);
   return { revenue, cost, revenueTotal, costTotal, result, isProfit: result >= 0 };
 }

@@ -1,4 +1,5 @@
 import { toNumber, type ReportAnswer } from "./answerPaths";
+import { roundMoney } from "../../foundation/format/rounding";
 
 export const transactionPageSizes = [10, 25, 50] as const;
 
@@ -29,10 +30,7 @@ export function totalsPerCurrency(
   const totals = new Map<string, number>();
   for (const document of documents) {
     const currency = String(document.currency ?? "").trim();
-    totals.set(
-      currency,
-      Math.round(((totals.get(currency) ?? 0) + toNumber(document.amountTotal)) * 100) / 100,
-    );
+    totals.set(currency, roundMoney((totals.get(currency) ?? 0) + toNumber(document.amountTotal)));
   }
   return [...totals.entries()].map(([currency, total]) => ({ currency, total }));
 }

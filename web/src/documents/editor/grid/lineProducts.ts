@@ -7,6 +7,7 @@ import { readDecimal } from "../../model/numberText";
 import { priceFromPriceList, type ActivePriceList } from "../../model/priceList";
 import type { GroupProduct } from "../operations/lineOperations";
 import type { ProductRecord } from "../search/productSearch";
+import { roundMoney } from "../../../foundation/format/rounding";
 
 export type TaxRate = { id: string; percentage: number };
 
@@ -191,8 +192,7 @@ export function stockHint(stock: StockFigures | null, quantity: string): "exceed
 /** COGS, net, profit and tax of a line, each to cents. */
 export function lineFigures(line: DocumentLine, priceIncludesVat: boolean) {
   const { net, tax } = computeLineAmount(line, priceIncludesVat);
-  const cogs =
-    Math.round((readDecimal(line.quantity) ?? 0) * (readDecimal(line.purchasePrice) ?? 0) * 100) / 100;
-  const profit = Math.round((net - cogs) * 100) / 100;
+  const cogs = roundMoney((readDecimal(line.quantity) ?? 0) * (readDecimal(line.purchasePrice) ?? 0));
+  const profit = roundMoney(net - cogs);
   return { net, tax, cogs, profit, belowCost: cogs > 0 && profit < 0 };
 }
