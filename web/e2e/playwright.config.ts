@@ -17,10 +17,10 @@ export default defineConfig({
   fullyParallel: false,
   forbidOnly: !!process.env.CI,
   retries: 0,
-  timeout: 30_000,
-  // Beside the other suites the machine can stall for seconds; a check that waits
-  // longer costs nothing when the page is right.
-  expect: { timeout: 10_000 },
+  // Limits that hold on a loaded 2-core machine, where a flow of 5 s on a quiet machine took
+  // up to 27 s; a limit that waits longer costs nothing when the page is right.
+  timeout: 60_000,
+  expect: { timeout: 15_000 },
   reporter: results ? [["list"], ["junit", { outputFile: join(results, "web-e2e.xml") }]] : [["list"]],
   use: {
     baseURL: webOrigin,
