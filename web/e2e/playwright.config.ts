@@ -10,10 +10,13 @@ export default defineConfig({
   testMatch: "**/*.spec.ts",
   outputDir: "../test-results",
   globalSetup: "./support/globalSetup.ts",
-  // One worker per four cores (E2E_WORKERS to choose); each has its own local service
-  // and client server (support/globalSetup.ts), so tests that reset the service
-  // never meet. The tests of one file run in order in one worker.
-  workers: Number(process.env.E2E_WORKERS) || Math.max(1, Math.floor(availableParallelism() / 4)),
+  // One worker per two cores, at most four (E2E_WORKERS to choose): a worker with its
+  // browser keeps about two cores busy, so on 2 cores one worker already fills the machine
+  // and on 8 four workers bring the suite's wall time near its processor time / 8. Each has
+  // its own local service and client server (support/globalSetup.ts), so tests that reset
+  // the service never meet. The tests of one file run in order in one worker.
+  workers:
+    Number(process.env.E2E_WORKERS) || Math.min(4, Math.max(1, Math.floor(availableParallelism() / 2))),
   fullyParallel: false,
   forbidOnly: !!process.env.CI,
   retries: 0,
