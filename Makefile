@@ -1,4 +1,4 @@
-# Kestrane: make run | make test | make bench
+# Kestrane: make run | make test | make bench | make fuzz
 SHELL := /bin/bash
 ROOT := $(CURDIR)
 BUILD := $(ROOT)/build
@@ -34,7 +34,7 @@ export CCACHE_BASEDIR := $(ROOT)
 export CCACHE_NOHASHDIR := true
 endif
 
-.PHONY: setup web local-service shell shell-test run test bench clean FORCE
+.PHONY: setup web local-service shell shell-test run test bench fuzz clean FORCE
 
 setup:
 	@bash scripts/setup
@@ -87,6 +87,15 @@ test: shell-test local-service
 
 bench: shell shell-test local-service
 	@bash scripts/bench
+
+# Long fuzzing of the shell's parsers (the test run only replays their corpus):
+# FUZZ_SECONDS per target, results in build/fuzz-results.
+FUZZ_SECONDS ?= 300
+fuzz: setup
+	@rm -rf $(BUILD)/fuzz-results
+	@ROOT=$(ROOT) RESULTS=$(BUILD)/fuzz-results FUZZ_SECONDS=$(FUZZ_SECONDS) \
+	  bash scripts/run-suite shell-fuzz bash scripts/suites/15-shell-fuzz.sh
+	@node scripts/test-summary $(BUILD)/fuzz-results
 
 clean:
 	rm -rf $(BUILD) web/dist web/dist-brands local-service/dist

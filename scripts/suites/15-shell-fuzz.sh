@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Short, bounded libFuzzer runs of the shell's parsers of outside input.
-# Builds them with clang in build/shell-fuzz. Writes $RESULTS/shell-fuzz.xml.
-# heavy: it builds the fuzzers and keeps every core busy while they run
+# The shell's parsers of outside input under libFuzzer, built with clang in build/shell-fuzz.
+# In a test run each target replays its committed corpus once (every seed through the
+# parser with the sanitizers, no new inputs); FUZZ_SECONDS=N (`make fuzz`) fuzzes each
+# target for N seconds instead. Writes $RESULTS/shell-fuzz.xml.
+# heavy: it builds the fuzzers with every core
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
@@ -49,7 +51,12 @@ for target in "${targets[@]}"; do
   corpus="$work/corpus-$name"; mkdir -p "$corpus"
   seeds=("$root"/shell/fuzz/*/corpus/"$name")
   [ -d "${seeds[0]}" ] || seeds=()
-  if timeout 120 "$target" -runs=20000 -max_total_time=20 -max_len=512 -artifact_prefix="$work/$name-" \
+  if [ "${FUZZ_SECONDS:-0}" -gt 0 ]; then
+    limit=(-max_total_time="$FUZZ_SECONDS") wall=$((FUZZ_SECONDS + 120))
+  else
+    limit=(-runs=0) wall=300
+  fi
+  if timeout "$wall" "$target" "${limit[@]}" -max_len=512 -artifact_prefix="$work/$name-" \
        "$corpus" "${seeds[@]}" >"$work/$name.log" 2>&1; then
     record "$name" 0 ""
     tail -1 "$work/$name.log"

@@ -81,11 +81,17 @@ node -e 'const fs = require("fs"); const bytes = fs.readFileSync(process.argv[1]
 node "$root/shell/tests/updater/update-server.mjs" --root="$www" --cert="$work/server.pem" \
   --key="$work/server.key" >"$work/server.out" 2>"$work/server.err" &
 server_pid=$!
+# Up to 60 s: a node start on a loaded 2-core machine can take many seconds.
 port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^listening //p' "$work/server.out"); [ -n "$port" ] && break; sleep 0.1
+for _ in $(seq 600); do
+  port=$(sed -n 's/^listening //p' "$work/server.out"); [ -n "$port" ] && break
+  kill -0 "$server_pid" 2>/dev/null || break
+  sleep 0.1
 done
-[ -n "$port" ] || { record "start the HTTPS server" 1 "$(cat "$work/server.err")"; finish; }
+[ -n "$port" ] || {
+  record "start the HTTPS server" 1 "no \"listening\" line within 60 s (or it exited); it printed: $(cat "$work/server.out" "$work/server.err")"
+  finish
+}
 
 manifest() { # file package
   node -e '
@@ -104,7 +110,9 @@ done
 [ -n "$display" ] || { record "start Xvfb" 1 "no free X display"; finish; }
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+[ -e "/tmp/.X11-unix/X$display" ] ||
+  { record "start Xvfb" 1 "no socket for :$display within 30 s; Xvfb printed: $(cat "$work/xvfb.log")"; finish; }
 mkdir -p "$work/runtime"; chmod 700 "$work/runtime"
 
 pubkey=$(base64 -w0 "$work/release.pub")

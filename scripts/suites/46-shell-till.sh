@@ -92,8 +92,11 @@ netns_only_link "$ns" "eth0 10.78.0.10/24 lo 127.0.0.1/8 lo ::1/128" || exit 1
 
 ip netns exec "$printer_ns" "$fake" 10.78.0.21 "$work/received" 9100=normal >"$work/printer.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -e "$work/received/ready-10.78.0.21" ] && break; sleep 0.05; done
-[ -e "$work/received/ready-10.78.0.21" ] || { echo "shell-till: the stand-in printer did not start"; cat "$work/printer.log"; exit 1; }
+# Up to 30 s: on a loaded 2-core machine the stand-in's start can take seconds.
+for _ in $(seq 600); do [ -e "$work/received/ready-10.78.0.21" ] && break; sleep 0.05; done
+[ -e "$work/received/ready-10.78.0.21" ] || {
+  echo "shell-till: the stand-in printer did not say it was ready within 30 s; it printed:"; cat "$work/printer.log"; exit 1
+}
 
 ip netns exec "$ns" env ROOT="$root" RESULTS="$results" KESTRANE_SHELL_TEST_BUILD="$build" \
   bash "$self" --inside "$work"

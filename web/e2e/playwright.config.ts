@@ -10,17 +10,20 @@ export default defineConfig({
   testMatch: "**/*.spec.ts",
   outputDir: "../test-results",
   globalSetup: "./support/globalSetup.ts",
-  // One worker per four cores (E2E_WORKERS to choose); each has its own local service
-  // and client server (support/globalSetup.ts), so tests that reset the service
-  // never meet. The tests of one file run in order in one worker.
-  workers: Number(process.env.E2E_WORKERS) || Math.max(1, Math.floor(availableParallelism() / 4)),
+  // One worker per two cores, at most four (E2E_WORKERS to choose): a worker with its
+  // browser keeps about two cores busy, so on 2 cores one worker already fills the machine
+  // and on 8 four workers bring the suite's wall time near its processor time / 8. Each has
+  // its own local service and client server (support/globalSetup.ts), so tests that reset
+  // the service never meet. The tests of one file run in order in one worker.
+  workers:
+    Number(process.env.E2E_WORKERS) || Math.min(4, Math.max(1, Math.floor(availableParallelism() / 2))),
   fullyParallel: false,
   forbidOnly: !!process.env.CI,
   retries: 0,
-  timeout: 30_000,
-  // Beside the other suites the machine can stall for seconds; a check that waits
-  // longer costs nothing when the page is right.
-  expect: { timeout: 10_000 },
+  // Limits that hold on a loaded 2-core machine, where a flow of 5 s on a quiet machine took
+  // up to 27 s; a limit that waits longer costs nothing when the page is right.
+  timeout: 60_000,
+  expect: { timeout: 15_000 },
   reporter: results ? [["list"], ["junit", { outputFile: join(results, "web-e2e.xml") }]] : [["list"]],
   use: {
     baseURL: webOrigin,

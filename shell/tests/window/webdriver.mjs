@@ -79,19 +79,26 @@ export async function freePort() {
   });
 }
 
-export async function waitFor(what, check, timeoutMs = 15000) {
+// Waits until `check` answers something true. The default limit holds on a loaded 2-core
+// machine (a window's start under Xvfb took more than 15 s beside other suites); giving up,
+// it says what the check saw last: its error or its answer.
+export async function waitFor(what, check, timeoutMs = 60000) {
   const deadline = Date.now() + timeoutMs;
   let last;
+  let seen;
   while (Date.now() < deadline) {
     try {
       const value = await check();
       if (value) return value;
+      seen = value;
+      last = undefined;
     } catch (error) {
       last = error;
     }
     await sleep(100);
   }
-  throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ""}`);
+  const saw = last ? `: ${last.message}` : `; the last check answered ${JSON.stringify(seen) ?? String(seen)}`;
+  throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}${saw}`);
 }
 
 // A profile of its own: XDG data, cache and config folders under a new

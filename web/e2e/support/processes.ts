@@ -2,12 +2,16 @@ import { spawn, type ChildProcess } from "node:child_process";
 
 export type Started = { name: string; child: ChildProcess };
 
-/** Starts a server process and resolves once it prints "listening on". */
+/**
+ * Starts a server process and resolves once it prints "listening on". The limit holds on a
+ * loaded 2-core machine, where the suites' own start (every worker's servers at once, beside
+ * a build) took longer than 15 s; when it gives up it says what the process printed.
+ */
 export function startServer(
   name: string,
   command: string,
   args: string[],
-  timeoutMs = 15_000,
+  timeoutMs = 90_000,
 ): Promise<Started> {
   return new Promise((resolve, reject) => {
     const child = spawn(command, args, { stdio: ["ignore", "pipe", "pipe"] });
@@ -15,7 +19,8 @@ export function startServer(
     const fail = (reason: string) => {
       clearTimeout(timer);
       stopServer({ name, child });
-      reject(new Error(`${name} did not start: ${reason}\n${output}`));
+      const seen = output.trim() ? `it printed:\n${output}` : "it printed nothing";
+      reject(new Error(`${name} did not start: ${reason}; ${seen}`));
     };
     const timer = setTimeout(() => fail(`no "listening on" within ${timeoutMs} ms`), timeoutMs);
     const onData = (chunk: Buffer) => {

@@ -23,6 +23,11 @@ afterEach(() => {
   apiFetch.mockReset();
 });
 
+// The schedule's rows, header row included. Counted on the table itself, and the button
+// under 241 rows found by its text: a role query works out every element's role and
+// visibility, which took seconds here and went over the 20 s limit on a busy machine.
+const scheduleRows = () => screen.getByRole("table").querySelectorAll("tr");
+
 const settle = async (ms = 350) => {
   await act(async () => {
     await vi.advanceTimersByTimeAsync(ms);
@@ -60,10 +65,10 @@ describe("LoanCalculator", () => {
     expect(apiFetch).not.toHaveBeenCalled();
     await settle(1);
     expect(apiFetch).toHaveBeenCalledTimes(1);
-    expect(screen.getAllByRole("row")).toHaveLength(13);
+    expect(scheduleRows()).toHaveLength(13);
     fireEvent.click(screen.getByRole("button", { name: "Show all 240 months" }));
-    expect(screen.getAllByRole("row")).toHaveLength(241);
-    expect(screen.getByRole("button", { name: "Show the first year only" })).toBeTruthy();
+    expect(scheduleRows()).toHaveLength(241);
+    expect(screen.getByText("Show the first year only").closest("button")).toBeTruthy();
   });
 
   it("shows the empty hint without a request for a term of 0", async () => {
