@@ -1,12 +1,12 @@
 import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
 import fc from "fast-check";
-import { describe, expect, it, vi } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { CartLine } from "../arithmetic/cartLine";
 import type { PosOrder } from "../protocol/posOrder";
 import { TillAuthError, TillHttpError, TillOfflineError } from "../protocol/tillErrors";
 import { bootstrapSchema, type PosBootstrap, type SyncResult } from "../protocol/tillSchemas";
-import { cacheGet, cachePut } from "../queue/posCache";
+import { cacheGet } from "../queue/posCache";
 import { closePosDatabase } from "../queue/posDatabase";
 import * as queue from "../queue/orderQueue";
 import { runOrderSync } from "../queue/syncRunner";
@@ -20,25 +20,65 @@ import {
 import { checkoutSale } from "./checkout";
 import { activeSale, startOpenSales, switchSale, updateActiveSale, type OpenSales } from "./openSales";
 
-/** Where the next checkout stops as if the page died: before its transaction, or right after it. */
-const crash = { at: "none" as "none" | "before" | "after" };
+/**
+ * The device's storage as a crash meets it. Every write (a request of IndexedDB, a local-storage
+ * entry) is counted; at the planned write the page dies: that write and every later one never
+ * happen, and each transaction that has not committed yet is lost. What committed stays.
+ */
 class Crash extends Error {}
+const disk = { writes: 0, crashAt: Infinity, dead: false, live: new Set<IDBTransaction>() };
 
-vi.mock("../queue/orderQueue", async (original) => {
-  const real = await original<typeof queue>();
-  return {
-    ...real,
-    commitCompletedSale: async (sale: Parameters<typeof real.commitCompletedSale>[0]) => {
-      const at = crash.at;
-      crash.at = "none";
-      if (at === "before") throw new Crash();
-      await real.commitCompletedSale(sale);
-      if (at === "after") throw new Crash();
-    },
-  };
-});
+function crashNow() {
+  disk.dead = true;
+  disk.crashAt = Infinity;
+  // Only writing transactions have something to lose; readers simply end with the page.
+  for (const tx of disk.live) {
+    if (tx.mode === "readonly") continue;
+    try {
+      tx.abort();
+    } catch {
+      // Already committed.
+    }
+  }
+  disk.live.clear();
+}
 
-type Fault = "none" | "500" | "hang" | "lost" | "partial" | "crash";
+function write() {
+  if (disk.dead) throw new Crash();
+  disk.writes += 1;
+  if (disk.writes >= disk.crashAt) {
+    crashNow();
+    throw new Crash();
+  }
+}
+
+function countWrites<T extends object>(prototype: T, names: (keyof T)[]) {
+  for (const name of names) {
+    const original = prototype[name] as (...args: unknown[]) => unknown;
+    Object.defineProperty(prototype, name, {
+      configurable: true,
+      writable: true,
+      value(this: unknown, ...args: unknown[]) {
+        write();
+        return original.apply(this, args);
+      },
+    });
+  }
+}
+
+countWrites(IDBObjectStore.prototype, ["add", "put", "delete", "clear"]);
+countWrites(Storage.prototype, ["setItem", "removeItem"]);
+const openTransaction = IDBDatabase.prototype.transaction;
+IDBDatabase.prototype.transaction = function (this: IDBDatabase, ...args: unknown[]) {
+  if (disk.dead) throw new Crash();
+  const tx = (openTransaction as (...a: unknown[]) => IDBTransaction).apply(this, args);
+  disk.live.add(tx);
+  const settle = () => disk.live.delete(tx);
+  for (const event of ["complete", "abort", "error"]) tx.addEventListener(event, settle);
+  return tx;
+} as typeof IDBDatabase.prototype.transaction;
+
+type Fault = "none" | "500" | "hang" | "lost" | "partial";
 
 /** The service's order store and the faults it shows, as the till meets them. */
 class FakeService {
@@ -68,30 +108,63 @@ class FakeService {
         return { clientUuid: order.clientUuid, status: "duplicate" };
       if (order.lines.some((line) => line.name.endsWith("refuse")))
         return { clientUuid: order.clientUuid, status: "rejected", reason: "Refused for the test." };
-      this.orders.push(order);
+      // What the service keeps is what travelled: a copy, as the network makes one.
+      this.orders.push(structuredClone(order));
       return { clientUuid: order.clientUuid, status: "accepted" };
     });
     if (fault === "lost") throw new TillOfflineError();
-    if (fault === "crash") throw new Crash();
     return { results };
   };
 }
 
+/** Where the page dies: at the n-th write from the step's start, right after it, or not at all. */
+type CrashPlan = { kind: "none" } | { kind: "write"; at: number } | { kind: "after" };
+
+type Item = { cents: number; quantity: number; tax: number };
+
 type Command =
-  | { kind: "sell"; refund: boolean; refuse: boolean; crash: "none" | "before" | "after" }
+  | { kind: "sell"; refund: boolean; refuse: boolean; items: Item[]; crash: CrashPlan }
+  | { kind: "sell-two-pages"; items: Item[] }
   | { kind: "network"; online: boolean }
-  | { kind: "sync"; fault: Fault; secondPage: boolean }
+  | { kind: "sync"; fault: Fault; secondPage: boolean; crash: CrashPlan }
   | { kind: "reload" }
   | { kind: "repair"; revokeOld: boolean };
 
+const crashPlan: fc.Arbitrary<CrashPlan> = fc.oneof(
+  { weight: 2, arbitrary: fc.constant({ kind: "none" as const }) },
+  {
+    weight: 3,
+    arbitrary: fc.record({ kind: fc.constant("write" as const), at: fc.integer({ min: 1, max: 8 }) }),
+  },
+  { weight: 1, arbitrary: fc.constant({ kind: "after" as const }) },
+);
+
+const item: fc.Arbitrary<Item> = fc.record({
+  cents: fc.integer({ min: 1, max: 99_999 }),
+  // Whole pieces, or a weight with grams.
+  quantity: fc.oneof(
+    fc.integer({ min: 1, max: 5 }),
+    fc.integer({ min: 1, max: 5000 }).map((g) => g / 1000),
+  ),
+  tax: fc.constantFrom(0, 7, 19),
+});
+
 const command: fc.Arbitrary<Command> = fc.oneof(
   {
-    weight: 4,
+    weight: 5,
     arbitrary: fc.record({
       kind: fc.constant("sell" as const),
       refund: fc.boolean(),
-      refuse: fc.boolean().map((b) => b && Math.random() < 0.3),
-      crash: fc.constantFrom("none", "none", "before", "after"),
+      refuse: fc.integer({ min: 0, max: 9 }).map((n) => n < 2),
+      items: fc.array(item, { minLength: 1, maxLength: 3 }),
+      crash: crashPlan,
+    }),
+  },
+  {
+    weight: 1,
+    arbitrary: fc.record({
+      kind: fc.constant("sell-two-pages" as const),
+      items: fc.array(item, { minLength: 1, maxLength: 2 }),
     }),
   },
   { weight: 1, arbitrary: fc.record({ kind: fc.constant("network" as const), online: fc.boolean() }) },
@@ -99,37 +172,62 @@ const command: fc.Arbitrary<Command> = fc.oneof(
     weight: 2,
     arbitrary: fc.record({
       kind: fc.constant("sync" as const),
-      fault: fc.constantFrom<Fault>("none", "500", "hang", "lost", "partial", "crash"),
+      fault: fc.constantFrom<Fault>("none", "500", "hang", "lost", "partial"),
       secondPage: fc.boolean(),
+      crash: crashPlan,
     }),
   },
   { weight: 1, arbitrary: fc.record({ kind: fc.constant("reload" as const) }) },
   { weight: 1, arbitrary: fc.record({ kind: fc.constant("repair" as const), revokeOld: fc.boolean() }) },
 );
 
-const cartLine = (name: string): CartLine => ({
-  productId: 1,
-  name,
-  ean: null,
-  taxCodeId: 1,
-  taxPercentage: 7,
-  unitPrice: 4.2,
-  quantity: 1,
-  discountPercent: 0,
+const cartLines = (marker: string, items: Item[]): CartLine[] =>
+  items.map((entry, index) => ({
+    productId: index + 1,
+    name: index === 0 ? marker : `${marker}/${index}`,
+    ean: null,
+    taxCodeId: entry.tax,
+    taxPercentage: entry.tax,
+    unitPrice: entry.cents / 100,
+    quantity: entry.quantity,
+    discountPercent: 0,
+  }));
+
+/** The amounts of an order: what the cashier was told must be what is kept and sent. */
+const amountsOf = (order: PosOrder) => ({
+  number: order.number,
+  subTotal: order.subTotal,
+  taxAmount: order.taxAmount,
+  total: order.total,
+  lines: order.lines.map((line) => [
+    line.name,
+    line.quantity,
+    line.unitPrice,
+    line.netAmount,
+    line.grossAmount,
+  ]),
+  payments: order.payments,
 });
 
 /** One till page on the device: what it holds in memory is lost on a crash or a reload. */
 class TillPage {
-  openSales: OpenSales = startOpenSales({ id: crypto.randomUUID(), now: "", cashierName: null });
+  openSales: OpenSales;
   bootstrap: PosBootstrap | null = null;
 
-  constructor(private readonly service: FakeService) {}
+  constructor(
+    private readonly service: FakeService,
+    private readonly newId: () => string,
+  ) {
+    this.openSales = startOpenSales({ id: newId(), now: "", cashierName: null });
+  }
 
   async load(): Promise<void> {
     await closePosDatabase();
     const device = getPosDevice();
     const stored = await cacheGet<OpenSales>(queue.OPEN_SALES_KEY);
-    this.openSales = stored ?? startOpenSales({ id: crypto.randomUUID(), now: "", cashierName: null });
+    this.openSales = stored?.sales.length
+      ? stored
+      : startOpenSales({ id: this.newId(), now: "", cashierName: null });
     if (!device) return;
     const deviceNumber = this.service.pairings.get(device.secret) ?? this.bootstrap?.deviceNumber ?? 1;
     const lastSequence = this.service.online
@@ -145,24 +243,31 @@ class TillPage {
     setPosSequence(Math.max(getPosSequence(), lastSequence));
   }
 
-  /** Completes the active sale; true once it is reported complete. */
-  async complete(refund: boolean): Promise<boolean> {
+  /** Completes the active sale; answers the order the cashier is shown. */
+  async complete(refund: boolean): Promise<PosOrder> {
     const { order, openSales } = await checkoutSale(
       {
         lines: activeSale(this.openSales).lines,
         payments: [{ method: "cash", amount: 0 }],
         refund: refund ? { approval: "manager" } : null,
       },
-      { bootstrap: this.bootstrap, openSales: this.openSales, cashierId: 1, cashierName: "Mia" },
+      {
+        bootstrap: this.bootstrap,
+        openSales: this.openSales,
+        cashierId: 1,
+        cashierName: "Mia",
+        newId: this.newId,
+        now: () => "2026-01-01T10:00:00.000Z",
+      },
     );
     this.openSales = openSales;
-    return order.clientUuid !== "";
+    return order;
   }
 
   /** As the engine does: every change of the open sales is stored. */
-  async setCart(name: string): Promise<void> {
-    this.openSales = updateActiveSale(this.openSales, (sale) => ({ ...sale, lines: [cartLine(name)] }));
-    await cachePut(queue.OPEN_SALES_KEY, this.openSales);
+  async setCart(lines: CartLine[]): Promise<void> {
+    this.openSales = updateActiveSale(this.openSales, (sale) => ({ ...sale, lines }));
+    this.openSales = (await queue.storeOpenSales(this.openSales)) as OpenSales;
   }
 
   sync(refused: Set<string>) {
@@ -178,8 +283,11 @@ class TillPage {
 async function runScenario(commands: Command[]): Promise<void> {
   await closePosDatabase();
   globalThis.indexedDB = new IDBFactory();
+  Object.assign(disk, { writes: 0, crashAt: Infinity, dead: false });
+  disk.live.clear();
   window.localStorage.clear();
-  crash.at = "none";
+  let ids = 0;
+  const newId = () => `id-${(ids += 1)}`;
   const service = new FakeService();
   let pairingCount = 1;
   const pairUp = () => {
@@ -189,54 +297,96 @@ async function runScenario(commands: Command[]): Promise<void> {
     setPosDevice(device);
   };
   pairUp();
-  const page = new TillPage(service);
+  const page = new TillPage(service, newId);
   await page.load();
   const refused = new Set<string>();
-  /** Carts by marker: reported complete, or crashed in checkout. */
-  const carts = new Map<string, { reported: boolean; refuse: boolean }>();
+  /** Carts by marker: the order the cashier was shown (null while not reported), and whether it is refused. */
+  const carts = new Map<string, { shown: PosOrder | null; refuse: boolean }>();
   let cartCount = 0;
+
+  /** The page died: everything in memory is gone, the device's storage is what committed. */
+  const restart = async () => {
+    crashNow();
+    disk.dead = false;
+    await page.load();
+  };
+
+  const plan = (crash: CrashPlan) => {
+    disk.crashAt = crash.kind === "write" ? disk.writes + crash.at : Infinity;
+  };
+
+  /** A step that may die: a crash ends it, and the page starts again. */
+  const step = async (crash: CrashPlan, body: () => Promise<void>) => {
+    plan(crash);
+    try {
+      await body();
+      // Killed the moment the step has answered, before anything else runs.
+      if (crash.kind === "after") crashNow();
+    } catch (error) {
+      // The page died: whatever its code made of the crash, it ends the step.
+      if (!(error instanceof Crash) && !disk.dead) throw error;
+    }
+    disk.crashAt = Infinity;
+    if (disk.dead) await restart();
+  };
 
   const completeLeftovers = async () => {
     for (const sale of page.openSales.sales.filter((entry) => entry.lines.length > 0)) {
       page.openSales = switchSale(page.openSales, sale.id);
       const marker = sale.lines[0]?.name ?? "";
-      if (await page.complete(false))
-        carts.set(marker, { ...(carts.get(marker) ?? { refuse: false }), reported: true });
+      const shown = await page.complete(false);
+      carts.set(marker, { refuse: carts.get(marker)?.refuse ?? false, shown });
     }
   };
 
-  for (const step of commands) {
-    if (step.kind === "sell") {
+  for (const next of commands) {
+    if (next.kind === "sell") {
       await completeLeftovers();
       cartCount += 1;
-      const marker = `cart-${cartCount}${step.refuse ? "-refuse" : ""}`;
-      await page.setCart(marker);
-      carts.set(marker, { reported: false, refuse: step.refuse });
-      crash.at = step.crash;
-      try {
-        await page.complete(step.refund);
-        carts.set(marker, { reported: true, refuse: step.refuse });
-      } catch (error) {
-        if (!(error instanceof Crash)) throw error;
-        await page.load();
-        const landed = (await queue.listQueuedOrders()).some(
-          (entry) => entry.order.lines[0]?.name === marker,
-        );
-        const stillOpen = page.openSales.sales.some((sale) => sale.lines[0]?.name === marker);
-        // Both or neither: a landed checkout took its cart with it.
-        expect(landed).toBe(!stillOpen);
-        if (landed) carts.set(marker, { reported: true, refuse: step.refuse });
-      }
-    } else if (step.kind === "network") service.online = step.online;
-    else if (step.kind === "sync") {
-      service.fault = step.fault;
-      const second = new TillPage(service);
-      const runs = step.secondPage ? [page.sync(refused), second.sync(refused)] : [page.sync(refused)];
-      const settled = await Promise.allSettled(runs);
-      if (settled.some((result) => result.status === "rejected")) await page.load();
-    } else if (step.kind === "reload") await page.load();
+      const marker = `cart-${cartCount}${next.refuse ? "-refuse" : ""}`;
+      carts.set(marker, { shown: null, refuse: next.refuse });
+      await step(next.crash, async () => {
+        await page.setCart(cartLines(marker, next.items));
+        const shown = await page.complete(next.refund);
+        carts.set(marker, { shown, refuse: next.refuse });
+      });
+      const landed = (await queue.listQueuedOrders()).filter(
+        (entry) => entry.order.lines[0]?.name === marker,
+      );
+      const stillOpen = page.openSales.sales.some((sale) => sale.lines[0]?.name === marker);
+      // Both or neither: a checkout that landed took its cart with it, one that did not left it open.
+      expect(landed.length + (stillOpen ? 1 : 0)).toBeLessThanOrEqual(1);
+      if (carts.get(marker)?.shown) expect(landed).toHaveLength(1);
+      if (landed[0] && !carts.get(marker)?.shown)
+        carts.set(marker, { shown: landed[0].order, refuse: next.refuse });
+    } else if (next.kind === "sell-two-pages") {
+      // Two pages of the register complete their own carts at the same moment.
+      await completeLeftovers();
+      const other = new TillPage(service, newId);
+      other.bootstrap = page.bootstrap;
+      const markers = [page, other].map(() => `cart-${(cartCount += 1)}`);
+      await page.setCart(cartLines(markers[0] ?? "", next.items));
+      other.openSales = startOpenSales({ id: newId(), now: "", cashierName: null });
+      other.openSales = updateActiveSale(other.openSales, (sale) => ({
+        ...sale,
+        lines: cartLines(markers[1] ?? "", next.items),
+      }));
+      const shown = await Promise.all([page.complete(false), other.complete(false)]);
+      markers.forEach((marker, index) => carts.set(marker, { shown: shown[index] ?? null, refuse: false }));
+      await page.load();
+    } else if (next.kind === "network") service.online = next.online;
+    else if (next.kind === "sync") {
+      service.fault = next.fault;
+      const second = new TillPage(service, newId);
+      await step(next.crash, async () => {
+        const runs = next.secondPage ? [page.sync(refused), second.sync(refused)] : [page.sync(refused)];
+        const settled = await Promise.allSettled(runs);
+        const failed = settled.find((result) => result.status === "rejected");
+        if (failed) throw failed.reason;
+      });
+    } else if (next.kind === "reload") await page.load();
     else {
-      if (step.revokeOld) service.pairings.delete(getPosDevice()?.secret ?? "");
+      if (next.revokeOld) service.pairings.delete(getPosDevice()?.secret ?? "");
       window.localStorage.removeItem("pos.sequence");
       pairUp();
       await page.load();
@@ -250,43 +400,52 @@ async function runScenario(commands: Command[]): Promise<void> {
   await page.sync(refused);
 
   const queued = await queue.listQueuedOrders();
-  const atService = service.orders.map((order) => order.lines[0]?.name ?? "");
-  const kept = queued.map((entry) => entry.order.lines[0]?.name ?? "");
   // No order twice at the service, and no number used twice.
-  expect(new Set(atService).size).toBe(atService.length);
+  const served = service.orders.map((order) => order.clientUuid);
+  expect(new Set(served).size).toBe(served.length);
   const byUuid = new Map(
     [...service.orders, ...queued.map((entry) => entry.order)].map((order) => [order.clientUuid, order]),
   );
   const numbers = [...byUuid.values()].map((order) => order.number);
   expect(new Set(numbers).size).toBe(numbers.length);
+  const revoked = (entry: (typeof queued)[number] | undefined) =>
+    entry?.device !== undefined && !service.pairings.has(entry.device.secret);
   for (const [marker, cart] of carts) {
-    if (!cart.reported) continue;
-    const served = atService.filter((name) => name === marker).length;
+    if (!cart.shown) continue;
+    const atService = service.orders.filter((order) => order.lines[0]?.name === marker);
     const local = queued.find((entry) => entry.order.lines[0]?.name === marker);
+    // Amounts, lines and number as the cashier was shown them, wherever the order now is.
+    for (const kept of [...atService, ...(local ? [local.order] : [])])
+      expect(amountsOf(kept)).toEqual(amountsOf(cart.shown));
     if (cart.refuse) {
-      expect(served).toBe(0);
+      expect(atService).toHaveLength(0);
       // Refused, or still waiting under a pairing the service no longer takes.
-      expect(
-        local?.state === "rejected" || (local?.device && !service.pairings.has(local.device.secret)),
-      ).toBe(true);
+      expect(local?.state === "rejected" || revoked(local)).toBe(true);
       if (local?.state === "rejected") expect(local.reason).toBe("Refused for the test.");
-    } else if (served === 0) {
+    } else if (atService.length === 0) {
       // Only an order of a revoked pairing may stay behind, and it is kept.
-      expect(local?.device && !service.pairings.has(local.device.secret)).toBe(true);
+      expect(revoked(local)).toBe(true);
     } else {
-      expect(served).toBe(1);
+      expect(atService).toHaveLength(1);
       // Kept only when its answer was lost and its pairing has since been revoked.
-      if (kept.includes(marker))
-        expect(local?.device && !service.pairings.has(local.device.secret)).toBe(true);
+      if (local) expect(revoked(local)).toBe(true);
     }
   }
 }
 
-// A few seconds by default; POS_PROPERTY_RUNS=10000 (or more) for the long run.
-const runs = Number(process.env.POS_PROPERTY_RUNS ?? 300);
+// Enough sequences to catch a queue that reports a sale before it is written, or changes its
+// amounts, in a few seconds; POS_PROPERTY_RUNS=10000 for the long run (make till-property).
+// A failure prints its seed and path: POS_PROPERTY_SEED and POS_PROPERTY_PATH replay it.
+const runs = Number(process.env.POS_PROPERTY_RUNS ?? 120);
+const seed = process.env.POS_PROPERTY_SEED ? Number(process.env.POS_PROPERTY_SEED) : undefined;
+const path = process.env.POS_PROPERTY_PATH || undefined;
 
 describe("the till's order queue under crashes, faults and re-pairing", () => {
-  it("loses and duplicates no sale", async () => {
-    await fc.assert(fc.asyncProperty(fc.array(command, { maxLength: 10 }), runScenario), { numRuns: runs });
+  it("loses, doubles and changes no sale", async () => {
+    await fc.assert(fc.asyncProperty(fc.array(command, { maxLength: 12 }), runScenario), {
+      numRuns: runs,
+      ...(seed === undefined ? {} : { seed }),
+      ...(path ? { path, endOnFailure: true } : {}),
+    });
   }, 3_600_000);
 });

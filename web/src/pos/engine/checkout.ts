@@ -1,8 +1,8 @@
 import type { CartLine } from "../arithmetic/cartLine";
-import { formatOrderNumber, nextOrderSequence } from "../protocol/registerSettings";
+import { formatOrderNumber } from "../protocol/registerSettings";
 import type { PosOrder } from "../protocol/posOrder";
 import type { PosBootstrap, TillCustomer } from "../protocol/tillSchemas";
-import { commitCompletedSale, highestLocalSequence } from "../queue/orderQueue";
+import { commitCompletedSale } from "../queue/orderQueue";
 import { getPosDevice, getPosSequence, setPosSequence } from "../till/tillDevice";
 import { activeSale, removeOpenSale, type OpenSales } from "./openSales";
 import { buildPosOrder, newInvoiceToken, type PaymentInput, type RefundInput } from "./posOrderBuilder";
@@ -17,6 +17,8 @@ export type SaleToComplete = {
   refund?: RefundInput | null;
   customer?: TillCustomer | null;
   invoiceRequested?: boolean;
+  /** The open sale being paid, as the cashier saw it; the active one when not given. */
+  saleId?: string;
   /** A return made from the receipt, not from an open sale: the open sales stay as they are. */
   leavesOpenSales?: boolean;
 };
@@ -29,6 +31,8 @@ export type CheckoutContext = {
   newId?: () => string;
   now?: () => string;
 };
+
+const sequenceOf = (number: string) => Number(/-(\d+)$/.exec(number)?.[1] ?? 0);
 
 export type CheckoutResult = { order: PosOrder; openSales: OpenSales };
 
@@ -44,33 +48,36 @@ export async function checkoutSale(sale: SaleToComplete, context: CheckoutContex
   const newId = context.newId ?? (() => crypto.randomUUID());
   const now = context.now ?? (() => new Date().toISOString());
   const prefix = `${bootstrap.register.code.toUpperCase()}-${bootstrap.deviceNumber}`;
-  // The number must never repeat, even after a crash between the queue and pos.sequence.
-  const stored = Math.max(getPosSequence(), await highestLocalSequence(prefix));
-  const sequence = nextOrderSequence(stored, bootstrap.lastSequence);
-  const order = buildPosOrder({
-    ...sale,
-    clientUuid: newId(),
-    shiftId: shift.id,
-    number: formatOrderNumber(bootstrap.register.code, bootstrap.deviceNumber, sequence),
-    cashierId: context.cashierId,
-    soldOn: now(),
-    pricing: bootstrap.pricing,
-    invoiceToken: bootstrap.register.receiptInvoiceUrl ? newInvoiceToken() : null,
-  });
-  const paid = activeSale(context.openSales);
+  const soldOn = now();
+  const clientUuid = newId();
+  const invoiceToken = bootstrap.register.receiptInvoiceUrl ? newInvoiceToken() : null;
+  const paidId = sale.saleId ?? activeSale(context.openSales).id;
   const openSales = sale.leavesOpenSales
     ? context.openSales
-    : removeOpenSale(context.openSales, paid.id, {
+    : removeOpenSale(context.openSales, paidId, {
         id: newId(),
-        now: now(),
+        now: soldOn,
         cashierName: context.cashierName,
       });
-  await commitCompletedSale({
-    order,
+  // The number is taken in the transaction that records the order: two pages of one register
+  // never give the same number, and a crash can neither reuse one nor sell the cart twice.
+  const order = await commitCompletedSale({
+    build: (sequence) =>
+      buildPosOrder({
+        ...sale,
+        clientUuid,
+        shiftId: shift.id,
+        number: formatOrderNumber(bootstrap.register.code, bootstrap.deviceNumber, sequence),
+        cashierId: context.cashierId,
+        soldOn,
+        pricing: bootstrap.pricing,
+        invoiceToken,
+      }),
     device: getPosDevice(),
-    openSales,
-    sequence: { prefix, value: sequence },
+    sequence: { prefix, floor: Math.max(getPosSequence(), bootstrap.lastSequence) },
+    paidSaleId: sale.leavesOpenSales || paidId === "" ? null : paidId,
+    openSales: sale.leavesOpenSales ? null : openSales,
   });
-  setPosSequence(Math.max(getPosSequence(), sequence));
+  setPosSequence(Math.max(getPosSequence(), sequenceOf(order.number)));
   return { order, openSales };
 }

@@ -20,3 +20,7 @@ export const fallbackMessages = {
 
 export const neverReached =
   "This device has never reached the server. Connect it once so it can load the register and the products.";
+
+/** The close's answer while receipts of this pairing have still not reached the server. */
+export const unsentAtClose = (count: number) =>
+  `${count} receipt(s) have not reached the server yet. Closing sends them first; it cannot close without them.`;

@@ -26,7 +26,13 @@ import {
 } from "../protocol/tillSchemas";
 import { registerSettings } from "../protocol/registerSettings";
 import { cacheGetQuietly, cachePutQuietly } from "../queue/posCache";
-import { OPEN_SALES_KEY, listQueuedOrders } from "../queue/orderQueue";
+import {
+  AlreadyPaidError,
+  OPEN_SALES_KEY,
+  listQueuedOrders,
+  openSalesChannel,
+  storeOpenSales,
+} from "../queue/orderQueue";
 import { prefetchProductImages } from "../queue/productImages";
 import { useOrderSync, type OrderSync } from "../queue/useOrderSync";
 import {
@@ -52,7 +58,7 @@ import {
   type OpenSale,
   type OpenSales,
 } from "./openSales";
-import { fallbackMessages, neverReached, offlineMessages } from "./tillMessages";
+import { fallbackMessages, neverReached, offlineMessages, unsentAtClose } from "./tillMessages";
 
 export type TillPhase = "unpaired" | "module-off" | "loading" | "signed-out" | "closed" | "selling";
 
@@ -106,11 +112,49 @@ export function usePosTill() {
 
   const sync: OrderSync = useOrderSync(handleAuthError);
 
-  const saveOpenSales = useCallback((next: OpenSales) => {
+  /** Open sales another page of this register stored: taken over, this page's active sale kept. */
+  const adoptOpenSales = useCallback((stored: OpenSales) => {
+    const current = openSalesRef.current;
+    const activeId = stored.sales.some((sale) => sale.id === current.activeId)
+      ? current.activeId
+      : stored.activeId;
+    const next = stored.sales.length > 0 ? { ...stored, activeId } : startOpenSales(origin(null));
     openSalesRef.current = next;
     setOpenSales(next);
-    void cachePutQuietly(OPEN_SALES_KEY, next);
   }, []);
+
+  const channel = useRef<BroadcastChannel | null>(null);
+  useEffect(() => {
+    const opened = openSalesChannel();
+    channel.current = opened;
+    if (!opened) return;
+    opened.onmessage = () => {
+      void cacheGetQuietly<OpenSales>(OPEN_SALES_KEY).then((stored) => {
+        if (stored?.sales) adoptOpenSales(stored);
+      });
+    };
+    return () => {
+      channel.current = null;
+      opened.close();
+    };
+  }, [adoptOpenSales]);
+  const announceOpenSales = useCallback(() => channel.current?.postMessage("open-sales"), []);
+
+  const saveOpenSales = useCallback(
+    (next: OpenSales) => {
+      openSalesRef.current = next;
+      setOpenSales(next);
+      // A sale another page has paid is never written back; this page drops it too.
+      void storeOpenSales(next)
+        .then((kept) => {
+          if (kept.sales.length !== next.sales.length && openSalesRef.current === next)
+            adoptOpenSales(kept as OpenSales);
+          announceOpenSales();
+        })
+        .catch(() => undefined);
+    },
+    [adoptOpenSales, announceOpenSales],
+  );
 
   // Open sales survive a reload; older parked sales join them once.
   useEffect(() => {
@@ -315,13 +359,18 @@ export function usePosTill() {
         });
         openSalesRef.current = done.openSales;
         setOpenSales(done.openSales);
+        announceOpenSales();
         void sync.syncNow();
         return { order: done.order };
       } catch (error) {
+        if (error instanceof AlreadyPaidError) {
+          const stored = await cacheGetQuietly<OpenSales>(OPEN_SALES_KEY);
+          if (stored?.sales) adoptOpenSales(stored);
+        }
         return { error: error instanceof Error ? error.message : NOT_OPEN };
       }
     },
-    [bootstrap, session, sync],
+    [adoptOpenSales, announceOpenSales, bootstrap, session, sync],
   );
 
   const cashierName = session?.cashierName ?? null;
@@ -464,10 +513,13 @@ export function usePosTill() {
   const closeShift = useCallback(
     async (countedCash: number, approval?: string, closingNote?: string) => {
       if (shiftId === undefined) return NOT_OPEN;
-      await sync.syncNow();
-      const unsynced = (await listQueuedOrders().catch(() => [])).filter(
-        (entry) => entry.state === "pending",
-      ).length;
+      // Every receipt of the shift is sent first: a sync already running and then one more.
+      const left = await sync.syncAll();
+      if (!left || left.online === false) return offlineMessages.closeShift;
+      const unsynced = left.pending;
+      // Orders of an earlier pairing the service refuses can never be sent: they do not hold the close.
+      const blocking = left.pending - left.unsendable;
+      if (blocking > 0) return unsentAtClose(blocking);
       const note = closingNote?.trim() ? closingNote.trim() : undefined;
       const result = await withApproval(
         () => tillApi.closeShift(shiftId, countedCash, unsynced, approval, note),

@@ -112,6 +112,7 @@ export function TillPage() {
   const completeSale = async (result: PaymentResult): Promise<string | null> => {
     const lines = activeSale.lines;
     const done = await till.completeSale({
+      saleId: activeSale.id,
       lines,
       payments: result.payments,
       cashRounding: result.cashRounding,

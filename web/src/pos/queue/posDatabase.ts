@@ -3,6 +3,8 @@ import type { PosOrder } from "../protocol/posOrder";
 import type { PosDevice } from "../till/tillDevice";
 
 export const POS_DATABASE = "kestrane-pos";
+/** Version 2 adds the index of order numbers; every version keeps what the earlier ones stored. */
+export const POS_DATABASE_VERSION = 2;
 
 /** One order waiting on the device for the service. */
 export type QueuedOrder = {
@@ -16,7 +18,7 @@ export type QueuedOrder = {
 };
 
 export type PosSchema = DBSchema & {
-  orders: { key: string; value: QueuedOrder };
+  orders: { key: string; value: QueuedOrder; indexes: { number: string } };
   cache: { key: string; value: unknown };
 };
 
@@ -62,11 +64,18 @@ export function openPosDatabase(): Promise<PosDatabase> {
       await askToPersist();
     }
     try {
-      return await openDB<PosSchema>(POS_DATABASE, 1, {
-        upgrade(db) {
-          if (!db.objectStoreNames.contains("orders"))
-            db.createObjectStore("orders", { keyPath: "clientUuid" });
+      return await openDB<PosSchema>(POS_DATABASE, POS_DATABASE_VERSION, {
+        upgrade(db, _oldVersion, _newVersion, tx) {
+          const orders = db.objectStoreNames.contains("orders")
+            ? tx.objectStore("orders")
+            : db.createObjectStore("orders", { keyPath: "clientUuid" });
+          // The highest number under a prefix is found without reading the whole queue.
+          if (!orders.indexNames.contains("number")) orders.createIndex("number", "order.number");
           if (!db.objectStoreNames.contains("cache")) db.createObjectStore("cache");
+        },
+        // Another page of this device opens a newer version: this one lets go, and opens again.
+        blocking() {
+          void closePosDatabase();
         },
       });
     } catch {

@@ -1,6 +1,6 @@
 import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { PosOrder } from "../protocol/posOrder";
 import { TillAuthError, TillOfflineError } from "../protocol/tillErrors";
 import type { SyncResult } from "../protocol/tillSchemas";
@@ -12,8 +12,11 @@ import {
   commitCompletedSale,
   highestLocalSequence,
   listQueuedOrders,
+  AlreadyPaidError,
   OPEN_SALES_KEY,
+  PAID_SALES_KEY,
   queueOrder,
+  storeOpenSales,
 } from "./orderQueue";
 import { runOrderSync } from "./syncRunner";
 
@@ -176,13 +179,21 @@ describe("order sync", () => {
 });
 
 describe("completing a sale", () => {
+  const build =
+    (prefix = "R1-1") =>
+    (sequence: number) =>
+      order(sequence, prefix);
+  const cart = (id: string) => ({ id, lines: [{}] });
+
   it("queues the order, stores the open sales and records the sequence in one step", async () => {
-    await commitCompletedSale({
-      order: order(7),
+    const queued = await commitCompletedSale({
+      build: build(),
       device: current,
+      sequence: { prefix: "R1-1", floor: 6 },
+      paidSaleId: "a",
       openSales: { sales: [], activeId: null },
-      sequence: { prefix: "R1-1", value: 7 },
     });
+    expect(queued.number).toBe("R1-1-000007");
     expect(
       (await listQueuedOrders()).map((entry) => [entry.clientUuid, entry.state, entry.device?.secret]),
     ).toEqual([["uuid-R1-1-7", "pending", "now"]]);
@@ -194,13 +205,108 @@ describe("completing a sale", () => {
   it("writes nothing when the order is already queued", async () => {
     await queueOrder(order(7), current);
     const failed = commitCompletedSale({
-      order: order(7),
+      build: () => order(7),
       device: current,
-      openSales: "changed",
-      sequence: { prefix: "R1-1", value: 9 },
+      sequence: { prefix: "R1-1", floor: 8 },
+      paidSaleId: "a",
+      openSales: { sales: [], activeId: "changed" },
     });
     await expect(failed).rejects.toThrow();
     expect(await cacheGet(OPEN_SALES_KEY)).toBeNull();
+    expect(await cacheGet(PAID_SALES_KEY)).toBeNull();
     expect(await highestLocalSequence("R1-1")).toBe(7);
+  });
+
+  it("numbers above every order queued under the prefix, whatever the device remembers", async () => {
+    await queueMany(12);
+    await queueOrder(order(40, "R1-2"), current);
+    const queued = await commitCompletedSale({
+      build: build(),
+      device: current,
+      sequence: { prefix: "R1-1", floor: 3 },
+      paidSaleId: null,
+      openSales: null,
+    });
+    expect(queued.number).toBe("R1-1-000013");
+  });
+
+  it("never gives one number twice to two pages completing at the same moment", async () => {
+    const pages = Array.from({ length: 6 }, (_, page) =>
+      commitCompletedSale({
+        build: (sequence) => ({ ...order(sequence), clientUuid: `page-${page}` }),
+        device: current,
+        sequence: { prefix: "R1-1", floor: 0 },
+        paidSaleId: `cart-${page}`,
+        openSales: { sales: [], activeId: null },
+      }),
+    );
+    const numbers = (await Promise.all(pages)).map((queued) => queued.number).sort();
+    expect(numbers).toEqual([1, 2, 3, 4, 5, 6].map((sequence) => order(sequence).number));
+  });
+
+  it("refuses to pay an open sale twice, and no page writes a paid sale back", async () => {
+    const pay = (uuid: string) =>
+      commitCompletedSale({
+        build: (sequence) => ({ ...order(sequence), clientUuid: uuid }),
+        device: current,
+        sequence: { prefix: "R1-1", floor: 0 },
+        paidSaleId: "cart-a",
+        openSales: { sales: [cart("cart-b")], activeId: "cart-b" },
+      });
+    await pay("first");
+    await expect(pay("second")).rejects.toBeInstanceOf(AlreadyPaidError);
+    expect((await listQueuedOrders()).map((entry) => entry.clientUuid)).toEqual(["first"]);
+    // The other page, still showing the paid cart, stores its open sales.
+    const kept = await storeOpenSales({ sales: [cart("cart-a"), cart("cart-b")], activeId: "cart-a" });
+    expect(kept.sales.map((sale) => sale.id)).toEqual(["cart-b"]);
+    expect(await cacheGet(OPEN_SALES_KEY)).toEqual(kept);
+  });
+
+  it("keeps the open sales another page added", async () => {
+    await storeOpenSales({ sales: [cart("mine"), cart("theirs")], activeId: "mine" });
+    await commitCompletedSale({
+      build: build(),
+      device: current,
+      sequence: { prefix: "R1-1", floor: 0 },
+      paidSaleId: "mine",
+      openSales: { sales: [], activeId: null },
+    });
+    expect(await cacheGet(OPEN_SALES_KEY)).toEqual({ sales: [cart("theirs")], activeId: null });
+  });
+});
+
+describe("the commit of a sale", () => {
+  it("asks for a strict write and answers only once the transaction has completed", async () => {
+    const seen: { durability: unknown; completedAt: number | null }[] = [];
+    let clock = 0;
+    const open = IDBDatabase.prototype.transaction;
+    const spy = vi.spyOn(IDBDatabase.prototype, "transaction").mockImplementation(function (
+      this: IDBDatabase,
+      ...args: Parameters<typeof open>
+    ) {
+      const tx = open.apply(this, args);
+      if (args[1] === "readwrite" && [args[0]].flat().includes("orders")) {
+        const record = { durability: args[2]?.durability, completedAt: null as number | null };
+        seen.push(record);
+        tx.addEventListener("complete", () => (record.completedAt = clock += 1));
+      }
+      return tx;
+    });
+    try {
+      await commitCompletedSale({
+        build: (sequence) => order(sequence),
+        device: current,
+        sequence: { prefix: "R1-1", floor: 0 },
+        paidSaleId: "a",
+        openSales: { sales: [], activeId: null },
+      });
+      const answeredAt = (clock += 1);
+      expect(seen).toHaveLength(1);
+      expect(seen[0]?.durability).toBe("strict");
+      expect(seen[0]?.completedAt).not.toBeNull();
+      expect(seen[0]?.completedAt ?? Infinity).toBeLessThan(answeredAt);
+    } finally {
+      spy.mockRestore();
+    }
   });
 });

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import type { TillAuthError } from "../protocol/tillErrors";
 import { getPosDevice } from "../till/tillDevice";
 import type { QueuedOrder } from "./posDatabase";
-import { countQueue, runOrderSync } from "./syncRunner";
+import { countQueue, runOrderSync, type SyncOutcome } from "./syncRunner";
 
 export const SYNC_INTERVAL_MS = 15_000;
 
@@ -14,9 +14,15 @@ export type OrderSync = {
   syncing: boolean;
   lastSyncedAt: Date | null;
   syncNow: () => Promise<void>;
+  /**
+   * Waits for a sync that is already running, then runs one more, so that every order queued
+   * before the call has been tried; answers what is still waiting (null when the queue could
+   * not be read).
+   */
+  syncAll: () => Promise<SyncOutcome | null>;
 };
 
-type SyncState = Omit<OrderSync, "syncNow">;
+type SyncState = Omit<OrderSync, "syncNow" | "syncAll">;
 
 /** The queue's sync: on start, every 15 s, when the browser is back on line, and on demand. */
 export function useOrderSync(onAuthError: (error: TillAuthError) => void): OrderSync {
@@ -28,17 +34,14 @@ export function useOrderSync(onAuthError: (error: TillAuthError) => void): Order
     syncing: false,
     lastSyncedAt: null,
   }));
-  const running = useRef(false);
+  const running = useRef<Promise<SyncOutcome | null> | null>(null);
   const refusedPairings = useRef(new Set<string>());
   const authHandler = useRef(onAuthError);
   useEffect(() => {
     authHandler.current = onAuthError;
   }, [onAuthError]);
 
-  const syncNow = useCallback(async () => {
-    // Set before the first await: two quick presses send each order once.
-    if (running.current) return;
-    running.current = true;
+  const run = useCallback(async (): Promise<SyncOutcome | null> => {
     setState((previous) => ({ ...previous, syncing: true }));
     try {
       const outcome = await runOrderSync({
@@ -54,13 +57,42 @@ export function useOrderSync(onAuthError: (error: TillAuthError) => void): Order
         ...(outcome.online === null ? {} : { online: outcome.online }),
         ...(outcome.online === true ? { lastSyncedAt: new Date() } : {}),
       }));
+      return outcome;
     } catch {
       // The queue could not be read; the next trigger tries again.
+      return null;
     } finally {
-      running.current = false;
       setState((previous) => ({ ...previous, syncing: false }));
     }
   }, []);
+
+  /** Starts a sync unless one runs; the flag is set before the first await, so syncs never overlap. */
+  const start = useCallback((): Promise<SyncOutcome | null> | null => {
+    if (running.current) return null;
+    const current = run().finally(() => {
+      if (running.current === current) running.current = null;
+    });
+    running.current = current;
+    return current;
+  }, [run]);
+
+  const syncNow = useCallback(async () => {
+    await start();
+  }, [start]);
+
+  const syncAll = useCallback(async () => {
+    for (;;) {
+      const earlier = running.current;
+      if (!earlier) break;
+      await earlier;
+    }
+    // Another trigger may start one between the wait and this call: then that one is awaited.
+    for (;;) {
+      const mine = start();
+      if (mine) return mine;
+      await running.current;
+    }
+  }, [start]);
 
   useEffect(() => {
     let stopped = false;
@@ -86,5 +118,5 @@ export function useOrderSync(onAuthError: (error: TillAuthError) => void): Order
     };
   }, [syncNow]);
 
-  return { ...state, syncNow };
+  return { ...state, syncNow, syncAll };
 }
