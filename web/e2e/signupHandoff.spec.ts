@@ -8,8 +8,11 @@ test.beforeEach(async ({ request }) => {
   await resetService(request);
 });
 
-/** The app window starts a sign-up; the address it handed to the system browser. */
-async function startSignupInApp(page: Page): Promise<string> {
+// Two browsers, a registration, a confirmation and the app's 8-second poll in one flow.
+test.slow();
+
+/** The app window starts a sign-up; the address it handed to the system browser and the code it shows. */
+async function startSignupInApp(page: Page): Promise<{ url: string; code: string }> {
   await pretendDesktopShell(page);
   await page.goto("/auth/login");
   await page.getByRole("button", { name: "Register" }).click();
@@ -22,11 +25,14 @@ async function startSignupInApp(page: Page): Promise<string> {
     )) ?? [];
   const opened = calls.find(([name]) => name === "opener.open_url");
   expect(opened?.[1].url).toMatch(/\/auth\/register\?handoff=/);
-  return opened?.[1].url ?? "";
+  expect(opened?.[1].url).not.toMatch(/code/i);
+  const code = (await page.getByTestId("handoff-code").textContent()) ?? "";
+  expect(code).toMatch(/^[A-Z]{4}-[A-Z]{4}$/);
+  return { url: opened?.[1].url ?? "", code };
 }
 
 /** "The system browser": registers with the hand-off and follows the confirmation link. */
-async function registerInBrowser(browser: Browser, url: string): Promise<void> {
+async function registerInBrowser(browser: Browser, url: string, code: string): Promise<void> {
   const context = await browser.newContext();
   try {
     const page = await context.newPage();
@@ -39,6 +45,7 @@ async function registerInBrowser(browser: Browser, url: string): Promise<void> {
     await page.getByLabel("Password", { exact: true }).fill("secret1");
     await page.getByLabel("Confirm").fill("secret1");
     await page.getByLabel("I agree to the").check();
+    await page.getByLabel("Code shown in the desktop app").fill(code.toLowerCase());
     await page.getByRole("button", { name: "Create account" }).click();
     await expect(page.getByText("You started this from the app.")).toBeVisible();
     await page.getByRole("link", { name: "Click here to verify your email" }).click();
@@ -55,11 +62,11 @@ test("a sign-up finished in the browser is picked up by the app's poll", async (
   browser,
   request,
 }) => {
-  const url = await startSignupInApp(page);
+  const { url, code } = await startSignupInApp(page);
   const pending = await page.evaluate(() =>
     JSON.parse(sessionStorage.getItem("qv_signup_handoff") ?? "null"),
   );
-  await registerInBrowser(browser, url);
+  await registerInBrowser(browser, url, code);
 
   await page.waitForURL("**/onboarding/company", { timeout: 15_000 });
   const stored = await page.evaluate(() => ({
@@ -85,14 +92,14 @@ test("a deep link wakes the app at once, and a wrong verifier is refused", async
   request,
 }) => {
   await page.clock.install();
-  const url = await startSignupInApp(page);
+  const { url, code } = await startSignupInApp(page);
   const pending = await page.evaluate(() =>
     JSON.parse(sessionStorage.getItem("qv_signup_handoff") ?? "null"),
   );
   // The app's own poll (every 8 s) would finish the sign-in by itself once the browser has
   // registered; time stands still in the app until the right link arrives, so only a link can.
   await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
-  await registerInBrowser(browser, url);
+  await registerInBrowser(browser, url, code);
 
   const wrong = await request.post(`${apiOrigin}/api/v1/auth/handoff/exchange`, {
     data: { handoffId: pending.handoffId, verifier: `${pending.verifier}x` },
@@ -118,12 +125,12 @@ test("a deep link wakes the app at once, and a wrong verifier is refused", async
 });
 
 /** A hand-off as the app would start it (the challenge of a fixed verifier). */
-async function startHandoff(request: APIRequestContext): Promise<string> {
+async function startHandoff(request: APIRequestContext): Promise<{ handoffId: string; userCode: string }> {
   const challenge = "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM";
   const answer = await (
     await request.post(`${apiOrigin}/api/v1/auth/handoff`, { data: { challenge } })
   ).json();
-  return answer.handoffId as string;
+  return { handoffId: answer.handoffId as string, userCode: answer.userCode as string };
 }
 
 test("signed in in the browser, the account is handed to the waiting app", async ({ page, request }) => {
@@ -131,11 +138,22 @@ test("signed in in the browser, the account is handed to the waiting app", async
   await page.goto("/auth/login");
   await signInWithForm(page, "cla@example.test", "secret1");
   await page.waitForURL("**/dashboard");
-  const handoffId = await startHandoff(request);
+  const { handoffId, userCode } = await startHandoff(request);
 
   await page.goto(`/auth/register?handoff=${encodeURIComponent(handoffId)}`);
   await expect(page.getByRole("heading", { name: "Your desktop app is waiting" })).toBeVisible();
   await expect(page.getByText("You are already signed in here as cla@example.test.")).toBeVisible();
+  await expect(page.getByText("If someone sent you this link, do not continue.")).toBeVisible();
+  // A link from someone else comes without the app's code: the claim is refused and nothing is handed over.
+  await page.getByLabel("Code shown in the desktop app").fill("BBBB-BBBB");
+  await page.getByRole("button", { name: "Continue in the app" }).click();
+  await expect(page.getByText("That code does not match the one your desktop app shows.")).toBeVisible();
+  const waiting = await (
+    await request.get(`${apiOrigin}/api/v1/auth/handoff/${encodeURIComponent(handoffId)}`)
+  ).json();
+  expect(waiting.status).toBe("waiting");
+
+  await page.getByLabel("Code shown in the desktop app").fill(userCode);
   await page.getByRole("button", { name: "Continue in the app" }).click();
   await expect(page.getByText("Done — you can close this tab. The app is signing you in now.")).toBeVisible();
   await expect(page.getByRole("link", { name: "Open the app now" })).toHaveAttribute(
@@ -158,6 +176,7 @@ test("a refused claim shows the service's message and keeps both choices; an unr
   await page.waitForURL("**/dashboard");
 
   await page.goto("/auth/register?handoff=no-such-handoff");
+  await page.getByLabel("Code shown in the desktop app").fill("BCDF-GHJK");
   await page.getByRole("button", { name: "Continue in the app" }).click();
   await expect(page.getByText("This sign-up link has expired. Start again from the app.")).toBeVisible();
   await expect(page.getByRole("button", { name: "Use a different account" })).toBeEnabled();

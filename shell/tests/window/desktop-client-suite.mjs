@@ -699,6 +699,12 @@ await test("Register opens the web application's own registration, and the accou
   );
   assert.ok(url.startsWith(`${webAppOrigin}/auth/register?handoff=`), url);
   assert.notEqual(new URL(url).origin, new URL(apiOrigin).origin);
+  // The code the window shows is what ties the browser's account to this window.
+  const code = await waitFor(
+    "the hand-off code in the window",
+    () => d.execute("return document.querySelector('[data-testid=handoff-code]')?.textContent || null;"),
+    10000,
+  );
 
   // The browser side, served as `make run` serves it.
   const web = new URL(url);
@@ -724,6 +730,7 @@ await test("Register opens the web application's own registration, and the accou
     await page.getByLabel("Password", { exact: true }).fill("secret1");
     await page.getByLabel("Confirm").fill("secret1");
     await page.getByLabel("I agree to the").check();
+    await page.getByLabel("Code shown in the desktop app").fill(code);
     await page.getByRole("button", { name: "Create account" }).click();
     await page.getByRole("link", { name: "Click here to verify your email" }).click();
     await page.getByRole("heading", { name: "Email verified" }).waitFor();

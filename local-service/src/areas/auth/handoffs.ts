@@ -7,10 +7,25 @@ import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { issueAccessToken, issueRefreshToken } from "../../session/sessions.js";
 
-const HANDOFF_LIFETIME_MS = 30 * 60_000;
+/** A hand-off lives minutes: long enough to register and confirm, short enough to be useless later. */
+export const HANDOFF_LIFETIME_MS = 10 * 60_000;
+/** Wrong codes a hand-off survives; the next one ends it, so the code cannot be guessed. */
+const CODE_ATTEMPTS = 5;
+/** Letters that cannot be mistaken for one another or for digits, and spell no words. */
+const CODE_LETTERS = "BCDFGHJKLMNPQRSTVWXZ";
 
-/** A desktop sign-up waiting for its browser half: the challenge, then the account that completes it. */
-type Handoff = { challenge: string; email: string | null; exchanged: boolean; expiresAt: number };
+/**
+ * A desktop sign-up waiting for its browser half. The desktop app that started it shows
+ * `userCode`; only a browser user who types that code can tie an account to it, and only once.
+ */
+type Handoff = {
+  challenge: string;
+  userCode: string;
+  email: string | null;
+  exchanged: boolean;
+  expiresAt: number;
+  wrongCodes: number;
+};
 
 const handoffs = new Map<string, Handoff>();
 
@@ -25,18 +40,47 @@ function sameText(a: string, b: string): boolean {
   return left.length === right.length && timingSafeEqual(left, right);
 }
 
+/** Eight letters as "XXXX-XXXX", drawn without bias from the platform's generator. */
+function newUserCode(): string {
+  const letters: string[] = [];
+  while (letters.length < 8) {
+    const [byte = 255] = randomBytes(1);
+    if (byte < 240) letters.push(CODE_LETTERS[byte % CODE_LETTERS.length] ?? "B");
+  }
+  return `${letters.slice(0, 4).join("")}-${letters.slice(4).join("")}`;
+}
+
+/** What a person typed, reduced to the code's letters: case, blanks and dashes do not count. */
+export function normalizeUserCode(typed: string): string {
+  const letters = typed.toUpperCase().replace(/[^A-Z]/g, "");
+  return letters.length === 8 ? `${letters.slice(0, 4)}-${letters.slice(4)}` : letters;
+}
+
 function liveHandoff(id: string): Handoff | undefined {
   const handoff = handoffs.get(id);
   return handoff && !handoff.exchanged && handoff.expiresAt > Date.now() ? handoff : undefined;
 }
 
-/** Ties a live hand-off to the account that registered with it; false when there is none. */
-export function linkHandoff(id: string, email: string): boolean {
+export type LinkOutcome = "linked" | "gone" | "wrong-code";
+
+/**
+ * Ties a live, unclaimed hand-off to an account when the code the desktop app shows was typed.
+ * A claimed, exchanged or expired hand-off is "gone"; too many wrong codes end it.
+ */
+export function linkHandoff(id: string, email: string, typedCode: string): LinkOutcome {
   const handoff = liveHandoff(id);
-  if (!handoff) return false;
+  if (!handoff || handoff.email !== null) return "gone";
+  if (!sameText(normalizeUserCode(typedCode), handoff.userCode)) {
+    handoff.wrongCodes += 1;
+    if (handoff.wrongCodes >= CODE_ATTEMPTS) handoffs.delete(id);
+    return "wrong-code";
+  }
   handoff.email = email;
-  return true;
+  return "linked";
 }
+
+export const WRONG_CODE_MESSAGE = "That code does not match the one your desktop app shows.";
+export const GONE_MESSAGE = "This sign-up link has expired. Start again from the app.";
 
 /** A signed-in user is confirmed unless the user is a registration still awaiting confirmation. */
 function isConfirmed(email: string): boolean {
@@ -54,7 +98,7 @@ export function resetHandoffs(): void {
 
 const newHandoffBody = z.object({ challenge: textField });
 const exchangeBody = z.object({ handoffId: textField, verifier: textField });
-const claimBody = z.object({ handoffId: textField });
+const claimBody = z.object({ handoffId: textField, userCode: textField });
 
 export const handoffRoutes: RouteModule = {
   name: "handoffs",
@@ -69,13 +113,16 @@ export const handoffRoutes: RouteModule = {
           return;
         }
         const handoffId = randomBytes(16).toString("base64url");
+        const userCode = newUserCode();
         handoffs.set(handoffId, {
           challenge,
+          userCode,
           email: null,
           exchanged: false,
           expiresAt: Date.now() + HANDOFF_LIFETIME_MS,
+          wrongCodes: 0,
         });
-        sendJson(response, 201, { handoffId });
+        sendJson(response, 201, { handoffId, userCode, expiresIn: HANDOFF_LIFETIME_MS / 1000 });
       },
     },
     {
@@ -105,9 +152,14 @@ export const handoffRoutes: RouteModule = {
       handler: async (context) => {
         const username = requireUser(context);
         if (username === null) return;
-        const { handoffId } = await readBody(context.request, claimBody);
-        if (!linkHandoff(handoffId, username)) {
-          sendError(context.response, 410, "This sign-up link has expired. Start again from the app.");
+        const { handoffId, userCode } = await readBody(context.request, claimBody);
+        const outcome = linkHandoff(handoffId, username, userCode);
+        if (outcome === "wrong-code") {
+          sendError(context.response, 403, WRONG_CODE_MESSAGE);
+          return;
+        }
+        if (outcome === "gone") {
+          sendError(context.response, 410, GONE_MESSAGE);
           return;
         }
         sendJson(context.response, 200, { status: isConfirmed(username) ? "ready" : "pending" });

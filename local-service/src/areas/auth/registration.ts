@@ -29,7 +29,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { issueAccessToken } from "../../session/sessions.js";
-import { linkHandoff, resetHandoffs } from "./handoffs.js";
+import { linkHandoff, resetHandoffs, WRONG_CODE_MESSAGE } from "./handoffs.js";
 
 const EMAIL_SHAPE = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 const RESEND_WAIT_SECONDS = 60;
@@ -71,6 +71,7 @@ const registrationBody = z.object({
   password: textField,
   captchaToken: z.unknown().optional(),
   handoff: textField,
+  handoffCode: textField,
 });
 const resendConfirmationBody = z.object({
   email: textField,
@@ -171,6 +172,14 @@ export const registration: RouteModule = {
           sendJson(response, 422, { errors });
           return;
         }
+        // A hand-off is tied to the new account only with the code its desktop app shows.
+        const handoff = body.handoff;
+        const linked =
+          handoff === "" ? "gone" : linkHandoff(handoff, normalizeEmail(body.email), body.handoffCode);
+        if (linked === "wrong-code") {
+          sendJson(response, 422, { errors: { handoffCode: WRONG_CODE_MESSAGE } });
+          return;
+        }
         const account = addRegisteredUser({
           email: body.email,
           password: body.password,
@@ -178,8 +187,7 @@ export const registration: RouteModule = {
           lastName: body.lastName.trim(),
           confirmed: false,
         });
-        const handoff = body.handoff;
-        if (handoff !== "" && linkHandoff(handoff, account.email)) account.handoffId = handoff;
+        if (linked === "linked") account.handoffId = handoff;
         const verifyUrl = confirmationLink(request, account.confirmToken ?? "");
         sendMail({ to: account.email, kind: "confirm-registration", link: verifyUrl });
         const grant = newToken();

@@ -1,5 +1,5 @@
 import { createHash, randomBytes } from "node:crypto";
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { useTestServer } from "../../testing/testServer.js";
 import { demoUser } from "../users/seed.js";
 
@@ -96,9 +96,10 @@ describe("desktop sign-up hand-off", () => {
   const verifier = randomBytes(32).toString("base64url");
   const challenge = createHash("sha256").update(verifier).digest("base64url");
 
-  async function startHandoff(): Promise<string> {
+  async function startHandoff(): Promise<{ handoffId: string; userCode: string; expiresIn: number }> {
     const response = await send("POST", "/api/v1/auth/handoff", { challenge });
-    return ((await response.json()) as { handoffId: string }).handoffId;
+    expect(response.status).toBe(201);
+    return (await response.json()) as { handoffId: string; userCode: string; expiresIn: number };
   }
 
   const status = async (id: string) =>
@@ -108,9 +109,34 @@ describe("desktop sign-up hand-off", () => {
       }
     ).status;
 
-  it("becomes ready once the registration is confirmed and exchanges once for the right verifier", async () => {
-    const handoffId = await startHandoff();
-    const { verifyUrl } = await register({ handoff: handoffId });
+  async function signedIn(): Promise<string> {
+    const signIn = await send("POST", "/api/security/authentication_token", {
+      email: demoUser.email,
+      password: demoUser.password,
+    });
+    return ((await signIn.json()) as { token: string }).token;
+  }
+
+  it("answers a short code to show, and lives minutes", async () => {
+    const { userCode, expiresIn } = await startHandoff();
+    expect(userCode).toMatch(/^[BCDFGHJKLMNPQRSTVWXZ]{4}-[BCDFGHJKLMNPQRSTVWXZ]{4}$/);
+    expect(expiresIn).toBeGreaterThan(0);
+    expect(expiresIn).toBeLessThanOrEqual(15 * 60);
+  });
+
+  it("becomes ready once the registration with the code is confirmed and exchanges once for the right verifier", async () => {
+    const { handoffId, userCode } = await startHandoff();
+    const wrongCode = await send("POST", "/api/v1/register", {
+      ...registrant,
+      captchaToken: "",
+      handoff: handoffId,
+      handoffCode: "BBBB-BBBB",
+    });
+    expect(wrongCode.status).toBe(422);
+    expect(await wrongCode.json()).toEqual({
+      errors: { handoffCode: "That code does not match the one your desktop app shows." },
+    });
+    const { verifyUrl } = await register({ handoff: handoffId, handoffCode: userCode.toLowerCase() });
     expect(await status(handoffId)).toBe("waiting");
     const verified = await send("POST", "/api/v1/register/verify", { token: tokenOf(verifyUrl) });
     expect(await verified.json()).toEqual({ handoffClaimed: true });
@@ -131,16 +157,60 @@ describe("desktop sign-up hand-off", () => {
     expect(await status(handoffId)).toBe("expired");
   });
 
-  it("is claimed by a user already signed in in the browser", async () => {
-    const handoffId = await startHandoff();
-    const signIn = await send("POST", "/api/security/authentication_token", {
-      email: demoUser.email,
-      password: demoUser.password,
-    });
-    const { token } = (await signIn.json()) as { token: string };
-    const claim = await send("POST", "/api/v1/auth/handoff/claim", { handoffId }, token);
+  it("is claimed by a user already signed in in the browser who types the app's code", async () => {
+    const { handoffId, userCode } = await startHandoff();
+    const token = await signedIn();
+    const claim = await send("POST", "/api/v1/auth/handoff/claim", { handoffId, userCode }, token);
     expect(await claim.json()).toEqual({ status: "ready" });
     expect(await status(handoffId)).toBe("ready");
+  });
+
+  it("gives no session to whoever made the link: without the code shown in the app a claim is refused", async () => {
+    // Someone else starts a hand-off with their own verifier and sends the link to a signed-in user.
+    const { handoffId } = await startHandoff();
+    const token = await signedIn();
+    const withoutCode = await send("POST", "/api/v1/auth/handoff/claim", { handoffId }, token);
+    expect(withoutCode.status).toBe(403);
+    expect(await status(handoffId)).toBe("waiting");
+    const exchange = await send("POST", "/api/v1/auth/handoff/exchange", { handoffId, verifier });
+    expect(exchange.status).toBe(409);
+  });
+
+  it("is claimed at most once, and ends after five wrong codes", async () => {
+    const first = await startHandoff();
+    const token = await signedIn();
+    const claim = { handoffId: first.handoffId, userCode: first.userCode };
+    expect((await send("POST", "/api/v1/auth/handoff/claim", claim, token)).status).toBe(200);
+    expect((await send("POST", "/api/v1/auth/handoff/claim", claim, token)).status).toBe(410);
+    const relink = await register({ handoff: first.handoffId, handoffCode: first.userCode });
+    expect(relink.email).toBe(registrant.email);
+    expect(await status(first.handoffId)).toBe("ready");
+
+    const second = await startHandoff();
+    for (let attempt = 0; attempt < 5; attempt += 1) {
+      const guess = await send(
+        "POST",
+        "/api/v1/auth/handoff/claim",
+        { handoffId: second.handoffId, userCode: "BBBB-BBBB" },
+        token,
+      );
+      expect(guess.status).toBe(403);
+    }
+    const right = { handoffId: second.handoffId, userCode: second.userCode };
+    expect((await send("POST", "/api/v1/auth/handoff/claim", right, token)).status).toBe(410);
+  });
+
+  it("expires after its lifetime", async () => {
+    const { handoffId, userCode } = await startHandoff();
+    vi.useFakeTimers({ now: Date.now() + 11 * 60_000, toFake: ["Date"] });
+    try {
+      expect(await status(handoffId)).toBe("expired");
+      const token = await signedIn();
+      const claim = await send("POST", "/api/v1/auth/handoff/claim", { handoffId, userCode }, token);
+      expect(claim.status).toBe(410);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
 

@@ -8,6 +8,7 @@ import { normalizeDesignBags } from "../model/normalizeDesign";
 import type { DesignerAction } from "../store/designerActions";
 import type { DesignerStoreState } from "../store/designerRootReducer";
 import { alertify, loadingScreen } from "../editor/hostHooks";
+import { blobOfKind } from "../../foundation/ui/downloadFile";
 
 /** What the file operations need of the designer's store. */
 export type DesignerStoreLike = {
@@ -122,7 +123,7 @@ export async function previewDocumentDesign(store: DesignerStoreLike): Promise<s
         body: JSON.stringify(state.document_design),
       });
       if (!response.ok) throw new Error(String(response.status));
-      return URL.createObjectURL(await response.blob());
+      return URL.createObjectURL(await blobOfKind(response, "pdf"));
     } catch {
       alertify.error(somethingWentWrong);
       return null;

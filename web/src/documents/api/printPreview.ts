@@ -1,6 +1,7 @@
 import { translate } from "../../foundation/i18n/i18n";
 import { readApiError } from "../../foundation/api/apiError";
 import { sendJson } from "../../foundation/api/json";
+import { blobOfKind } from "../../foundation/ui/downloadFile";
 
 /**
  * The PDF of a document as the form holds it now, unsaved changes included, as an object
@@ -20,5 +21,5 @@ export async function fetchPrintPreview(
     },
   );
   if (!response.ok) throw await readApiError(response, translate("label.preview_failed", "Preview failed"));
-  return URL.createObjectURL(await response.blob());
+  return URL.createObjectURL(await blobOfKind(response, "pdf"));
 }

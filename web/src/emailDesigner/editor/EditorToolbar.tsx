@@ -4,7 +4,7 @@ import { toServiceUrl } from "../../foundation/safety/serviceUrl";
 import { saveEmailDesign, sendTestEmail } from "../api/designerRequests";
 import { previewDevices } from "../canvas/previewDevices";
 import { serializeDesign } from "../model/emailDesign";
-import { exportToHtml } from "../model/emailExport";
+import { finishedMailDocument } from "../model/emailExport";
 import {
   redoEmailEdit,
   undoEmailEdit,
@@ -52,7 +52,7 @@ export function EditorToolbar({ ownerContactEmail, onBack, onSavedNew }: EditorT
     setSaving(true);
     const result = await saveEmailDesign(state.templateId, {
       design: JSON.stringify(serializeDesign(state)),
-      html: exportToHtml(state),
+      html: finishedMailDocument(state),
       name: state.templateName,
     });
     setSaving(false);
@@ -81,7 +81,7 @@ export function EditorToolbar({ ownerContactEmail, onBack, onSavedNew }: EditorT
       return;
     flushPendingCode(pendingCodeRef.current, dispatch);
     const state = store.getState().editor;
-    const answer = await sendTestEmail(editor.templateId, exportToHtml(state), ui.labels);
+    const answer = await sendTestEmail(editor.templateId, finishedMailDocument(state), ui.labels);
     notify(answer.ok ? "success" : "error", answer.message);
   };
 

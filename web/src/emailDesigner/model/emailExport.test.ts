@@ -18,6 +18,7 @@ import {
   exportBodyContent,
   exportDefaultCss,
   exportToHtml,
+  finishedMailDocument,
   paddingToCss,
 } from "./emailExport";
 import { cloneTemplateWithNewIds, starterTemplates } from "./starterTemplates";
@@ -160,9 +161,46 @@ describe("the exported document", () => {
     expect(exportDefaultCss(content)).toContain("td { font-family: Georgia, serif; }");
   });
 
-  it("never lets hand-written CSS close its style element", () => {
-    const html = exportToHtml(design([], { customCss: "</style><script>alert(1)</script>" }), origin);
-    expect(html).not.toMatch(/<\/style><script>/i);
+  it.each([
+    "</style><script>alert(1)</script>",
+    "</sty<!--le><form action=https://evil.example><img src=x onerror=alert(1)>",
+    "</sty-->le><img src=x onerror=alert(1)>",
+    "<!--</style><img src=x onerror=alert(1)>-->",
+    "a{content:'</STYLE><svg onload=alert(1)>'}",
+  ])("never lets hand-written CSS %j close its style element", (customCss) => {
+    for (const content of [design([], { customCss }), design([], { editedDefaultCss: customCss })]) {
+      for (const html of [exportToHtml(content, origin), finishedMailDocument(content, origin)]) {
+        expect(inspect(html).problems).toEqual([]);
+        const styles = [...elements(parse(html))].filter((element) => element.tagName === "style");
+        const text = styles
+          .flatMap((style) => style.childNodes.map((child) => ("value" in child ? child.value : "")))
+          .join("");
+        expect(text).not.toContain("<");
+        expect(html).toContain("\\3C ");
+      }
+    }
+  });
+
+  it("saves and sends the export through the mail profile, keeping its fixed head and its rows", () => {
+    const content = design([createEmailRow("50-50"), createEmailRow("100")], {
+      templateName: "Spring",
+      customCss: "h1{color:red}",
+    });
+    const finished = finishedMailDocument(content, origin);
+    expect(finished.startsWith("<!DOCTYPE html>\n<html")).toBe(true);
+    for (const fixed of [
+      '<meta charset="utf-8">',
+      '<meta name="viewport" content="width=device-width, initial-scale=1.0">',
+      "<title>Spring</title>",
+      '<meta http-equiv="X-UA-Compatible" content="IE=edge">',
+      "<!--[if mso]>",
+      "<![endif]-->",
+      "/* Custom CSS */\nh1{color:red}",
+      'role="presentation"',
+    ]) {
+      expect(finished).toContain(fixed);
+    }
+    expect(inspect(finished).rows).toBe(2);
   });
 
   it("escapes the template name in the title", () => {
@@ -282,6 +320,7 @@ const hostile = fc.oneof(
     '<a href="javascript:alert(1)">x</a>',
     "<tr><td>row</td></tr>",
     "--><script>x</script>",
+    "</sty<!--le><form><img src=x onerror=alert(1)>",
     "[unsubscribeUrl]",
     "<iframe src=javascript:alert(1)>",
   ),

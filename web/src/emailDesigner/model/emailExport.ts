@@ -39,9 +39,13 @@ function css(value: unknown): string {
   return escapeEmailHtml(String(value ?? "").replace(/[;{}<>"\\]/g, ""));
 }
 
-/** CSS text inside a style element: it can never close the element. */
+/**
+ * CSS text inside a style element: every "<" becomes the CSS escape "\3C " (the blank ends the
+ * escape), so no sequence of removals or edits can make the text close the element or open a
+ * comment; "-->" is dropped for mail programs that read comments around style text.
+ */
 function styleText(value: string): string {
-  return value.replace(/<\/(style)/gi, "<\\/$1").replace(/<!--|-->/g, "");
+  return value.replace(/</g, "\\3C ").replace(/-->/g, "");
 }
 
 /** A link of a mail: a safe web, mail or phone address, a fragment or a merge field; else "#". */
@@ -300,6 +304,22 @@ export function absolutizeStorageUrls(html: string, origin: string = serviceOrig
     .replace(/(url\(\s*["']?)(\/storage\/)/gi, `$1${origin}$2`);
 }
 
+const headOpening = [
+  '<meta charset="utf-8">',
+  '<meta name="viewport" content="width=device-width, initial-scale=1.0">',
+];
+
+/** What follows the title: fixed text but for the body font, which `css` keeps to a plain value. */
+function headAfterTitle(font: string): string[] {
+  return [
+    '<meta http-equiv="X-UA-Compatible" content="IE=edge">',
+    "<!--[if mso]>",
+    "<noscript><xml><o:OfficeDocumentSettings><o:PixelsPerInch>96</o:PixelsPerInch></o:OfficeDocumentSettings></xml></noscript>",
+    `<style>table{border-collapse:collapse;}td{font-family:${font};}</style>`,
+    "<![endif]-->",
+  ];
+}
+
 /** The complete e-mail document the service sends. */
 export function exportToHtml(content: EmailDesignContent, origin: string = serviceOrigin()): string {
   const body = bodySettingsOf(content);
@@ -310,14 +330,9 @@ export function exportToHtml(content: EmailDesignContent, origin: string = servi
     "<!DOCTYPE html>",
     '<html lang="en">',
     "<head>",
-    '<meta charset="utf-8">',
-    '<meta name="viewport" content="width=device-width, initial-scale=1.0">',
+    ...headOpening,
     `<title>${escapeEmailHtml(content.templateName ?? "")}</title>`,
-    '<meta http-equiv="X-UA-Compatible" content="IE=edge">',
-    "<!--[if mso]>",
-    "<noscript><xml><o:OfficeDocumentSettings><o:PixelsPerInch>96</o:PixelsPerInch></o:OfficeDocumentSettings></xml></noscript>",
-    `<style>table{border-collapse:collapse;}td{font-family:${font};}</style>`,
-    "<![endif]-->",
+    ...headAfterTitle(font),
     `<style type="text/css">\n${styleText(defaultCss)}\n</style>`,
     ...(customCss === ""
       ? []
@@ -329,4 +344,20 @@ export function exportToHtml(content: EmailDesignContent, origin: string = servi
     "</html>",
   ].join("\n");
   return absolutizeStorageUrls(document, origin);
+}
+
+/**
+ * The document as it is saved and sent: the export passed once more through the mail profile
+ * of the sanitiser as a whole, so that nothing a design holds can reach a mail program as
+ * markup the profile does not allow. The sanitiser keeps no meta elements or conditional
+ * comments; those are fixed text and are put back as the export writes them.
+ */
+export function finishedMailDocument(content: EmailDesignContent, origin: string = serviceOrigin()): string {
+  const clean = sanitizeHtml(exportToHtml(content, origin), "mail");
+  const font = css(bodySettingsOf(content).fontFamily);
+  const withOpening = clean.replace(/<head>/i, () => `<head>\n${headOpening.join("\n")}`);
+  const withMeta = /<\/title>/i.test(withOpening)
+    ? withOpening.replace(/<\/title>/i, () => `</title>\n${headAfterTitle(font).join("\n")}`)
+    : withOpening;
+  return `<!DOCTYPE html>\n${withMeta}`;
 }

@@ -89,6 +89,36 @@ describe("request headers", () => {
   });
 });
 
+describe("credentials go to the service only", () => {
+  it.each([
+    ["another host", "https://images.example.net/p.png"],
+    ["the service's host on another port", "http://127.0.0.1:9999/api/v1/files/1"],
+    ["the service's host over another scheme", "https://127.0.0.1:8787/api/v1/files/1"],
+    ["a user name in front of another host", "http://127.0.0.1:8787@evil.example/x"],
+  ])("sends neither token nor company nor cookies to %s, and a 401 there ends nothing", async (_, url) => {
+    localStorage.setItem("qv_company", "7");
+    const fetchMock = vi.fn(async () => new Response("", { status: 401 }));
+    vi.stubGlobal("fetch", fetchMock);
+    const answer = await apiFetch(url);
+    expect(answer.status).toBe(401);
+    expect(fetchMock).toHaveBeenCalledTimes(1);
+    const [sentTo, init] = fetchMock.mock.calls[0] as unknown as [string, RequestInit];
+    expect(new URL(sentTo).href).toBe(new URL(url).href);
+    const sent = new Headers(init.headers);
+    expect(sent.get("Authorization")).toBeNull();
+    expect(sent.get("X-Company-Id")).toBeNull();
+    expect(init.credentials).toBe("omit");
+    expect(localStorage.getItem("qv_jwt")).toBe("t1");
+    expect(loadPage).not.toHaveBeenCalled();
+  });
+
+  it("sends the token to an absolute address on the service's origin", async () => {
+    const calls = routeFetch({ "/api/v1/files/1": [() => json({})] });
+    await apiFetch(`${API}/api/v1/files/1`);
+    expect(headersOf(calls[0]).Authorization).toBe("Bearer t1");
+  });
+});
+
 describe("401 handling", () => {
   it("refreshes once and repeats the request with the new token", async () => {
     const calls = routeFetch({

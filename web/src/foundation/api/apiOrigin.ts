@@ -18,6 +18,22 @@ export function toApiUrl(path: string): string {
   return ABSOLUTE.test(path) ? path : `${apiOrigin}${path}`;
 }
 
+/**
+ * True when an address (as `toApiUrl` gives it) lies on the service's own origin: the API
+ * origin, else the page's. Scheme, host and port must all match; "//host/…" counts as the
+ * other host it names, and an address that cannot be read counts as foreign.
+ */
+export function isApiAddress(address: string): boolean {
+  const page = typeof window === "undefined" ? "http://localhost/" : window.location.href;
+  try {
+    const target = new URL(address, page);
+    const service = new URL(apiOrigin || page);
+    return target.protocol === service.protocol && target.host === service.host;
+  } catch {
+    return false;
+  }
+}
+
 /** Absolute addresses stay as they are; anything else is placed under `webAppOrigin`. */
 export function toWebAppUrl(path: string): string {
   return ABSOLUTE.test(path) ? path : `${webAppOrigin}${path}`;

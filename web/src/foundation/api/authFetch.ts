@@ -1,4 +1,4 @@
-import { toApiUrl } from "./apiOrigin";
+import { isApiAddress, toApiUrl } from "./apiOrigin";
 import { apiSession } from "./apiSession";
 import { buildHeaders } from "./buildHeaders";
 import { observeClientBuild } from "./clientBuildGate";
@@ -28,8 +28,13 @@ function sendToVerification(): void {
 /**
  * A service request with the standard headers and the impersonation parameter. A 401 is
  * cured by one token refresh and one repeat; when that fails the session ends.
+ * An address on any other origin (a picture or attachment the service points to) is fetched
+ * plainly: no token, company, cookies or impersonation go there, and its 401 ends nothing.
  */
 export async function authFetch(path: string, init: RequestInit = {}): Promise<Response> {
+  if (!isApiAddress(toApiUrl(path))) {
+    return fetch(toApiUrl(path), { ...init, credentials: "omit" });
+  }
   const session = apiSession();
   const url = toApiUrl(session.withImpersonation(path));
   const first = await fetch(url, { ...init, headers: buildHeaders(init) });

@@ -26,9 +26,17 @@ import { useRecaptcha } from "./useRecaptcha";
 
 export type RegistrationPageProps = { handoff?: string };
 
-type Errors = Partial<Record<RegistrationField | "captcha" | "general", string>>;
+type Errors = Partial<Record<RegistrationField | "captcha" | "handoffCode" | "general", string>>;
 
-const shownServiceFields = ["firstName", "lastName", "email", "password", "passwordConfirm", "captcha"];
+const shownServiceFields = [
+  "firstName",
+  "lastName",
+  "email",
+  "password",
+  "passwordConfirm",
+  "captcha",
+  "handoffCode",
+];
 
 export function RegistrationPage({ handoff }: RegistrationPageProps) {
   const { t } = useTranslation();
@@ -72,6 +80,7 @@ function RegistrationForm({ handoff, captchaEnabled, siteKey }: RegistrationForm
   const [errors, setErrors] = useState<Errors>({});
   const [showPassword, setShowPassword] = useState(false);
   const [accepted, setAccepted] = useState(false);
+  const [handoffCode, setHandoffCode] = useState("");
   const [busy, setBusy] = useState(false);
   const captcha = useRecaptcha(siteKey, captchaEnabled);
   const captchaMissing = captchaEnabled && siteKey === "";
@@ -109,7 +118,12 @@ function RegistrationForm({ handoff, captchaEnabled, siteKey }: RegistrationForm
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
-    const found = validateRegistration(form);
+    const found: Errors = validateRegistration(form);
+    if (handoff && handoffCode.trim() === "") {
+      found.handoffCode = t("handoff.code_required", {
+        defaultValue: "Type the code that your desktop app shows.",
+      });
+    }
     setErrors(found);
     if (Object.keys(found).length > 0) return;
     setBusy(true);
@@ -137,7 +151,7 @@ function RegistrationForm({ handoff, captchaEnabled, siteKey }: RegistrationForm
         email: form.email,
         password: form.password,
         captchaToken: token,
-        ...(handoff ? { handoff } : {}),
+        ...(handoff ? { handoff, handoffCode: handoffCode.trim() } : {}),
       });
       const answer = (await response.json()) as {
         email?: string;
@@ -209,6 +223,26 @@ function RegistrationForm({ handoff, captchaEnabled, siteKey }: RegistrationForm
           onBlur={() => recheck(form, ["passwordConfirm"], true)}
         />
       </FormField>
+      {handoff && (
+        <FormField
+          label={t("handoff.code_label", { defaultValue: "Code shown in the desktop app" })}
+          error={errors.handoffCode}
+          help={t("handoff.code_help", {
+            defaultValue:
+              "The desktop app that sent you here shows a code. Once your email address is confirmed, that app is signed in to this account.",
+          })}
+        >
+          <Input
+            name="handoffCode"
+            autoComplete="off"
+            autoCapitalize="characters"
+            spellCheck={false}
+            placeholder="XXXX-XXXX"
+            value={handoffCode}
+            onChange={(event) => setHandoffCode(event.target.value)}
+          />
+        </FormField>
+      )}
       <div className="mb-3 d-flex align-items-baseline gap-1 flex-wrap">
         <Checkbox
           name="acceptTerms"

@@ -12,6 +12,7 @@ import { isDesktopShell } from "../handoff/desktopHandoffBridge";
 import { followSignIn, signIn } from "./signIn";
 import {
   openBrowserSignup,
+  readSignupHandoff,
   SIGNUP_OPENED_KEY,
   SIGNUP_URL_KEY,
   takeSessionNote,
@@ -32,6 +33,7 @@ export function SignInPage() {
   const [openedInBrowser, setOpenedInBrowser] = useState(() => takeSessionNote(SIGNUP_OPENED_KEY) !== null);
   const [restart, setRestart] = useState(0);
   const handoff = useSignupHandoff(restart);
+  const pendingCode = handoff === "waiting" ? (readSignupHandoff()?.userCode ?? null) : null;
   const desktop = isDesktopShell();
 
   const submit = async (event: FormEvent) => {
@@ -66,6 +68,16 @@ export function SignInPage() {
           {t("login.register_waiting_for_browser", {
             defaultValue: "Finish signing up in your browser — this app will log you in automatically.",
           })}
+          {pendingCode !== null && (
+            <div className="mt-2">
+              {t("login.register_handoff_code", {
+                defaultValue: "When the sign-up page asks for this app's code, type:",
+              })}{" "}
+              <strong className="font-monospace fs-5 user-select-all" data-testid="handoff-code">
+                {pendingCode}
+              </strong>
+            </div>
+          )}
         </Alert>
       )}
       {handoff === "expired" && (

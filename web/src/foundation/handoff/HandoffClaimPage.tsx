@@ -6,6 +6,8 @@ import { readApiError } from "../api/apiError";
 import { loadPage } from "../api/pageNavigation";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
+import { FormField } from "../ui/FormField";
+import { Input } from "../ui/Input";
 import { AuthLayout } from "../auth/AuthLayout";
 import { meQuery } from "../session/currentUser";
 import { handoffDeepLink } from "./handoffCodes";
@@ -21,15 +23,20 @@ export function HandoffClaimPage({ handoffId }: HandoffClaimPageProps) {
   const { data: user } = useQuery(meQuery());
   const [state, setState] = useState<ClaimState>("idle");
   const [error, setError] = useState<string | null>(null);
+  const [userCode, setUserCode] = useState("");
 
   const claim = async () => {
+    if (userCode.trim() === "") {
+      setError(t("handoff.code_required", { defaultValue: "Type the code that your desktop app shows." }));
+      return;
+    }
     setState("working");
     setError(null);
     try {
       const response = await apiFetch("/api/v1/auth/handoff/claim", {
         method: "POST",
         headers: { "Content-Type": "application/json" },
-        body: JSON.stringify({ handoffId }),
+        body: JSON.stringify({ handoffId, userCode: userCode.trim() }),
       });
       if (!response.ok) throw await readApiError(response);
       // The claim was accepted: an answer that cannot be read counts as "ready", not as a failure.
@@ -86,15 +93,40 @@ export function HandoffClaimPage({ handoffId }: HandoffClaimPageProps) {
                     "You are already signed in here. Continue, and the app will be signed in to this account.",
                 })}
           </p>
+          <Alert tone="warning">
+            {t("handoff.only_your_app", {
+              defaultValue:
+                "Continue only if you started this sign-up from the desktop app yourself and it shows a code. Whoever runs that app will be signed in to your account. If someone sent you this link, do not continue.",
+            })}
+          </Alert>
           {error !== null && <Alert tone="error">{error}</Alert>}
-          <div className="d-flex gap-2">
-            <Button loading={state === "working"} onClick={() => void claim()}>
-              {t("handoff.continue", { defaultValue: "Continue in the app" })}
-            </Button>
-            <Button variant="ghost" disabled={state === "working"} onClick={() => void otherAccount()}>
-              {t("handoff.other_account", { defaultValue: "Use a different account" })}
-            </Button>
-          </div>
+          <form
+            noValidate
+            onSubmit={(event) => {
+              event.preventDefault();
+              void claim();
+            }}
+          >
+            <FormField label={t("handoff.code_label", { defaultValue: "Code shown in the desktop app" })}>
+              <Input
+                name="userCode"
+                autoComplete="off"
+                autoCapitalize="characters"
+                spellCheck={false}
+                placeholder="XXXX-XXXX"
+                value={userCode}
+                onChange={(event) => setUserCode(event.target.value)}
+              />
+            </FormField>
+            <div className="d-flex gap-2">
+              <Button type="submit" loading={state === "working"}>
+                {t("handoff.continue", { defaultValue: "Continue in the app" })}
+              </Button>
+              <Button variant="ghost" disabled={state === "working"} onClick={() => void otherAccount()}>
+                {t("handoff.other_account", { defaultValue: "Use a different account" })}
+              </Button>
+            </div>
+          </form>
         </>
       )}
     </AuthLayout>

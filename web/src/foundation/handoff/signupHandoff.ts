@@ -9,7 +9,12 @@ export const SIGNUP_OPENED_KEY = storageKeys.signupOpened;
 export const SIGNUP_URL_KEY = storageKeys.signupUrl;
 export const REMEMBERED_HANDOFF_KEY = storageKeys.rememberedHandoffId;
 
-export type PendingHandoff = { handoffId: string; verifier: string };
+/**
+ * The hand-off this window started: its verifier never leaves the window except in the exchange,
+ * and `userCode` is what the user types on the browser's page, so that only a browser user who
+ * can see this window can hand an account to it.
+ */
+export type PendingHandoff = { handoffId: string; verifier: string; userCode: string };
 
 /** The hand-off this desktop window waits for, or null. */
 export function readSignupHandoff(): PendingHandoff | null {
@@ -17,8 +22,10 @@ export function readSignupHandoff(): PendingHandoff | null {
   if (raw === null) return null;
   try {
     const parsed = JSON.parse(raw) as Partial<PendingHandoff> | null;
-    return typeof parsed?.handoffId === "string" && typeof parsed.verifier === "string"
-      ? { handoffId: parsed.handoffId, verifier: parsed.verifier }
+    return typeof parsed?.handoffId === "string" &&
+      typeof parsed.verifier === "string" &&
+      typeof parsed.userCode === "string"
+      ? { handoffId: parsed.handoffId, verifier: parsed.verifier, userCode: parsed.userCode }
       : null;
   } catch {
     return null;
@@ -40,9 +47,11 @@ export async function startSignupHandoff(toUrl: (path: string) => string = toApi
       body: JSON.stringify({ challenge }),
     });
     if (!response.ok) return null;
-    const answer = (await response.json()) as { handoffId?: unknown };
+    const answer = (await response.json()) as { handoffId?: unknown; userCode?: unknown };
     if (typeof answer.handoffId !== "string" || answer.handoffId === "") return null;
-    writeStored("session", HANDOFF_KEY, JSON.stringify({ handoffId: answer.handoffId, verifier }));
+    if (typeof answer.userCode !== "string" || answer.userCode === "") return null;
+    const pending: PendingHandoff = { handoffId: answer.handoffId, verifier, userCode: answer.userCode };
+    writeStored("session", HANDOFF_KEY, JSON.stringify(pending));
     return answer.handoffId;
   } catch {
     return null;

@@ -4,6 +4,7 @@ import * as externalUrl from "../desktop/externalUrl";
 import { openSafeLink } from "./openSafeLink";
 import { SafeHtml } from "./SafeHtml";
 import { SandboxedHtml } from "./SandboxedHtml";
+import { ShadowHtml } from "./ShadowHtml";
 
 describe("SafeHtml", () => {
   it("shows cleaned HTML and opens a link outside the client instead of following it", () => {
@@ -29,6 +30,43 @@ describe("SafeHtml", () => {
     fireEvent.click(screen.getByRole("link", { name: "A" }));
     fireEvent.click(screen.getByRole("link", { name: "B" }));
     expect(onLinkClick.mock.calls).toEqual([["/account/view/3"]]);
+  });
+});
+
+describe("ShadowHtml", () => {
+  it.each([
+    ["a plain click", "click", '<a href="https://example.com/x">go</a>', "https://example.com/x"],
+    ["a middle click", "auxclick", '<a href="https://example.com/x">go</a>', "https://example.com/x"],
+    ["a click on a child of the link", "click", '<a href="/account/view/3"><b>go</b></a>', "/account/view/3"],
+  ])("takes over %s inside its shadow root", (_, type, html, expected) => {
+    const open = vi.spyOn(externalUrl, "openExternalUrl").mockResolvedValue(true);
+    const onLinkClick = vi.fn();
+    const { container } = render(<ShadowHtml html={html} onLinkClick={onLinkClick} />);
+    const root = (container.firstElementChild as HTMLElement).shadowRoot;
+    const target = root?.querySelector("b") ?? root?.querySelector("a");
+    expect(target).toBeTruthy();
+    const event = new MouseEvent(type, { bubbles: true, cancelable: true, composed: true, button: 1 });
+    target?.dispatchEvent(event);
+    expect(event.defaultPrevented).toBe(true);
+    expect(onLinkClick).toHaveBeenCalledWith(expected);
+    expect(open).not.toHaveBeenCalled();
+  });
+
+  it("opens a link outside the client by default and leaves fragment links alone", () => {
+    const open = vi.spyOn(externalUrl, "openExternalUrl").mockResolvedValue(true);
+    const { container } = render(
+      <ShadowHtml html={'<a href="https://example.com/terms">terms</a><a href="#part">part</a>'} />,
+    );
+    const [link, fragment] = [
+      ...((container.firstElementChild as HTMLElement).shadowRoot?.querySelectorAll("a") ?? []),
+    ];
+    const click = new MouseEvent("click", { bubbles: true, cancelable: true, composed: true });
+    link?.dispatchEvent(click);
+    const fragmentClick = new MouseEvent("click", { bubbles: true, cancelable: true, composed: true });
+    fragment?.dispatchEvent(fragmentClick);
+    expect(click.defaultPrevented).toBe(true);
+    expect(fragmentClick.defaultPrevented).toBe(false);
+    expect(open).toHaveBeenCalledWith("https://example.com/terms");
   });
 });
 

@@ -40,11 +40,20 @@ export function ShadowHtml({
     root.replaceChildren(style, content);
   }, [html, css, profile]);
 
-  return (
-    <div
-      ref={hostRef}
-      className={className}
-      onClick={(event) => handleContentClick(event.nativeEvent, (href) => onLinkRef.current(href))}
-    />
-  );
+  // Links are caught on the shadow root itself: outside it, the click's target is the host.
+  // A middle click (auxclick) would otherwise open the link in a new window.
+  useEffect(() => {
+    const host = hostRef.current;
+    if (host === null) return;
+    const root = host.shadowRoot ?? host.attachShadow({ mode: "open" });
+    const onClick = (event: Event) => handleContentClick(event, (href) => onLinkRef.current(href));
+    root.addEventListener("click", onClick);
+    root.addEventListener("auxclick", onClick);
+    return () => {
+      root.removeEventListener("click", onClick);
+      root.removeEventListener("auxclick", onClick);
+    };
+  }, []);
+
+  return <div ref={hostRef} className={className} />;
 }

@@ -117,6 +117,7 @@ const mailAttributes = [
   "style",
   "class",
   "id",
+  "role",
   "color",
   "face",
   "size",

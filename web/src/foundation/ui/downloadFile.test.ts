@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { downloadFile, fileNameFromContentDisposition } from "./downloadFile";
+import { blobOfKind, downloadFile, fileNameFromContentDisposition, openPdfInNewTab } from "./downloadFile";
 
 describe("fileNameFromContentDisposition", () => {
   it.each<[string | null, string | null]>([
@@ -61,5 +61,67 @@ describe("downloadFile", () => {
       status: 403,
     });
     expect(saved).toEqual([]);
+  });
+});
+
+describe("files shown in the page", () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  const answer = (type: string | null) =>
+    new Response("<script>opener.document.title='owned'</script>", {
+      status: 200,
+      headers: type === null ? {} : { "Content-Type": type },
+    });
+
+  it.each<[string | null, "pdf" | "image", string | null]>([
+    ["application/pdf", "pdf", "application/pdf"],
+    ["Application/PDF; name=x.pdf", "pdf", "application/pdf"],
+    ["image/png", "image", "image/png"],
+    ["text/html", "pdf", null],
+    ["text/html; charset=utf-8", "image", null],
+    ["image/svg+xml", "image", null],
+    ["application/xhtml+xml", "pdf", null],
+    ["image/png", "pdf", null],
+    [null, "pdf", null],
+  ])("an answer of type %j shown as %s becomes a blob of type %j", async (type, kind, blobType) => {
+    const shown = blobOfKind(answer(type), kind);
+    if (blobType === null) await expect(shown).rejects.toThrow(/not a (PDF|picture)/);
+    else expect((await shown).type).toBe(blobType);
+  });
+
+  function fakeTab() {
+    const tab = { opener: {} as unknown, location: { href: "" }, close: vi.fn() };
+    const open = vi.fn(() => tab as unknown as Window);
+    vi.stubGlobal("open", open);
+    vi.stubGlobal(
+      "URL",
+      Object.assign(URL, { createObjectURL: vi.fn(() => "blob:pdf"), revokeObjectURL: vi.fn() }),
+    );
+    return { tab, open };
+  }
+
+  it("opens a PDF in a tab cut loose from this window", async () => {
+    const { tab } = fakeTab();
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => answer("application/pdf")),
+    );
+    await openPdfInNewTab("/api/v1/provider-invoices/1/pdf");
+    expect(tab.opener).toBeNull();
+    expect(tab.location.href).toBe("blob:pdf");
+  });
+
+  it("never gives an HTML answer an address: the tab closes and the failure is thrown", async () => {
+    const { tab } = fakeTab();
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => answer("text/html")),
+    );
+    await expect(openPdfInNewTab("/api/v1/provider-invoices/1/pdf")).rejects.toThrow(
+      "The service sent a file that is not a PDF.",
+    );
+    expect(tab.location.href).toBe("");
+    expect(tab.close).toHaveBeenCalled();
+    expect(URL.createObjectURL).not.toHaveBeenCalled();
   });
 });

@@ -1,5 +1,30 @@
 import { readApiError } from "../api/apiError";
 import { apiFetch } from "../api/apiFetch";
+import { translate } from "../i18n/i18n";
+
+/** What a file shown in the page may be; anything else never gets an address of the app's origin. */
+export type ShownFileKind = "pdf" | "image";
+
+const shownTypes: Record<ShownFileKind, readonly string[]> = {
+  pdf: ["application/pdf"],
+  image: ["image/png", "image/jpeg", "image/gif", "image/webp", "image/avif", "image/bmp"],
+};
+
+/**
+ * The answer's body as a blob of the one type it must have. A blob address has the app's
+ * origin, so an answer of any other type (HTML, SVG, script) is refused rather than shown.
+ */
+export async function blobOfKind(response: Response, kind: ShownFileKind): Promise<Blob> {
+  const type = (response.headers.get("Content-Type") ?? "").split(";")[0]?.trim().toLowerCase() ?? "";
+  if (!shownTypes[kind].includes(type)) {
+    throw new Error(
+      kind === "pdf"
+        ? translate("label.not_a_pdf", "The service sent a file that is not a PDF.")
+        : translate("label.not_a_picture", "The service sent a file that is not a picture."),
+    );
+  }
+  return new Blob([await response.arrayBuffer()], { type });
+}
 
 function decodeOrNull(text: string): string | null {
   try {
@@ -55,9 +80,27 @@ export async function downloadFile(path: string, fallbackName: string): Promise<
   saveBlob(blob, name);
 }
 
-/** An object address of a service file (to show a PDF in the page); the caller releases it. */
-export async function fetchObjectUrl(path: string): Promise<string> {
+/** An object address of a service file of a known kind (to show it in the page); the caller releases it. */
+export async function fetchObjectUrl(path: string, kind: ShownFileKind): Promise<string> {
   const response = await apiFetch(path);
   if (!response.ok) throw await readApiError(response);
-  return URL.createObjectURL(await response.blob());
+  return URL.createObjectURL(await blobOfKind(response, kind));
+}
+
+/**
+ * Shows a PDF in a new tab that has no way back to this window. The tab is opened inside the
+ * user's press (a later one would be blocked), cut loose from its opener at once, and only then
+ * given the file's address.
+ */
+export async function openPdfInNewTab(path: string): Promise<void> {
+  const tab = window.open("", "_blank");
+  if (tab) tab.opener = null;
+  try {
+    const url = await fetchObjectUrl(path, "pdf");
+    if (tab) tab.location.href = url;
+    else window.open(url, "_blank", "noopener,noreferrer");
+  } catch (failure) {
+    tab?.close();
+    throw failure;
+  }
 }

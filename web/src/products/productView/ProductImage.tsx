@@ -10,7 +10,7 @@ export function ProductImage({ path, alt }: ProductImageProps) {
     if (path === null) return;
     let active = true;
     let url: string | null = null;
-    fetchObjectUrl(path)
+    fetchObjectUrl(path, "image")
       .then((objectUrl) => {
         url = objectUrl;
         if (active) setSource(objectUrl);

@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { isDesktopShell } from "../../foundation/desktop/shellDetection";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { Alert, Badge } from "../../foundation/ui/Badge";
-import { downloadFile, fetchObjectUrl } from "../../foundation/ui/downloadFile";
+import { downloadFile, openPdfInNewTab } from "../../foundation/ui/downloadFile";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { useToast } from "../../foundation/ui/ToastProvider";
 import { providerInvoicePdfPath, providerInvoicesQuery, type ProviderInvoice } from "../api/providerInvoices";
@@ -24,10 +24,7 @@ export function ProviderInvoicesPage() {
         await downloadFile(path, `${invoice.documentNumber ?? invoice.id}.pdf`);
         return;
       }
-      const tab = window.open("", "_blank");
-      const url = await fetchObjectUrl(path);
-      if (tab) tab.location.href = url;
-      else window.open(url, "_blank");
+      await openPdfInNewTab(path);
     } catch (error) {
       toast.error(error instanceof Error ? error.message : String(error));
     }
