@@ -98,7 +98,7 @@ describe("product tiles", () => {
     expect(visibleProducts(catalog, search, scan, tab).map((entry) => entry.id)).toEqual(ids);
   });
 
-  it.each<[string, number[], string | undefined, string]>([
+  it.each<[string, number[], "kg" | undefined, string]>([
     ["one weighing", [0.125], "kg", "0.125 kg"],
     ["two weighings", [0.1, 0.2], "kg", "0.300 kg"],
     ["counted pieces", [1, 2], undefined, "3"],
