@@ -1,6 +1,11 @@
 import { describe, expect, it } from "vitest";
 import type { DesignTemplate } from "../model/designFormat";
-import { formatDesignMoney, shownTableColumns, tableColumnWidths } from "./documentTableLayout";
+import {
+  formatDesignMoney,
+  formatTotalQuantity,
+  shownTableColumns,
+  tableColumnWidths,
+} from "./documentTableLayout";
 
 function template(extra: Partial<DesignTemplate> = {}): DesignTemplate {
   return { blocks: {}, columns: [], grid: { config: {}, placements: [] }, page: {}, ...extra };
@@ -69,5 +74,22 @@ describe("money on the canvas", () => {
     ["n/a", {}, true, "n/a"],
   ])("%o with %o", (value, format, fixed, expected) => {
     expect(formatDesignMoney(value, format, fixed)).toBe(expected);
+  });
+});
+
+describe("the total quantity on the canvas", () => {
+  it.each<[string[], Record<string, string>, string]>([
+    [["1.1", "2.2"], {}, "3.3"],
+    [["0.1", "0.2"], { decimalSymbol: ",", currencySymbol: "€" }, "0,3"],
+    [["1000", "0.5", "n/a"], { decimalSymbol: "," }, "1.000,5"],
+    [["2", "-0.75"], {}, "1.25"],
+    [[], {}, "0"],
+  ])("%o with %o reads %s", (quantities, format, expected) => {
+    const lines = quantities.map((value) => ({ quantity: { value } }));
+    expect(formatTotalQuantity(lines, format)).toBe(expected);
+  });
+
+  it("shows a sum of amounts without binary noise", () => {
+    expect(formatDesignMoney(0.1 + 0.2, {}, false)).toBe("0.3");
   });
 });

@@ -61,6 +61,18 @@ export function tableColumnWidths(
   );
 }
 
+/** The sum of the lines' quantities, with the canvas's separators and no currency symbol. */
+export function formatTotalQuantity(
+  lines: readonly { quantity?: { value?: unknown } }[],
+  format: MoneyFormat,
+): string {
+  const sum = lines.reduce((total, line) => total + (Number(line.quantity?.value) || 0), 0);
+  return formatDesignMoney(sum, {
+    decimalSymbol: format.decimalSymbol,
+    thousandSymbol: format.thousandSymbol,
+  });
+}
+
 export type MoneyFormat = { currencySymbol?: string; decimalSymbol?: string; thousandSymbol?: string };
 
 /** A money figure as the canvas shows it; `fixed` gives exactly two decimals. */
@@ -69,7 +81,8 @@ export function formatDesignMoney(value: unknown, format: MoneyFormat, fixed = f
   if (!Number.isFinite(number)) return String(value ?? "");
   const decimal = format.decimalSymbol || ".";
   const thousands = format.thousandSymbol || (decimal === "," ? "." : ",");
-  const text = fixed ? Math.abs(number).toFixed(2) : String(Math.abs(number));
+  // Cut to 15 significant digits so that binary error in a sum (0.1 + 0.2) does not show.
+  const text = fixed ? Math.abs(number).toFixed(2) : String(Number(Math.abs(number).toPrecision(15)));
   const [whole = "0", fraction] = text.split(".");
   const grouped = whole.replace(/\B(?=(\d{3})+(?!\d))/g, thousands);
   const sign = number < 0 ? "-" : "";

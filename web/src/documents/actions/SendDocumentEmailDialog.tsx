@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
 import { toServiceUrl } from "../../foundation/safety/serviceUrl";
@@ -58,10 +58,16 @@ export function SendDocumentEmailDialog({
 
   const change = (fields: Partial<EmailForm>) =>
     setForm((current) => (current ? { ...current, ...fields } : current));
+  // Only the answer to the latest choice may fill the text: an earlier, slower one is dropped.
+  const latestReload = useRef(0);
   const reload = (templateId: string, approval: boolean) => {
     change({ templateId, requestApproval: approval });
+    latestReload.current += 1;
+    const asked = latestReload.current;
     reloadEmailText(documentType, documentId, templateId, approval)
-      .then((text) => change(text))
+      .then((text) => {
+        if (asked === latestReload.current) change(text);
+      })
       .catch(() => {
         // A failed reload keeps what the form has.
       });

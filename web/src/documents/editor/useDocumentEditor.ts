@@ -126,6 +126,7 @@ export type DocumentEditor = {
   locked: boolean;
   bankLinePrefill: BankLinePrefill | null;
   timesheetPrefillError: string | null;
+  /** The name of the price list just applied ("" for a list without one), or null. */
   priceListToast: string | null;
   clearPriceListToast: () => void;
   activePriceList: ActivePriceList | null;
@@ -279,7 +280,8 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
       dispatch({
         type: "priceList",
         list: activePriceListOf(answer),
-        toast: answer.priceListName || translate("label.price_list_applied", "Price list applied"),
+        // The name alone: the notice phrases it, and says "Price list applied" for a list without one.
+        toast: answer.priceListName ?? "",
       });
     },
     [dispatch, documentType, edit, getState, isLocked],

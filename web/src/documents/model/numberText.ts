@@ -10,6 +10,13 @@ export function formatUnitPrice(value: number): string {
   return number < 0 && Number(text) !== 0 ? `-${text}` : text;
 }
 
+/** A converted unit price (another currency, or net and gross swapped): exactly 2 decimals. */
+export function formatConvertedPrice(value: number): string {
+  const number = Number.isFinite(value) ? value : 0;
+  const cents = Math.round(Number((Math.abs(number) * 100).toPrecision(15)));
+  return number < 0 && cents !== 0 ? `-${(cents / 100).toFixed(2)}` : (cents / 100).toFixed(2);
+}
+
 /** A text or number read as a finite number, else null. */
 export function readDecimal(value: unknown): number | null {
   if (typeof value === "number") return Number.isFinite(value) ? value : null;

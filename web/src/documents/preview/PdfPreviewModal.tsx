@@ -1,9 +1,14 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
 import { isDesktopShell } from "../../foundation/desktop/shellDetection";
 import { Alert } from "../../foundation/ui/Badge";
+import { Button } from "../../foundation/ui/Button";
 import { Modal } from "../../foundation/ui/Modal";
+import { printPdfPages } from "./printPdfPages";
 import "./pdfPreview.css";
+
+/** The name a saved preview takes. */
+const previewFileName = "preview.pdf";
 
 export type PdfPreviewModalProps = {
   /** An object address of the PDF; released when the modal closes. */
@@ -20,10 +25,20 @@ function hasBuiltInPdfViewer(): boolean {
   return typeof navigator !== "undefined" && navigator.pdfViewerEnabled && !isDesktopShell();
 }
 
-function PdfCanvasPages({ url }: { url: string }) {
+type DrawState = "loading" | "done" | "failed";
+
+function PdfCanvasPages({
+  url,
+  container,
+  state,
+  setState,
+}: {
+  url: string;
+  container: RefObject<HTMLDivElement | null>;
+  state: DrawState;
+  setState: (state: DrawState) => void;
+}) {
   const { t } = useTranslation();
-  const container = useRef<HTMLDivElement>(null);
-  const [state, setState] = useState<"loading" | "done" | "failed">("loading");
   useEffect(() => {
     const target = container.current;
     if (!target) return;
@@ -41,7 +56,7 @@ function PdfCanvasPages({ url }: { url: string }) {
       abort.abort();
       target.replaceChildren();
     };
-  }, [url]);
+  }, [url, container, setState]);
   return (
     <>
       {state === "loading" && (
@@ -55,16 +70,63 @@ function PdfCanvasPages({ url }: { url: string }) {
   );
 }
 
-/** A PDF shown over the page: the document preview of the editor and the list. */
+/**
+ * A PDF shown over the page: the document preview of the editor and the list. The browser's own
+ * viewer shows it where there is one; elsewhere (the desktop window) the client draws the pages
+ * and the footer adds a print of those pages through the window's print dialog.
+ */
 export function PdfPreviewModal({ url, title, onClose }: PdfPreviewModalProps) {
+  const { t } = useTranslation();
   const [builtIn] = useState(hasBuiltInPdfViewer);
+  const pages = useRef<HTMLDivElement>(null);
+  const [drawn, setDrawn] = useState<DrawState>("loading");
   useEffect(() => () => URL.revokeObjectURL(url), [url]);
+  const print = () => {
+    const canvases = [...(pages.current?.querySelectorAll<HTMLCanvasElement>("canvas.qv-pdf-page") ?? [])];
+    // After the press has been handled: the print dialog holds the page until it closes.
+    window.setTimeout(() => printPdfPages(canvases), 0);
+  };
+  const shownTitle = title || t("label.pdf_preview", { defaultValue: "PDF Preview" });
+  const footer = (
+    <>
+      {!builtIn && (
+        <Button variant="control" size="sm" disabled={drawn !== "done"} onClick={print}>
+          <i className="fa-solid fa-print" aria-hidden="true" /> {t("label.print", { defaultValue: "Print" })}
+        </Button>
+      )}
+      <a className="btn btn-sm btn-primary" href={url} download={previewFileName}>
+        <i className="fa-solid fa-download" aria-hidden="true" />{" "}
+        {t("label.download", { defaultValue: "Download" })}
+      </a>
+    </>
+  );
   return (
-    <Modal show onHide={onClose} title={title} size="xl" dialogClassName="qv-pdf-preview">
+    <Modal
+      show
+      onHide={onClose}
+      title={shownTitle}
+      size="xl"
+      dialogClassName="qv-pdf-preview"
+      footer={footer}
+    >
       {builtIn ? (
-        <object data={url} type="application/pdf" className="qv-pdf-object" aria-label={title} />
+        <object
+          data={url}
+          type="application/pdf"
+          className="qv-pdf-object qv-pdf-preview-object"
+          aria-label={shownTitle}
+        >
+          <p>
+            {t("label.your_browser_cannot_display_the_pdf_inli", {
+              defaultValue: "Your browser cannot display the PDF inline.",
+            })}{" "}
+            <a href={url} download={previewFileName}>
+              {t("label.download_pdf", { defaultValue: "Download PDF" })}
+            </a>
+          </p>
+        </object>
       ) : (
-        <PdfCanvasPages url={url} />
+        <PdfCanvasPages url={url} container={pages} state={drawn} setState={setDrawn} />
       )}
     </Modal>
   );

@@ -89,6 +89,15 @@ describe("page titles and breadcrumbs", () => {
   });
 });
 
+describe("fixed titles of pages the menu does not name", () => {
+  it.each([
+    ["/finance/bank-feeds/oauth", "Connect bank feed"],
+    ["/finance/ledger-accounts", "Ledger accounts"],
+  ])("%s is titled %s", (path, pageTitle) => {
+    expect(resolvePageTitle(path, ["/", path]).pageTitle).toBe(pageTitle);
+  });
+});
+
 describe("words of a path", () => {
   it.each([
     ["hrm", "HRM"],

@@ -21,7 +21,7 @@ export const fixedPageTitles: Record<string, string> = {
   "/account": "Accounts",
   "/crm/mailing-list-contacts": "Mailing lists",
   "/finance/ledger-accounts": "Ledger accounts",
-  "/finance/bank-feeds/oauth": "Bank feeds",
+  "/finance/bank-feeds/oauth": "Connect bank feed",
   "/settings/quickbooks-move": "Move from QuickBooks",
   "/settings/email-preferences-bcc": "Email BCC preferences",
   "/settings/email-preferences-cc": "Email CC preferences",

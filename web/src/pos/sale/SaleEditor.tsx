@@ -1,6 +1,5 @@
 import "./sale.css";
 import { useEffect, useRef, useState } from "react";
-import { roundMoney } from "../../foundation/format/rounding";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import { Button, classNames } from "../../foundation/ui/Button";
@@ -26,6 +25,7 @@ import {
   readDiscount,
   readPrice,
   saleDiscountOf,
+  tileCount,
   typedQuantity,
   visibleProducts,
   withSaleDiscount,
@@ -384,13 +384,6 @@ export function SaleEditor(props: SaleEditorProps) {
         }`
       : translate("pos.pad.empty", "Add a product, then type its quantity here."));
 
-  const onSale = (product: TillProduct) =>
-    roundMoney(
-      lines
-        .filter((line) => String(line.productId) === String(product.id))
-        .reduce((sum, line) => sum + line.quantity, 0),
-    );
-
   return (
     <div className="pos-sale">
       <section className="pos-sale__products">
@@ -457,7 +450,7 @@ export function SaleEditor(props: SaleEditorProps) {
         ) : (
           <div className="pos-sale__tiles">
             {tiles.map((product) => {
-              const count = onSale(product);
+              const count = tileCount(lines, product);
               const unit = product.unitSymbol || product.weightUnit || "";
               return (
                 <button
@@ -466,11 +459,7 @@ export function SaleEditor(props: SaleEditorProps) {
                   className="pos-tile"
                   onClick={() => addProduct(product)}
                 >
-                  {count > 0 ? (
-                    <span className="pos-tile__count">
-                      {product.weightUnit ? formatQuantity(count, unit) : count}
-                    </span>
-                  ) : null}
+                  {count !== null ? <span className="pos-tile__count">{count}</span> : null}
                   {settings.showProductImages && product.image ? (
                     <TileImage productId={product.id} image={product.image} />
                   ) : null}

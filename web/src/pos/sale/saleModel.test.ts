@@ -9,6 +9,7 @@ import {
   labelLine,
   readDiscount,
   readPrice,
+  tileCount,
   typedQuantity,
   visibleProducts,
 } from "./saleModel";
@@ -95,6 +96,18 @@ describe("product tiles", () => {
     ["nothing", false, null, []],
   ])("search %j, scan mode %s, tab %s", (search, scan, tab, ids) => {
     expect(visibleProducts(catalog, search, scan, tab).map((entry) => entry.id)).toEqual(ids);
+  });
+
+  it.each<[string, number[], "kg" | undefined, string]>([
+    ["one weighing", [0.125], "kg", "0.125 kg"],
+    ["two weighings", [0.1, 0.2], "kg", "0.300 kg"],
+    ["counted pieces", [1, 2], undefined, "3"],
+  ])("a tile's count after %s", (_case, quantities, unit, shown) => {
+    const lines = quantities.map(
+      (quantity) => ({ ...addCountedProduct([], product({}), null).lines[0], quantity }) as CartLine,
+    );
+    expect(tileCount(lines, product({ weightUnit: unit, unitSymbol: unit }))).toBe(shown);
+    expect(tileCount(lines, product({ id: 9, weightUnit: unit }))).toBeNull();
   });
 
   it("shows at most 60 tiles", () => {

@@ -1,7 +1,7 @@
 import { roundMoney } from "../../foundation/format/rounding";
 import { cartLineFromProduct, type CartLine } from "../arithmetic/cartLine";
 import type { Pricing } from "../arithmetic/lineAmounts";
-import { weightForLabelPrice } from "../arithmetic/weights";
+import { formatQuantity, weightForLabelPrice } from "../arithmetic/weights";
 import type { LabelReading } from "../weighing/inStoreBarcodes";
 import type { TillProduct } from "../protocol/tillSchemas";
 
@@ -66,6 +66,20 @@ export function visibleProducts(
           ),
         );
   return matches.slice(0, MAX_TILES);
+}
+
+/**
+ * What a product's tile shows of it on the sale: the summed quantity of its lines, weighed goods
+ * with three decimals and the unit; null when the sale has none of it.
+ */
+export function tileCount(lines: CartLine[], product: TillProduct): string | null {
+  const sum = lines
+    .filter((line) => String(line.productId) === String(product.id))
+    .reduce((total, line) => total + line.quantity, 0);
+  // Cut to 12 significant digits so that binary error in the sum does not show.
+  const count = Number(sum.toPrecision(12));
+  if (!(count > 0)) return null;
+  return product.weightUnit ? formatQuantity(count, product.unitSymbol || product.weightUnit) : String(count);
 }
 
 /** Adds one piece of a counted product: to its line when it has one not made from a label. */

@@ -5,6 +5,7 @@ import { tableColumnCatalog } from "../documentCatalogs";
 import {
   designLabelName,
   formatDesignMoney,
+  formatTotalQuantity,
   shownTableColumns,
   tableColumnWidths,
   type MoneyFormat,
@@ -124,7 +125,6 @@ export function DocumentTableBlock({ frame }: { frame: BlockFrameProps }) {
   const hasTotalsBlock = template.grid.placements.some(
     (p) => p.blockId === "totalsSummary" && p.status !== false,
   );
-  const quantity = data.lines.reduce((sum, line) => sum + (Number(line.quantity?.value) || 0), 0);
   const descriptionSize = typeof style.fontSize === "number" ? `${style.fontSize - 2}px` : undefined;
   const headingStyle: CSSProperties = {
     ...rowStyle,
@@ -174,7 +174,7 @@ export function DocumentTableBlock({ frame }: { frame: BlockFrameProps }) {
                 {designLabelName("total_row_quantity_amount", design) ??
                   replacePlaceholders("[labelAmountTotalRowQuantity]", placeholders)}
               </td>
-              <td className="text-end total-amount">{quantity}</td>
+              <td className="text-end total-amount">{formatTotalQuantity(data.lines, money)}</td>
             </tr>
           )}
           {!hasTotalsBlock && (

@@ -51,7 +51,7 @@ const acmeSettings = {
 };
 
 /** The panel over a form held in state, as the editor holds it; `current()` is the latest form. */
-function renderPanel(start: Partial<DocumentForm> = {}) {
+function renderPanel(start: Partial<DocumentForm> = {}, priceListToast: string | null = null) {
   let latest: DocumentForm = { ...emptyDocumentForm(), dateDocument: "2026-12-01", ...start };
   function Harness() {
     const [form, setForm] = useState(latest);
@@ -63,7 +63,7 @@ function renderPanel(start: Partial<DocumentForm> = {}) {
         documentType="invoice"
         form={form}
         setField={setField}
-        priceListToast={null}
+        priceListToast={priceListToast}
         clearPriceListToast={vi.fn()}
         readOnly={false}
         countries={[{ value: "DE", label: "Germany" }]}
@@ -88,6 +88,14 @@ async function pick(name: RegExp) {
 }
 
 describe("DocumentAccountPanel", () => {
+  it.each([
+    ["Wholesale", "Price list: Wholesale applied"],
+    ["", "Price list applied"],
+  ])("names the price list just applied (%j) once", (toast, notice) => {
+    renderPanel({}, toast);
+    expect(document.querySelector(".qv-account-pricelist")?.textContent?.trim()).toBe(notice);
+  });
+
   it("fills the account, its number, addresses and defaults when a customer is picked, and shows what is owed", async () => {
     const { current } = renderPanel();
     await pick(/Acme Retail GmbH/);

@@ -282,7 +282,10 @@ export const DocumentAccountPanel = memo(function DocumentAccountPanel({
       )}
       {priceListToast !== null && (
         <div className="qv-account-pricelist">
-          <i className="fa-solid fa-tag" aria-hidden="true" /> {`Price list: ${priceListToast} applied`}
+          <i className="fa-solid fa-tag" aria-hidden="true" />{" "}
+          {priceListToast === ""
+            ? t("label.price_list_applied", "Price list applied")
+            : `Price list: ${priceListToast} applied`}
           <button
             type="button"
             className="btn-close"

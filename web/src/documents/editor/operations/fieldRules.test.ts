@@ -164,4 +164,14 @@ describe("field rules", () => {
       "0.00",
     ]);
   });
+
+  it.each([
+    ["3.33", 1.1, "3.66"],
+    ["3.333", 1.1, "3.67"],
+    ["1.005", 2, "2.01"],
+    ["-2.50", 1.1, "-2.75"],
+  ])("writes %s at rate %s as %s, with exactly 2 decimals", (price, rate, expected) => {
+    const start = form({ lines: [line({ priceUnit: price })] });
+    expect(rules.convertPrices(start, rate).lines[0]?.priceUnit).toBe(expected);
+  });
 });

@@ -5,7 +5,7 @@ import { addDays } from "../../../foundation/format/dateFormat";
 import type { DesignSettingsAnswer, DocumentFormConfig, PriceListAnswer } from "../../api/documentSchemas";
 import { isCreditDocumentType } from "../../model/documentTypes";
 import { emptyFlexFieldDomains, flexFieldKeys, lineTypes, type DocumentForm } from "../../model/documentForm";
-import { formatUnitPrice, readDecimal } from "../../model/numberText";
+import { formatConvertedPrice, formatUnitPrice, readDecimal } from "../../model/numberText";
 import { priceFromPriceList, type ActivePriceList } from "../../model/priceList";
 
 export type AccountDefaults = {
@@ -171,14 +171,14 @@ export function needsCurrencyRate(form: DocumentForm, previous: string, next: st
   );
 }
 
-/** Every product line's price times `rate`, kept to 4 decimals like any unit price. */
+/** Every product line's price times `rate`, written with exactly 2 decimals. */
 export function convertPrices(form: DocumentForm, rate: number): DocumentForm {
   return {
     ...form,
     lines: form.lines.map((line) => {
       const price = readDecimal(line.priceUnit) ?? 0;
       if (line.lineType !== lineTypes.product || price === 0) return line;
-      return { ...line, priceUnit: formatUnitPrice(price * rate) };
+      return { ...line, priceUnit: formatConvertedPrice(price * rate) };
     }),
   };
 }

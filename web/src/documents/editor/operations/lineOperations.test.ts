@@ -119,6 +119,9 @@ describe("line operations", () => {
     [true, "121.00", 21, true, "100.00"],
     [false, "10.00", 21, true, "12.10"],
     [false, "0.0125", 0, true, "0.0125"],
+    [true, "10.00", 21, true, "8.26"],
+    [false, "3.333", 10, true, "3.67"],
+    [false, "-10.00", 21, true, "-12.10"],
     [false, "10.00", 21, false, "10.00"],
   ])(
     "switching from gross %s, %s at %s %% with convert %s gives %s",

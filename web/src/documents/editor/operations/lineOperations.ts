@@ -10,7 +10,7 @@ import {
   type DocumentForm,
   type DocumentLine,
 } from "../../model/documentForm";
-import { formatUnitPrice, normalizeQuantity, readDecimal } from "../../model/numberText";
+import { formatConvertedPrice, normalizeQuantity, readDecimal } from "../../model/numberText";
 
 export const euReverseChargeTaxCodeType = "vat_reverse_eu";
 
@@ -159,7 +159,7 @@ export function importLines(form: DocumentForm, lines: readonly Partial<Document
 
 /**
  * Flips whether unit prices include tax; with `convert`, every priced product line is converted
- * by 1 + rate, kept to 4 decimals like any unit price.
+ * by 1 + rate and written with exactly 2 decimals; a line at 0 % keeps its price as typed.
  */
 export function togglePriceIncludesVat(form: DocumentForm, convert: boolean): DocumentForm {
   const toGross = !form.priceIncludesVat;
@@ -168,7 +168,8 @@ export function togglePriceIncludesVat(form: DocumentForm, convert: boolean): Do
     const price = readDecimal(line.priceUnit) ?? 0;
     if (line.lineType !== lineTypes.product || price === 0) return line;
     const factor = 1 + line.taxPercentage / 100;
-    return { ...line, priceUnit: formatUnitPrice(toGross ? price * factor : price / factor) };
+    if (factor === 1) return line;
+    return { ...line, priceUnit: formatConvertedPrice(toGross ? price * factor : price / factor) };
   });
   return { ...form, priceIncludesVat: toGross, lines };
 }

@@ -3,6 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { DateInput } from "../../../foundation/format/DateInput";
 import { formatDate } from "../../../foundation/format/dateFormat";
+import { textAroundNode } from "../../../foundation/i18n/textAroundNode";
 import { Sensitive } from "../../../foundation/ui/Avatar";
 import { Alert } from "../../../foundation/ui/Badge";
 import { Button } from "../../../foundation/ui/Button";
@@ -50,13 +51,14 @@ export function AchFileDialog({ onClose }: AchFileDialogProps) {
       {
         onSuccess: ({ count, total: fileTotal }) => {
           flash.toast.success(
-            t(
-              "label.ach_file_created",
-              "ACH file created: {{count}} payment(s), {{total}}. Upload it to your bank.",
-              {
-                count: Number(count) || 0,
-                total: formatUsDollars(fileTotal),
-              },
+            textAroundNode(
+              (placeholder) =>
+                t(
+                  "label.ach_file_created",
+                  "ACH file created: {{count}} payment(s), {{total}}. Upload it to your bank.",
+                  { count: Number(count) || 0, total: placeholder },
+                ),
+              <Sensitive>{formatUsDollars(fileTotal)}</Sensitive>,
             ),
           );
           onClose();

@@ -16,6 +16,8 @@ export function WeekCell({ cell, label, onCommit }: WeekCellProps) {
   const [editing, setEditing] = useState<string | null>(null);
   const field = useRef<HTMLInputElement>(null);
   const selectAll = useRef(false);
+  // Set by Escape for the blur that follows it: leave the cell without storing anything.
+  const cancelled = useRef(false);
   // Focusing swaps the shown text for plain minutes; select that, so typing replaces it.
   useLayoutEffect(() => {
     if (selectAll.current && editing !== null) field.current?.select();
@@ -49,13 +51,14 @@ export function WeekCell({ cell, label, onCommit }: WeekCellProps) {
       }}
       onChange={(event) => setEditing(event.target.value)}
       onBlur={() => {
-        if (editing !== null) onCommit(editing);
+        if (editing !== null && !cancelled.current) onCommit(editing);
+        cancelled.current = false;
         setEditing(null);
       }}
       onKeyDown={(event) => {
         if (event.key === "Enter") event.currentTarget.blur();
         if (event.key === "Escape") {
-          setEditing(minutes === 0 ? "" : String(minutes));
+          cancelled.current = true;
           event.currentTarget.blur();
         }
       }}

@@ -1,0 +1,24 @@
+/**
+ * Prints the drawn pages of a PDF through the window's print dialog: each canvas becomes a picture
+ * in a container that is all the page prints while the class `qv-pdf-printing` is on the root.
+ * The container goes when the print is over.
+ */
+export function printPdfPages(pages: readonly HTMLCanvasElement[]): void {
+  const sheet = document.createElement("div");
+  sheet.className = "qv-pdf-print";
+  for (const page of pages) {
+    const picture = document.createElement("img");
+    picture.src = page.toDataURL("image/png");
+    picture.alt = page.getAttribute("aria-label") ?? "";
+    sheet.append(picture);
+  }
+  document.body.append(sheet);
+  document.documentElement.classList.add("qv-pdf-printing");
+  const done = () => {
+    window.removeEventListener("afterprint", done);
+    document.documentElement.classList.remove("qv-pdf-printing");
+    sheet.remove();
+  };
+  window.addEventListener("afterprint", done);
+  window.print();
+}
