@@ -59,6 +59,7 @@ import { linesImport } from "./products/linesImport.js";
 import { emailDesigns } from "./emailDesigns/routes.js";
 import { documentDesigns } from "./documentDesigns/routes.js";
 import { posTestControls } from "./pos/testControls.js";
+import { documentTestControls } from "./documents/testControls.js";
 import { receiptInvoices } from "./pos/receiptInvoices.js";
 import { posTill } from "./pos/routes.js";
 import { posBackOffice } from "./pos/backOffice.js";
@@ -150,6 +151,7 @@ export const areas: RouteModule[] = [
   posTill,
   posBackOffice,
   posTestControls,
+  documentTestControls,
   receiptInvoices,
   settings,
   companyLifecycle,

@@ -44,7 +44,7 @@ export function readListQuery(url: URL, shape: ListShape): ListQuery {
   const sort = params.get("sort") ?? "";
   return {
     page: positiveInt(params.get("page"), 1, 1_000_000),
-    pageSize: positiveInt(params.get("pageSize"), 25, 500),
+    pageSize: positiveInt(params.get("pageSize"), 25, 1000),
     sort: sort in shape.fields ? sort : shape.defaultSort,
     direction: params.get("direction") === "desc" ? "desc" : "asc",
     search: (params.get("search") ?? "").trim(),

@@ -158,3 +158,17 @@ describe("bulk actions", () => {
     expect(quotes.body).toEqual({ deleted: 1 });
   });
 });
+
+describe("long lists for the benchmarks", () => {
+  it("adds issued documents of a type that a page of 1,000 lists, and refuses an unknown type", async () => {
+    const added = await call("POST", "/__test/documents/bulk", { documentType: "invoice", count: 1000 });
+    expect(added.status).toBe(200);
+    const total = added.body.total as number;
+    const page = await call("GET", "/api/v1/documents?documentType=invoice&pageSize=1000&page=1");
+    expect((page.body.rows as Row[]).length).toBe(1000);
+    expect(page.body.pagination).toMatchObject({ pageSize: 1000, total });
+    expect(
+      (await call("POST", "/__test/documents/bulk", { documentType: "nonsense", count: 1 })).status,
+    ).toBe(400);
+  });
+});

@@ -448,6 +448,26 @@ function purchases(): StoredDocument[] {
   ];
 }
 
+/**
+ * `count` issued documents of a type for long lists (numbered BULK-00001 on, ids from `firstId`):
+ * two accounts, two currencies, one line each with a varying price, dates over the last year.
+ */
+export function bulkDocuments(type: string, count: number, firstId: number): StoredDocument[] {
+  return Array.from({ length: count }, (_, index) =>
+    seeded({
+      id: firstId + index,
+      type,
+      number: `BULK-${String(index + 1).padStart(5, "0")}`,
+      accountId: (index % 2) + 1,
+      currency: index % 3 === 0 ? "USD" : "EUR",
+      net: 50 + ((index * 37) % 950),
+      date: isoDay(-(index % 365)),
+      description: `Bulk line ${index + 1}`,
+      fields: index % 4 === 0 ? contact("Anna", "Berg", 11) : {},
+    }),
+  );
+}
+
 export function listDocumentSeed(): StoredDocument[] {
   return [...invoices(), ...salesOthers(), ...recurring(), ...purchases()];
 }

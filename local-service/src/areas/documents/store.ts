@@ -8,7 +8,7 @@ import {
   type StoredLine,
   type StoredPayment,
 } from "./seed.js";
-import { listDocumentSeed, listPaymentSeed } from "./listSeed.js";
+import { bulkDocuments, listDocumentSeed, listPaymentSeed } from "./listSeed.js";
 import { bookedTotals } from "./totals.js";
 
 // The sales and purchase documents, drafts and issued, and the payments booked on them.
@@ -117,6 +117,14 @@ export function issue(document: StoredDocument): StoredDocument {
   }
   document.status = 2;
   return document;
+}
+
+/** Adds `count` issued documents of a type, for long lists; returns how many of the type there are. */
+export function addBulkDocuments(type: string, count: number): number {
+  const added = bulkDocuments(type, count, nextDocumentId + 1);
+  nextDocumentId += count;
+  documents.push(...added);
+  return documents.filter((document) => document.type === type).length;
 }
 
 export function allDocuments(): readonly StoredDocument[] {

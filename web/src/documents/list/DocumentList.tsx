@@ -14,8 +14,14 @@ import { getSearchScope } from "../../foundation/table/searchScope";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
 import { Alert } from "../../foundation/ui/Badge";
 import { BulkSelectionBar } from "../../foundation/ui/BulkSelectionBar";
+import {
+  RowInlineActions,
+  RowMenuTrigger,
+  SharedRowMenu,
+  splitRowActions,
+} from "../../foundation/ui/RowActionsMenu";
 import { downloadFile } from "../../foundation/ui/downloadFile";
-import { documentListQueryOptions, type DocumentListRow } from "../api/documentList";
+import { documentListQueryOptions } from "../api/documentList";
 import { documentQuickFilters, type DocumentQuickFilter, type RecurringStatus } from "../documentSearch";
 import type { DocumentType } from "../model/documentTypes";
 import { BulkDeleteDialog } from "./BulkDeleteDialog";
@@ -31,12 +37,12 @@ import {
   searchAfterTableChange,
   type DocumentListSearch,
 } from "./documentListRequest";
-import { DocumentRowActions, type RowDialog } from "./DocumentRowActions";
 import { DocumentRowDialogs } from "./DocumentRowDialogs";
 import { DocumentTotalsCells } from "./DocumentTotalsCells";
 import { ImportEInvoiceDialog } from "./ImportEInvoiceDialog";
 import { RecurringStatusChips } from "./RecurringStatusChips";
 import { useBulkActions, type BulkDialog } from "./useBulkActions";
+import { useDocumentRowActions, type RowDialog } from "./useDocumentRowActions";
 
 export type PageAlert = { tone: "error" | "success" | "info"; message: string };
 
@@ -104,6 +110,9 @@ export function DocumentList() {
   const [alert, setAlert] = useState<PageAlert | null>(null);
   const [bulkDialog, setBulkDialog] = useState<BulkDialog | null>(null);
   const [rowDialog, setRowDialog] = useState<RowDialog | null>(null);
+  // The one open row menu of the page; a row holds only its icon actions and the menu's button.
+  const [rowMenu, setRowMenu] = useState<{ row: ListRow; anchor: HTMLElement } | null>(null);
+  const rowActions = useDocumentRowActions({ type, onOpen: setRowDialog, setAlert });
   const [importOpen, setImportOpen] = useState(false);
   const bulk = useBulkActions({ type, selection, setBulkDialog, setAlert });
 
@@ -134,14 +143,24 @@ export function DocumentList() {
         onChange={() => toggle(row.id)}
       />
     ),
-    actionsCell: (row) => (
-      <DocumentRowActions
-        type={type}
-        row={row as DocumentListRow}
-        onOpen={setRowDialog}
-        setAlert={setAlert}
-      />
-    ),
+    actionsCell: (row) => {
+      const { inline, menu } = splitRowActions(rowActions(row));
+      if (menu.length === 0)
+        return (
+          <span className="row-actions">
+            <RowInlineActions actions={inline} />
+          </span>
+        );
+      return (
+        <RowMenuTrigger
+          open={rowMenu?.row.id === row.id}
+          before={<RowInlineActions actions={inline} />}
+          onToggle={(anchor) =>
+            setRowMenu((current) => (current?.row.id === row.id ? null : { row, anchor }))
+          }
+        />
+      );
+    },
   });
 
   const download = (query: string, fallback: string) => {
@@ -312,6 +331,13 @@ export function DocumentList() {
           selectedIds={selection}
           onClose={() => setBulkDialog(null)}
           onDeleted={() => setSelection([])}
+        />
+      )}
+      {rowMenu !== null && (
+        <SharedRowMenu
+          anchor={rowMenu.anchor}
+          actions={splitRowActions(rowActions(rowMenu.row)).menu}
+          onClose={() => setRowMenu(null)}
         />
       )}
       <DocumentRowDialogs

@@ -21,7 +21,7 @@ import { useDeleteDocument } from "../api/documentList";
 import { documentKeys } from "../api/documents";
 import { PdfPreviewModal } from "../preview/PdfPreviewModal";
 import { BulkFinalizeDialog } from "./BulkFinalizeDialog";
-import type { RowDialog } from "./DocumentRowActions";
+import type { RowDialog } from "./useDocumentRowActions";
 
 export type DocumentRowDialogsProps = {
   type: string;

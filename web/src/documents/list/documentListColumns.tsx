@@ -8,6 +8,7 @@ import { Tooltip } from "../../foundation/ui/Tooltip";
 import type { DocumentListRow } from "../api/documentList";
 import { amountDue } from "../model/amountDue";
 import { formatDocumentDate, formatDocumentMoney } from "../model/documentFormat";
+import { documentActionStatusCodes, documentStatusCodes, paymentStatusCodes } from "../model/documentStatus";
 import { DocumentStatusBadge, PaymentStatusBadge } from "../status/DocumentStatusBadge";
 
 export type ListRow = TableRow & DocumentListRow;
@@ -49,7 +50,16 @@ export function documentListColumns({
   selectCell,
   actionsCell,
 }: DocumentColumnsInput): DataTableColumn<ListRow>[] {
+  // Every text is worked out once for the column, not once per row.
   const t = translate;
+  const openAccount = t("label.open_account", "Open account");
+  const openContact = t("label.open_contact", "Open contact");
+  const viewPayments = t("label.view_payments", "View payments");
+  const statusTables = {
+    statusCodes: documentStatusCodes(),
+    actionCodes: documentActionStatusCodes(),
+    paymentCodes: paymentStatusCodes(),
+  };
   const paymentsPath = type === "purchase" ? ("/payments/purchase" as const) : ("/payments/invoice" as const);
   return [
     { key: "select", label: selectHeader, labelText: "Select", render: selectCell },
@@ -75,14 +85,14 @@ export function documentListColumns({
             {row.accountName || dash}
           </DocumentLink>
           {row.accountId !== null && row.accountId !== undefined && (
-            <Tooltip label={t("label.open_account", "Open account")}>
+            <Tooltip label={openAccount}>
               <Link
                 to="/account/view/$id"
                 params={{ id: String(row.accountId) }}
                 className="text-muted small"
               >
                 <i className="fas fa-arrow-up-right-from-square" aria-hidden="true" />
-                <span className="visually-hidden">{t("label.open_account", "Open account")}</span>
+                <span className="visually-hidden">{openAccount}</span>
               </Link>
             </Tooltip>
           )}
@@ -106,14 +116,14 @@ export function documentListColumns({
               {name}
             </DocumentLink>
             {row.billingContactAccountId !== null && row.billingContactAccountId !== undefined && (
-              <Tooltip label={t("label.open_contact", "Open contact")}>
+              <Tooltip label={openContact}>
                 <Link
                   to="/contact/dashboard/$contactId"
                   params={{ contactId: String(row.billingContactAccountId) }}
                   className="text-muted small"
                 >
                   <i className="fas fa-user" aria-hidden="true" />
-                  <span className="visually-hidden">{t("label.open_contact", "Open contact")}</span>
+                  <span className="visually-hidden">{openContact}</span>
                 </Link>
               </Tooltip>
             )}
@@ -187,14 +197,21 @@ export function documentListColumns({
         ],
       },
       render: (row) => (
-        <DocumentStatusBadge status={row.documentStatus} actionStatus={row.documentStatusAction} />
+        <DocumentStatusBadge
+          status={row.documentStatus}
+          actionStatus={row.documentStatusAction}
+          statusCodes={statusTables.statusCodes}
+          actionCodes={statusTables.actionCodes}
+        />
       ),
     },
     {
       key: "paymentStatus",
       label: t("label.payment", "Payment"),
       render: (row) => {
-        const badge = <PaymentStatusBadge status={row.documentStatusAccount} />;
+        const badge = (
+          <PaymentStatusBadge status={row.documentStatusAccount} codes={statusTables.paymentCodes} />
+        );
         const linked =
           (type === "invoice" || type === "purchase") &&
           row.documentStatusAccount !== null &&
@@ -202,7 +219,7 @@ export function documentListColumns({
           paidStatuses.has(row.documentStatusAccount);
         if (!linked) return badge;
         return (
-          <Tooltip label={t("label.view_payments", "View payments")}>
+          <Tooltip label={viewPayments}>
             <Link to={paymentsPath} search={{ search: row.documentNumber ?? "" }}>
               {badge}
             </Link>

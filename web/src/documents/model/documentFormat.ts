@@ -1,4 +1,5 @@
 import { formatDate } from "../../foundation/format/dateFormat";
+import { currencyNumberFormat } from "../../foundation/format/numberFormat";
 import { getUserSettings } from "../../foundation/preferences/userSettings";
 import { readDecimal } from "./numberText";
 
@@ -14,7 +15,7 @@ export function formatDocumentMoney(
   if (value === null) return "—";
   const code = currency || getUserSettings()?.currencyCode || "EUR";
   try {
-    return new Intl.NumberFormat(undefined, { style: "currency", currency: code }).format(value);
+    return currencyNumberFormat(code).format(value);
   } catch {
     return value.toFixed(2);
   }

@@ -18,11 +18,21 @@ function NoStatus() {
   return <span className="text-muted">—</span>;
 }
 
-export type DocumentStatusBadgeProps = { status: number | null | undefined; actionStatus?: number | null };
+export type DocumentStatusBadgeProps = {
+  status: number | null | undefined;
+  actionStatus?: number | null;
+  /** The code tables with their labels, when a list has made them once for all its rows. */
+  statusCodes?: StatusCode[];
+  actionCodes?: StatusCode[];
+};
 
 /** The action status when it is one, else the document status. */
-export function DocumentStatusBadge({ status, actionStatus }: DocumentStatusBadgeProps) {
-  const actionCodes = documentActionStatusCodes();
+export function DocumentStatusBadge({
+  status,
+  actionStatus,
+  statusCodes,
+  actionCodes = documentActionStatusCodes(),
+}: DocumentStatusBadgeProps) {
   if (
     actionStatus !== null &&
     actionStatus !== undefined &&
@@ -31,12 +41,12 @@ export function DocumentStatusBadge({ status, actionStatus }: DocumentStatusBadg
     return <CodeBadge code={actionStatus} table={actionCodes} />;
   }
   if (status === null || status === undefined) return <NoStatus />;
-  return <CodeBadge code={status} table={documentStatusCodes()} />;
+  return <CodeBadge code={status} table={statusCodes ?? documentStatusCodes()} />;
 }
 
-export type PaymentStatusBadgeProps = { status: number | null | undefined };
+export type PaymentStatusBadgeProps = { status: number | null | undefined; codes?: StatusCode[] };
 
-export function PaymentStatusBadge({ status }: PaymentStatusBadgeProps) {
+export function PaymentStatusBadge({ status, codes }: PaymentStatusBadgeProps) {
   if (status === null || status === undefined) return <NoStatus />;
-  return <CodeBadge code={status} table={paymentStatusCodes()} />;
+  return <CodeBadge code={status} table={codes ?? paymentStatusCodes()} />;
 }

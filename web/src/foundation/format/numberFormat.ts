@@ -64,7 +64,32 @@ export function getCurrencySymbol(fallback = ""): string {
   return getUserSettings()?.currencySymbol || fallback;
 }
 
-// Making a number format is slow next to using one; editors ask for the symbol on every change.
+// Making a number format is slow next to using one (a list asks for one per money cell, an
+// editor for the symbol on every change), so each is made once per locale and options.
+const numberFormats = new Map<string, Intl.NumberFormat>();
+
+/**
+ * The platform's number format for a locale (undefined: the browser's own) and options, made
+ * once and reused; it throws as the constructor does, e.g. for a currency code it refuses.
+ */
+export function cachedNumberFormat(
+  locale: string | undefined,
+  options?: Intl.NumberFormatOptions,
+): Intl.NumberFormat {
+  const key = `${locale ?? ""}|${options ? JSON.stringify(options) : ""}`;
+  let format = numberFormats.get(key);
+  if (format === undefined) {
+    format = new Intl.NumberFormat(locale, options);
+    numberFormats.set(key, format);
+  }
+  return format;
+}
+
+/** The currency format of a code in a locale (undefined: the browser's own), made once. */
+export function currencyNumberFormat(code: string, locale?: string): Intl.NumberFormat {
+  return cachedNumberFormat(locale, { style: "currency", currency: code });
+}
+
 const currencySymbols = new Map<string, string>();
 
 /** The symbol the platform prints for a currency code, else the code itself. */
@@ -73,7 +98,7 @@ export function getCurrencySymbolFor(code?: string | null, fallback = ""): strin
   let symbol = currencySymbols.get(code);
   if (symbol === undefined) {
     try {
-      const parts = new Intl.NumberFormat(undefined, { style: "currency", currency: code }).formatToParts(0);
+      const parts = currencyNumberFormat(code).formatToParts(0);
       symbol = parts.find((part) => part.type === "currency")?.value ?? code;
     } catch {
       symbol = code;
@@ -88,9 +113,9 @@ export function formatLocaleNumber(
   options?: Intl.NumberFormatOptions,
   locale?: string,
 ): string {
-  return new Intl.NumberFormat(resolveLocale(locale), options).format(value);
+  return cachedNumberFormat(resolveLocale(locale), options).format(value);
 }
 
 export function formatCurrency(value: number, currency = "EUR", locale?: string): string {
-  return new Intl.NumberFormat(resolveLocale(locale), { style: "currency", currency }).format(value);
+  return currencyNumberFormat(currency, resolveLocale(locale)).format(value);
 }

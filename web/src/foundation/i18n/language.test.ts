@@ -31,6 +31,21 @@ describe("translations", () => {
     expect(translate("label.raw", "<b>{{value}}</b>", { value: "&" })).toBe("<b>&</b>");
   });
 
+  it("a text read again follows a new bundle, a new language and a new tax word", async () => {
+    const read = () => translate("label.cached_probe", "Probe {{tax}}");
+    expect([read(), read()]).toEqual(["Probe Tax", "Probe Tax"]);
+    i18next.addResourceBundle("en", "messages", { "label.cached_probe": "Sample {{tax}}" }, true, true);
+    expect(read()).toBe("Sample Tax");
+    setTaxTermVariables("GST");
+    expect(read()).toBe("Sample GST");
+    i18next.addResourceBundle("nl", "messages", { "label.cached_probe": "Monster {{tax}}" }, true, true);
+    await i18next.changeLanguage("nl");
+    expect(read()).toBe("Monster GST");
+    i18next.removeResourceBundle("nl", "messages");
+    expect(read()).toBe("Sample GST");
+    i18next.removeResourceBundle("en", "messages");
+  });
+
   it("adds the namespaces a bundle holds and switches language", async () => {
     const fetchMock = vi.fn(async (_url: string) =>
       answer({

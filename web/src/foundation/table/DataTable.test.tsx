@@ -213,3 +213,39 @@ describe("DataTable", () => {
     ).toEqual(["", "1", "2", "3", ""]);
   });
 });
+
+describe("DataTable, a long page", () => {
+  const many = (count: number): Row[] =>
+    Array.from({ length: count }, (_, index) => ({
+      id: index + 1,
+      name: `Row ${index + 1}`,
+      amount: index,
+      city: "Oslo",
+    }));
+  const bodyRows = () =>
+    screen.getAllByRole("row").filter((row) => row.closest("tbody") && row.getAttribute("aria-hidden") !== "true");
+
+  it("draws a page of up to 60 rows whole, without row numbers", () => {
+    renderTable({ rows: many(60) });
+    expect(bodyRows()).toHaveLength(60);
+    expect(screen.getByRole("table")).not.toHaveAttribute("aria-rowcount");
+  });
+
+  it("draws the rows in view of a longer one, numbered among all, and Tab from the last drawn row reaches the next", () => {
+    const { onParamsChange } = renderTable({
+      rows: many(1000),
+      columns: [{ key: "name", label: "Name", render: (row) => <a href={`#${row.id}`}>{row.name}</a> }],
+    });
+    const drawn = bodyRows();
+    expect(drawn.length).toBeGreaterThanOrEqual(20);
+    expect(drawn.length).toBeLessThan(100);
+    expect(screen.getByRole("table")).toHaveAttribute("aria-rowcount", "1001");
+    expect(drawn[0]).toHaveAttribute("aria-rowindex", "2");
+    const last = drawn.at(-1) as HTMLElement;
+    const lastNumber = Number(last.getAttribute("aria-rowindex"));
+    fireEvent.keyDown(within(last).getByRole("link"), { key: "Tab" });
+    const next = screen.getByRole("link", { name: `Row ${lastNumber}` });
+    expect(next.closest("tr")).toHaveAttribute("aria-rowindex", String(lastNumber + 1));
+    expect(onParamsChange).not.toHaveBeenCalled();
+  });
+});

@@ -23,6 +23,7 @@ import { TableCards } from "./TableCards";
 import { TablePagination } from "./TablePagination";
 import { useIsNarrow } from "./useIsNarrow";
 import { useListSettings } from "./useListSettings";
+import { useRowWindow } from "./useRowWindow";
 import "./dataTable.css";
 
 export type DataTableEmptyState = {
@@ -91,6 +92,9 @@ export function DataTable<Row extends TableRow>({
   const searchTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
   const [openFilter, setOpenFilter] = useState<OpenFilter | null>(null);
   const [loaded, setLoaded] = useState(false);
+  const tableBody = useRef<HTMLTableSectionElement>(null);
+  // A new page (or sort, search, filter) starts drawing from its first row.
+  const rowWindow = useRowWindow(tableBody, rows.length, rows[0]?.id);
 
   // A new applied search from the page replaces the box's text unless the user is typing.
   if (search !== appliedSearch) {
@@ -288,14 +292,26 @@ export function DataTable<Row extends TableRow>({
       />
     );
   } else {
+    // A long page draws the rows in view; spacer rows keep its height, and the table tells
+    // assistive technology how many rows there are and which one each drawn row is.
+    const spacer = (height: number) =>
+      height > 0 && (
+        <tr className="qv-table__spacer" aria-hidden="true">
+          <td colSpan={visible.length} style={{ height }} />
+        </tr>
+      );
     body = (
-      <table className="table table-hover qv-table">
+      <table
+        className="table table-hover qv-table"
+        aria-rowcount={rowWindow.windowed ? rows.length + 1 : undefined}
+      >
         <thead>
-          <tr>{visible.map(headerCell)}</tr>
+          <tr aria-rowindex={rowWindow.windowed ? 1 : undefined}>{visible.map(headerCell)}</tr>
         </thead>
-        <tbody>
-          {rows.map((row) => (
-            <tr key={row.id}>
+        <tbody ref={tableBody} onKeyDown={rowWindow.onKeyDown}>
+          {spacer(rowWindow.spaceAbove)}
+          {rows.slice(rowWindow.start, rowWindow.end).map((row, index) => (
+            <tr key={row.id} aria-rowindex={rowWindow.windowed ? rowWindow.start + index + 2 : undefined}>
               {visible.map((column) => (
                 <td key={column.key} className={column.cellClassName}>
                   {cellOf(column, row)}
@@ -303,6 +319,7 @@ export function DataTable<Row extends TableRow>({
               ))}
             </tr>
           ))}
+          {spacer(rowWindow.spaceBelow)}
         </tbody>
         {showTotals && renderTotals && (
           <tfoot className="qv-table__totals">

@@ -145,6 +145,38 @@ function ActionMenuItems({ menu, onChosen }: { menu: RowAction[]; onChosen: () =
   );
 }
 
+/**
+ * The shown actions of a row: those drawn as icon buttons beside its menu trigger (when `row`) and
+ * those in the menu.
+ */
+export function splitRowActions(
+  actions: RowAction[],
+  row = true,
+): { inline: RowAction[]; menu: RowAction[] } {
+  const visible = actions.filter((action) => !action.hidden);
+  const inline = row ? visible.filter((action) => action.inline && action.icon) : [];
+  return { inline, menu: visible.filter((action) => !inline.includes(action)) };
+}
+
+/** A row's icon actions, each with its label as tooltip. */
+export function RowInlineActions({ actions }: { actions: RowAction[] }) {
+  return (
+    <>
+      {actions.map((action) => (
+        <Tooltip key={action.key} label={action.label}>
+          <ActionTarget
+            action={action}
+            className={classNames("btn row-actions-inline", action.danger && "text-danger")}
+          >
+            <ActionIcon icon={action.icon} />
+            <span className="visually-hidden">{action.label}</span>
+          </ActionTarget>
+        </Tooltip>
+      ))}
+    </>
+  );
+}
+
 const triggerClasses: Record<RowActionsTrigger, string> = {
   row: "btn row-actions-toggle row-actions-toggle-row",
   toolbar: "btn btn-outline-secondary row-actions-toggle row-actions-toggle-toolbar",
@@ -181,22 +213,9 @@ export function RowActionsMenu({
   const role = useRole(context, { role: "menu" });
   const { getReferenceProps, getFloatingProps } = useInteractions([click, dismiss, role]);
 
-  const visible = actions.filter((action) => !action.hidden);
-  if (visible.length === 0) return null;
-  const inline = trigger === "row" ? visible.filter((action) => action.inline && action.icon) : [];
-  const menu = visible.filter((action) => !inline.includes(action));
-
-  const inlineButtons = inline.map((action) => (
-    <Tooltip key={action.key} label={action.label}>
-      <ActionTarget
-        action={action}
-        className={classNames("btn row-actions-inline", action.danger && "text-danger")}
-      >
-        <ActionIcon icon={action.icon} />
-        <span className="visually-hidden">{action.label}</span>
-      </ActionTarget>
-    </Tooltip>
-  ));
+  const { inline, menu } = splitRowActions(actions, trigger === "row");
+  if (inline.length === 0 && menu.length === 0) return null;
+  const inlineButtons = <RowInlineActions actions={inline} />;
   if (menu.length === 0) return <span className="row-actions">{inlineButtons}</span>;
 
   const triggerIcon =
@@ -241,6 +260,8 @@ export function RowActionsMenu({
 export type RowMenuTriggerProps = {
   open: boolean;
   label?: string;
+  /** The row's icon actions, drawn before the button. */
+  before?: ReactNode;
   /** Opens the shared menu beside this trigger, or closes it when it is open here. */
   onToggle: (trigger: HTMLButtonElement) => void;
 };
@@ -249,9 +270,10 @@ export type RowMenuTriggerProps = {
  * A row's menu button for long tables that share one `SharedRowMenu`: a row holds only this
  * button, and the menu's positioning and dismissal are set up once, for the row it is open on.
  */
-export function RowMenuTrigger({ open, label = "Actions", onToggle }: RowMenuTriggerProps) {
+export function RowMenuTrigger({ open, label = "Actions", before, onToggle }: RowMenuTriggerProps) {
   return (
     <span className="row-actions">
+      {before}
       <button
         type="button"
         className={classNames(triggerClasses.row, open && "is-open")}

@@ -1,0 +1,124 @@
+import { useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from "react";
+import { flushSync } from "react-dom";
+import {
+  estimatedRowHeight,
+  rowWindow,
+  rowWindowMargin,
+  rowWindowThreshold,
+  type RowWindow,
+} from "./rowWindow";
+
+/** The nearest ancestor that scrolls vertically, else null for the page itself. */
+function scrollParent(element: HTMLElement): HTMLElement | null {
+  for (let parent = element.parentElement; parent !== null; parent = parent.parentElement) {
+    const overflow = getComputedStyle(parent).overflowY;
+    if (overflow === "auto" || overflow === "scroll") return parent;
+  }
+  return null;
+}
+
+type DrawnRows = RowWindow & { rowHeight: number };
+
+export type RowWindowState = RowWindow & {
+  /** Whether the page is drawn in part (longer than the threshold). */
+  windowed: boolean;
+  /** The heights of the spacers standing in for the rows above and below the window. */
+  spaceAbove: number;
+  spaceBelow: number;
+  /** Moves the window on before Tab or Shift+Tab leaves its last or first row. */
+  onKeyDown: (event: KeyboardEvent<HTMLTableSectionElement>) => void;
+};
+
+/**
+ * The rows of a table body to draw: the whole page when it is short, else the rows in view of the
+ * page's scrolling area and a margin, following its scrolling and size. `resetKey` (the page
+ * shown) brings the window back to the top rows.
+ */
+export function useRowWindow(
+  body: RefObject<HTMLTableSectionElement | null>,
+  count: number,
+  resetKey: unknown,
+): RowWindowState {
+  const windowed = count > rowWindowThreshold;
+  const rowHeight = useRef(estimatedRowHeight);
+  const initial = (): DrawnRows => ({
+    rowHeight: estimatedRowHeight,
+    start: 0,
+    end: Math.min(count, Math.max(rowWindowMargin * 2, Math.ceil(window.innerHeight / estimatedRowHeight))),
+  });
+  const [range, setRange] = useState<DrawnRows>(initial);
+  const [shownKey, setShownKey] = useState(resetKey);
+  if (shownKey !== resetKey) {
+    setShownKey(resetKey);
+    setRange(initial());
+  }
+
+  useLayoutEffect(() => {
+    const element = body.current;
+    if (!windowed || element === null) return;
+    const area = scrollParent(element);
+    let frame = 0;
+    const measure = () => {
+      frame = 0;
+      const drawn = element.querySelectorAll(":scope > tr[aria-rowindex]");
+      const firstRow = drawn[0];
+      const lastRow = drawn[drawn.length - 1];
+      if (firstRow !== undefined && lastRow !== undefined) {
+        const height =
+          (lastRow.getBoundingClientRect().bottom - firstRow.getBoundingClientRect().top) / drawn.length;
+        if (height > 0) rowHeight.current = height;
+      }
+      const top = element.getBoundingClientRect().top;
+      const viewTop = area === null ? 0 : area.getBoundingClientRect().top;
+      const viewBottom = area === null ? window.innerHeight : viewTop + area.clientHeight;
+      const next = rowWindow({
+        count,
+        rowHeight: rowHeight.current,
+        viewTop: viewTop - top,
+        viewBottom: viewBottom - top,
+      });
+      const height = rowHeight.current;
+      setRange((current) =>
+        current.start === next.start && current.end === next.end && Math.abs(current.rowHeight - height) < 0.5
+          ? current
+          : { ...next, rowHeight: height },
+      );
+    };
+    const schedule = () => {
+      if (frame === 0) frame = requestAnimationFrame(measure);
+    };
+    measure();
+    const target = area ?? window;
+    target.addEventListener("scroll", schedule, { passive: true });
+    window.addEventListener("resize", schedule);
+    return () => {
+      if (frame !== 0) cancelAnimationFrame(frame);
+      target.removeEventListener("scroll", schedule);
+      window.removeEventListener("resize", schedule);
+    };
+  }, [body, count, windowed, resetKey]);
+
+  const start = windowed ? Math.min(range.start, count) : 0;
+  const end = windowed ? Math.min(range.end, count) : count;
+  const onKeyDown = (event: KeyboardEvent<HTMLTableSectionElement>) => {
+    if (!windowed || event.key !== "Tab") return;
+    const row = (event.target as HTMLElement).closest("tr[aria-rowindex]");
+    if (row === null) return;
+    // Rows are numbered from 2: the header row is the first.
+    const index = Number(row.getAttribute("aria-rowindex")) - 2;
+    // Drawn before the browser moves the focus, so that it reaches the next row, not the page below.
+    if (!event.shiftKey && index === end - 1 && end < count) {
+      flushSync(() => setRange({ ...range, start, end: Math.min(count, end + rowWindowMargin) }));
+    } else if (event.shiftKey && index === start && start > 0) {
+      flushSync(() => setRange({ ...range, start: Math.max(0, start - rowWindowMargin), end }));
+    }
+  };
+  return {
+    start,
+    end,
+    windowed,
+    spaceAbove: start * range.rowHeight,
+    spaceBelow: (count - end) * range.rowHeight,
+    onKeyDown,
+  };
+}
