@@ -60,8 +60,8 @@ describe("service", () => {
   ])("serves the %s bundle by namespace", async (code, save) => {
     const response = await fetch(`${service.base}/api/v1/i18n/${code}`);
     expect(response.status).toBe(200);
-    const bundle = await response.json();
-    expect(bundle.messages["label.save"]).toBe(save);
+    const bundle = (await response.json()) as Record<string, Record<string, string>>;
+    expect(bundle.messages?.["label.save"]).toBe(save);
     expect(Object.keys(bundle)).toEqual(expect.arrayContaining(["messages", "flash"]));
   });
 

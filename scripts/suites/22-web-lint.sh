@@ -48,7 +48,8 @@ has_config() {
 
 check "eslint web" web npx eslint .
 check "prettier web" web npx prettier --check .
-check "tsc local-service" local-service npx tsc --noEmit -p tsconfig.json
+# The tests are type-checked too (tsconfig.test.json), though the build leaves them out.
+check "tsc local-service" local-service npx tsc --noEmit -p tsconfig.test.json
 if has_config local-service "eslint.config.*"; then
   check "eslint local-service" local-service npx eslint .
 fi

@@ -20,7 +20,7 @@ describe("calendar events", () => {
   it("lists own, task, document and synced events of a range", async () => {
     const answer = await call("GET", range());
     expect(answer.status).toBe(200);
-    const sources = (answer.body as Event[]).map((event) => [
+    const sources = (answer.body as unknown as Event[]).map((event) => [
       event.extendedProps.module,
       event.extendedProps.synced,
     ]);
@@ -51,7 +51,9 @@ describe("calendar events", () => {
       start,
     });
     expect((await call("DELETE", `/api/v1/calendar-events/${id}`)).status).toBe(200);
-    expect((await call("GET", range())).body as Event[]).not.toContainEqual(expect.objectContaining({ id }));
+    expect((await call("GET", range())).body as unknown as Event[]).not.toContainEqual(
+      expect.objectContaining({ id }),
+    );
   });
 
   it.each([

@@ -7,6 +7,7 @@ const { call } = signedInServer();
 
 const sequence = (fields: Partial<SettingsRecord>): SettingsRecord => ({
   id: 1,
+  isSystem: false,
   sequenceFormat: "[number]",
   numberStart: "001",
   numberCurrent: 0,

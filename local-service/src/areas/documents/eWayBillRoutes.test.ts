@@ -32,7 +32,7 @@ describe("e-way bill trips", () => {
       201,
     );
     const after = await call("GET", "/api/v1/documents/1004/e-way-bills?documentType=invoice");
-    expect(after.body.eWayBills[0]).toMatchObject({
+    expect((after.body.eWayBills as unknown[])[0]).toMatchObject({
       vehicleNo: "MH04CD9876",
       transDistance: 0,
       transMode: "2",

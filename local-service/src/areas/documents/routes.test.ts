@@ -88,13 +88,9 @@ describe("documents", () => {
     await call("PUT", `/api/v1/documents/${id}`, body());
 
     const history = await call("GET", `/api/v1/documents/${id}/history?documentType=invoice`);
-    expect(history.body.events.map((event: { action: string }) => event.action)).toEqual([
-      "final",
-      "edit",
-      "edit",
-      "create",
-    ]);
-    expect(history.body.events[0]).toMatchObject({
+    const events = history.body.events as { action: string }[];
+    expect(events.map((event) => event.action)).toEqual(["final", "edit", "edit", "create"]);
+    expect(events[0]).toMatchObject({
       remarks: null,
       createdOn: expect.stringMatching(/^\d{4}-\d\d-\d\dT/),
     });

@@ -110,7 +110,7 @@ describe("schedule report measures", () => {
       { disposal: { date: "2025-12-31", proceeds: 0, disposalType: "sale" as const } },
       "an asset gone before",
     ],
-  ])("leaves out %o (%s)", (change) => {
+  ])("leaves out %o (%s)", (change: Partial<StoredAsset>, _label: string) => {
     expect(assetMeasures(asset(change), "2026-01-01", "2026-12-31")).toBeNull();
   });
 });

@@ -58,8 +58,12 @@ const post = (path: string, body: unknown) =>
 
 describe("generator options", () => {
   it("offers templates, layouts and samples with pictures the service serves", async () => {
-    const options = await (await fetch(`${base}/api/v1/free/options`)).json();
-    expect(options.templates.map((entry: { name: string }) => entry.name)).toContain("default");
+    const options = (await (await fetch(`${base}/api/v1/free/options`)).json()) as {
+      templates: { name: string }[];
+      layouts: unknown[];
+      samples: { lines: unknown[]; preview: string }[];
+    };
+    expect(options.templates.map((entry) => entry.name)).toContain("default");
     expect(options.layouts.length).toBeGreaterThan(0);
     expect(options.samples.length).toBeGreaterThan(1);
     for (const sample of options.samples) {

@@ -17,6 +17,16 @@ afterAll(async () => {
   await new Promise((resolve) => server.close(resolve));
 });
 
+type ScheduleRow = { principal: number; interest: number; payment: number; closingBalance: number };
+type LoanAnswer = {
+  monthlyPayment: number;
+  totalPaid: number;
+  totalInterest: number;
+  schedule: ScheduleRow[];
+};
+type CurrencyAnswer = { date: string; currencies: string[] };
+type HsnAnswer = { imported: boolean; codes: { code: string }[] };
+
 const loan = (terms: Record<string, unknown>) =>
   fetch(`${base}/api/v1/free/loan-schedule`, {
     method: "POST",
@@ -35,28 +45,25 @@ describe("loan schedule", () => {
   it("pays 250,000 at 6.5 % over 240 months with 1,863.93 a month, closing at zero", async () => {
     const response = await loan({ principal: "250,000" });
     expect(response.status).toBe(200);
-    const answer = await response.json();
+    const answer = (await response.json()) as LoanAnswer;
     expect(answer.monthlyPayment).toBe(1863.93);
     expect(answer.schedule).toHaveLength(240);
-    expect(answer.schedule.at(-1).closingBalance).toBe(0);
-    const principalPaid = answer.schedule.reduce(
-      (sum: number, row: { principal: number }) => sum + row.principal,
-      0,
-    );
+    expect(answer.schedule.at(-1)?.closingBalance).toBe(0);
+    const principalPaid = answer.schedule.reduce((sum, row) => sum + row.principal, 0);
     expect(Math.round(principalPaid * 100) / 100).toBe(250000);
     expect(answer.totalPaid).toBeCloseTo(250000 + answer.totalInterest, 2);
   });
 
   it("pays the same principal every month with falling payments", async () => {
-    const answer = await (
+    const answer = (await (
       await loan({
         principal: "1200",
         termMonths: "12",
         annualInterestRatePercent: "12",
         method: "equal_principal",
       })
-    ).json();
-    expect(answer.schedule.map((row: { principal: number }) => row.principal)).toEqual(Array(12).fill(100));
+    ).json()) as LoanAnswer;
+    expect(answer.schedule.map((row) => row.principal)).toEqual(Array(12).fill(100));
     expect(answer.schedule[0]).toMatchObject({ payment: 112, interest: 12, closingBalance: 1100 });
     expect(answer.schedule[11]).toMatchObject({ payment: 101, interest: 1, closingBalance: 0 });
   });
@@ -74,9 +81,9 @@ describe("loan schedule", () => {
 
 describe("currency rate", () => {
   it("converts at the seeded rate and names its date, source and currencies", async () => {
-    const answer = await (
+    const answer = (await (
       await fetch(`${base}/api/v1/free/currency-rate?from=EUR&to=USD&amount=1,000`)
-    ).json();
+    ).json()) as CurrencyAnswer;
     expect(answer).toMatchObject({
       from: "EUR",
       to: "USD",
@@ -91,15 +98,17 @@ describe("currency rate", () => {
   it("answers an unknown currency with an error text", async () => {
     const response = await fetch(`${base}/api/v1/free/currency-rate?from=XXX&to=USD&amount=1`);
     expect(response.status).toBe(400);
-    expect((await response.json()).error).toBe("We have no reference rate for that currency.");
+    expect(((await response.json()) as { error: string }).error).toBe(
+      "We have no reference rate for that currency.",
+    );
   });
 });
 
 describe("HSN codes and rates", () => {
   it("finds codes by word or digits", async () => {
-    const answer = await (await fetch(`${base}/api/v1/free/hsn-codes?q=rice`)).json();
+    const answer = (await (await fetch(`${base}/api/v1/free/hsn-codes?q=rice`)).json()) as HsnAnswer;
     expect(answer.imported).toBe(true);
-    expect(answer.codes.map((entry: { code: string }) => entry.code)).toEqual(["1006", "10063010"]);
+    expect(answer.codes.map((entry) => entry.code)).toEqual(["1006", "10063010"]);
   });
 
   it.each([

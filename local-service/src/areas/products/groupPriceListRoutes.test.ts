@@ -26,9 +26,10 @@ describe("product groups", () => {
     const lines = read.body.lines as { id: number; extraText: string | null }[];
     expect(read.body.group).toMatchObject({ name: "Lamp pair", columns: { showArticleCode: true } });
     expect(lines.map((line) => line.extraText)).toEqual([null, "Gift wrapped"]);
-    await call("PUT", path, { name: "Lamp pair", lines: [{ ...lines[0], quantity: 3 }] });
+    const [first] = lines;
+    await call("PUT", path, { name: "Lamp pair", lines: [{ ...first, quantity: 3 }] });
     const again = await call("GET", path);
-    expect((again.body.lines as { id: number }[]).map((line) => line.id)).toEqual([lines[0].id]);
+    expect((again.body.lines as { id: number }[]).map((line) => line.id)).toEqual([first?.id]);
     const list = await call("GET", "/api/v1/product-groups?search=lamp%20pair&searchField=nameCode");
     expect(list.body.rows).toMatchObject([{ name: "Lamp pair", amountSubtotal: "15.00" }]);
   });
@@ -56,12 +57,12 @@ describe("price lists", () => {
     await call("PUT", "/api/v1/price-lists/2/prices/2", { price: 99 });
     expect((await grid(2, "Office%20chair")).rows[0]).toMatchObject({ price: 99, isOverride: true });
     await call("DELETE", "/api/v1/price-lists/2/prices/2");
-    const reset = (await grid(2, "Office%20chair")).rows[0];
-    expect(reset.isOverride).toBe(false);
-    expect(reset.price).toBeCloseTo(reset.salePrice * 0.875, 2);
+    const [reset] = (await grid(2, "Office%20chair")).rows;
+    expect(reset?.isOverride).toBe(false);
+    expect(reset?.price).toBeCloseTo((reset?.salePrice ?? Number.NaN) * 0.875, 2);
     await call("POST", "/api/v1/price-lists/2/apply-rule", { discount: 0, discountType: false });
     const after = (await grid(2, "Desk%20lamp")).rows[0];
-    expect(after).toMatchObject({ isOverride: false, price: after.salePrice });
+    expect(after).toMatchObject({ isOverride: false, price: after?.salePrice });
   });
 
   it("duplicates a list with its hand-set prices", async () => {

@@ -131,7 +131,7 @@ describe("GSTR-1", () => {
       headers: { ...india, Authorization: (await authOf()) ?? "" },
     });
     expect(json.headers.get("content-disposition")).toBe('attachment; filename="gstr1.json"');
-    const portal = await json.json();
+    const portal = (await json.json()) as { b2cl: unknown[] };
     expect(portal).toMatchObject({ gstin: "27AABCC1234D1Z5", fp: expect.stringMatching(/^\d{6}$/) });
     expect(portal.b2cl[0]).toMatchObject({ pos: "24", inv: [{ inum: "GST-0105", val: 377600 }] });
 

@@ -24,7 +24,7 @@ const signIn = (email: string, password: string) =>
 async function tokenOf(email: string, password: string): Promise<string> {
   const answer = await signIn(email, password);
   expect(answer.status).toBe(200);
-  return answer.body.token;
+  return String(answer.body.token);
 }
 
 const lastMail = async (kind: string) =>
@@ -166,7 +166,7 @@ describe("the demo companies", () => {
     const token = await tokenOf(demoUser.email, demoUser.password);
     const companiesOf = async (header: Record<string, string>) =>
       (
-        (await send("GET", "/api/v1/me", undefined, token, header)).body.companies as Array<{
+        (await send("GET", "/api/v1/me", undefined, token, header)).body.companies as unknown as Array<{
           name: string;
           isActive: boolean;
         }>
