@@ -3,6 +3,7 @@ import { findAccount } from "../accounts/store.js";
 import { createdOn } from "./picker.js";
 import type { StoredDocument } from "./seed.js";
 import { allDocuments, paidStatus, paymentsOf } from "./store.js";
+import { isSettledQuote } from "./quoteStatus.js";
 import { bookedTotals } from "./totals.js";
 
 // The document lists: one type's rows with the list contract, quick filters, recurring
@@ -14,9 +15,9 @@ const cents = (value: number) => Math.round(value * 100) / 100;
 const today = () => new Date().toISOString().slice(0, 10);
 const text = (value: unknown): string | null => (typeof value === "string" && value !== "" ? value : null);
 
-/** OPEN 4, EXPIRED 5, PAID 6, PAID_TOO_MUCH 8, PAID_TOO_LESS 9; drafts have none. */
+/** OPEN 4, EXPIRED 5, PAID 6, PAID_TOO_MUCH 8, PAID_TOO_LESS 9; drafts and settled quotes have none. */
 function paymentStatus(document: StoredDocument, paid: number): number | null {
-  if (document.status < 2 || document.status === 99) return null;
+  if (document.status < 2 || document.status === 99 || isSettledQuote(document)) return null;
   const total = document.amountTotal;
   if (total > 0 && paid > total + 0.005) return 8;
   if (paid >= total - 0.005) return 6;

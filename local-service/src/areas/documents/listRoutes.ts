@@ -8,7 +8,7 @@ import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
 import { isDocumentType } from "./formConfig.js";
 import { answerDocumentList, documentListRow, documentTotals, matchingDocumentRows } from "./list.js";
-import { previewPdf } from "./print.js";
+import { previewPdf, printedFields } from "./print.js";
 import type { StoredDocument } from "./seed.js";
 import { documentById, issue, removeDocument } from "./store.js";
 import { lineNet } from "./totals.js";
@@ -171,6 +171,7 @@ export const documentList: RouteModule = {
         dateDocument: document.dateDocument,
         currency: document.currency,
         lines: document.lines.map((line) => ({ ...line, amountTotalExclTax: lineNet(line).toFixed(2) })),
+        ...printedFields(document),
       });
       context.response.writeHead(200, { "Content-Type": "application/pdf", "Content-Length": bytes.length });
       context.response.end(Buffer.from(bytes));

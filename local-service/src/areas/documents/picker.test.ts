@@ -1,3 +1,4 @@
+import assert from "node:assert/strict";
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
 
@@ -87,5 +88,48 @@ describe("documents raised from others", () => {
     expect((await call("DELETE", "/api/v1/documents/1101/delete?documentType=invoice")).status).toBe(200);
     expect((await call("DELETE", "/api/v1/documents/1101/delete?documentType=invoice")).status).toBe(404);
     expect((await call("GET", "/api/v1/documents/1101?documentType=invoice")).status).toBe(404);
+  });
+});
+
+describe("a quote converted into an invoice", () => {
+  type QuoteRow = Row & { documentStatusAction: number | null; documentStatusAccount: number | null };
+  type Dashboard = { quotesOpen: { count: number }; outstandingQuotesAging: { count: number }[] };
+  const quoteRow = async (id: number) =>
+    ((await call("GET", "/api/v1/documents?documentType=quote&pageSize=100")).body.rows as QuoteRow[]).find(
+      (row) => row.id === id,
+    );
+  const dashboard = async () => (await call("GET", "/api/v1/dashboard")).body as Dashboard;
+  const agedQuotes = (figures: Dashboard) =>
+    figures.outstandingQuotesAging.reduce((sum, bucket) => sum + bucket.count, 0);
+
+  it("is agreed, no longer open, and leaves the open quotes and their aging", async () => {
+    const quotes = (await call("GET", "/api/v1/documents?documentType=quote&pageSize=100")).body
+      .rows as QuoteRow[];
+    const open = quotes.find((row) => row.documentStatus === 2 && row.documentStatusAccount === 4);
+    assert(open, "an open issued quote in the demo data");
+    const before = await dashboard();
+
+    const converted = await call("POST", `/api/v1/documents/${open.id}/duplicate`, {
+      documentType: "quote",
+      createType: "invoice",
+    });
+    expect(converted.status).toBe(201);
+    expect(await quoteRow(open.id)).toMatchObject({
+      documentStatus: 2,
+      documentStatusAction: 13,
+      documentStatusAccount: null,
+    });
+    const after = await dashboard();
+    expect(after.quotesOpen.count).toBe(before.quotesOpen.count - 1);
+    expect(agedQuotes(after)).toBe(agedQuotes(before) - 1);
+  });
+
+  it("stays as it was when it is only duplicated", async () => {
+    const quotes = (await call("GET", "/api/v1/documents?documentType=quote&pageSize=100")).body
+      .rows as QuoteRow[];
+    const open = quotes.find((row) => row.documentStatus === 2 && row.documentStatusAccount === 4);
+    assert(open, "an open issued quote in the demo data");
+    await call("POST", `/api/v1/documents/${open.id}/duplicate`, { documentType: "quote" });
+    expect(await quoteRow(open.id)).toMatchObject({ documentStatusAction: null, documentStatusAccount: 4 });
   });
 });

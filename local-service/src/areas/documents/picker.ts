@@ -4,6 +4,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { recordDocumentEvent } from "./activity.js";
+import { agreedStatus } from "./quoteStatus.js";
 import type { StoredDocument } from "./seed.js";
 import { createDraft, documentById, removeDocument } from "./store.js";
 import { peekNumber, sequenceForDocument } from "../documentSettings/sequences.js";
@@ -101,6 +102,10 @@ export const pickerRoutes: Route[] = [
         return sendError(ctx.response, 422, "Only an issued invoice can be credited or debited.");
       }
       const draft = draftFrom(createType, [source], childOf);
+      // A quote made into an invoice or an order was agreed: it leaves the open quotes.
+      if (source.type === "quote" && (createType === "invoice" || createType === "orderConfirmation")) {
+        source.fields = { ...source.fields, documentStatusAction: agreedStatus };
+      }
       sendJson(ctx.response, 201, { id: draft.id, documentType: createType });
     },
   },

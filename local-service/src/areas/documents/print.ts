@@ -3,6 +3,10 @@ import { z } from "zod";
 import { readBody } from "../../http/body.js";
 import type { Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
+import { defaultDocumentDesign, findDocumentDesign } from "../documentDesigns/store.js";
+import { settlingRows } from "./printTotals.js";
+import type { StoredDocument } from "./seed.js";
+import { paidStatus } from "./store.js";
 
 // The print preview: a small PDF of the payload the editor sends, unsaved changes included.
 
@@ -21,17 +25,39 @@ const previewLine = z
   })
   .partial();
 
+const amount = z.unknown().transform((value) => {
+  const number = typeof value === "number" ? value : Number(typeof value === "string" ? value : NaN);
+  return Number.isFinite(number) ? number : 0;
+});
+
 const previewPayload = z
   .object({
     id: z.unknown(),
     documentNumber: text,
     dateDocument: text,
     currency: text,
+    documentDesignId: z.unknown(),
+    documentSettings: z.record(z.string(), z.unknown()).catch({}),
+    amountAdvancePaymentTotal: amount,
+    amountSecurityDeposit: amount,
+    amountDeposit: amount,
+    amountShipping: amount,
+    amountPaid: amount,
     lines: z.array(z.looseObject(previewLine.shape)).catch([]),
   })
   .partial();
 
 export type PreviewPayload = z.output<typeof previewPayload>;
+
+/** The totals flags of the document's design (else the default design), under the document's own. */
+function designFlags(payload: PreviewPayload): Record<string, unknown> {
+  const design = findDocumentDesign(Number(payload.documentDesignId)) ?? defaultDocumentDesign();
+  const bag = (name: string) => {
+    const value = design.bags[name];
+    return typeof value === "object" && value !== null ? (value as Record<string, unknown>) : {};
+  };
+  return { ...bag("documentColumns"), ...bag("documentSettings"), ...(payload.documentSettings ?? {}) };
+}
 
 const LINES_PER_PAGE = 32;
 const PAGE = { width: 595.28, height: 841.89, margin: 50 };
@@ -81,8 +107,37 @@ export async function previewPdf(documentType: string, payload: PreviewPayload):
   }
   const last = pdf.getPage(pageCount - 1);
   const currency = latin(payload.currency ?? "");
-  last.drawText(`Total ${currency} ${(net + tax).toFixed(2)}`, { x: 400, y: 60, size: 12, font: bold });
+  const total = net + tax;
+  const shipping = payload.amountShipping ?? 0;
+  const securityDeposit = payload.amountSecurityDeposit ?? 0;
+  const due = total + shipping - (payload.amountDeposit ?? 0) + securityDeposit - (payload.amountPaid ?? 0);
+  const settling = settlingRows(designFlags(payload), {
+    advancePayment: payload.amountAdvancePaymentTotal ?? 0,
+    securityDeposit,
+    pendingPayment: Math.round(due * 100) / 100,
+    shipping,
+  });
+  settling.forEach(([caption, figure], index) => {
+    const y = 80 + (settling.length - index) * 16;
+    last.drawText(latin(caption), { x: 300, y, size: 10, font });
+    last.drawText(`${currency} ${figure}`, { x: 490, y, size: 10, font });
+  });
+  last.drawText(`Total ${currency} ${total.toFixed(2)}`, { x: 400, y: 60, size: 12, font: bold });
   return pdf.save();
+}
+
+/** The saved fields of a stored document that its print reads besides the lines. */
+export function printedFields(document: StoredDocument): PreviewPayload {
+  const fields = document.fields;
+  return previewPayload.parse({
+    documentDesignId: fields.documentDesignId,
+    documentSettings: fields.documentSettings,
+    amountAdvancePaymentTotal: fields.amountAdvancePaymentTotal,
+    amountSecurityDeposit: fields.amountSecurityDeposit,
+    amountDeposit: fields.amountDeposit,
+    amountShipping: fields.amountShipping,
+    amountPaid: paidStatus(document).paidAmount,
+  });
 }
 
 export const printRoutes: Route[] = [

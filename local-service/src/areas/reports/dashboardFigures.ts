@@ -2,6 +2,7 @@ import type { IncomingMessage } from "node:http";
 import { liveAccounts } from "../accounts/store.js";
 import { findAccount } from "../accounts/store.js";
 import { documentListRow } from "../documents/list.js";
+import { isSettledQuote } from "../documents/quoteStatus.js";
 import type { StoredDocument } from "../documents/seed.js";
 import { allDocuments } from "../documents/store.js";
 import { allProducts } from "../products/store.js";
@@ -75,6 +76,7 @@ function companyModules(request: IncomingMessage, username: string): readonly st
 export function homeDashboard(request: IncomingMessage, username: string) {
   const invoices = ofType("invoice");
   const quotes = ofType("quote");
+  const openQuotes = quotes.filter((document) => document.status >= 2 && !isSettledQuote(document));
   const purchases = ofType("purchase");
   const packingNotes = ofType("packingNote");
   const months = lastMonths(12);
@@ -152,7 +154,7 @@ export function homeDashboard(request: IncomingMessage, username: string) {
     invoicesUnpaid: tile(openInvoices),
     invoicesOverdue: tile(overdue(invoices)),
     quotesConcept: tile(drafts(quotes)),
-    quotesOpen: tile(quotes.filter((document) => document.status >= 2)),
+    quotesOpen: tile(openQuotes),
     quotesOverdue: tile(overdue(quotes)),
     purchasesConcept: tile(drafts(purchases)),
     purchasesOpen: tile(unpaid(purchases)),
@@ -163,7 +165,7 @@ export function homeDashboard(request: IncomingMessage, username: string) {
     ),
     packingNotesUpcoming: tile(packingNotes.filter((document) => document.dateDocument > weekEnd)),
     outstandingInvoicesAging: aging(openInvoices),
-    outstandingQuotesAging: aging(quotes.filter((document) => document.status >= 2)),
+    outstandingQuotesAging: aging(openQuotes),
     agedPayables: aging(unpaid(purchases)),
     deliveryBuckets: [
       { label: "0-7", count: delivery(0, 7) },
@@ -247,7 +249,11 @@ export function periodAnalysis(period: Period, query: URLSearchParams) {
     },
     quoteTiles: {
       concept: stat(drafts(quotes)),
-      open: stat(quotes.filter((document) => document.status >= 2 && !document.fields.workflowStatus)),
+      open: stat(
+        quotes.filter(
+          (document) => document.status >= 2 && !document.fields.workflowStatus && !isSettledQuote(document),
+        ),
+      ),
       approved: stat(quotes.filter((document) => document.fields.workflowStatus === "approved")),
       expired: stat(overdue(quotes)),
     },

@@ -202,6 +202,11 @@ export type DocumentTotals = {
   includingTax: string;
   deposit: string;
   grandTotal: string;
+  /** The rows that settle a document; a row without its figure shows 0. */
+  advancePayment?: string;
+  securityDeposit?: string;
+  pendingPayment?: string;
+  shipping?: string;
 };
 
 export type DocumentFields = {

@@ -37,6 +37,7 @@ export const totalsRowLabelKeys = [
   "advance_payment",
   "amount_total_tax_included",
   "deposit",
+  "security_deposit",
   "pending_payment",
   "shipping_amount",
 ] as const;

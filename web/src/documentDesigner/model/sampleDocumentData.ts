@@ -133,6 +133,10 @@ export function sampleDocumentData(labels: Record<string, string | undefined>): 
       includingTax: "385",
       deposit: "100",
       grandTotal: "285",
+      advancePayment: "50",
+      securityDeposit: "25",
+      pendingPayment: "285",
+      shipping: "12.5",
     },
     taxSummary: [
       { label: "21%", amount: "0.00" },

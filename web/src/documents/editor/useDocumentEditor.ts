@@ -88,6 +88,7 @@ import {
   applyProductGroupPrefill,
   applyProductPrefill,
   applyTimesheetPrefill,
+  withTaxCodeRates,
 } from "./operations/prefills";
 
 export type DocumentFollowUpAction = (typeof documentFollowUpActions)[number];
@@ -454,7 +455,8 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
   // Prefills: each applies once.
   const prefilled = useRef(false);
   useEffect(() => {
-    if (prefilled.current || !isNew) return;
+    // The configuration gives the rates of the prefilled lines' tax codes.
+    if (prefilled.current || !isNew || !config) return;
     let change: ((form: DocumentForm) => DocumentForm) | null = null;
     if (bankEnabled) {
       const answer = bankQuery.data;
@@ -474,11 +476,14 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
     }
     if (!change) return;
     prefilled.current = true;
-    edit(change);
+    const prefill = change;
+    const taxCodes = config.taxCodes;
+    edit((form) => withTaxCodeRates(prefill(form), taxCodes));
   }, [
     accountQuery.data,
     bankEnabled,
     bankQuery.data,
+    config,
     documentType,
     edit,
     from,

@@ -97,6 +97,24 @@ describe("totals and tax summary", () => {
     expect(previewTotals(form(mixed)).taxLabel).toBe("");
   });
 
+  it("gives the rows that settle a document: advance, security deposit, what is still due and shipping", () => {
+    const settled = previewTotals(
+      form([line({ priceUnit: "100", taxPercentage: 21 })], {
+        amountAdvancePaymentTotal: "10",
+        amountSecurityDeposit: "15",
+        amountDeposit: "20",
+        amountShipping: "5",
+      }),
+    );
+    expect(settled).toMatchObject({
+      advancePayment: "10",
+      securityDeposit: "15",
+      shipping: "5",
+      pendingPayment: settled.grandTotal,
+    });
+    expect(Number(settled.grandTotal)).toBe(121 + 5 - 20 + 15);
+  });
+
   it("sums the tax per rate, highest first, 0 % included", () => {
     expect(previewTaxSummary(form(mixed))).toEqual([
       { label: "21%", amount: "21.00" },

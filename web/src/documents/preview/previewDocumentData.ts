@@ -148,6 +148,11 @@ export function previewTotals(
     includingTax: String(roundMoney(totals.totalCharged)),
     deposit: String(readAmount(form.amountDeposit)),
     grandTotal: String(roundMoney(totals.total)),
+    advancePayment: String(readAmount(form.amountAdvancePaymentTotal)),
+    securityDeposit: String(readAmount(form.amountSecurityDeposit)),
+    // Nothing is paid on a document being edited: all of it is still due.
+    pendingPayment: String(roundMoney(totals.total)),
+    shipping: String(readAmount(form.amountShipping)),
   };
 }
 

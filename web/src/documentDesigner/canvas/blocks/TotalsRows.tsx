@@ -15,6 +15,26 @@ type TotalsRow = {
 
 export type TotalsStyles = { sub: CSSProperties; final: CSSProperties };
 
+/** A settling row: its label key's name, else the service's label of the flag, else the English one. */
+function settlingRow(
+  design: DocumentDesignState,
+  labels: Record<string, string>,
+  flag: string,
+  labelKey: string,
+  english: string,
+  classes: string,
+  amount: string | undefined,
+): TotalsRow {
+  return {
+    flag,
+    classes: `sub-total ${classes}`,
+    caption: designLabelName(labelKey, design) ?? labels[flag] ?? english,
+    amount: amount ?? 0,
+    fixed: true,
+    kind: "sub",
+  };
+}
+
 function caption(
   design: DocumentDesignState,
   placeholders: Record<string, string>,
@@ -82,6 +102,15 @@ export function totalsRows(
       fixed: false,
       kind: "sub",
     },
+    settlingRow(
+      design,
+      labels,
+      "showAdvancePayment",
+      "advance_payment",
+      "Advance payment",
+      "advance-payment",
+      totals.advancePayment,
+    ),
     {
       flag: "showTotalAmountIncludeTax",
       classes: "final-total",
@@ -98,6 +127,15 @@ export function totalsRows(
       fixed: true,
       kind: "final",
     },
+    settlingRow(
+      design,
+      labels,
+      "showAmountSecurityDeposit",
+      "security_deposit",
+      "Refundable security deposit",
+      "security-deposit",
+      totals.securityDeposit,
+    ),
     {
       flag: "showAmountDeposit",
       classes: "final-total",
@@ -106,6 +144,24 @@ export function totalsRows(
       fixed: true,
       kind: "final",
     },
+    settlingRow(
+      design,
+      labels,
+      "showPendingPayment",
+      "pending_payment",
+      "Pending payment",
+      "pending-payment",
+      totals.pendingPayment,
+    ),
+    settlingRow(
+      design,
+      labels,
+      "showShippingAmount",
+      "shipping_amount",
+      "Shipping",
+      "shipping-amount",
+      totals.shipping,
+    ),
   ];
   return rows.filter((row) => flags[row.flag] === true);
 }

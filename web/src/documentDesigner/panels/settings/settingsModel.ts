@@ -38,8 +38,12 @@ export const totalsRowOrder: readonly { flag: string; labelKey: string }[] = [
   { flag: "showPaymentDiscountPercentage", labelKey: "payment_discount_text" },
   { flag: "showAmountSubtotalAfterDiscount", labelKey: "total_inc_discount" },
   { flag: "showTotalTax", labelKey: "total_tax" },
+  { flag: "showAdvancePayment", labelKey: "advance_payment" },
   { flag: "showTotalAmountIncludeTax", labelKey: "amount_total_tax_included" },
   { flag: "showAmountDeposit", labelKey: "deposit" },
+  { flag: "showAmountSecurityDeposit", labelKey: "security_deposit" },
+  { flag: "showPendingPayment", labelKey: "pending_payment" },
+  { flag: "showShippingAmount", labelKey: "shipping_amount" },
 ];
 
 /** The totals rows of the panel: the template's `totalColumns`, then the standard rows. */

@@ -10,6 +10,7 @@ import type {
 } from "../../api/documentSchemas";
 import { newDocumentLine, type DocumentForm, type DocumentLine } from "../../model/documentForm";
 import { isPurchaseDocumentType } from "../../model/documentTypes";
+import { taxPercentageOf, type TaxRate } from "../grid/lineProducts";
 import { formatUnitPrice, normalizeQuantity, readDecimal } from "../../model/numberText";
 
 const price = (value: unknown) => formatUnitPrice(readDecimal(value) ?? 0);
@@ -50,6 +51,19 @@ export function applyTimesheetPrefill(form: DocumentForm, answer: TimesheetPrefi
       dateProduct: line.dateProduct,
       timesheetIds: line.timesheetIds,
     })),
+  };
+}
+
+/**
+ * Prefilled lines priced as typed ones: each line with a tax code takes that code's rate from the
+ * configuration, so the totals and the saved tax count it.
+ */
+export function withTaxCodeRates(form: DocumentForm, taxCodes: readonly TaxRate[]): DocumentForm {
+  return {
+    ...form,
+    lines: form.lines.map((line) =>
+      line.taxCodeId === null ? line : { ...line, taxPercentage: taxPercentageOf(taxCodes, line.taxCodeId) },
+    ),
   };
 }
 
