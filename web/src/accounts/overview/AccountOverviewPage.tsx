@@ -6,7 +6,7 @@ import { useTranslation } from "react-i18next";
 import { documentTypeToSlug } from "../../documents/model/documentTypes";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
-import { Tabs } from "../../foundation/ui/Tabs";
+import { TabPanel, Tabs } from "../../foundation/ui/Tabs";
 import { AccountAddressesPanel } from "../accountSettings/AccountAddressesPanel";
 import { AccountSettingsPanel } from "../accountSettings/AccountSettingsPanel";
 import { CrmActivityModal } from "../activities/CrmActivityModal";
@@ -162,7 +162,7 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
           { key: "products", label: t("label.products", "Products") },
         ]}
       />
-      <div className="pt-3" role="tabpanel" id={`account-overview-${tab}-panel`}>
+      <TabPanel idPrefix="account-overview" active={tab} framed={false} className="pt-3">
         {tab === "overview" && (
           <div className="row g-3">
             <div className="col-lg-4 col-xl-3 d-flex flex-column gap-3">
@@ -215,7 +215,7 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
             isSupplier={account.isSupplier}
           />
         )}
-      </div>
+      </TabPanel>
       {activityDialog !== null && (
         <CrmActivityModal
           show

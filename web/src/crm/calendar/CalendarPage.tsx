@@ -6,7 +6,7 @@ import listPlugin from "@fullcalendar/list";
 import FullCalendar from "@fullcalendar/react";
 import timeGridPlugin from "@fullcalendar/timegrid";
 import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { useMemo, useState } from "react";
+import { useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { writeJson } from "../../foundation/api/json";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
@@ -35,6 +35,15 @@ export function CalendarPage() {
   const queryClient = useQueryClient();
   const [range, setRange] = useState<{ start: string; end: string } | null>(null);
   const [editing, setEditing] = useState<EventForm | null>(null);
+  const calendarRoot = useRef<HTMLDivElement>(null);
+  // The toolbar's arrow glyphs are drawn as unnamed images inside buttons that carry the
+  // name; they are decoration.
+  const hideToolbarIcons = () =>
+    requestAnimationFrame(() =>
+      calendarRoot.current
+        ?.querySelectorAll(".fc-toolbar .fc-icon")
+        .forEach((icon) => icon.setAttribute("aria-hidden", "true")),
+    );
   const events = useQuery({
     ...calendarEventsQuery(range?.start ?? "", range?.end ?? ""),
     enabled: range !== null,
@@ -101,33 +110,43 @@ export function CalendarPage() {
         <div className="col-xl-9">
           {events.isError && <Alert tone="error">{events.error.message}</Alert>}
           <Card className="qv-calendar">
-            <FullCalendar
-              plugins={plugins}
-              initialView="dayGridMonth"
-              headerToolbar={{
-                left: "prev,next today",
-                center: "title",
-                right: "dayGridMonth,timeGridWeek,timeGridDay,listMonth",
-              }}
-              buttonText={{
-                today: t("label.today", "Today"),
-                month: t("label.month", "Month"),
-                week: t("label.week", "Week"),
-                day: t("label.day", "Day"),
-                list: t("label.list", "List"),
-              }}
-              eventDisplay="block"
-              dayMaxEvents={3}
-              height="auto"
-              selectable
-              editable
-              events={calendarEvents}
-              datesSet={(dates) => setRange({ start: dates.startStr, end: dates.endStr })}
-              select={onSelect}
-              eventClick={onClick}
-              eventDrop={onChange}
-              eventResize={onChange}
-            />
+            <div ref={calendarRoot}>
+              <FullCalendar
+                plugins={plugins}
+                initialView="dayGridMonth"
+                headerToolbar={{
+                  left: "prev,next today",
+                  center: "title",
+                  right: "dayGridMonth,timeGridWeek,timeGridDay,listMonth",
+                }}
+                buttonText={{
+                  today: t("label.today", "Today"),
+                  month: t("label.month", "Month"),
+                  week: t("label.week", "Week"),
+                  day: t("label.day", "Day"),
+                  list: t("label.list", "List"),
+                }}
+                eventDisplay="block"
+                dayMaxEvents={3}
+                height="auto"
+                selectable
+                editable
+                events={calendarEvents}
+                datesSet={(dates) => {
+                  setRange({ start: dates.startStr, end: dates.endStr });
+                  hideToolbarIcons();
+                }}
+                dayCellDidMount={({ el }) => {
+                  // A day is named by its content (the date link and its events), not by the
+                  // date alone, so that its name holds what it shows.
+                  el.removeAttribute("aria-labelledby");
+                }}
+                select={onSelect}
+                eventClick={onClick}
+                eventDrop={onChange}
+                eventResize={onChange}
+              />
+            </div>
           </Card>
         </div>
       </div>

@@ -93,8 +93,8 @@ export function BlockTile({ blockId }: { blockId: string }) {
         <span className="document-design__block-tile-label">{name}</span>
       </div>
       <div className="document-design__block-tile-footer">
+        {/* A static tile is itself the button that shows its block, so it holds no other. */}
         {count > 0 ? <span className="document-design__block-tile-count">{`×${count}`}</span> : <span />}
-        {eye}
       </div>
     </div>
   );

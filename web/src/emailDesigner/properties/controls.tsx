@@ -40,6 +40,11 @@ export function ColorField({
           type="color"
           className="form-control form-control-color"
           title={text("choose_a_color", "Choose a color")}
+          aria-label={
+            label
+              ? `${label}: ${text("choose_a_color", "Choose a color")}`
+              : text("choose_a_color", "Choose a color")
+          }
           value={swatch}
           onChange={(event) => onChange(event.target.value)}
         />

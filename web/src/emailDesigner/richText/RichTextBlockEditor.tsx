@@ -213,6 +213,7 @@ export function RichTextBlockEditor({
         <input
           type="color"
           title="Text color"
+          aria-label="Text color"
           className="form-control form-control-color form-control-sm p-0"
           value={
             /^#[0-9a-f]{6}$/i.test(String(editor.getAttributes("textStyle").color ?? ""))

@@ -14,6 +14,7 @@ export function TipIcon({ tip, className }: TipIconProps) {
     <Tooltip label={label}>
       <i
         className={classNames("fas fa-circle-info qv-tip-icon", className)}
+        role="img"
         tabIndex={0}
         aria-label={label}
       />

@@ -4,7 +4,8 @@ import { isTopLayer, openLayer } from "./layerStack";
 
 /**
  * While `active`, Tab and Shift+Tab stay inside the element and a focus that lands outside it
- * comes back; when it ends, the focus returns to where it was before. A trap opened later (a
+ * comes back to where it was inside (not to the first control, which is often the Close
+ * button); when it ends, the focus returns to where it was before. A trap opened later (a
  * dialog over this one) holds the focus instead until it ends.
  */
 export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean): void {
@@ -12,19 +13,19 @@ export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean
     if (!active) return;
     const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     const { layer, close } = openLayer("focus");
+    let lastInside: HTMLElement | null = null;
     const onKey = (event: KeyboardEvent) => {
       if (ref.current && isTopLayer("focus", layer)) holdTabFocus(ref.current, event);
     };
     const onFocusIn = (event: FocusEvent) => {
       const container = ref.current;
-      if (
-        !container ||
-        !isTopLayer("focus", layer) ||
-        !(event.target instanceof Node) ||
-        container.contains(event.target)
-      )
+      if (!container || !isTopLayer("focus", layer) || !(event.target instanceof Node)) return;
+      if (container.contains(event.target)) {
+        if (event.target instanceof HTMLElement) lastInside = event.target;
         return;
-      (focusableIn(container)[0] ?? container).focus();
+      }
+      const back = lastInside?.isConnected && container.contains(lastInside) ? lastInside : null;
+      (back ?? focusableIn(container)[0] ?? container).focus();
     };
     document.addEventListener("keydown", onKey);
     document.addEventListener("focusin", onFocusIn);

@@ -6,7 +6,7 @@ import { useModules } from "../../foundation/frame/useModules";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Card } from "../../foundation/ui/Card";
-import { Tabs } from "../../foundation/ui/Tabs";
+import { TabPanel, Tabs } from "../../foundation/ui/Tabs";
 import { productFormQuery } from "../api/products";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import type { productViewTabs } from "../productSearch";
@@ -124,7 +124,7 @@ export function ProductViewPage({ productId, tab }: ProductViewPageProps) {
           { key: "documents", label: t("label.documents", "Documents") },
         ]}
       />
-      <div className="pt-3">
+      <TabPanel idPrefix="product-view" active={tab} framed={false} className="pt-3">
         {tab === "dashboard" ? (
           <div className="row g-3">
             <div className="col-lg-4 d-grid gap-3 align-content-start">
@@ -231,7 +231,7 @@ export function ProductViewPage({ productId, tab }: ProductViewPageProps) {
           </div>
         ) : null}
         {tab === "documents" ? <DocumentsTab productId={productId} /> : null}
-      </div>
+      </TabPanel>
     </div>
   );
 }

@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { Tabs } from "../../foundation/ui/Tabs";
+import { TabPanel, Tabs } from "../../foundation/ui/Tabs";
 import { DimensionsTab } from "./DimensionsTab";
 import { InformationTab } from "./InformationTab";
 import type { ProductFormState } from "./productFormState";
@@ -31,7 +31,7 @@ export function ProductFormTabs({ state, currencySymbol, media, translations }: 
   return (
     <div>
       <Tabs items={items} active={active} onChange={setActive} idPrefix="product-form" />
-      <div className="pt-3">
+      <TabPanel idPrefix="product-form" active={active} framed={false} className="pt-3">
         {active === "information" ? (
           <InformationTab state={state} currencySymbol={currencySymbol} media={media} />
         ) : null}
@@ -39,7 +39,7 @@ export function ProductFormTabs({ state, currencySymbol, media, translations }: 
         {active === "dimensions" ? <DimensionsTab state={state} /> : null}
         {active === "settings" ? <SettingsTab state={state} /> : null}
         {active === "translations" ? translations : null}
-      </div>
+      </TabPanel>
     </div>
   );
 }

@@ -68,7 +68,7 @@ export function PeriodPicker({
         type="button"
         ref={setReference}
         className={classes.join(" ")}
-        aria-label={`${label ?? t("label.period", { defaultValue: "Period" })}: ${title}`}
+        aria-label={`${label ?? t("label.period", { defaultValue: "Period" })}: ${title}${range ? ` ${range}` : ""}`}
         aria-expanded={open}
         {...getReferenceProps()}
       >

@@ -3,6 +3,7 @@ import { useTranslation } from "react-i18next";
 import { DateField } from "../../../foundation/format/DateField";
 import { toIsoDate } from "../../../foundation/format/dateFormat";
 import { TipIcon } from "../../../foundation/ui/TipIcon";
+import { Switch } from "../../../foundation/ui/Switch";
 import type { DocumentFormConfig, DocumentPayment, SourceInvoiceRef } from "../../api/documentSchemas";
 import type { DocumentForm } from "../../model/documentForm";
 import { parentDocumentType } from "../../model/documentTypes";
@@ -212,34 +213,22 @@ export function SidePanelGeneralTab({
       </LabeledFieldRow>
       {rows.reverseCharge && (
         <LabeledFieldRow label={t("label.reverse_charge", { defaultValue: "Reverse charge" })}>
-          <div className="form-check form-switch">
-            <input
-              type="checkbox"
-              role="switch"
-              className="form-check-input"
-              checked={form.lines.some((line) => line.taxReverse)}
-              onChange={(event) => setReverseCharge(event.target.checked)}
-            />
-            <span className="form-check-label">
-              {t("label.reverse_charge_rcm_short", { defaultValue: "Recipient liable (RCM)" })}
-            </span>
-          </div>
+          <Switch
+            inline
+            label={t("label.reverse_charge_rcm_short", { defaultValue: "Recipient liable (RCM)" })}
+            checked={form.lines.some((line) => line.taxReverse)}
+            onChange={(event) => setReverseCharge(event.target.checked)}
+          />
         </LabeledFieldRow>
       )}
       {rows.sez && (
         <LabeledFieldRow label={t("label.sez", { defaultValue: "SEZ" })}>
-          <div className="form-check form-switch">
-            <input
-              type="checkbox"
-              role="switch"
-              className="form-check-input"
-              checked={form.sezSupply}
-              onChange={(event) => setField("sezSupply", event.target.checked)}
-            />
-            <span className="form-check-label">
-              {t("label.zero_rated_supply", { defaultValue: "Zero-rated supply" })}
-            </span>
-          </div>
+          <Switch
+            inline
+            label={t("label.zero_rated_supply", { defaultValue: "Zero-rated supply" })}
+            checked={form.sezSupply}
+            onChange={(event) => setField("sezSupply", event.target.checked)}
+          />
         </LabeledFieldRow>
       )}
       <LabeledFieldRow label={t("label.payment_method", { defaultValue: "Payment method" })}>

@@ -32,7 +32,7 @@ export type TotalsHelpProps = { text: string };
 export function TotalsHelp({ text }: TotalsHelpProps) {
   return (
     <Tooltip label={text}>
-      <i className="fas fa-circle-info qv-tip-icon ms-1" tabIndex={0} aria-label={text} />
+      <i className="fas fa-circle-info qv-tip-icon ms-1" role="img" tabIndex={0} aria-label={text} />
     </Tooltip>
   );
 }

@@ -41,11 +41,13 @@ export function CompanySwitcher() {
         type="button"
         className={["app-company-trigger", open && "open"].filter(Boolean).join(" ")}
         title={label}
-        aria-label={label}
+        aria-label={`${label}: ${active ? active.name || String(active.id) : "—"}`}
         aria-expanded={open}
         onClick={() => setOpen(!open)}
       >
-        <span className="app-company-avatar">{companyInitials(active?.name)}</span>
+        <span className="app-company-avatar" aria-hidden="true">
+          {companyInitials(active?.name)}
+        </span>
         <span className="app-company-name">{active ? active.name || String(active.id) : "—"}</span>
         <i className="fa-solid fa-caret-down" aria-hidden="true" />
       </button>

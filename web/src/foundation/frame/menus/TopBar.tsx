@@ -39,6 +39,8 @@ export function TopBar() {
   const { can, inDemo } = usePermissions();
   const titleBar = isTitleBarMode();
   const { refresh, refreshing } = useDataRefresh();
+  const searchText = t("nav.search_placeholder", { defaultValue: "Search…" });
+  const searchShortcut = isApplePlatform() ? "⌘ K" : "Ctrl K";
   useRefreshKeys();
   const sections = topMenus().filter((section) => isMenuSectionVisible(section, isEnabled, isSettingOn));
   const access: SettingsAccess = { isAdmin: can(adminPermission), inDemo, isModuleEnabled: isEnabled };
@@ -206,12 +208,15 @@ export function TopBar() {
           <button
             type="button"
             className="app-topbar-btn app-topbar-search"
-            aria-label={t("nav.search", { defaultValue: "Search" })}
+            // The name holds the words shown, so that a spoken command finds the button; it
+            // stays when the narrow bar shows the icon alone.
+            aria-label={`${searchText} ${searchShortcut}`}
+            aria-keyshortcuts={isApplePlatform() ? "Meta+K" : "Control+K"}
             onClick={openCommandPalette}
           >
             <i className="fa-solid fa-magnifying-glass" aria-hidden="true" />
-            <span>{t("nav.search_placeholder", { defaultValue: "Search…" })}</span>
-            <kbd>{isApplePlatform() ? "⌘ K" : "Ctrl K"}</kbd>
+            <span>{searchText}</span>
+            <kbd>{searchShortcut}</kbd>
           </button>
         )}
         {isDesktopShell() && !titleBar && (
