@@ -3,7 +3,7 @@
 #
 #   kst<pid>-lan    a bridge that joins the others (no address)
 #   kst<pid>-shop   10.77.0.10/24: where discovery and the printer commands run
-#   kst<pid>-p1     10.77.0.21: stand-in printer on 9100-9107, announced by avahi-daemon
+#   kst<pid>-p1     10.77.0.21: stand-in printer on 9100-9108, announced by avahi-daemon
 #   kst<pid>-p2     10.77.0.22: stand-in printer on 9100 and 9101, announced by mdnsd
 #   kst<pid>-p3     10.77.0.23: stand-in printer on 9100, not announced
 #   10.77.0.99      nobody: a printer that is switched off
@@ -73,7 +73,7 @@ lab_up() {
   ip -n "$LAB_SHOP" route add default via 10.77.0.1 dev eth0
 
   lab_start "$LAB_PREFIX-p1" "$fake" 10.77.0.21 "$LAB_DIR/received" \
-    9100=normal 9101=long 9102=control 9103=slow 9104=silent 9105=close 9106=stall 9107=trickle
+    9100=normal 9101=long 9102=control 9103=slow 9104=silent 9105=close 9106=stall 9107=trickle 9108=reset
   lab_start "$LAB_PREFIX-p2" "$fake" 10.77.0.22 "$LAB_DIR/received" 9100=normal 9101=silent
   lab_start "$LAB_PREFIX-p3" "$fake" 10.77.0.23 "$LAB_DIR/received" 9100=normal
 

@@ -14,7 +14,11 @@ cases=(SendDeliversEveryByteUnchanged EmptyReceiptConnectsAndClosesWithoutBytes
   SwitchedOffPrinterDoesNotAnswerWithinAboutThreeSeconds ClosedPortAnswersTheSystemsRefusal
   AddressRulesComeBeforeAnyConnection IdentityAnswersTheCleanedReplies
   BothRespondersAreHeardByTheBrowse SweepProbesTheOwnSlash24InBatchesOf64
-  DiscoveryMergesBrowseAndSweep ConcurrentSendsToOnePrinterEachUseTheirOwnConnection)
+  DiscoveryMergesBrowseAndSweep ConcurrentSendsToOnePrinterEachUseTheirOwnConnection
+  OnlyAReceiptThePrinterTookCountsAsPrinted/AnswersItsStatus
+  OnlyAReceiptThePrinterTookCountsAsPrinted/ReadsToTheEndAndCloses
+  OnlyAReceiptThePrinterTookCountsAsPrinted/NeverReads
+  OnlyAReceiptThePrinterTookCountsAsPrinted/ResetsAfter300Bytes)
 
 skip_all() {
   echo "printers-netns: SKIPPED: $1"

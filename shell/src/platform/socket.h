@@ -51,6 +51,8 @@ class TcpConnection {
                               std::chrono::steady_clock::time_point deadline);
     // One receive; 0 bytes without an error means the peer closed.
     IoResult read_some(std::span<std::uint8_t> buffer);
+    // Ends the sending half: the peer reads the end of the stream, this side can still read.
+    Result<void> shutdown_write();
 
     void close();
 

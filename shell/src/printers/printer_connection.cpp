@@ -1,5 +1,6 @@
 #include "printers/printer_connection.h"
 
+#include <array>
 #include <string>
 
 namespace kestrane::printers {
@@ -42,14 +43,48 @@ Result<void> send_to_printer(Ipv4Address address, std::uint16_t port,
     if (!connection) {
         return connection.error();
     }
+    if (bytes.empty()) {
+        connection.value().close();
+        return success();
+    }
     // One deadline for the whole blocked send, not one per partial write.
     const auto deadline = std::chrono::steady_clock::now() + kPrinterWriteTimeout;
     auto written = write_all(connection.value(), bytes, deadline);
-    connection.value().close();
+    if (written) {
+        written = write_all(connection.value(), kPrinterStatusQuery, deadline);
+    }
     if (!written) {
+        connection.value().close();
         return Error{"The printer stopped taking the receipt: " + written.error().message};
     }
-    return success();
+    auto confirmed = confirm_receipt(connection.value());
+    connection.value().close();
+    return confirmed;
+}
+
+Result<void> confirm_receipt(net::TcpConnection& connection) {
+    const std::string failed = "The printer did not confirm the receipt: ";
+    if (auto ended = connection.shutdown_write(); !ended) {
+        return Error{failed + ended.error().message};
+    }
+    if (auto timeout = connection.set_read_timeout(kPrinterConfirmTimeout); !timeout) {
+        return Error{failed + timeout.error().message};
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kPrinterConfirmTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::array<std::uint8_t, 1> status{};
+        const net::IoResult read = connection.read_some(status);
+        if (read.error) {
+            if (read.error->interrupted) {
+                continue;
+            }
+            return Error{failed + read.error->text};
+        }
+        // A status byte: everything before the query has been taken. A clean close after
+        // the end of the stream: the printer read to the end.
+        return success();
+    }
+    return Error{failed + "no answer"};
 }
 
 }  // namespace kestrane::printers

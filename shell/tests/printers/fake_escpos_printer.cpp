@@ -8,6 +8,8 @@
 //   close    closes every connection at once
 //   stall    accepts and never reads (a small receive buffer fills quickly)
 //   trickle  reads 256 bytes every 100 ms, so every send makes a little progress
+//   reset    reads 300 bytes, then resets the connection
+// Every recording behaviour but silent answers the status query DLE EOT n with 0x16 (on line).
 // Received bytes go to DIR/<port>-<n>.bin when the client closes; DIR/ready-<address>
 // appears once every port listens.
 //
@@ -77,6 +79,21 @@ void serve(int fd, std::string behaviour, int port) {
         ::close(fd);
         return;
     }
+    if (behaviour == "reset") {
+        char head[300];
+        std::size_t got = 0;
+        while (got < sizeof head) {
+            const ssize_t n = ::recv(fd, head + got, sizeof head - got, 0);
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        const linger abort{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        ::close(fd);
+        return;
+    }
     if (behaviour == "trickle") {
         char sip[256];
         while (::recv(fd, sip, sizeof sip, 0) > 0) {
@@ -99,6 +116,9 @@ void serve(int fd, std::string behaviour, int port) {
         }
         // Answer every GS I n whose last byte arrived in this read.
         for (std::size_t end = std::max<std::size_t>(before, 2); end < received.size(); ++end) {
+            if (received[end - 2] == 0x10 && received[end - 1] == 0x04) {
+                send_all(fd, std::string(1, '\x16'));
+            }
             if (received[end - 2] == 0x1D && received[end - 1] == 0x49) {
                 const auto query = static_cast<unsigned char>(received[end]);
                 if (behaviour == "slow") {

@@ -36,6 +36,9 @@ constexpr const char* kShop = "10.77.0.10";
 constexpr const char* kPrinter1 = "10.77.0.21";
 constexpr const char* kSwitchedOff = "10.77.0.99";
 
+// What follows every receipt: the status query (DLE EOT 1) that confirms it was taken.
+const std::string kStatusQuery = "\x10\x04\x01";
+
 fs::path received_dir() {
     const char* dir = std::getenv("KESTRANE_LAB_RECEIVED");
     return dir != nullptr ? fs::path(dir) : fs::path();
@@ -103,7 +106,7 @@ TEST_F(PrinterLab, SendDeliversEveryByteUnchanged) {
     const auto sent = send(std::string(" ") + kPrinter1 + "\t", 9104, receipt);
     ASSERT_TRUE(sent) << sent.error().message;
     const std::string got = next_recording(9104, before);
-    EXPECT_EQ(got, std::string(receipt.begin(), receipt.end()));
+    EXPECT_EQ(got, std::string(receipt.begin(), receipt.end()) + kStatusQuery);
 }
 
 TEST_F(PrinterLab, EmptyReceiptConnectsAndClosesWithoutBytes) {
@@ -119,6 +122,40 @@ TEST_F(PrinterLab, PrinterThatClosesAtOnceStopsTakingTheReceipt) {
     EXPECT_TRUE(sent.error().message.starts_with("The printer stopped taking the receipt: "))
         << sent.error().message;
 }
+
+// Bytes in the local socket buffer are not a printed receipt: a printer that
+// accepts and never reads, and one that resets after 300 bytes, both fail a
+// receipt small enough to fit in the buffers; one that answers the status query
+// (9100) and one that reads to the end and closes (9104) print it.
+struct ConfirmCase {
+    const char* name;
+    std::uint16_t port;
+    bool printed;
+};
+
+class PrinterLabConfirm : public PrinterLab, public testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(PrinterLabConfirm, OnlyAReceiptThePrinterTookCountsAsPrinted) {
+    const auto start = Clock::now();
+    const auto sent = send(kPrinter1, GetParam().port, std::vector<std::uint8_t>(1200, 0x41));
+    const auto elapsed = Clock::now() - start;
+    if (GetParam().printed) {
+        ASSERT_TRUE(sent) << sent.error().message;
+        return;
+    }
+    ASSERT_FALSE(sent);
+    EXPECT_TRUE(sent.error().message.starts_with("The printer did not confirm the receipt: ") ||
+                sent.error().message.starts_with("The printer stopped taking the receipt: "))
+        << sent.error().message;
+    EXPECT_LT(elapsed, std::chrono::milliseconds(8000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, PrinterLabConfirm,
+                         testing::Values(ConfirmCase{"AnswersItsStatus", 9100, true},
+                                         ConfirmCase{"ReadsToTheEndAndCloses", 9104, true},
+                                         ConfirmCase{"NeverReads", 9106, false},
+                                         ConfirmCase{"ResetsAfter300Bytes", 9108, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The write time-out cases run apart from the others (the suite starts them
 // in parallel). The 10 s are one deadline for the whole blocked send: a
@@ -289,7 +326,7 @@ TEST_F(PrinterLab, ConcurrentSendsToOnePrinterEachUseTheirOwnConnection) {
     }
     std::multiset<std::string> expected;
     for (int i = 0; i < 4; ++i) {
-        expected.insert(std::string(1000, static_cast<char>('a' + i)));
+        expected.insert(std::string(1000, static_cast<char>('a' + i)) + kStatusQuery);
     }
     EXPECT_EQ(bodies, expected);
 }

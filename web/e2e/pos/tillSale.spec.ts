@@ -59,6 +59,13 @@ test("pairs from the address, signs in by keyboard after a reload, and sells for
   await expect(page.getByText(/Sale R1-\d+-000001 complete\./)).toBeVisible();
   await expect(page.getByText(/^Change: /)).toBeVisible();
   await expect(cartLines(page)).toHaveCount(0);
+
+  // The next tap starts the next sale and the notice goes: nothing under the finger moves.
+  const before = await tile(page, "Pretzel").boundingBox();
+  await tile(page, "Pretzel").click();
+  await expect(page.getByText(/Sale R1-\d+-000001 complete\./)).toHaveCount(0);
+  await expect(cartLines(page)).toHaveCount(1);
+  expect(await tile(page, "Pretzel").boundingBox()).toEqual(before);
 });
 
 test("scan mode adds a known code by itself, names an unknown one, and reads a price label", async ({

@@ -172,6 +172,13 @@ IoResult TcpConnection::read_some(std::span<std::uint8_t> buffer) {
     return IoResult{static_cast<std::size_t>(n), std::nullopt};
 }
 
+Result<void> TcpConnection::shutdown_write() {
+    if (::shutdown(static_cast<int>(handle_), SHUT_WR) != 0) {
+        return Error{last_error().text};
+    }
+    return success();
+}
+
 void TcpConnection::close() {
     if (handle_ >= 0) {
         ::close(static_cast<int>(handle_));

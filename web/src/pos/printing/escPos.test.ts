@@ -23,6 +23,8 @@ describe("printer text", () => {
     ["a character with no form prints ?", "日本 ✓", "?? ?"],
     ["an emoji is one ?", "ok 😀", "ok ?"],
     ["Windows-1252 specials stay", "„Œ“ – ™", "„Œ“ – ™"],
+    ["decomposed text prints as its composed form", "Cafe\u0301 n\u0303", "Café ñ"],
+    ["a decomposed mark without a composed form is dropped", "s\u0326", "s"],
   ])("%s", (_case, text, printed) => {
     expect(toPrinterText(text)).toBe(printed);
   });

@@ -61,7 +61,8 @@ function isPrintable(character: string): boolean {
 /** The text with every character the printer can print, a plain form of it, or "?". */
 export function toPrinterText(text: string): string {
   let result = "";
-  for (const character of text) {
+  // Text typed or pasted in decomposed form ("e" and a combining accent) prints as one letter.
+  for (const character of text.normalize("NFC")) {
     const replacement = printerTransliterations.get(character);
     if (replacement !== undefined) {
       result += replacement;

@@ -10,8 +10,6 @@ import { openCashDrawer, printSlip, printTarget } from "./printFlow";
 import { charactersPerLine, connectPrinter, printBytes, storeNetworkPrinter } from "./printJobs";
 import { connectedTestPrint } from "./testPrints";
 
-const RENDER_DELAY_MS = 50;
-
 /** The till's printing: receipts and reports, the cash drawer and connecting the printer. */
 export function usePosPrinting(bootstrap: PosBootstrap | null) {
   const toast = useToast();
@@ -22,22 +20,46 @@ export function usePosPrinting(bootstrap: PosBootstrap | null) {
   const columns = charactersPerLine(settings.printerColumns);
   const showError = useCallback((message: string) => void toast.error(message), [toast]);
 
+  const printed = useRef(Promise.resolve());
+  const lastId = useRef(0);
+  const waiting = useRef(new Map<number, () => void>());
+  const mounted = bootstrap !== null;
+
+  /**
+   * Prints one request after the other. Each slip is read only once the print area shows that
+   * very request (its id), however long the page takes to draw it.
+   */
   const print = useCallback(
-    (next: PrintRequest) =>
-      new Promise<void>((resolve) => {
-        setRequest(next);
-        window.setTimeout(() => {
-          const slip = area.current?.querySelector(".pos-slip") ?? null;
-          void printSlip(slip, settings, {
-            printBytes,
-            browserPrint: () => window.print(),
-            showError,
-            columns,
-          }).then(resolve);
-        }, RENDER_DELAY_MS);
-      }),
-    [columns, settings, showError],
+    (next: PrintRequest) => {
+      const job = printed.current.then(
+        () =>
+          new Promise<void>((resolve) => {
+            const id = (lastId.current += 1);
+            const send = () => {
+              waiting.current.delete(id);
+              const slip = area.current?.querySelector(`[data-print-id="${id}"] .pos-slip`) ?? null;
+              void printSlip(slip, settings, {
+                printBytes,
+                browserPrint: () => window.print(),
+                showError,
+                columns,
+              }).then(resolve);
+            };
+            if (!mounted) {
+              send();
+              return;
+            }
+            waiting.current.set(id, send);
+            setRequest({ ...next, id });
+          }),
+      );
+      printed.current = job;
+      return job;
+    },
+    [columns, mounted, settings, showError],
   );
+
+  const onRendered = useCallback((id: number) => waiting.current.get(id)?.(), []);
 
   const openDrawer = useCallback(
     () => openCashDrawer(settings, { printBytes, showError }),
@@ -67,7 +89,7 @@ export function usePosPrinting(bootstrap: PosBootstrap | null) {
 
   const elements = bootstrap ? (
     <>
-      <PosPrintArea ref={area} request={request} bootstrap={bootstrap} />
+      <PosPrintArea ref={area} request={request} bootstrap={bootstrap} onRendered={onRendered} />
       {networkDialog ? (
         <NetworkPrinterDialog
           registerName={bootstrap.register.name}
