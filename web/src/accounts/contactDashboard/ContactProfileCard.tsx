@@ -8,6 +8,7 @@ import type { ContactProfile } from "../api/contactDashboard";
 import { wireToDate } from "../model/activityDates";
 import type { ActivityKind } from "../model/activityKinds";
 import { contactChannels, dashboardName } from "../model/contactDashboard";
+import { mailtoHref } from "../../foundation/safety/links";
 
 export type ContactProfileCardProps = {
   profile: ContactProfile;
@@ -47,7 +48,7 @@ export function ContactProfileCard({
     [
       "fa-envelope",
       t("label.email", "Email"),
-      contact.email ? <a href={`mailto:${contact.email}`}>{contact.email}</a> : dash,
+      contact.email ? <a href={mailtoHref(contact.email)}>{contact.email}</a> : dash,
     ],
     [
       "fa-phone",

@@ -13,6 +13,7 @@ import { linkedContactsQuery, useUnlinkContact } from "../api/contacts";
 import { contactFullName } from "../model/contactNames";
 import { LinkContactDialog } from "./LinkContactDialog";
 import { relationRoleText } from "./relationRoles";
+import { mailtoHref } from "../../foundation/safety/links";
 
 /** A contact whose own account is the account, as the overview gives it. */
 export type OwnContact = {
@@ -142,7 +143,7 @@ export function AccountContactsPanel({ account, ownContacts }: AccountContactsPa
                 {entry.roleLine !== "" && <div className="small text-muted">{entry.roleLine}</div>}
               </div>
               <div className="small d-none d-md-block">
-                {entry.email ? <a href={`mailto:${entry.email}`}>{entry.email}</a> : dash}
+                {entry.email ? <a href={mailtoHref(entry.email)}>{entry.email}</a> : dash}
               </div>
               <div className="small d-none d-md-block">
                 {entry.phone ? <a href={`tel:${entry.phone}`}>{entry.phone}</a> : dash}

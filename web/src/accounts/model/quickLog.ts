@@ -1,4 +1,5 @@
 import type { ActivityKind } from "./activityKinds";
+import { mailtoHref } from "../../foundation/safety/links";
 
 /** How a person can be reached; each may be missing. */
 export type ContactReach = { email?: string | null; phone?: string | null; mobile?: string | null };
@@ -33,7 +34,7 @@ export function quickLogTarget(kind: ActivityKind, reach: ContactReach): string 
     }
     case "email": {
       const address = (reach.email ?? "").trim();
-      return emailPattern.test(address) ? `mailto:${address}` : false;
+      return emailPattern.test(address) ? mailtoHref(address) : false;
     }
     default:
       return false;

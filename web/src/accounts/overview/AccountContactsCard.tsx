@@ -7,6 +7,7 @@ import type { LinkedContact } from "../api/contacts";
 import type { OwnContact } from "../contacts/AccountContactsPanel";
 import { relationRoleText } from "../contacts/relationRoles";
 import { contactFullName } from "../model/contactNames";
+import { mailtoHref } from "../../foundation/safety/links";
 
 export type AccountContactsCardProps = {
   own: Array<OwnContact & { jobTitle?: string | null }>;
@@ -64,7 +65,7 @@ export function AccountContactsCard({ own, linked, onViewAll }: AccountContactsC
                 </Link>
                 {entry.role !== "" && <div className="text-muted">{entry.role}</div>}
                 {entry.email && (
-                  <a className="d-block" href={`mailto:${entry.email}`}>
+                  <a className="d-block" href={mailtoHref(entry.email)}>
                     {entry.email}
                   </a>
                 )}

@@ -10,6 +10,7 @@ import type { AccountShow } from "../api/accountOverview";
 import type { ActivityKind } from "../model/activityKinds";
 import { crmChannels } from "./crmChannels";
 import { addressLines, sameAddressLines } from "../model/accountOverview";
+import { mailtoHref } from "../../foundation/safety/links";
 
 export type AccountKeyInfoCardProps = {
   show: AccountShow;
@@ -39,7 +40,7 @@ export function AccountKeyInfoCard({ show, onManageAddresses, onQuickAction }: A
     [t("label.account_owner", "Account owner"), show.ownerName ?? dash],
     [
       t("label.email", "Email"),
-      account.email ? <a href={`mailto:${account.email}`}>{account.email}</a> : dash,
+      account.email ? <a href={mailtoHref(account.email)}>{account.email}</a> : dash,
     ],
     [
       t("label.phone", "Phone"),

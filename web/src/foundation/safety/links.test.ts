@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { isInAppPath, safeHref } from "./links";
+import { isInAppPath, mailtoHref, safeHref } from "./links";
 import { serviceUrlOn, toServiceUrl } from "./serviceUrl";
 
 describe("safeHref", () => {
@@ -82,5 +82,20 @@ describe("serviceUrlOn", () => {
 
   it("uses the page's origin when the client has no API origin", () => {
     expect(toServiceUrl("/storage/a.png")).toBe(`${window.location.origin}/storage/a.png`);
+  });
+});
+
+describe("mailtoHref", () => {
+  it.each([
+    ["ada@example.com", "mailto:ada@example.com"],
+    [" ada@example.com ", "mailto:ada@example.com"],
+    ["x@example.com?attach=/etc/passwd", "mailto:x@example.com%3Fattach%3D%2Fetc%2Fpasswd"],
+    ["x@example.com&cc=eve@example.com", "mailto:x@example.com%26cc%3Deve@example.com"],
+    ["a,b@example.com", "mailto:a%2Cb@example.com"],
+    ["x@example.com#frag", "mailto:x@example.com%23frag"],
+  ])("links %j as one address with no mail fields", (address, expected) => {
+    const href = mailtoHref(address);
+    expect(href).toBe(expected);
+    expect(new URL(href).search).toBe("");
   });
 });

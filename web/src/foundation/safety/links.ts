@@ -51,3 +51,12 @@ export function isInAppPath(path: string | null | undefined): boolean {
     return false;
   }
 }
+
+/**
+ * A mail link to one address. The address is percent-encoded whole (its "@" kept), so "?",
+ * "&", "," or "#" in a stored address can never add recipients or mail fields such as an
+ * attachment.
+ */
+export function mailtoHref(address: string): string {
+  return `mailto:${encodeURIComponent(address.trim()).replace(/%40/g, "@")}`;
+}
