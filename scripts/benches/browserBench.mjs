@@ -56,7 +56,8 @@ export async function openBrowserBench() {
     stopService(service);
   };
   try {
-    service = await startLocalService(serviceEntry, apiOrigin);
+    // A loaded machine can take far longer than a quiet one to start the service.
+    service = await startLocalService(serviceEntry, apiOrigin, { timeoutMs: 60_000 });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     const origin = `http://127.0.0.1:${server.address().port}`;
     const token = await signIn();

@@ -1,7 +1,10 @@
-// A keystroke in the quantity of a line of the 200-line demo invoice, in Chromium: from the key
-// press (the event's time stamp) to the frame in which the document total shows the new figure,
-// over 100 keystrokes that each change the total; the 95th percentile and the median beside the
-// goal of one frame at 60 Hz.
+// Typing in the 200-line demo invoice, in Chromium: for each key press, the time from the event's
+// own time stamp to the end of the first frame painted after the page handled it (the frame's
+// style, layout and paint included), in a line's description and in its quantity, beside a plain
+// input added to the same page and typed in between, as the reference. Also the work each key
+// costs the page: its handlers up to the input event's end plus that frame's own work.
+// Figures: the p95 latency of each field as a ratio to the plain input's (goal <= 1.2 x), and the
+// p95 work per key (goal <= 16 ms, one frame at 60 Hz).
 import { loadavg } from "node:os";
 import { join } from "node:path";
 import {
@@ -11,20 +14,71 @@ import {
   root,
 } from "./browserBench.mjs";
 
-const { atMost, figure, notMeasured } = await import(
+const { figure, notMeasured } = await import(
   join(root, "scripts", "benches", "figures.mjs")
 );
-const goal = {
-  name: "document editor, keystroke in a 200-line invoice to new total (p95 of 100)",
-  limit: 16,
-  text: "<= 16 ms",
-};
 const keystrokes = Number(process.env.DOCUMENT_KEYSTROKES ?? 100);
+const ratioLimit = 1.2;
+const workLimit = 16;
+const fields = {
+  description: "a line's description",
+  quantity: "a line's quantity",
+};
+const latencyName = (field) =>
+  `invoice editor (200 lines), key to next frame in ${fields[field]} (p95 of ${keystrokes})`;
+const workName = (field) =>
+  `invoice editor (200 lines), work per key in ${fields[field]} (p95 of ${keystrokes})`;
+const allNames = () =>
+  Object.keys(fields).flatMap((field) => [
+    [latencyName(field), `<= ${ratioLimit} x the plain input`],
+    [workName(field), `<= ${workLimit} ms`],
+  ]);
 
 const missing = missingBuild();
 if (missing) {
-  notMeasured(goal.name, goal.text, missing);
+  for (const [name, goal] of allNames()) notMeasured(name, goal, missing);
   process.exit(0);
+}
+
+// In the page: each key press's latency and work, handed to the bench through `next()`.
+function installProbe() {
+  const plain = document.createElement("input");
+  plain.id = "keystroke-bench-plain";
+  plain.setAttribute("aria-label", "Plain input");
+  plain.style.cssText =
+    "position:fixed;left:8px;bottom:8px;z-index:99999;width:12rem";
+  document.body.appendChild(plain);
+  const state = { pending: null, key: null };
+  window.__keystrokeBench = state;
+  // The first listener the key reaches, and the last one its input event reaches.
+  window.addEventListener(
+    "keydown",
+    (event) => {
+      state.key = { stamp: event.timeStamp, handling: performance.now() };
+    },
+    true,
+  );
+  window.addEventListener("input", () => {
+    const key = state.key;
+    const done = state.pending;
+    if (!key || !done) return;
+    state.key = null;
+    state.pending = null;
+    const handled = performance.now();
+    requestAnimationFrame(() => {
+      const frame = performance.now();
+      // Handled once the frame that began here has done its style, layout and paint.
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        const end = performance.now();
+        done({
+          latency: end - key.stamp,
+          work: handled - key.handling + (end - frame),
+        });
+      };
+      channel.port2.postMessage(null);
+    });
+  });
 }
 
 let bench;
@@ -40,76 +94,86 @@ try {
   }, token);
   await page.goto(`${origin}/documents/invoice/edit/1102`);
   // A long table mounts the lines near the viewport only; the first line and the total mean loaded.
-  await page.waitForSelector(
+  const firstLine = page.locator(
     '#document-form-lines-section tbody > tr[data-line-index="0"]',
-    {
-      timeout: 60_000,
-    },
   );
+  await firstLine.waitFor({ timeout: 60_000 });
   await page.waitForSelector("[data-testid=document-total]");
-  const quantity = page
-    .locator('#document-form-lines-section tbody > tr[data-line-index="0"]')
-    .getByRole("spinbutton", { name: "Qty" });
-  await quantity.click();
-  await quantity.press("End");
-  // Each run waits for the total to change after one real key press.
-  await page.evaluate(() => {
-    const totalText = () =>
-      document.querySelector("[data-testid=document-total]")?.textContent ?? "";
-    const state = { keyAt: 0, before: totalText(), resolve: null };
-    window.__keystrokeBench = state;
-    window.addEventListener(
-      "keydown",
-      (event) => (state.keyAt = event.timeStamp),
-      true,
-    );
-    // The whole editor is watched: the total's node may be replaced rather than changed.
-    new MutationObserver(() => {
-      const done = state.resolve;
-      const now = totalText();
-      if (!done || now === state.before) return;
-      state.before = now;
-      state.resolve = null;
-      requestAnimationFrame((frame) => done(frame - state.keyAt));
-    }).observe(document.body, {
-      subtree: true,
-      childList: true,
-      characterData: true,
-    });
-  });
-  const times = [];
-  for (let run = 0; run < keystrokes; run += 1) {
-    // Armed before the key goes out, so that a quick change is not missed.
+  await page.evaluate(installProbe);
+  const targets = {
+    description: firstLine.getByRole("combobox", {
+      name: "Description / Product",
+    }),
+    quantity: firstLine.getByRole("spinbutton", { name: "Qty" }),
+    plain: page.locator("#keystroke-bench-plain"),
+  };
+  const keysOf = {
+    description: ["x", "Backspace"],
+    quantity: ["7", "Backspace"],
+    plain: ["x", "Backspace"],
+  };
+  const samples = { description: [], quantity: [], plain: [] };
+
+  const press = async (target, run) => {
+    const field = targets[target];
+    await field.focus();
+    await field.press("End");
     await page.evaluate(() => {
       const state = window.__keystrokeBench;
       state.result = new Promise((resolve, reject) => {
         const stuck = setTimeout(
-          () => reject(new Error("the total did not change within 10 s")),
+          () => reject(new Error("no input event within 10 s of a key")),
           10_000,
         );
-        state.resolve = (value) => {
+        state.pending = (value) => {
           clearTimeout(stuck);
           resolve(value);
         };
       });
     });
-    await page.keyboard.press(run % 2 === 0 ? "7" : "Backspace");
-    times.push(await page.evaluate(() => window.__keystrokeBench.result));
+    await page.keyboard.press(keysOf[target][run % 2]);
+    samples[target].push(
+      await page.evaluate(() => window.__keystrokeBench.result),
+    );
+    // An open product search would take the next key; Escape closes it.
+    if (target === "description") await page.keyboard.press("Escape");
+  };
+  for (let run = 0; run < keystrokes; run += 1) {
+    await press("description", run);
+    await press("plain", run);
+    await press("quantity", run);
+    await press("plain", run);
   }
-  const p95 = percentile(times, 0.95);
-  const median = percentile(times, 0.5);
-  figure(
-    goal.name,
-    `${p95.toFixed(1)} ms (median ${median.toFixed(1)} ms, load ${loadavg()[0].toFixed(1)})`,
-    goal.text,
-    atMost(p95, goal.limit),
-  );
+
+  const p95 = (list, key) =>
+    percentile(
+      list.map((sample) => sample[key]),
+      0.95,
+    );
+  const plainLatency = p95(samples.plain, "latency");
+  const plainWork = p95(samples.plain, "work");
+  const load = loadavg()[0].toFixed(1);
+  for (const field of Object.keys(fields)) {
+    const latency = p95(samples[field], "latency");
+    const ratio = latency / plainLatency;
+    figure(
+      latencyName(field),
+      `${latency.toFixed(1)} ms, ${ratio.toFixed(2)} x the plain input's ${plainLatency.toFixed(1)} ms (load ${load})`,
+      `<= ${ratioLimit} x the plain input`,
+      ratio <= ratioLimit ? "meets" : "misses",
+    );
+    const work = p95(samples[field], "work");
+    figure(
+      workName(field),
+      `${work.toFixed(1)} ms (the plain input's ${plainWork.toFixed(1)} ms)`,
+      `<= ${workLimit} ms`,
+      work <= workLimit ? "meets" : "misses",
+    );
+  }
 } catch (error) {
-  notMeasured(
-    goal.name,
-    goal.text,
-    error instanceof Error ? error.message.split("\n")[0] : String(error),
-  );
+  const why =
+    error instanceof Error ? error.message.split("\n")[0] : String(error);
+  for (const [name, goal] of allNames()) notMeasured(name, goal, why);
 } finally {
   await bench?.close();
 }

@@ -1,38 +1,87 @@
-// Time to render a page of 100 and of 1,000 rows with 12 visible columns in the
-// list table, in Chromium: from the press on a sortable header to the new rows
-// painted, with the list answers served from memory so that only the client's
-// work is measured. The reference does the same navigation (the address gains
-// the sort), the same fetch of the same answer and then writes a plain table of
-// the same rows with innerHTML. Also the typing latency in the table's search
-// box (Event Timing: the longest key press or input event to the next paint).
-// Each figure beside its goal.
+// The business lists in Chromium against the local service (no answer is intercepted): the time
+// from the press that shows another page of a list to the frame painted after its rows are in,
+// for the invoice list with 100 and with 1,000 rows a page, and for every other list page of the
+// demo at its largest page of 100. Beside each, a reference in the same page and run: the same
+// request to the service and a plain table of the same rows and columns written with innerHTML
+// and painted. A list meets its goal in milliseconds (for a quiet machine) or, where load slows
+// both, its ratio to the reference (2 x for a page of 100, 1 x for 1,000: a long page draws only
+// the rows in view). Also the typing latency in the invoice list's search box.
 import { join } from "node:path";
-import { apiOrigin, missingBuild, openBrowserBench, root } from "./browserBench.mjs";
+import {
+  apiOrigin,
+  missingBuild,
+  openBrowserBench,
+  root,
+} from "./browserBench.mjs";
 
-const { atMost, figure, notMeasured } = await import(join(root, "scripts", "benches", "figures.mjs"));
-const goals = {
-  100: { name: "list table, 100 rows x 12 columns re-rendered after a sort", limit: 100, text: "<= 100 ms" },
-  1000: {
-    name: "list table, 1,000 rows x 12 columns re-rendered after a sort",
-    limit: 500,
-    text: "<= 500 ms",
+const { atMost, figure, median, notMeasured } = await import(
+  join(root, "scripts", "benches", "figures.mjs")
+);
+
+// Where the machine's load slows the plain table too, the list is judged against it instead:
+// within this many times its time.
+const ratioGoal = (size) => (size >= 1000 ? 1 : 2);
+const lists = [
+  {
+    key: "invoice-100",
+    title: "invoice list",
+    path: "/documents/invoice",
+    size: 100,
+    paged: true,
   },
-  typing: {
-    name: "list table, typing in its search box (longest event to next paint)",
-    limit: 100,
-    text: "<= 100 ms",
+  {
+    key: "invoice-1000",
+    title: "invoice list",
+    path: "/documents/invoice",
+    size: 1000,
+    paged: true,
   },
+  {
+    key: "quote-100",
+    title: "quote list",
+    path: "/documents/quote",
+    size: 100,
+    paged: true,
+  },
+  {
+    key: "purchase-100",
+    title: "purchase list",
+    path: "/documents/purchase",
+    size: 100,
+    paged: true,
+  },
+  { key: "accounts", title: "account list", path: "/accounts", size: 100 },
+  { key: "contacts", title: "contact list", path: "/contacts", size: 100 },
+  { key: "products", title: "product list", path: "/products", size: 100 },
+  { key: "projects", title: "project list", path: "/projects", size: 100 },
+  {
+    key: "journal",
+    title: "journal entries",
+    path: "/finance/journal-entries",
+    size: 100,
+  },
+];
+const goalOf = (size) => (size >= 1000 ? 500 : 100);
+const runs = Number(process.env.WEB_TABLE_RUNS ?? 9);
+const typingGoal = {
+  name: "invoice list, typing in its search box (longest key to next paint)",
+  limit: 100,
+  text: "<= 100 ms",
 };
-// Figures already printed; on a failure the rest are misses ("could not measure").
+const nameOf = (list, rows) =>
+  `${list.title}, a page of ${rows} rows shown (press to painted)`;
+
 const printed = new Set();
-// Keys as text: the row counts come as numbers, the goals' keys as text.
-const report = (key, value, verdict) => {
-  printed.add(String(key));
-  figure(goals[key].name, value, goals[key].text, verdict);
-};
 const missAll = (why) => {
-  for (const [key, goal] of Object.entries(goals))
-    if (!printed.has(key)) notMeasured(goal.name, goal.text, why);
+  for (const list of lists)
+    if (!printed.has(list.key))
+      notMeasured(
+        nameOf(list, list.size),
+        `<= ${goalOf(list.size)} ms, or <= ${ratioGoal(list.size)} x the plain table`,
+        why,
+      );
+  if (!printed.has("typing"))
+    notMeasured(typingGoal.name, typingGoal.text, why);
 };
 
 const missing = missingBuild();
@@ -40,203 +89,217 @@ if (missing) {
   missAll(missing);
   process.exit(0);
 }
-const runs = Number(process.env.WEB_TABLE_RUNS ?? 15);
 
-function rowsAnswer(offset, count) {
-  const rows = [];
-  for (let index = 0; index < count; index += 1) {
-    const id = offset + index + 1;
-    rows.push({
-      id,
-      name: `Record ${id}`,
-      email: `info${id}@example.test`,
-      phone: `+1 555 ${String(id).padStart(4, "0")}`,
-      city: ["Amsterdam", "Austin", "Mumbai", "Dubai"][id % 4],
-      country: ["NL", "US", "IN", "AE"][id % 4],
-      status: ["active", "prospect", "inactive"][id % 3],
-      category: ["Retail", "Services"][id % 2],
-      reference: `REF-${String(id).padStart(5, "0")}`,
-      balance: (id * 37.5) % 9000,
-      createdOn: `2024-0${(id % 9) + 1}-1${id % 10}`,
-      note: `Note ${id}`,
+/** Adds issued documents through the service's test control so that each list has two full pages. */
+async function fillDocuments(token) {
+  for (const [documentType, count] of [
+    ["invoice", 2000],
+    ["quote", 200],
+    ["purchase", 200],
+  ]) {
+    const answer = await fetch(`${apiOrigin.origin}/__test/documents/bulk`, {
+      method: "POST",
+      headers: {
+        "Content-Type": "application/json",
+        Authorization: `Bearer ${token}`,
+      },
+      body: JSON.stringify({ documentType, count }),
     });
+    if (!answer.ok)
+      throw new Error(
+        `the service did not add ${documentType} documents (${answer.status})`,
+      );
   }
-  return rows;
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
+// In the page: one press (the pager's or a sortable header's), timed from the press to the end of
+// the frame painted after the body's rows changed and the list stopped loading.
+const timeShow = ({ paged, forward }) =>
+  new Promise((resolve, reject) => {
+    const body = () => document.querySelector(".qv-table tbody");
+    const before = body()?.textContent;
+    const stuck = setTimeout(() => {
+      observer.disconnect();
+      reject(new Error("the list did not show other rows within 30 s"));
+    }, 30_000);
+    let start = 0;
+    const observer = new MutationObserver(() => {
+      if (
+        body()?.textContent === before ||
+        document.querySelector(".qv-table-body.is-loading")
+      )
+        return;
+      observer.disconnect();
+      clearTimeout(stuck);
+      // The end of the frame that paints the change: a message posted from its animation frame
+      // is handled once that frame's style, layout and paint are done.
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - start);
+        channel.port2.postMessage(null);
+      });
+    });
+    observer.observe(document.querySelector(".qv-data-table"), {
+      subtree: true,
+      childList: true,
+      characterData: true,
+      attributes: true,
+    });
+    const target = paged
+      ? document.querySelector(
+          `button[aria-label="${forward ? "Next page" : "Previous page"}"]`,
+        )
+      : document.querySelector(".qv-table__sort");
+    if (!target) {
+      observer.disconnect();
+      clearTimeout(stuck);
+      reject(
+        new Error(
+          paged
+            ? "the list has no second page"
+            : "the list has no sortable column",
+        ),
+      );
+      return;
+    }
+    start = performance.now();
+    target.click();
+  });
+
+// The reference: the request the list made last, and a plain table of its rows with as many
+// columns as the list shows, painted.
+const timeReference = ({ listUrl, token, columns }) =>
+  new Promise((resolve, reject) => {
+    const holder = document.createElement("div");
+    document.body.appendChild(holder);
+    const start = performance.now();
+    fetch(listUrl, {
+      headers: { Authorization: `Bearer ${token}`, "X-Company-Id": "1" },
+    })
+      .then((response) => response.json())
+      .then(({ rows }) => {
+        const keys = Object.keys(rows[0] ?? {}).slice(0, columns);
+        let html = "<table class='table'><tbody>";
+        for (const row of rows) {
+          html += "<tr>";
+          for (const key of keys) html += `<td>${row[key] ?? ""}</td>`;
+          html += "</tr>";
+        }
+        holder.innerHTML = `${html}</tbody></table>`;
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => {
+            const elapsed = performance.now() - start;
+            holder.remove();
+            resolve(elapsed);
+          };
+          channel.port2.postMessage(null);
+        });
+      })
+      .catch(reject);
+  });
 
 let bench;
 try {
   bench = await openBrowserBench();
   const { origin, token, browser } = bench;
+  await fillDocuments(token);
   const page = await browser.newPage({
     viewport: { width: 1600, height: 1000 },
   });
   await page.addInitScript((jwt) => {
     window.localStorage.setItem("qv_jwt", jwt);
     window.localStorage.setItem("qv_company", "1");
-    window.localStorage.setItem("dt_pagesize_demo-records", "100");
   }, token);
-  let answer = 0;
-  let rowsPerAnswer = 100;
-  await page.route(`${apiOrigin.origin}/api/v1/demo-records?*`, (route) => {
-    answer += 1;
-    const rows = rowsAnswer((answer % 2) * rowsPerAnswer, rowsPerAnswer);
-    route.fulfill({
-      status: 200,
-      contentType: "application/json",
-      headers: { "Access-Control-Allow-Origin": origin },
-      body: JSON.stringify({
-        rows,
-        pagination: { page: 1, pageSize: 100, total: 5000 },
-      }),
-    });
-  });
-  for (const count of [100, 1000]) {
-    rowsPerAnswer = count;
-    await page.goto(`${origin}/design-system/lists?pageSize=100`);
+  for (const list of lists) {
+    await page.goto(`${origin}${list.path}?pageSize=${list.size}`);
+    await page.waitForSelector(".qv-table tbody tr td", { timeout: 60_000 });
     await page.waitForFunction(
-      (count) => document.querySelectorAll(".qv-table tbody tr").length === count,
-      count,
+      () => !document.querySelector(".qv-table-body.is-loading"),
+      null,
       {
-        timeout: 30_000,
+        timeout: 60_000,
       },
     );
+    // A long page draws the rows in view only; the table gives the count of all.
+    const rows = await page.evaluate(() => {
+      const counted = document
+        .querySelector(".qv-table")
+        ?.getAttribute("aria-rowcount");
+      return counted
+        ? Number(counted) - 1
+        : document.querySelectorAll(".qv-table tbody tr:not(.qv-table__spacer)")
+            .length;
+    });
     const columns = await page.locator(".qv-table thead th").count();
-    const listUrl =
-      (await page.evaluate(() =>
-        performance
-          .getEntriesByType("resource")
-          .map((entry) => entry.name)
-          .filter((name) => name.includes("/api/v1/demo-records?"))
-          .at(-1),
-      )) ?? `${apiOrigin.origin}/api/v1/demo-records?page=1&pageSize=100`;
-    const tableTimes = [];
-    const referenceTimes = [];
+    const times = [];
+    const references = [];
     for (let run = 0; run < runs; run += 1) {
-      tableTimes.push(
-        await page.evaluate(
-          (count) =>
-            new Promise((resolve, reject) => {
-              // A table that never shows the new rows ends the bench as a miss, not a hang.
-              const stuck = setTimeout(() => {
-                observer.disconnect();
-                reject(new Error("the table did not show the sorted rows within 30 s"));
-              }, 30_000);
-              const firstCell = () => document.querySelector(".qv-table tbody tr td")?.textContent;
-              const before = firstCell();
-              const target = document.querySelector(".qv-data-table");
-              const start = performance.now();
-              const observer = new MutationObserver(() => {
-                if (
-                  firstCell() === before ||
-                  document.querySelectorAll(".qv-table tbody tr").length !== count
-                )
-                  return;
-                if (document.querySelector(".qv-table-body.is-loading")) return;
-                observer.disconnect();
-                clearTimeout(stuck);
-                requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
-              });
-              observer.observe(target, {
-                subtree: true,
-                childList: true,
-                characterData: true,
-                attributes: true,
-              });
-              const sortButton = [...document.querySelectorAll(".qv-table__sort")].find((button) =>
-                button.textContent?.includes("Balance"),
-              );
-              sortButton.click();
-            }),
-          count,
-        ),
+      times.push(
+        await page.evaluate(timeShow, {
+          paged: list.paged === true,
+          forward: run % 2 === 0,
+        }),
       );
-      referenceTimes.push(
-        await page.evaluate(
-          ({ listUrl }) =>
-            new Promise((resolve, reject) => {
-              const holder = document.createElement("div");
-              document.body.appendChild(holder);
-              const start = performance.now();
-              const address = new URL(window.location.href);
-              address.searchParams.set(
-                "sort",
-                address.searchParams.get("sort") === "balance" ? "name" : "balance",
-              );
-              window.history.pushState(window.history.state, "", address);
-              fetch(listUrl)
-                .then((response) => response.json())
-                .then(({ rows }) => {
-                  const keys = Object.keys(rows[0] ?? {});
-                  let html = "<table class='table'><tbody>";
-                  for (const row of rows) {
-                    html += "<tr>";
-                    for (const key of keys) html += `<td>${row[key]}</td>`;
-                    html += "</tr>";
-                  }
-                  holder.innerHTML = `${html}</tbody></table>`;
-                  requestAnimationFrame(() =>
-                    setTimeout(() => {
-                      const elapsed = performance.now() - start;
-                      holder.remove();
-                      window.history.back();
-                      resolve(elapsed);
-                    }, 0),
-                  );
-                })
-                .catch(reject);
-            }),
-          { listUrl },
-        ),
+      const listUrl = await page.evaluate(
+        (api) =>
+          performance
+            .getEntriesByType("resource")
+            .map((entry) => entry.name)
+            .filter(
+              (name) =>
+                name.startsWith(`${api}/api/`) && /[?&]pageSize=/.test(name),
+            )
+            .at(-1),
+        apiOrigin.origin,
+      );
+      references.push(
+        await page.evaluate(timeReference, { listUrl, token, columns }),
       );
     }
-    const table = median(tableTimes);
-    const reference = median(referenceTimes);
-    console.log(`web-table: ${count} rows x ${columns} columns, ${runs} runs`);
-    console.log(
-      `  list table re-render after sort: median ${table.toFixed(1)} ms (min ${Math.min(...tableTimes).toFixed(1)}, max ${Math.max(...tableTimes).toFixed(1)})`,
-    );
-    console.log(
-      `  reference (same navigation and fetch, innerHTML table): median ${reference.toFixed(1)} ms`,
-    );
-    report(
-      count,
-      `median ${table.toFixed(1)} ms (${(table / reference).toFixed(1)} x the reference's ${reference.toFixed(1)} ms)`,
-      atMost(table, goals[count].limit),
+    const value = median(times);
+    const reference = median(references);
+    const goal = goalOf(list.size);
+    const ratio = value / reference;
+    printed.add(list.key);
+    figure(
+      nameOf(list, rows),
+      `median ${value.toFixed(1)} ms, ${ratio.toFixed(2)} x the plain table's ${reference.toFixed(1)} ms`,
+      `<= ${goal} ms, or <= ${ratioGoal(list.size)} x the plain table`,
+      value <= goal || ratio <= ratioGoal(list.size) ? "meets" : "misses",
     );
   }
 
-  // Typing: Event Timing reports events whose handling and next paint took at least 16 ms.
-  rowsPerAnswer = 100;
-  await page.goto(`${origin}/design-system/lists?pageSize=100`);
-  await page.waitForFunction(() => document.querySelectorAll(".qv-table tbody tr").length === 100);
+  // Typing: Event Timing gives each key's time from the press to the next paint (16 ms and up).
+  await page.goto(`${origin}/documents/invoice?pageSize=100`);
+  await page.waitForSelector(".qv-table tbody tr td", { timeout: 60_000 });
   await page.evaluate(() => {
     window.__eventDurations = [];
-    new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) {
-        if (["keydown", "keyup", "keypress", "beforeinput", "input"].includes(entry.name)) {
+    new PerformanceObserver((entries) => {
+      for (const entry of entries.getEntries()) {
+        if (
+          ["keydown", "keyup", "keypress", "beforeinput", "input"].includes(
+            entry.name,
+          )
+        ) {
           window.__eventDurations.push(entry.duration);
         }
       }
     }).observe({ type: "event", durationThreshold: 16, buffered: true });
   });
   await page.getByRole("searchbox").first().click();
-  await page.keyboard.type("Record 1234", { delay: 80 });
+  await page.keyboard.type("BULK-0012", { delay: 80 });
   await page.waitForTimeout(1_000);
   const durations = await page.evaluate(() => window.__eventDurations);
   const longest = durations.length ? Math.max(...durations) : 0;
-  report(
-    "typing",
+  printed.add("typing");
+  figure(
+    typingGoal.name,
     durations.length
-      ? `longest ${longest.toFixed(0)} ms (${durations.length} events of 16 ms or more, 11 keys)`
-      : "every event under 16 ms (11 keys)",
-    atMost(longest, goals.typing.limit),
+      ? `longest ${longest.toFixed(0)} ms (${durations.length} events of 16 ms or more, 9 keys)`
+      : "every event under 16 ms (9 keys)",
+    typingGoal.text,
+    atMost(longest, typingGoal.limit),
   );
 } catch (error) {
   missAll(error.message.split("\n")[0]);

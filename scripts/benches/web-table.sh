@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The list table in Chromium: re-render of 100 and 1,000 rows after a sort beside
-# a reference doing the same navigation and fetch, and the typing latency in its
-# search box; each figure beside its goal.
+# The business lists in Chromium against the local service (API_ORIGIN, for which the client is
+# built): a page of 100 and of 1,000 invoices and a page of every other list, each beside a plain
+# table of the same answer in the same run, and the typing latency in the invoice list's search
+# box; each figure beside its goal. WEB_TABLE_RUNS sets the presses per list.
 node "$ROOT/scripts/benches/web-table.mjs"
