@@ -21,8 +21,9 @@ export default defineConfig({
   forbidOnly: !!process.env.CI,
   retries: 0,
   // Limits that hold on a loaded 2-core machine, where a flow of 5 s on a quiet machine took
-  // up to 27 s; a limit that waits longer costs nothing when the page is right.
-  timeout: 60_000,
+  // up to 55 s and the designer's long flow ran past 60 s; a limit that waits longer costs
+  // nothing when the page is right.
+  timeout: 120_000,
   expect: { timeout: 15_000 },
   reporter: results ? [["list"], ["junit", { outputFile: join(results, "web-e2e.xml") }]] : [["list"]],
   use: {
