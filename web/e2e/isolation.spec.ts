@@ -57,4 +57,6 @@ test("the next test finds none of it", async ({ page, context }) => {
   expect(await context.cookies()).toEqual([]);
   // A new page: no pointer over anything, so nothing is hovered.
   expect(await page.evaluate(() => document.querySelectorAll(":hover").length)).toBe(0);
+  // Every page asks for less motion, so no smooth scroll is still moving the page at a click.
+  expect(await page.evaluate(() => getComputedStyle(document.documentElement).scrollBehavior)).toBe("auto");
 });

@@ -21,8 +21,9 @@ export default defineConfig({
   forbidOnly: !!process.env.CI,
   retries: 0,
   // Limits that hold on a loaded 2-core machine, where a flow of 5 s on a quiet machine took
-  // up to 27 s; a limit that waits longer costs nothing when the page is right.
-  timeout: 60_000,
+  // up to 55 s and the designer's long flow ran past 60 s; a limit that waits longer costs
+  // nothing when the page is right.
+  timeout: 120_000,
   expect: { timeout: 15_000 },
   reporter: results ? [["list"], ["junit", { outputFile: join(results, "web-e2e.xml") }]] : [["list"]],
   use: {
@@ -31,6 +32,12 @@ export default defineConfig({
     headless: true,
     launchOptions: { executablePath: chromiumPath, args: chromiumArgs },
     trace: "off",
+    // Scrolls are instant, as for a user who asks for less motion: the style sheet scrolls
+    // smoothly otherwise (`:root { scroll-behavior: smooth }`), so that focusing a field below
+    // the fold (every fill does) starts a scroll that can still be moving the page when the
+    // next click presses; the document editor's sticky toolbar then moved from under the
+    // pointer between the press on Save and its release, and the click never came.
+    reducedMotion: "reduce",
     // A worker keeps its browser context from test to test (a new context per test cost
     // about two thirds more processor time); Playwright clears it between tests: storage,
     // cookies, cache, routes, init scripts, clock, pages. isolation.spec.ts checks that;

@@ -361,7 +361,7 @@ async function killRepeatedly(target, random) {
 
 let script = null;
 try {
-  service = await startLocalService(serviceScript, apiOrigin, { timeoutMs: 60_000 });
+  service = await startLocalService(serviceScript, apiOrigin);
   server = createDistServer(join(webRoot, "dist"));
   await new Promise((resolve, reject) => {
     server.once("error", reject);

@@ -117,7 +117,7 @@ export function useDocumentRowActions({
       },
       onEWayBillTransport: () => onOpen({ kind: "eWayBill", row }),
       onPrint: () =>
-        void fetchObjectUrl(`${path}/print`)
+        void fetchObjectUrl(`${path}/print`, "pdf")
           .then((url) => onOpen({ kind: "pdf", row, url }))
           .catch((failure: unknown) =>
             setAlert({ tone: "error", message: messageOf(failure, "Failed to open PDF.") }),

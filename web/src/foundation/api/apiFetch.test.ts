@@ -17,7 +17,7 @@ const refreshed = () => json({ token: "t2", refresh_token: "r2" });
 
 type Call = { url: string; init: RequestInit };
 
-function routeFetch(answers: Record<string, Array<() => Response>>) {
+function routeFetch(answers: Record<string, Array<() => Response | Promise<Response>>>) {
   const calls: Call[] = [];
   const fetchMock = vi.fn(async (input: string | URL | Request, init: RequestInit = {}) => {
     const url = String(input);
@@ -154,6 +154,21 @@ describe("401 handling", () => {
     ]);
     expect(answers.map((answer) => answer.status)).toEqual([200, 200, 200]);
     expect(calls.filter((call) => call.url.endsWith("/api/token/refresh"))).toHaveLength(1);
+  });
+
+  it("repeats a 401 that comes after another request's refresh with the new token, without refreshing again", async () => {
+    let answerLate: (response: Response) => void = () => undefined;
+    const calls = routeFetch({
+      "/api/v1/things": [() => new Promise<Response>((resolve) => (answerLate = resolve)), () => json({})],
+      "/api/v1/me": [unauthorized, () => json({})],
+      "/api/token/refresh": [refreshed],
+    });
+    const late = apiFetch("/api/v1/things");
+    expect((await apiFetch("/api/v1/me")).status).toBe(200);
+    answerLate(unauthorized());
+    expect((await late).status).toBe(200);
+    expect(calls.filter((call) => call.url.endsWith("/api/token/refresh"))).toHaveLength(1);
+    expect(headersOf(calls.at(-1)).Authorization).toBe("Bearer t2");
   });
 
   it.each([

@@ -27,7 +27,10 @@ function sendToVerification(): void {
 
 /**
  * A service request with the standard headers and the impersonation parameter. A 401 is
- * cured by one token refresh and one repeat; when that fails the session ends.
+ * cured by one token refresh and one repeat; when that fails the session ends. A 401 to a
+ * token that has been renewed since the request went out (another request's refresh ended
+ * before this answer came) is cured by the repeat alone: concurrent requests share one
+ * refresh however their answers are spread.
  * An address on any other origin (a picture or attachment the service points to) is fetched
  * plainly: no token, company, cookies or impersonation go there, and its 401 ends nothing.
  */
@@ -37,6 +40,7 @@ export async function authFetch(path: string, init: RequestInit = {}): Promise<R
   }
   const session = apiSession();
   const url = toApiUrl(session.withImpersonation(path));
+  const sentWith = session.token();
   const first = await fetch(url, { ...init, headers: buildHeaders(init) });
   observeClientBuild(first);
   if (first.status !== 401) return first;
@@ -45,7 +49,9 @@ export async function authFetch(path: string, init: RequestInit = {}): Promise<R
     sendToVerification();
     return first;
   }
-  if (await session.refresh()) {
+  const current = session.token();
+  const renewed = current !== null && current !== sentWith;
+  if (renewed || (await session.refresh())) {
     const second = await fetch(url, { ...init, headers: buildHeaders(init) });
     if (second.status !== 401) return second;
     if (await isEmailConfirmationRequired(second)) {
