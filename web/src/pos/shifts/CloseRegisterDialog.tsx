@@ -19,6 +19,7 @@ import { CashMovementDialog } from "./CashMovementDialog";
 import { cashMovementLabel, isCashOut } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type CloseRegisterDialogProps = {
   currency: string;
@@ -75,16 +76,22 @@ export function CloseRegisterDialog({
   const difference =
     report && counted !== null ? cashDifference(report.cash.expected, counted, maxCashDifference) : null;
 
-  const close = async (token?: string) => {
-    if (counted === null) return;
-    setBusy(true);
-    setError(null);
-    const answer = await actions.closeShift(Math.round(counted * 100) / 100, token, note.trim() || undefined);
-    setBusy(false);
-    if (typeof answer === "string") setError(answer);
-    else if (isShiftReport(answer)) setZReport(answer);
-    else setApproval(answer);
-  };
+  const closePress = useOnePress();
+  const close = (token?: string) =>
+    closePress.run(async () => {
+      if (counted === null) return;
+      setBusy(true);
+      setError(null);
+      const answer = await actions.closeShift(
+        Math.round(counted * 100) / 100,
+        token,
+        note.trim() || undefined,
+      );
+      setBusy(false);
+      if (typeof answer === "string") setError(answer);
+      else if (isShiftReport(answer)) setZReport(answer);
+      else setApproval(answer);
+    });
 
   const toggleCount = () => {
     if (count) {
