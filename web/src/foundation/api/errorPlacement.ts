@@ -25,6 +25,14 @@ export type FormLayout = {
 export function placeErrors(failure: unknown, layout: FormLayout): ErrorPlacement {
   if (failure === null || failure === undefined) return { fields: {}, alert: null, tabs: [] };
   const errors = fieldErrorsOfFailure(failure);
+  if (Object.keys(errors).length === 0) {
+    return { fields: {}, alert: failure instanceof Error ? failure.message : String(failure), tabs: [] };
+  }
+  return placeFieldErrors(errors, layout);
+}
+
+/** The same rule for field errors a form already holds (the alert only for those not on screen). */
+export function placeFieldErrors(errors: Record<string, string>, layout: FormLayout): ErrorPlacement {
   const fields: Record<string, string> = {};
   const hidden: string[] = [];
   const tabs = new Set<string>();
@@ -39,7 +47,5 @@ export function placeErrors(failure: unknown, layout: FormLayout): ErrorPlacemen
     tabs.add(tab);
     if ((layout.activeTab ?? null) !== tab) hidden.push(text);
   }
-  const message = failure instanceof Error ? failure.message : String(failure);
-  const alert = Object.keys(errors).length === 0 ? message : hidden.length > 0 ? hidden.join(" ") : null;
-  return { fields, alert, tabs: [...tabs] };
+  return { fields, alert: hidden.length > 0 ? hidden.join(" ") : null, tabs: [...tabs] };
 }
