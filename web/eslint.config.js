@@ -151,6 +151,25 @@ export default tseslint.config(
     },
   },
   {
+    // Every change goes through the guarded mutation, so that a repeated press sends one request.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: ["src/**/*.test.{ts,tsx}", "src/foundation/actions/useGuardedMutation.ts"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          paths: [
+            {
+              name: "@tanstack/react-query",
+              importNames: ["useMutation"],
+              message: "Use useGuardedMutation from foundation/actions: one press, one request.",
+            },
+          ],
+        },
+      ],
+    },
+  },
+  {
     files: ["src/vite-env.d.ts", "src/globals.d.ts"],
     rules: { "@typescript-eslint/consistent-type-definitions": "off" },
   },

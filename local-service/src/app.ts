@@ -7,6 +7,7 @@ import type { RouteModule } from "./http/types.js";
 import { areas } from "./areas/index.js";
 import { testControls } from "./testing/testControls.js";
 import { answerForced, applyBuildHeaders } from "./testing/forcedAnswers.js";
+import { waitIfHeld } from "./testing/heldAnswers.js";
 
 export const TEST_CONTROL_PREFIX = "/__test/";
 
@@ -30,6 +31,7 @@ export function createApp(modules: RouteModule[] = areas): RequestListener {
       return;
     }
 
+    await waitIfHeld(method, url.pathname);
     applyBuildHeaders(url.pathname, response);
     if (answerForced(method, url.pathname, response)) return;
 

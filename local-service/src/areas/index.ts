@@ -19,6 +19,7 @@ import { banking } from "./banking/routes.js";
 import { bankFeeds } from "./bankFeeds/routes.js";
 import { registration } from "./auth/registration.js";
 import { security } from "./auth/security.js";
+import { heldAnswerControls } from "../testing/heldAnswers.js";
 import { sessionTestControls } from "../testing/sessionControls.js";
 import { userAccount } from "./users/userAccount.js";
 import { workflows } from "./workflows/routes.js";
@@ -108,6 +109,7 @@ export const areas: RouteModule[] = [
   banking,
   bankFeeds,
   sessionTestControls,
+  heldAnswerControls,
   listSettings,
   demoRecords,
   addressRegister,

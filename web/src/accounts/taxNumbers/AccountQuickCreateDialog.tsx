@@ -1,4 +1,4 @@
-import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
+import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Link, useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -22,6 +22,7 @@ import {
 import { hiddenFieldErrors, quickCreateBody, type QuickCreateState } from "./quickCreate";
 import { TaxNumberInput } from "./TaxNumberInput";
 import { useAccountByTaxNumber } from "./useAccountByTaxNumber";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type AccountQuickCreateDialogProps = {
   role: AccountType;
@@ -62,7 +63,7 @@ export function AccountQuickCreateDialog({ role, person, onHide }: AccountQuickC
   const lookupType: AccountType = state.isSupplier && !state.isCustomer ? "supplier" : "customer";
   const existing = useAccountByTaxNumber(state.taxNumber, lookupType, true);
 
-  const create = useMutation({
+  const create = useGuardedMutation({
     mutationFn: () => createAccount(quickCreateBody({ ...state, country }, panShown)),
     onMutate: () => {
       setFieldErrors({});

@@ -1,7 +1,8 @@
-import { queryOptions, useMutation, useQueryClient } from "@tanstack/react-query";
+import { queryOptions, useQueryClient } from "@tanstack/react-query";
 import { z } from "zod";
 import { getJson, writeJson } from "../../foundation/api/json";
 import type { MailFolder } from "../model/mailbox";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 const id = z.union([z.number(), z.string()]).transform(String);
 const text = z
@@ -159,7 +160,7 @@ export function runMailAction(action: MailAction, messageId: string): Promise<un
  */
 export function useMailAction() {
   const queryClient = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: async ({ action, ids }: { action: MailAction; ids: readonly string[] }) => {
       const results = await Promise.allSettled(ids.map((messageId) => runMailAction(action, messageId)));
       const failures = results.filter((result) => result.status === "rejected");

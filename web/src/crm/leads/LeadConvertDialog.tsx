@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { NativeSelect } from "../../finance/payments/NativeSelect";
-import { fieldErrorsOfFailure } from "../../foundation/api/fieldErrors";
+import { placeErrors } from "../../foundation/api/errorPlacement";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
@@ -26,7 +26,11 @@ export function LeadConvertDialog({ lead, onClose }: LeadConvertDialogProps) {
   const [chosenPipeline, setPipeline] = useState<string | null>(null);
   const pipelineId = chosenPipeline ?? pipelineList[0]?.id ?? null;
   const convert = useConvertLead();
-  const errors = fieldErrorsOfFailure(convert.error);
+  const showsDeal = name.trim() !== "";
+  const placed = placeErrors(convert.error, {
+    fields: { opportunityName: null, ...(showsDeal ? { opportunityAmount: null, pipelineId: null } : {}) },
+  });
+  const errors = placed.fields;
 
   const submit = () =>
     convert.mutate(
@@ -68,9 +72,7 @@ export function LeadConvertDialog({ lead, onClose }: LeadConvertDialogProps) {
         </>
       }
     >
-      {convert.isError && Object.keys(errors).length === 0 && (
-        <Alert tone="error">{convert.error.message}</Alert>
-      )}
+      {placed.alert !== null && <Alert tone="error">{placed.alert}</Alert>}
       <p>
         {t(
           "label.lead_convert_text",
@@ -84,7 +86,7 @@ export function LeadConvertDialog({ lead, onClose }: LeadConvertDialogProps) {
       >
         <Input value={name} onChange={(event) => setName(event.target.value)} />
       </FormField>
-      {name.trim() !== "" && (
+      {showsDeal && (
         <>
           <FormField className="mt-3" label={t("label.amount", "Amount")} error={errors.opportunityAmount}>
             <AmountInput

@@ -2,7 +2,6 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { NativeSelect } from "../../finance/payments/NativeSelect";
-import { fieldErrorsOfFailure } from "../../foundation/api/fieldErrors";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
@@ -21,6 +20,7 @@ import {
   type LeadForm,
 } from "../model/leads";
 import { useTranslate } from "../model/useTranslate";
+import { placeErrors } from "../../foundation/api/errorPlacement";
 
 const workableStatuses = ["new", "working", "qualified", "unqualified"] as const;
 
@@ -36,7 +36,21 @@ export function LeadEditorDialog({ lead, onClose }: LeadEditorDialogProps) {
   const sources = useQuery(leadSourcesQuery());
   const save = useSaveLead();
   const changeStatus = useChangeLeadStatus();
-  const errors = fieldErrorsOfFailure(save.error);
+  // Status is on screen only for an existing lead; a refusal of it otherwise goes to the alert.
+  const placed = placeErrors(save.error, {
+    fields: {
+      firstName: null,
+      lastName: null,
+      company: null,
+      email: null,
+      phone: null,
+      source: null,
+      score: null,
+      notes: null,
+      ...(lead ? { status: null } : {}),
+    },
+  });
+  const errors = placed.fields;
   const set = (patch: Partial<LeadForm>) => setForm((current) => ({ ...current, ...patch }));
   const scoreValid = isScoreValid(form);
 
@@ -91,7 +105,7 @@ export function LeadEditorDialog({ lead, onClose }: LeadEditorDialogProps) {
           submit();
         }}
       >
-        {save.isError && Object.keys(errors).length === 0 && <Alert tone="error">{save.error.message}</Alert>}
+        {placed.alert !== null && <Alert tone="error">{placed.alert}</Alert>}
         <div className="row g-3">
           <div className="col-sm-6">
             <FormField label={t("label.first_name", "First name")} error={errors.firstName}>
@@ -179,7 +193,7 @@ export function LeadEditorDialog({ lead, onClose }: LeadEditorDialogProps) {
           </div>
         </fieldset>
         {lead && (
-          <FormField className="mt-3" label={t("label.status", "Status")}>
+          <FormField className="mt-3" label={t("label.status", "Status")} error={errors.status}>
             <NativeSelect
               clearable={false}
               value={status}

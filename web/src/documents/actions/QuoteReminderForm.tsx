@@ -8,6 +8,7 @@ import {
   type QuoteReminder,
   type QuoteReminderContext,
 } from "../api/quoteApproval";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type QuoteReminderFormProps = { quoteId: string; onSent: () => void };
 
@@ -15,6 +16,7 @@ export type QuoteReminderFormProps = { quoteId: string; onSent: () => void };
 export function QuoteReminderForm({ quoteId, onSent }: QuoteReminderFormProps) {
   const { t } = useTranslation();
   const context = useQuery(quoteReminderContextQuery(quoteId));
+  const sendPress = useOnePress();
   const [filledFrom, setFilledFrom] = useState<QuoteReminderContext | null>(null);
   const [form, setForm] = useState<QuoteReminder | null>(null);
   const [error, setError] = useState<string | null>(null);
@@ -36,16 +38,19 @@ export function QuoteReminderForm({ quoteId, onSent }: QuoteReminderFormProps) {
   const change = (fields: Partial<QuoteReminder>) => setForm({ ...form, ...fields });
   const choices = filledFrom?.senderChoices ?? [];
 
-  const send = () => {
-    setError(null);
-    setSending(true);
-    sendQuoteReminder(quoteId, form)
-      .then(onSent)
-      .catch((failure: unknown) =>
-        setError(failure instanceof Error && failure.message ? failure.message : "Failed to send reminder."),
-      )
-      .finally(() => setSending(false));
-  };
+  const send = () =>
+    sendPress.run(() => {
+      setError(null);
+      setSending(true);
+      return sendQuoteReminder(quoteId, form)
+        .then(onSent)
+        .catch((failure: unknown) =>
+          setError(
+            failure instanceof Error && failure.message ? failure.message : "Failed to send reminder.",
+          ),
+        )
+        .finally(() => setSending(false));
+    });
 
   return (
     <div className="d-grid gap-2">

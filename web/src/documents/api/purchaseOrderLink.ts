@@ -1,8 +1,9 @@
-import { queryOptions, useMutation, useQueryClient } from "@tanstack/react-query";
+import { queryOptions, useQueryClient } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { getJson, parseAnswer, sendJson } from "../../foundation/api/json";
 import type { PairingProposal } from "../editor/purchase/orderPairing";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 const idText = z.union([z.string(), z.number()]).transform(String);
 const numberish = z
@@ -165,7 +166,7 @@ async function postCreated(path: string, body: unknown, fallback: string): Promi
 /** A supplier invoice made from an issued purchase order; answers the new id. */
 export function usePurchaseFromOrder() {
   const client = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: (orderId: string) =>
       postCreated(
         `/api/v1/documents/${encodeURIComponent(orderId)}/duplicate`,
@@ -179,7 +180,7 @@ export function usePurchaseFromOrder() {
 /** A supplier invoice for what a goods receipt accepted; answers the new id. */
 export function usePurchaseFromReceipt() {
   const client = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: (receiptId: string) =>
       postCreated(
         `/api/v1/procurement/goods-receipts/${encodeURIComponent(receiptId)}/create-purchase`,
@@ -197,7 +198,7 @@ export type LinkPairs = {
 
 export function useLinkPurchaseOrder(invoiceId: string) {
   const client = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: async (body: LinkPairs) => {
       const response = await sendJson("POST", `${invoicePath(invoiceId)}/order-link`, body);
       if (!response.ok) throw await readApiError(response, "Could not link the invoice to this order.");

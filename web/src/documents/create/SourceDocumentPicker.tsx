@@ -26,6 +26,7 @@ import {
   survivingAccountName,
   toggleSource,
 } from "./sourcePicker";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type SourceDocumentPickerProps = { documentType: string };
 
@@ -51,38 +52,41 @@ export function SourceDocumentPicker({ documentType }: SourceDocumentPickerProps
   const survivor = survivingAccountName(chosen);
   const totals = sourceTotals(chosen);
 
-  async function create() {
-    if (chosen.length === 0 || working) return;
-    setWorking(true);
-    setError(null);
-    try {
-      const [first] = chosen;
-      if (documentType === "paymentReminder" && first) {
-        const message = await queueReminder(first.id);
-        if (message) flash.toast.success(message);
-        await navigate({ to: "/reminder-queue" });
-        return;
+  const createPress = useOnePress();
+  function create() {
+    if (chosen.length === 0) return;
+    return createPress.run(async () => {
+      setWorking(true);
+      setError(null);
+      try {
+        const [first] = chosen;
+        if (documentType === "paymentReminder" && first) {
+          const message = await queueReminder(first.id);
+          if (message) flash.toast.success(message);
+          await navigate({ to: "/reminder-queue" });
+          return;
+        }
+        const ids = chosen.map((row) => row.id);
+        const id =
+          ids.length === 1 && first
+            ? await createFromSource(parentType, documentType, first.id)
+            : await mergeSources(parentType, documentType, ids);
+        await queryClient.invalidateQueries({ queryKey: ["documents"] });
+        flash.success("document_created_from_invoice", "Created from the selected invoice.");
+        await navigate({
+          to: "/documents/$type/edit/$id",
+          params: { type: documentType, id: String(id) },
+        });
+      } catch (caught) {
+        setError(
+          caught instanceof Error && caught.message
+            ? caught.message
+            : t("label.could_not_create_document", { defaultValue: "Could not create the document." }),
+        );
+      } finally {
+        setWorking(false);
       }
-      const ids = chosen.map((row) => row.id);
-      const id =
-        ids.length === 1 && first
-          ? await createFromSource(parentType, documentType, first.id)
-          : await mergeSources(parentType, documentType, ids);
-      await queryClient.invalidateQueries({ queryKey: ["documents"] });
-      flash.success("document_created_from_invoice", "Created from the selected invoice.");
-      await navigate({
-        to: "/documents/$type/edit/$id",
-        params: { type: documentType, id: String(id) },
-      });
-    } catch (caught) {
-      setError(
-        caught instanceof Error && caught.message
-          ? caught.message
-          : t("label.could_not_create_document", { defaultValue: "Could not create the document." }),
-      );
-    } finally {
-      setWorking(false);
-    }
+    });
   }
 
   return (

@@ -185,6 +185,30 @@ describe("saving", () => {
   });
 });
 
+describe("a document that fails to load", () => {
+  const archived = { archived: { tier: "cold", id: "5", documentNumber: "INV-0005", documentDate: null } };
+  it.each([
+    {
+      status: 404,
+      body: {},
+      error: "We couldn’t find what you were looking for — it may have been removed.",
+    },
+    { status: 500, body: { error: "Database down." }, error: "Database down." },
+    { status: 410, body: { error: "Gone." }, error: "Gone." },
+    { status: 410, body: archived, error: null },
+  ])("ends the loading with the failure of an answer $status", async ({ status, body, error }) => {
+    server.use(http.get(api("/api/v1/documents/5"), () => HttpResponse.json(body, { status })));
+    const harness = open("invoice", { documentId: "5" });
+    await loaded(harness);
+    if (error === null) {
+      expect(harness.editor().archivedDocument).toMatchObject({ tier: "cold", documentNumber: "INV-0005" });
+    } else {
+      expect(harness.editor().documentError).toBe(error);
+      expect(harness.editor().archivedDocument).toBeNull();
+    }
+  });
+});
+
 describe("issued documents", () => {
   it("changes nothing and sends nothing while the document is final", async () => {
     const sent = serveWrites();

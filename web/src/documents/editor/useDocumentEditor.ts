@@ -740,7 +740,9 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
     documentErrorValue instanceof ArchivedDocumentError ? documentErrorValue.info : null;
 
   return {
-    isLoading: configQuery.isPending || (routeDocumentId !== null && !state.loaded),
+    // A failed load ends the loading: the page shows the failure (or the archived notice).
+    isLoading:
+      configQuery.isPending || (routeDocumentId !== null && !state.loaded && documentErrorValue === null),
     configError: configQuery.error ? messageOf(configQuery.error, "") : null,
     documentError: documentErrorValue ? messageOf(documentErrorValue, "") : null,
     archivedDocument,

@@ -19,6 +19,7 @@ import { nothingMapped, type ColumnMapping, type ImportInspection } from "./mapp
 import { isOwnPath, previewValue, quotedHeadings } from "./model/importAddress";
 import { canChooseStep, doneStep, fileChosen, goToStep, type StepState } from "./model/wizardSteps";
 import "./importWizard.css";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type ImportWizardProps = { config: ImportConfig; listId?: string };
 
@@ -80,57 +81,64 @@ export function ImportWizard({ config, listId }: ImportWizardProps) {
     }
   };
 
-  const inspect = async (event: FormEvent) => {
+  const inspectPress = useOnePress();
+  const inspect = (event: FormEvent) => {
     event.preventDefault();
-    if (file === null) return;
-    setWorking(true);
-    setError(null);
-    try {
-      const answer = await inspectImportFile(config, file);
-      setInspection(answer);
-      setMapping(answer.headers.map((_, column) => answer.suggested[column] ?? null));
-      go(2);
-    } catch (caught) {
-      setError(messageOf(caught, "Could not read the file"));
-    } finally {
-      setWorking(false);
-    }
+    return inspectPress.run(async () => {
+      if (file === null) return;
+      setWorking(true);
+      setError(null);
+      try {
+        const answer = await inspectImportFile(config, file);
+        setInspection(answer);
+        setMapping(answer.headers.map((_, column) => answer.suggested[column] ?? null));
+        go(2);
+      } catch (caught) {
+        setError(messageOf(caught, "Could not read the file"));
+      } finally {
+        setWorking(false);
+      }
+    });
   };
 
-  const upload = async () => {
-    if (file === null) return;
-    setWorking(true);
-    setError(null);
-    try {
-      const answer = await uploadImportFile(config, file, mapping, listId);
-      setPreviewRow(answer.lastRow);
-      setReviewError(answer.error);
-      setReviewMessage(answer.msg);
-      setUnmatched(answer.unmatchedHeaders);
-      go(3);
-    } catch (caught) {
-      setError(messageOf(caught, "Upload failed"));
-      setUnmatched([]);
-    } finally {
-      setWorking(false);
-    }
-  };
+  const uploadPress = useOnePress();
+  const upload = () =>
+    uploadPress.run(async () => {
+      if (file === null) return;
+      setWorking(true);
+      setError(null);
+      try {
+        const answer = await uploadImportFile(config, file, mapping, listId);
+        setPreviewRow(answer.lastRow);
+        setReviewError(answer.error);
+        setReviewMessage(answer.msg);
+        setUnmatched(answer.unmatchedHeaders);
+        go(3);
+      } catch (caught) {
+        setError(messageOf(caught, "Upload failed"));
+        setUnmatched([]);
+      } finally {
+        setWorking(false);
+      }
+    });
 
-  const exchange = async () => {
-    setWorking(true);
-    setError(null);
-    try {
-      const answer = await runImport(config);
-      setFinalMessage(answer.msg);
-      go(doneStep);
-      // Only an address inside the app is followed; anything else stays on this step.
-      if (answer.redirect !== null && isOwnPath(answer.redirect)) setRedirect(answer.redirect);
-    } catch (caught) {
-      setError(messageOf(caught, "Import failed"));
-    } finally {
-      setWorking(false);
-    }
-  };
+  const exchangePress = useOnePress();
+  const exchange = () =>
+    exchangePress.run(async () => {
+      setWorking(true);
+      setError(null);
+      try {
+        const answer = await runImport(config);
+        setFinalMessage(answer.msg);
+        go(doneStep);
+        // Only an address inside the app is followed; anything else stays on this step.
+        if (answer.redirect !== null && isOwnPath(answer.redirect)) setRedirect(answer.redirect);
+      } catch (caught) {
+        setError(messageOf(caught, "Import failed"));
+      } finally {
+        setWorking(false);
+      }
+    });
 
   const labels = [
     t("label.import_step_template", "Template"),

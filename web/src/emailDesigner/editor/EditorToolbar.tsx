@@ -16,6 +16,7 @@ import {
 import { editorActions } from "../store/editorSlice";
 import { uiActions } from "../store/uiSlice";
 import { useDesignerServices, useLabel, type PendingCodeEdits } from "./designerServices";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type EditorToolbarProps = {
   ownerContactEmail: string | null;
@@ -45,28 +46,30 @@ export function EditorToolbar({ ownerContactEmail, onBack, onSavedNew }: EditorT
 
   const store = useEmailStore();
 
-  const save = async () => {
-    flushPendingCode(pendingCodeRef.current, dispatch);
-    // Read after flushing, so that code typed a moment ago is included.
-    const state = store.getState().editor;
-    setSaving(true);
-    const result = await saveEmailDesign(state.templateId, {
-      design: JSON.stringify(serializeDesign(state)),
-      html: finishedMailDocument(state),
-      name: state.templateName,
+  const savePress = useOnePress();
+  const save = () =>
+    savePress.run(async () => {
+      flushPendingCode(pendingCodeRef.current, dispatch);
+      // Read after flushing, so that code typed a moment ago is included.
+      const state = store.getState().editor;
+      setSaving(true);
+      const result = await saveEmailDesign(state.templateId, {
+        design: JSON.stringify(serializeDesign(state)),
+        html: finishedMailDocument(state),
+        name: state.templateName,
+      });
+      setSaving(false);
+      if (!result.ok) {
+        notify("error", label("save_failed", "Failed to save template"));
+        return;
+      }
+      notify("success", label("template_saved", "Template saved!"));
+      if (ui.saveUrl === null && result.id !== null && state.templateId === null) {
+        dispatch(editorActions.setTemplateId(result.id));
+        onSavedNew(result.id);
+      }
+      dispatch(editorActions.setDirty(false));
     });
-    setSaving(false);
-    if (!result.ok) {
-      notify("error", label("save_failed", "Failed to save template"));
-      return;
-    }
-    notify("success", label("template_saved", "Template saved!"));
-    if (ui.saveUrl === null && result.id !== null && state.templateId === null) {
-      dispatch(editorActions.setTemplateId(result.id));
-      onSavedNew(result.id);
-    }
-    dispatch(editorActions.setDirty(false));
-  };
 
   const sendTest = async () => {
     if (editor.templateId === null) {

@@ -1,4 +1,4 @@
-import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
+import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEffect, useRef, useState, type ChangeEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { getCurrencySymbolFor } from "../../foundation/format/numberFormat";
@@ -32,6 +32,7 @@ import {
   type PaymentFormState,
   type PaymentInitial,
 } from "./paymentForm";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type PaymentRegisterModalProps = {
   show: boolean;
@@ -104,7 +105,7 @@ function PaymentRegisterForm({
     onHide();
   };
 
-  const save = useMutation({
+  const save = useGuardedMutation({
     mutationFn: () => {
       const body = paymentBody(form, { editing, mayEmail });
       return editing && paymentId !== undefined
@@ -120,7 +121,7 @@ function PaymentRegisterForm({
     },
   });
 
-  const apply = useMutation({
+  const apply = useGuardedMutation({
     mutationFn: () => applyCredit(documentType, form.documentId),
     onMutate: () => setError(null),
     onSuccess: () => finish([paymentKeys.context(documentType, documentId)]),

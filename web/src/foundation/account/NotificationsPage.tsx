@@ -8,6 +8,7 @@ import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { UserAccountLayout } from "./UserAccountLayout";
 import { accountKeys, notificationsQuery, sendJson, type Notification } from "./userAccountApi";
+import { useOnePress } from "../actions/useOnePress";
 
 type Id = Notification["id"];
 
@@ -26,22 +27,24 @@ export function NotificationsPage() {
   const allSelected = notifications.length > 0 && notifications.every((item) => selected.has(item.id));
 
   /** Runs the requests in order; the list refreshes and the selection empties after each success. */
-  const run = async (requests: Array<() => Promise<Response>>) => {
-    setBusy(true);
-    setFailure(null);
-    try {
-      for (const request of requests) {
-        const response = await request();
-        if (!response.ok) throw await readApiError(response);
-        setSelected(new Set());
-        void queryClient.invalidateQueries({ queryKey: accountKeys.notifications() });
+  const runPress = useOnePress();
+  const run = (requests: Array<() => Promise<Response>>) =>
+    runPress.run(async () => {
+      setBusy(true);
+      setFailure(null);
+      try {
+        for (const request of requests) {
+          const response = await request();
+          if (!response.ok) throw await readApiError(response);
+          setSelected(new Set());
+          void queryClient.invalidateQueries({ queryKey: accountKeys.notifications() });
+        }
+      } catch (error) {
+        setFailure(error instanceof Error ? error.message : String(error));
+      } finally {
+        setBusy(false);
       }
-    } catch (error) {
-      setFailure(error instanceof Error ? error.message : String(error));
-    } finally {
-      setBusy(false);
-    }
-  };
+    });
 
   const markRead = (ids: Id[]) =>
     run(ids.map((id) => () => sendJson("POST", `${notificationPath(id)}/mark-read`)));

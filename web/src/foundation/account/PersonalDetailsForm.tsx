@@ -7,6 +7,7 @@ import { FormSection } from "../ui/FormSection";
 import { Input } from "../ui/Input";
 import { useFlash } from "../ui/ToastProvider";
 import { useSaveProfile, type Profile } from "./userAccountApi";
+import { useOnePress } from "../actions/useOnePress";
 
 type FieldName = keyof Profile;
 
@@ -55,28 +56,31 @@ export function PersonalDetailsForm({ profile }: PersonalDetailsFormProps) {
     return () => window.clearTimeout(timer);
   }, [saved]);
 
-  const submit = async (event: FormEvent) => {
+  const submitPress = useOnePress();
+  const submit = (event: FormEvent) => {
     event.preventDefault();
-    setSaving(true);
-    setFailure(null);
-    setFieldErrors({});
-    setSaved(false);
-    try {
-      const response = await saveProfile.mutateAsync(form);
-      if (!response.ok) {
-        const body = (await response.json().catch(() => null)) as { errors?: unknown } | null;
-        const { byField, other } = splitErrors(body?.errors);
-        setFieldErrors(byField);
-        setFailure(other);
-        return;
+    return submitPress.run(async () => {
+      setSaving(true);
+      setFailure(null);
+      setFieldErrors({});
+      setSaved(false);
+      try {
+        const response = await saveProfile.mutateAsync(form);
+        if (!response.ok) {
+          const body = (await response.json().catch(() => null)) as { errors?: unknown } | null;
+          const { byField, other } = splitErrors(body?.errors);
+          setFieldErrors(byField);
+          setFailure(other);
+          return;
+        }
+        flash.success("profile_update_success", "Profile updated successfully.");
+        setSaved(true);
+      } catch {
+        setFailure([]);
+      } finally {
+        setSaving(false);
       }
-      flash.success("profile_update_success", "Profile updated successfully.");
-      setSaved(true);
-    } catch {
-      setFailure([]);
-    } finally {
-      setSaving(false);
-    }
+    });
   };
 
   return (

@@ -18,6 +18,7 @@ import {
   type PreferenceOptions,
   type PreferenceValues,
 } from "./userAccountApi";
+import { useOnePress } from "../actions/useOnePress";
 
 type ChoiceSelectProps = {
   id?: string;
@@ -226,6 +227,7 @@ export function PreferencesForm() {
   const savePreferences = useSavePreferences();
   const settings = useQuery(meSettingsQuery());
   const hash = useRouterState({ select: (state) => state.location.hash });
+  const submitPress = useOnePress();
   const [form, setForm] = useState<PreferenceValues | null>(null);
   const [saving, setSaving] = useState(false);
   const [saved, setSaved] = useState(false);
@@ -261,21 +263,23 @@ export function PreferencesForm() {
     setSaved(false);
   };
 
-  const submit = async (event: FormEvent) => {
+  const submit = (event: FormEvent) => {
     event.preventDefault();
-    setSaving(true);
-    setFailure(null);
-    try {
-      const answer = await savePreferences.mutateAsync(values);
-      flash.success("settings_update_success", "Settings successfully updated.");
-      setForm(answer.values ?? values);
-      setSaved(true);
-      await loadUserSettings(true);
-    } catch (error) {
-      setFailure(error instanceof Error ? error.message : String(error));
-    } finally {
-      setSaving(false);
-    }
+    return submitPress.run(async () => {
+      setSaving(true);
+      setFailure(null);
+      try {
+        const answer = await savePreferences.mutateAsync(values);
+        flash.success("settings_update_success", "Settings successfully updated.");
+        setForm(answer.values ?? values);
+        setSaved(true);
+        await loadUserSettings(true);
+      } catch (error) {
+        setFailure(error instanceof Error ? error.message : String(error));
+      } finally {
+        setSaving(false);
+      }
+    });
   };
 
   const renderRow = (row: Row) => {

@@ -4,6 +4,7 @@ import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { formatDateTime } from "../format/dateFormat";
 import { answerError, sendJson, type CodeInfo } from "./userAccountApi";
+import { useOnePress } from "../actions/useOnePress";
 
 export type VerificationCodeRequestProps = {
   info: CodeInfo | undefined;
@@ -23,6 +24,7 @@ export function VerificationCodeRequest({
   onSent,
 }: VerificationCodeRequestProps) {
   const { t } = useTranslation();
+  const sendPress = useOnePress();
   const [sending, setSending] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const [sent, setSent] = useState(false);
@@ -39,23 +41,24 @@ export function VerificationCodeRequest({
     );
   }
 
-  const send = async () => {
-    setSending(true);
-    setError(null);
-    try {
-      const response = await sendJson("POST", "/api/v1/send-verification-code", body);
-      if (!response.ok) {
-        setError(await answerError(response, "Failed to send code."));
-        return;
+  const send = () =>
+    sendPress.run(async () => {
+      setSending(true);
+      setError(null);
+      try {
+        const response = await sendJson("POST", "/api/v1/send-verification-code", body);
+        if (!response.ok) {
+          setError(await answerError(response, "Failed to send code."));
+          return;
+        }
+        setSent(true);
+        await onSent();
+      } catch (failure) {
+        setError(failure instanceof Error && failure.message ? failure.message : "Failed to send code.");
+      } finally {
+        setSending(false);
       }
-      setSent(true);
-      await onSent();
-    } catch (failure) {
-      setError(failure instanceof Error && failure.message ? failure.message : "Failed to send code.");
-    } finally {
-      setSending(false);
-    }
-  };
+    });
 
   return (
     <div className="mb-3">

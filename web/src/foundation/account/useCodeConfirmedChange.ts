@@ -2,6 +2,7 @@ import { useQueryClient, type QueryKey } from "@tanstack/react-query";
 import { useEffect, useState, type FormEvent } from "react";
 import { useFlash } from "../ui/ToastProvider";
 import { answerError, sendJson } from "./userAccountApi";
+import { useOnePress } from "../actions/useOnePress";
 
 export type CodeConfirmedChangeOptions = {
   /** Query key of the change's code info, refetched after a code is sent and after saving. */
@@ -24,6 +25,7 @@ export function useCodeConfirmedChange({
   const flash = useFlash();
   const queryClient = useQueryClient();
   const [saving, setSaving] = useState(false);
+  const press = useOnePress();
   const [error, setError] = useState<string | null>(null);
   const [done, setDone] = useState(false);
 
@@ -43,23 +45,25 @@ export function useCodeConfirmedChange({
   ) => {
     event.preventDefault();
     if (!ready) return;
-    setSaving(true);
-    setError(null);
-    try {
-      const response = await sendJson("PUT", path, body);
-      if (!response.ok) {
-        setError(await answerError(response, failureText));
-        return;
+    return press.run(async () => {
+      setSaving(true);
+      setError(null);
+      try {
+        const response = await sendJson("PUT", path, body);
+        if (!response.ok) {
+          setError(await answerError(response, failureText));
+          return;
+        }
+        flash.success(flashKey, flashText);
+        reset();
+        await refetchInfo();
+        setDone(true);
+      } catch (failure) {
+        setError(failure instanceof Error && failure.message ? failure.message : failureText);
+      } finally {
+        setSaving(false);
       }
-      flash.success(flashKey, flashText);
-      reset();
-      await refetchInfo();
-      setDone(true);
-    } catch (failure) {
-      setError(failure instanceof Error && failure.message ? failure.message : failureText);
-    } finally {
-      setSaving(false);
-    }
+    });
   };
 
   return { saving, error, done, refetchInfo, submit };

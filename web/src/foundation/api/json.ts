@@ -1,4 +1,5 @@
-import { useMutation, useQueryClient, type QueryKey } from "@tanstack/react-query";
+import { useQueryClient, type QueryKey } from "@tanstack/react-query";
+import { useGuardedMutation } from "../actions/useGuardedMutation";
 import type { z } from "zod";
 import { translate } from "../i18n/i18n";
 import { ApiRequestError, readApiError } from "./apiError";
@@ -63,13 +64,16 @@ export type InvalidatingMutationOptions<TVariables, TData> = {
   invalidates: (data: TData, variables: TVariables) => readonly QueryKey[];
 };
 
-/** A change that, once it succeeded, makes the queries of the keys it names load again. */
+/**
+ * A change that, once it succeeded, makes the queries of the keys it names load again; a
+ * repeat of a running change is not sent (`useGuardedMutation`).
+ */
 export function useInvalidatingMutation<TVariables, TData>({
   mutationFn,
   invalidates,
 }: InvalidatingMutationOptions<TVariables, TData>) {
   const queryClient = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn,
     onSuccess: async (data, variables) => {
       await Promise.all(

@@ -23,6 +23,7 @@ import { storeResendGrant, VERIFY_URL_KEY } from "./registrationStorage";
 import { rememberHandoffId } from "../handoff/signupHandoff";
 import { writeStored } from "../storage/browserStorage";
 import { useRecaptcha } from "./useRecaptcha";
+import { useOnePress } from "../actions/useOnePress";
 
 export type RegistrationPageProps = { handoff?: string };
 
@@ -116,77 +117,80 @@ function RegistrationForm({ handoff, captchaEnabled, siteKey }: RegistrationForm
     </FormField>
   );
 
-  const submit = async (event: FormEvent) => {
+  const submitPress = useOnePress();
+  const submit = (event: FormEvent) => {
     event.preventDefault();
-    const found: Errors = validateRegistration(form);
-    if (handoff && handoffCode.trim() === "") {
-      found.handoffCode = t("handoff.code_required", {
-        defaultValue: "Type the code that your desktop app shows.",
-      });
-    }
-    setErrors(found);
-    if (Object.keys(found).length > 0) return;
-    setBusy(true);
-    try {
-      const token = !captchaEnabled ? "" : siteKey !== "" ? captcha.token : null;
-      if (token === null) {
+    return submitPress.run(async () => {
+      const found: Errors = validateRegistration(form);
+      if (handoff && handoffCode.trim() === "") {
+        found.handoffCode = t("handoff.code_required", {
+          defaultValue: "Type the code that your desktop app shows.",
+        });
+      }
+      setErrors(found);
+      if (Object.keys(found).length > 0) return;
+      setBusy(true);
+      try {
+        const token = !captchaEnabled ? "" : siteKey !== "" ? captcha.token : null;
+        if (token === null) {
+          setErrors({
+            captcha: t("register.err_captcha_unavailable", {
+              defaultValue: "Could not verify you are human. Please reload the page and try again.",
+            }),
+          });
+          return;
+        }
+        if (captchaEnabled && token === "") {
+          setErrors({
+            captcha: t("register.err_captcha_incomplete", {
+              defaultValue: "Please complete the “I’m not a robot” check.",
+            }),
+          });
+          return;
+        }
+        const response = await postPlain("/api/v1/register", {
+          firstName: form.firstName,
+          lastName: form.lastName,
+          email: form.email,
+          password: form.password,
+          captchaToken: token,
+          ...(handoff ? { handoff, handoffCode: handoffCode.trim() } : {}),
+        });
+        const answer = (await response.json()) as {
+          email?: string;
+          resendGrant?: string;
+          verifyUrl?: string;
+          errors?: Record<string, unknown>;
+        };
+        if (!response.ok) {
+          const placed = placeFieldErrors(answer.errors ?? {}, shownServiceFields);
+          const general =
+            placed.general ??
+            (Object.keys(placed.fields).length === 0
+              ? t("register.failed", { defaultValue: "Registration failed. Please try again." })
+              : undefined);
+          setErrors({ ...placed.fields, ...(general ? { general } : {}) });
+          captcha.reset();
+          return;
+        }
+        rememberHandoffId(handoff);
+        const email = answer.email || form.email;
+        storeResendGrant(email, answer.resendGrant ?? "");
+        if (answer.verifyUrl) writeStored("session", VERIFY_URL_KEY, answer.verifyUrl);
+        await navigate({
+          to: "/auth/register-complete",
+          search: { email, ...(answer.verifyUrl ? { verifyUrl: answer.verifyUrl } : {}) },
+        });
+      } catch {
         setErrors({
-          captcha: t("register.err_captcha_unavailable", {
-            defaultValue: "Could not verify you are human. Please reload the page and try again.",
+          general: t("common.server_unreachable", {
+            defaultValue: "Could not reach the server. Please try again.",
           }),
         });
-        return;
+      } finally {
+        setBusy(false);
       }
-      if (captchaEnabled && token === "") {
-        setErrors({
-          captcha: t("register.err_captcha_incomplete", {
-            defaultValue: "Please complete the “I’m not a robot” check.",
-          }),
-        });
-        return;
-      }
-      const response = await postPlain("/api/v1/register", {
-        firstName: form.firstName,
-        lastName: form.lastName,
-        email: form.email,
-        password: form.password,
-        captchaToken: token,
-        ...(handoff ? { handoff, handoffCode: handoffCode.trim() } : {}),
-      });
-      const answer = (await response.json()) as {
-        email?: string;
-        resendGrant?: string;
-        verifyUrl?: string;
-        errors?: Record<string, unknown>;
-      };
-      if (!response.ok) {
-        const placed = placeFieldErrors(answer.errors ?? {}, shownServiceFields);
-        const general =
-          placed.general ??
-          (Object.keys(placed.fields).length === 0
-            ? t("register.failed", { defaultValue: "Registration failed. Please try again." })
-            : undefined);
-        setErrors({ ...placed.fields, ...(general ? { general } : {}) });
-        captcha.reset();
-        return;
-      }
-      rememberHandoffId(handoff);
-      const email = answer.email || form.email;
-      storeResendGrant(email, answer.resendGrant ?? "");
-      if (answer.verifyUrl) writeStored("session", VERIFY_URL_KEY, answer.verifyUrl);
-      await navigate({
-        to: "/auth/register-complete",
-        search: { email, ...(answer.verifyUrl ? { verifyUrl: answer.verifyUrl } : {}) },
-      });
-    } catch {
-      setErrors({
-        general: t("common.server_unreachable", {
-          defaultValue: "Could not reach the server. Please try again.",
-        }),
-      });
-    } finally {
-      setBusy(false);
-    }
+    });
   };
 
   return (

@@ -19,6 +19,7 @@ import {
 } from "../handoff/signupHandoff";
 import { isRemembered } from "../session/tokenStorage";
 import { useSignupHandoff } from "../handoff/useSignupHandoff";
+import { useOnePress } from "../actions/useOnePress";
 
 /** `/auth/login`: the form; the route signs a sign-out link out and sends a stored session on first. */
 export function SignInPage() {
@@ -36,14 +37,17 @@ export function SignInPage() {
   const pendingCode = handoff === "waiting" ? (readSignupHandoff()?.userCode ?? null) : null;
   const desktop = isDesktopShell();
 
-  const submit = async (event: FormEvent) => {
+  const submitPress = useOnePress();
+  const submit = (event: FormEvent) => {
     event.preventDefault();
-    setError(null);
-    setBusy(true);
-    const result = await signIn(email, password, remember);
-    setBusy(false);
-    if (!result.ok) setError(result.error);
-    else followSignIn(result, (href) => void navigate({ href }));
+    return submitPress.run(async () => {
+      setError(null);
+      setBusy(true);
+      const result = await signIn(email, password, remember);
+      setBusy(false);
+      if (!result.ok) setError(result.error);
+      else followSignIn(result, (href) => void navigate({ href }));
+    });
   };
 
   const registerInBrowser = async () => {

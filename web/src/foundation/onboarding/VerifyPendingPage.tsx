@@ -9,6 +9,7 @@ import { AuthLayout } from "../auth/AuthLayout";
 import { fetchMe, meQuery } from "../session/currentUser";
 import { safeVerifyLink } from "../auth/registrationRules";
 import { SignedInAs } from "../frame/user/SignedInAs";
+import { useOnePress } from "../actions/useOnePress";
 
 type Note = { tone: "success" | "warning"; text: string } | null;
 
@@ -39,31 +40,33 @@ export function VerifyPendingPage() {
     });
   };
 
-  const resend = async () => {
-    setSending(true);
-    setNote(null);
-    const failed = {
-      tone: "warning" as const,
-      text: t("onboarding.verify.resend_failed", {
-        defaultValue: "Could not resend the email. Please try again.",
-      }),
-    };
-    try {
-      const response = await apiFetch("/api/v1/register/resend-verification", { method: "POST" });
-      setNote(
-        response.ok
-          ? {
-              tone: "success",
-              text: t("onboarding.verify.resent", { defaultValue: "Verification email sent." }),
-            }
-          : failed,
-      );
-    } catch {
-      setNote(failed);
-    } finally {
-      setSending(false);
-    }
-  };
+  const resendPress = useOnePress();
+  const resend = () =>
+    resendPress.run(async () => {
+      setSending(true);
+      setNote(null);
+      const failed = {
+        tone: "warning" as const,
+        text: t("onboarding.verify.resend_failed", {
+          defaultValue: "Could not resend the email. Please try again.",
+        }),
+      };
+      try {
+        const response = await apiFetch("/api/v1/register/resend-verification", { method: "POST" });
+        setNote(
+          response.ok
+            ? {
+                tone: "success",
+                text: t("onboarding.verify.resent", { defaultValue: "Verification email sent." }),
+              }
+            : failed,
+        );
+      } catch {
+        setNote(failed);
+      } finally {
+        setSending(false);
+      }
+    });
 
   return (
     <AuthLayout>

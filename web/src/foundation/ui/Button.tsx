@@ -25,7 +25,10 @@ function classNames(...names: Array<string | false | null | undefined>): string 
   return names.filter(Boolean).join(" ");
 }
 
-/** A toolkit button; while `loading` a spinner takes the place of the start icon. */
+/**
+ * A toolkit button; while `loading` a spinner takes the place of the start icon and the button
+ * is disabled, whatever `disabled` says.
+ */
 export const Button = forwardRef<HTMLButtonElement, ButtonProps>(function Button(
   {
     variant = "primary",
@@ -46,7 +49,7 @@ export const Button = forwardRef<HTMLButtonElement, ButtonProps>(function Button
       ref={ref}
       type={type}
       className={classNames("btn", variantClasses[variant], size === "sm" && "btn-sm", className)}
-      disabled={disabled ?? loading}
+      disabled={loading || disabled}
       aria-busy={loading || undefined}
       {...rest}
     >

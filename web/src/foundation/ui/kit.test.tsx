@@ -58,14 +58,21 @@ describe("UI kit helpers", () => {
 });
 
 describe("Button and FormField", () => {
-  it("stays enabled while loading when disabled is explicitly false", () => {
+  it.each([
+    { loading: true, disabled: false, enabled: false },
+    { loading: true, disabled: undefined, enabled: false },
+    { loading: false, disabled: true, enabled: false },
+    { loading: false, disabled: false, enabled: true },
+  ])("loading $loading with disabled $disabled is enabled: $enabled", ({ loading, disabled, enabled }) => {
     render(
-      <Button loading disabled={false}>
+      <Button loading={loading} disabled={disabled}>
         Save
       </Button>,
     );
-    expect(screen.getByRole("button", { name: "Save" })).toBeEnabled();
-    expect(screen.getByRole("status")).toBeInTheDocument();
+    const button = screen.getByRole("button", { name: "Save" });
+    if (enabled) expect(button).toBeEnabled();
+    else expect(button).toBeDisabled();
+    expect(screen.queryByRole("status") !== null).toBe(loading);
   });
 
   it("wires the control to its label and error", () => {

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { Link } from "@tanstack/react-router";
 import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";
@@ -8,6 +8,7 @@ import { Input } from "../../foundation/ui/Input";
 import { pairDevice } from "../protocol/tillRequest";
 import { isTillHost, takePairingCode } from "../till/till";
 import { setPosDevice } from "../till/tillDevice";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 /** Pairs this device to a register with the code a manager reads out, or the one in the address. */
 export function PairingScreen() {
@@ -16,26 +17,31 @@ export function PairingScreen() {
   const [busy, setBusy] = useState(false);
   const submitted = useRef(false);
 
-  const pair = async (value: string) => {
-    setBusy(true);
-    setError(null);
-    try {
-      const answer = await pairDevice(value.trim());
-      setPosDevice({
-        secret: answer.secret,
-        registerCode: answer.registerCode,
-        deviceLabel: answer.device?.label ?? null,
-      });
-      window.location.reload();
-    } catch (failure) {
-      setBusy(false);
-      setError(
-        failure instanceof Error && failure.message
-          ? failure.message
-          : translate("pos.pair.failed", "This device could not be paired."),
-      );
-    }
-  };
+  const { run: runPair } = useOnePress();
+  const pair = useCallback(
+    (value: string) =>
+      runPair(async () => {
+        setBusy(true);
+        setError(null);
+        try {
+          const answer = await pairDevice(value.trim());
+          setPosDevice({
+            secret: answer.secret,
+            registerCode: answer.registerCode,
+            deviceLabel: answer.device?.label ?? null,
+          });
+          window.location.reload();
+        } catch (failure) {
+          setBusy(false);
+          setError(
+            failure instanceof Error && failure.message
+              ? failure.message
+              : translate("pos.pair.failed", "This device could not be paired."),
+          );
+        }
+      }),
+    [runPair],
+  );
 
   useEffect(() => {
     const fromAddress = takePairingCode();
@@ -43,7 +49,7 @@ export function PairingScreen() {
     submitted.current = true;
     setCode(fromAddress);
     void pair(fromAddress);
-  }, []);
+  }, [pair]);
 
   return (
     <section className="pos-centered card p-4">

@@ -10,6 +10,7 @@ import type { PaymentMethod } from "../protocol/posOrder";
 import type { PaymentResult } from "./TakePaymentDialog";
 import { isReceiptEmail, refundMethods } from "./paymentAmounts";
 import { ReceiptEmailField } from "./ReceiptEmailField";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type RefundDialogProps = {
   /** Below zero. */
@@ -43,16 +44,18 @@ export function RefundDialog({
   const { amount, cashRounding } = refundCashPart(total, method, rounding);
   const paidBy = paidWith ?? [];
 
-  const complete = async () => {
-    setBusy(true);
-    const message = await onComplete({
-      payments: [{ method: method as PaymentMethod, amount, tendered: null }],
-      cashRounding,
-      receiptEmail: email.trim() === "" ? null : email.trim(),
+  const completePress = useOnePress();
+  const complete = () =>
+    completePress.run(async () => {
+      setBusy(true);
+      const message = await onComplete({
+        payments: [{ method: method as PaymentMethod, amount, tendered: null }],
+        cashRounding,
+        receiptEmail: email.trim() === "" ? null : email.trim(),
+      });
+      setBusy(false);
+      setError(message);
     });
-    setBusy(false);
-    setError(message);
-  };
 
   return (
     <Modal

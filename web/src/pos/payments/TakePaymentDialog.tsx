@@ -22,6 +22,7 @@ import {
   signedAdjustment,
 } from "./paymentAmounts";
 import { readPendingCardPayment, useCardTerminal } from "./useCardTerminal";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type PaymentResult = {
   payments: PaymentInput[];
@@ -88,20 +89,22 @@ export function TakePaymentDialog({
     if (method === "cash") cashField.current?.focus();
   }, [method]);
 
-  const complete = async () => {
-    if (!completable || busy) return;
-    setBusy(true);
-    const result: PaymentResult = {
-      payments: paymentsFor(method, total, figures, usesTerminal && taken ? taken.id : null),
-      cashRounding: figures.cashRounding,
-      receiptEmail: email.trim() === "" ? null : email.trim(),
-      invoiceRequested: method === "account" || invoice,
-    };
-    const message = await onComplete(result);
-    setBusy(false);
-    if (message) setError(message);
-    else if (usesTerminal) card.settle();
-  };
+  const completePress = useOnePress();
+  const complete = () =>
+    completePress.run(async () => {
+      if (!completable || busy) return;
+      setBusy(true);
+      const result: PaymentResult = {
+        payments: paymentsFor(method, total, figures, usesTerminal && taken ? taken.id : null),
+        cashRounding: figures.cashRounding,
+        receiptEmail: email.trim() === "" ? null : email.trim(),
+        invoiceRequested: method === "account" || invoice,
+      };
+      const message = await onComplete(result);
+      setBusy(false);
+      if (message) setError(message);
+      else if (usesTerminal) card.settle();
+    });
 
   const terminalName = terminal?.label ?? "";
   const quick = quickCashAmounts(figures.cashDue, quickTenders);

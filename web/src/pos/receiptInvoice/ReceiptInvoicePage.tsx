@@ -15,6 +15,7 @@ import {
   type ReceiptInvoice,
   type ReceiptInvoiceForm,
 } from "./receiptInvoiceApi";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 /** A customer turns a till receipt into an invoice in their own name. */
 export function ReceiptInvoicePage() {
@@ -45,19 +46,21 @@ export function ReceiptInvoicePage() {
     if (state?.state === "available") nameField.current?.focus();
   }, [state?.state]);
 
-  const submit = async () => {
-    if (form.name.trim() === "" || busy) return;
-    setBusy(true);
-    setError(null);
-    const answer = await receiptInvoiceRequest(
-      token ?? "",
-      translate("receipt_invoice.not_made", receiptInvoiceMessages.notMade),
-      form,
-    );
-    setBusy(false);
-    if ("ok" in answer) setState(answer.ok);
-    else setError(answer.error);
-  };
+  const submitPress = useOnePress();
+  const submit = () =>
+    submitPress.run(async () => {
+      if (form.name.trim() === "" || busy) return;
+      setBusy(true);
+      setError(null);
+      const answer = await receiptInvoiceRequest(
+        token ?? "",
+        translate("receipt_invoice.not_made", receiptInvoiceMessages.notMade),
+        form,
+      );
+      setBusy(false);
+      if ("ok" in answer) setState(answer.ok);
+      else setError(answer.error);
+    });
 
   const set = (key: keyof ReceiptInvoiceForm) => (event: { target: { value: string } }) =>
     setForm((current) => ({ ...current, [key]: event.target.value }));

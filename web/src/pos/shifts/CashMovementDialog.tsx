@@ -13,6 +13,7 @@ import { movementNeedsManager, readTypedAmount } from "./cashCount";
 import { cashMovementKinds, type CashMovementKind } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 import { roundMoney } from "../../foundation/format/rounding";
 
 export type CashMovementDialogProps = {
@@ -44,16 +45,18 @@ export function CashMovementDialog({
   const valid = amount !== null && amount > 0 && reason.trim() !== "";
   const chosen = cashMovementKinds.find((entry) => entry.kind === kind) ?? cashMovementKinds[0];
 
-  const record = async (token?: string) => {
-    if (!valid) return;
-    setBusy(true);
-    setError(null);
-    const answer = await actions.cashMovement(kind, roundMoney(amount), reason.trim(), token);
-    setBusy(false);
-    if (typeof answer === "string") setError(answer);
-    else if (isShiftReport(answer)) onDone(answer);
-    else setApproval(answer);
-  };
+  const recordPress = useOnePress();
+  const record = (token?: string) =>
+    recordPress.run(async () => {
+      if (!valid) return;
+      setBusy(true);
+      setError(null);
+      const answer = await actions.cashMovement(kind, roundMoney(amount), reason.trim(), token);
+      setBusy(false);
+      if (typeof answer === "string") setError(answer);
+      else if (isShiftReport(answer)) onDone(answer);
+      else setApproval(answer);
+    });
 
   return (
     <>

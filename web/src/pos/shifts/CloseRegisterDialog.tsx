@@ -19,6 +19,7 @@ import { CashMovementDialog } from "./CashMovementDialog";
 import { cashMovementLabel, isCashOut } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 import { roundMoney } from "../../foundation/format/rounding";
 
 export type CloseRegisterDialogProps = {
@@ -76,16 +77,18 @@ export function CloseRegisterDialog({
   const difference =
     report && counted !== null ? cashDifference(report.cash.expected, counted, maxCashDifference) : null;
 
-  const close = async (token?: string) => {
-    if (counted === null) return;
-    setBusy(true);
-    setError(null);
-    const answer = await actions.closeShift(roundMoney(counted), token, note.trim() || undefined);
-    setBusy(false);
-    if (typeof answer === "string") setError(answer);
-    else if (isShiftReport(answer)) setZReport(answer);
-    else setApproval(answer);
-  };
+  const closePress = useOnePress();
+  const close = (token?: string) =>
+    closePress.run(async () => {
+      if (counted === null) return;
+      setBusy(true);
+      setError(null);
+      const answer = await actions.closeShift(roundMoney(counted), token, note.trim() || undefined);
+      setBusy(false);
+      if (typeof answer === "string") setError(answer);
+      else if (isShiftReport(answer)) setZReport(answer);
+      else setApproval(answer);
+    });
 
   const toggleCount = () => {
     if (count) {

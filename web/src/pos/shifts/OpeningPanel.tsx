@@ -6,6 +6,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { readTypedAmount } from "./cashCount";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 import { roundMoney } from "../../foundation/format/rounding";
 
 export type OpeningPanelProps = {
@@ -21,14 +22,16 @@ export function OpeningPanel({ registerName, defaultOpeningFloat, openShift }: O
   const [error, setError] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
 
-  const open = async () => {
-    setBusy(true);
-    setError(null);
-    const typed = readTypedAmount(amount);
-    const message = await openShift(typed === null ? 0 : roundMoney(typed));
-    setBusy(false);
-    setError(message);
-  };
+  const openPress = useOnePress();
+  const open = () =>
+    openPress.run(async () => {
+      setBusy(true);
+      setError(null);
+      const typed = readTypedAmount(amount);
+      const message = await openShift(typed === null ? 0 : roundMoney(typed));
+      setBusy(false);
+      setError(message);
+    });
 
   return (
     <section className="pos-opening card p-4 mx-auto">

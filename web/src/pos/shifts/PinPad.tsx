@@ -2,6 +2,7 @@ import "./shifts.css";
 import { useEffect, useState } from "react";
 import { translate } from "../../foundation/i18n/i18n";
 import { Button } from "../../foundation/ui/Button";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type PinPadCashier = { id: string | number; name: string };
 
@@ -31,14 +32,16 @@ export function PinPad({ cashiers, question, submitLabel, onSubmit }: PinPadProp
     setError(null);
   };
 
-  const submit = async () => {
-    if (!chosen || pin.length < MIN_DIGITS || busy) return;
-    setBusy(true);
-    const message = await onSubmit(chosen.id, pin);
-    setBusy(false);
-    setPin("");
-    setError(message);
-  };
+  const submitPress = useOnePress();
+  const submit = () =>
+    submitPress.run(async () => {
+      if (!chosen || pin.length < MIN_DIGITS || busy) return;
+      setBusy(true);
+      const message = await onSubmit(chosen.id, pin);
+      setBusy(false);
+      setPin("");
+      setError(message);
+    });
 
   useEffect(() => {
     if (!chosen) return;

@@ -21,6 +21,7 @@ import { duplicateForm, emptyProductForm, productFormToPayload, type ProductForm
 import { ProductFormTabs } from "./ProductFormTabs";
 import { sendStagedItems } from "./stagedUploads";
 import { TranslationRows } from "./TranslationRows";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export type ProductCreatePageProps = { manualNumber: boolean; from?: string };
 
@@ -55,36 +56,38 @@ export function ProductCreatePage({ manualNumber, from }: ProductCreatePageProps
   const set = <K extends keyof ProductForm>(field: K, value: ProductForm[K]) =>
     setForm((previous) => ({ ...previous, [field]: value }));
 
-  const save = async () => {
-    setSaving(true);
-    setFormAlert(false);
-    try {
-      const id = await createProduct(productFormToPayload(form));
-      if (id === null) {
+  const savePress = useOnePress();
+  const save = () =>
+    savePress.run(async () => {
+      setSaving(true);
+      setFormAlert(false);
+      try {
+        const id = await createProduct(productFormToPayload(form));
+        if (id === null) {
+          flash.success("product_create_success", "Product successfully created.");
+          void navigate({ to: "/product" });
+          return;
+        }
+        const failed = await sendStagedItems(id, { image, files, translations });
         flash.success("product_create_success", "Product successfully created.");
-        void navigate({ to: "/product" });
-        return;
+        void navigate({
+          to: "/product/edit/$id",
+          params: { id },
+          search: failed.length > 0 ? { stagedFailed: failed.join(",") } : {},
+        });
+      } catch (error) {
+        if (error instanceof FieldErrorsError) {
+          setErrors(error.fieldErrors);
+          setFormAlert(Object.keys(error.fieldErrors).length === 0);
+        } else {
+          flash.toast.error(
+            error instanceof Error && error.message ? error.message : "Could not create the product.",
+          );
+        }
+      } finally {
+        setSaving(false);
       }
-      const failed = await sendStagedItems(id, { image, files, translations });
-      flash.success("product_create_success", "Product successfully created.");
-      void navigate({
-        to: "/product/edit/$id",
-        params: { id },
-        search: failed.length > 0 ? { stagedFailed: failed.join(",") } : {},
-      });
-    } catch (error) {
-      if (error instanceof FieldErrorsError) {
-        setErrors(error.fieldErrors);
-        setFormAlert(Object.keys(error.fieldErrors).length === 0);
-      } else {
-        flash.toast.error(
-          error instanceof Error && error.message ? error.message : "Could not create the product.",
-        );
-      }
-    } finally {
-      setSaving(false);
-    }
-  };
+    });
 
   const sourceName = source.data ? String(source.data.form.product.name ?? "") : "";
   return (

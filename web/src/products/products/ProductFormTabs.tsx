@@ -1,6 +1,12 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+<<<<<<< HEAD
 import { TabPanel, Tabs } from "../../foundation/ui/Tabs";
+=======
+import { placeFieldErrors } from "../../foundation/api/errorPlacement";
+import { Alert } from "../../foundation/ui/Badge";
+import { Tabs } from "../../foundation/ui/Tabs";
+>>>>>>> h2
 import { DimensionsTab } from "./DimensionsTab";
 import { InformationTab } from "./InformationTab";
 import type { ProductFormState } from "./productFormState";
@@ -15,6 +21,81 @@ export type ProductFormTabsProps = {
   translations: ReactNode;
 };
 
+/** The fields of each tab, so that an error of a field on a closed tab is announced above the tabs. */
+const tabFields: Record<string, readonly string[]> = {
+  information: [
+    "name",
+    "type",
+    "articleCode",
+    "brand",
+    "model",
+    "version",
+    "ean",
+    "serialNumber",
+    "categoryId",
+    "unitId",
+    "quantityDefault",
+    "hsnCode",
+    "infoUrl",
+    "salePrice",
+    "saleRrpPrice",
+    "saleTaxCode",
+    "salePriceIsIncludingTax",
+    "saleLedgerAccountCode",
+    "profitMargin",
+    "purchasePrice",
+    "purchaseTaxCode",
+    "purchasePriceIsIncludingTax",
+    "purchaseLedgerAccountCode",
+    "stockLedgerAccountCode",
+    "cogsLedgerAccountCode",
+    "supplierId",
+    "supplierProductName",
+    "supplierProductNumber",
+    "supplierUrl",
+  ],
+  stock: [
+    "isStockItem",
+    "stockLocation",
+    "stockMinimalQuantity",
+    "stockProductType",
+    "stockQuantity",
+    "stockWorkflowStatus",
+  ],
+  dimensions: [
+    "dimensionColor",
+    "dimensionDepth",
+    "dimensionDiameter",
+    "dimensionHeight",
+    "dimensionLength",
+    "dimensionOpening",
+    "dimensionVolume",
+    "dimensionWeight",
+    "dimensionWidth",
+  ],
+  settings: [
+    "concatTranslation",
+    "concatTranslationInline",
+    "hasTranslation",
+    "isCatalogItem",
+    "isExecuteTriggerIgnorePrice",
+    "isFeaturedProduct",
+    "isInSelectboxList",
+    "isInactive",
+    "isSaleIndividual",
+    "isShippingRequired",
+    "isShippingTaxable",
+    "isWebShop",
+    "status",
+    "validFromDate",
+    "validToDate",
+  ],
+};
+
+const fieldTabs: Record<string, string> = Object.fromEntries(
+  Object.entries(tabFields).flatMap(([tab, fields]) => fields.map((field) => [field, tab])),
+);
+
 /** The product form's tabs; the create form puts Translations before Settings. */
 export function ProductFormTabs({ state, currencySymbol, media, translations }: ProductFormTabsProps) {
   const { t } = useTranslation();
@@ -28,10 +109,22 @@ export function ProductFormTabs({ state, currencySymbol, media, translations }: 
     state.mode === "create"
       ? [information, stock, dimensions, translationsTab, settings]
       : [information, stock, dimensions, settings, translationsTab];
+  const placed = placeFieldErrors(state.errors, { fields: fieldTabs, activeTab: active });
+  // A tab holding errored fields shows their count, in the warning tone.
+  const marked = items.map((item) => {
+    const count = Object.keys(placed.fields).filter((field) => fieldTabs[field] === item.key).length;
+    return count > 0 ? { ...item, badge: count, badgeTone: "warning" as const } : item;
+  });
   return (
     <div>
+<<<<<<< HEAD
       <Tabs items={items} active={active} onChange={setActive} idPrefix="product-form" />
       <TabPanel idPrefix="product-form" active={active} framed={false} className="pt-3">
+=======
+      {placed.alert !== null ? <Alert tone="error">{placed.alert}</Alert> : null}
+      <Tabs items={marked} active={active} onChange={setActive} idPrefix="product-form" />
+      <div className="pt-3">
+>>>>>>> h2
         {active === "information" ? (
           <InformationTab state={state} currencySymbol={currencySymbol} media={media} />
         ) : null}

@@ -1,4 +1,4 @@
-import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
+import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -18,6 +18,7 @@ import {
 import { formatMinutes } from "../model/time";
 import { ChosenHoursHeader } from "../hours/ChosenHoursHeader";
 import { approvalEmailFields } from "./approvalEmailFields";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type ApprovalBuilderProps = { filter: CandidateFilter };
 
@@ -34,7 +35,7 @@ export function ApprovalBuilder({ filter }: ApprovalBuilderProps) {
   const [unticked, setUnticked] = useState<ReadonlySet<string>>(new Set());
   const [email, setEmail] = useState<Email>({ cc: "" });
   const [errors, setErrors] = useState<Record<string, string>>({});
-  const create = useMutation({ mutationFn: createApproval });
+  const create = useGuardedMutation({ mutationFn: createApproval });
 
   const rows = candidates.data ?? [];
   const selected = rows.filter((row) => !unticked.has(row.id));

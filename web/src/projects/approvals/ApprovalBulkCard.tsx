@@ -1,4 +1,3 @@
-import { useMutation } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { z } from "zod";
@@ -6,6 +5,7 @@ import { Button } from "../../foundation/ui/Button";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { postApprovalAction, type ApprovalDetail } from "../api/approvals";
 import { distinctDates, isoDateOf } from "../hours/selection";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type ApprovalBulkCardProps = {
   approvalId: string;
@@ -24,7 +24,7 @@ export function ApprovalBulkCard({ approvalId, timesheets, onDone }: ApprovalBul
   const [chosen, setChosen] = useState<ReadonlySet<string>>(new Set());
   const selected = rows.filter((row) => chosen.has(row.id));
   const all = rows.length > 0 && selected.length === rows.length;
-  const decide = useMutation({
+  const decide = useGuardedMutation({
     mutationFn: (approved: boolean) =>
       postApprovalAction(
         approvalId,

@@ -1,4 +1,3 @@
-import { useMutation } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -9,6 +8,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { postApprovalAction } from "../api/approvals";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type ApprovalDecisionCardProps = { approvalId: string; onDone: () => Promise<unknown> };
 
@@ -19,7 +19,7 @@ export function ApprovalDecisionCard({ approvalId, onDone }: ApprovalDecisionCar
   const navigate = useNavigate();
   const [approverName, setApproverName] = useState("");
   const [note, setNote] = useState("");
-  const decide = useMutation({
+  const decide = useGuardedMutation({
     mutationFn: (status: "approved" | "disapproved") =>
       postApprovalAction(approvalId, "decision", { status, approverName, note }, z.unknown()),
     onSuccess: async (_answer, status) => {

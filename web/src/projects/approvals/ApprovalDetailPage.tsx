@@ -1,4 +1,4 @@
-import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
+import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Link, useRouter } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -21,6 +21,7 @@ import { ApprovalDecisionCard } from "./ApprovalDecisionCard";
 import { ApprovalInvoiceOptions } from "./ApprovalInvoiceOptions";
 import { ApprovalSignature } from "./ApprovalSignature";
 import { ApprovalStatusBadge } from "./ApprovalStatusBadge";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type ApprovalDetailPageProps = { approvalId: string };
 
@@ -45,7 +46,7 @@ export function ApprovalDetailPage({ approvalId }: ApprovalDetailPageProps) {
       queryClient.invalidateQueries({ queryKey: approvalKeys.detail(approvalId) }),
       queryClient.invalidateQueries({ queryKey: approvalKeys.lists }),
     ]);
-  const send = useMutation({
+  const send = useGuardedMutation({
     mutationFn: () => postApprovalAction(approvalId, "send-email", {}, z.unknown()),
     onSuccess: async () => {
       flash.success("send_approval_email_success", "Approval email sent. The customer can now sign it.");

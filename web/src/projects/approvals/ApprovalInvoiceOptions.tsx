@@ -1,4 +1,4 @@
-import { useMutation, useQuery } from "@tanstack/react-query";
+import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { z } from "zod";
@@ -8,6 +8,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { approvalInvoiceOptionsQuery, postApprovalAction } from "../api/approvals";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type ApprovalInvoiceOptionsProps = {
   approvalId: string;
@@ -36,7 +37,7 @@ export function ApprovalInvoiceOptions({ approvalId, onRedirect }: ApprovalInvoi
   const [dateFrom, setDateFrom] = useState("");
   const [dateTo, setDateTo] = useState("");
   const period = billableHours === periodScope;
-  const generate = useMutation({
+  const generate = useGuardedMutation({
     mutationFn: () =>
       postApprovalAction(
         approvalId,

@@ -1,8 +1,8 @@
-import { useMutation } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { Button, type ButtonVariant } from "../../foundation/ui/Button";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { syncTariffs, type SyncedTariff } from "../api/teams";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type TariffSyncButtonProps = {
   memberIds: string[];
@@ -24,7 +24,7 @@ export function TariffSyncButton({
 }: TariffSyncButtonProps) {
   const { t } = useTranslation();
   const flash = useFlash();
-  const sync = useMutation({ mutationFn: syncTariffs });
+  const sync = useGuardedMutation({ mutationFn: syncTariffs });
   const empty = memberIds.length === 0;
   return (
     <Button

@@ -1,4 +1,3 @@
-import { useMutation } from "@tanstack/react-query";
 import { Link, useNavigate, useSearch } from "@tanstack/react-router";
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
@@ -14,6 +13,7 @@ import { rowsAt, type ReportAnswer } from "../model/answerPaths";
 import { addressSearch, type ReportSearch } from "../model/reportParams";
 import { StatCard } from "../scheme/StatCard";
 import { averageMinutes, successRateLine, transactionStatusClass } from "./eInvoicing";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 const text = (value: unknown) =>
   typeof value === "string" || typeof value === "number" ? String(value) : "";
@@ -99,7 +99,7 @@ export function PeppolInboundReport() {
   usePageTitle("PEPPOL inbound report");
   const report = useReportQuery("peppol-inbound", {});
   const [failure, setFailure] = useState<string | null>(null);
-  const create = useMutation({
+  const create = useGuardedMutation({
     mutationFn: async (id: string) => {
       const answer = await apiFetch(
         `/api/v1/report/peppol-inbound/${encodeURIComponent(id)}/create-purchase`,

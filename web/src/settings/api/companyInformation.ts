@@ -1,8 +1,9 @@
-import { queryOptions, useMutation, useQueryClient } from "@tanstack/react-query";
+import { queryOptions, useQueryClient } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson, parseAnswer, sendJson } from "../../foundation/api/json";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 const choice = z.object({ value: z.string(), label: z.string(), preferred: z.boolean().optional() });
 
@@ -28,7 +29,7 @@ export const companyInformationQuery = () =>
 /** Saves the record; afterwards the loaded information is fresh. */
 export function useSaveCompanyInformation() {
   const queryClient = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: async (values: Record<string, unknown>) => {
       const response = await sendJson("PUT", "/api/v1/company-information", values);
       if (!response.ok) throw await readApiError(response);
@@ -40,7 +41,7 @@ export function useSaveCompanyInformation() {
 /** Uploads a logo; answers where it is shown. */
 export function useUploadCompanyLogo() {
   const queryClient = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: async (file: File) => {
       const form = new FormData();
       form.append("file", file);

@@ -1,9 +1,10 @@
-import { queryOptions, useMutation, useQueryClient } from "@tanstack/react-query";
+import { queryOptions, useQueryClient } from "@tanstack/react-query";
 import { z } from "zod";
 import { getJson, writeJson } from "../../foundation/api/json";
 import { companyNavSettingsQueryKey } from "../../foundation/frame/useCompanyNavSettings";
 import { refreshTaxTerm } from "../../foundation/format/taxTerm";
 import { resetMeCache, sessionKeys } from "../../foundation/session/currentUser";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 const choiceSchema = z.object({ value: z.coerce.string(), label: z.string() });
 
@@ -48,7 +49,7 @@ export async function refreshAfterCompanyChange(
 /** Saves the whole record; afterwards the settings, the kept user and the menu's settings are fresh. */
 export function useSaveCompanySettings() {
   const queryClient = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: (values: SettingsValues) =>
       writeJson("PUT", "/api/v1/company-settings", values, companySettingsSchema),
     onSuccess: () => refreshAfterCompanyChange(queryClient),

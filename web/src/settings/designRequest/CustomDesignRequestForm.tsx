@@ -1,4 +1,4 @@
-import { useMutation, useQuery } from "@tanstack/react-query";
+import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { NativeSelect } from "../../finance/payments/NativeSelect";
@@ -12,6 +12,7 @@ import {
   designRequestTicket,
   type CustomDesignRequest,
 } from "./customDesignRequest";
+import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 /** E-mail and name stay null until typed, so that the service's prefill fills them meanwhile. */
 type Draft = Omit<CustomDesignRequest, "email" | "name"> & { email: string | null; name: string | null };
@@ -23,7 +24,7 @@ export function CustomDesignRequestForm() {
   const { t } = useTranslation();
   const prefill = useQuery(helpdeskFormOptionsQuery());
   const [draft, setDraft] = useState(emptyDraft);
-  const send = useMutation({ mutationFn: createHelpdeskTicket });
+  const send = useGuardedMutation({ mutationFn: createHelpdeskTicket });
   const set = (field: keyof CustomDesignRequest, value: string) =>
     setDraft((current) => ({ ...current, [field]: value }));
   const request: CustomDesignRequest = {

@@ -25,6 +25,7 @@ import {
 } from "../api/integrations";
 import { connectorSyncActions, connectorTiles, isProviderAddress } from "../model/connectorForm";
 import { ConnectionFields, SettingsFields, WebhookFields } from "./ConnectorFields";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 /** One integration connector: active flag, connection, webhooks, synchronisations and settings. */
 export function IntegrationConnectorForm() {
@@ -37,6 +38,7 @@ export function IntegrationConnectorForm() {
   const connector = useQuery(connectorQuery(type));
   const extension = useExtensions({ select: (list) => list.find((entry) => entry.integrationType === type) });
   usePageTitle(extension.data?.label ?? `${type} ${t("label.settings_lower", { defaultValue: "settings" })}`);
+  const savePress = useOnePress();
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const [active, setActive] = useState<boolean | null>(null);
   const [saving, setSaving] = useState(false);
@@ -61,24 +63,25 @@ export function IntegrationConnectorForm() {
   const tiles = connectorTiles({ ...data, config: data.config, isActive: data.isActive });
   const set = (key: string, value: unknown) => setEdits((current) => ({ ...current, [key]: value }));
 
-  const save = async () => {
-    setSaving(true);
-    setSaveNotice(null);
-    try {
-      await saveConnector(type, isActive, config);
-      setSaveNotice({
-        ok: true,
-        text: t("label.settings_saved_successfully", { defaultValue: "Settings saved successfully." }),
-      });
-      setEdits({});
-      setActive(null);
-      await Promise.all([reload(), queryClient.invalidateQueries({ queryKey: extensionsQueryKey })]);
-    } catch (error) {
-      setSaveNotice({ ok: false, text: (error instanceof Error && error.message) || "Save failed" });
-    } finally {
-      setSaving(false);
-    }
-  };
+  const save = () =>
+    savePress.run(async () => {
+      setSaving(true);
+      setSaveNotice(null);
+      try {
+        await saveConnector(type, isActive, config);
+        setSaveNotice({
+          ok: true,
+          text: t("label.settings_saved_successfully", { defaultValue: "Settings saved successfully." }),
+        });
+        setEdits({});
+        setActive(null);
+        await Promise.all([reload(), queryClient.invalidateQueries({ queryKey: extensionsQueryKey })]);
+      } catch (error) {
+        setSaveNotice({ ok: false, text: (error instanceof Error && error.message) || "Save failed" });
+      } finally {
+        setSaving(false);
+      }
+    });
   const sync = async (action: string) => {
     setSyncing(action);
     setSyncNotice(null);

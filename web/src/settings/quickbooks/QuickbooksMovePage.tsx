@@ -19,6 +19,7 @@ import {
   defaultCutoverDate,
   mapDiffersFromPreview,
 } from "../model/quickbooksMove";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 type Result = Awaited<ReturnType<typeof moveBooks>>;
 
@@ -37,19 +38,21 @@ export function QuickbooksMovePage() {
   const [result, setResult] = useState<Result | null>(null);
 
   const money = (value: number) => (preview ? formatCurrency(value, preview.currency) : String(value));
-  const runPreview = async () => {
-    setBusy(true);
-    setFailure(null);
-    try {
-      const next = await previewMove(date, preview ? map : undefined);
-      setPreview(next);
-      setMap(accountMapOf(next.accounts));
-    } catch (error) {
-      setFailure(error instanceof Error ? error.message : String(error));
-    } finally {
-      setBusy(false);
-    }
-  };
+  const runPreviewPress = useOnePress();
+  const runPreview = () =>
+    runPreviewPress.run(async () => {
+      setBusy(true);
+      setFailure(null);
+      try {
+        const next = await previewMove(date, preview ? map : undefined);
+        setPreview(next);
+        setMap(accountMapOf(next.accounts));
+      } catch (error) {
+        setFailure(error instanceof Error ? error.message : String(error));
+      } finally {
+        setBusy(false);
+      }
+    });
   const runMove = async () => {
     if (!preview) return;
     const yes = await confirm({

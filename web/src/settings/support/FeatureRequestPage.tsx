@@ -8,6 +8,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { sendFeatureRequest } from "../api/support";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 /** A feature request to the provider; the subject may come from the address. */
 export function FeatureRequestPage() {
@@ -19,19 +20,21 @@ export function FeatureRequestPage() {
   const [description, setDescription] = useState("");
   const [sending, setSending] = useState(false);
 
-  const submit = async () => {
-    setSending(true);
-    try {
-      await sendFeatureRequest({ subject: subject.trim(), description: description.trim() });
-      flash.success("feature_request_submit_success", "Feature request submitted. Thank you!");
-      setSubject("");
-      setDescription("");
-    } catch {
-      flash.error("featureRequest_from_submit_error", "Could not send request. Please try again.");
-    } finally {
-      setSending(false);
-    }
-  };
+  const submitPress = useOnePress();
+  const submit = () =>
+    submitPress.run(async () => {
+      setSending(true);
+      try {
+        await sendFeatureRequest({ subject: subject.trim(), description: description.trim() });
+        flash.success("feature_request_submit_success", "Feature request submitted. Thank you!");
+        setSubject("");
+        setDescription("");
+      } catch {
+        flash.error("featureRequest_from_submit_error", "Could not send request. Please try again.");
+      } finally {
+        setSending(false);
+      }
+    });
 
   return (
     <Card className="mx-auto">

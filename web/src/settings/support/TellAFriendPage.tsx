@@ -8,6 +8,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { sendTellAFriend, tellAFriendQuery } from "../api/support";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 /** Recommends the application to someone by e-mail. */
 export function TellAFriendPage() {
@@ -20,24 +21,26 @@ export function TellAFriendPage() {
   const [message, setMessage] = useState("");
   const [sending, setSending] = useState(false);
 
-  const submit = async () => {
-    setSending(true);
-    try {
-      await sendTellAFriend({
-        friendEmail: friendEmail.trim(),
-        yourName: yourName.trim(),
-        message: message.trim(),
-      });
-      flash.success("tell_a_friend_success", "Your invitation has been sent.");
-      setYourName("");
-      setFriendEmail("");
-      setMessage("");
-    } catch {
-      flash.error("tell_a_friend_error", "Could not send the invitation. Please try again.");
-    } finally {
-      setSending(false);
-    }
-  };
+  const submitPress = useOnePress();
+  const submit = () =>
+    submitPress.run(async () => {
+      setSending(true);
+      try {
+        await sendTellAFriend({
+          friendEmail: friendEmail.trim(),
+          yourName: yourName.trim(),
+          message: message.trim(),
+        });
+        flash.success("tell_a_friend_success", "Your invitation has been sent.");
+        setYourName("");
+        setFriendEmail("");
+        setMessage("");
+      } catch {
+        flash.error("tell_a_friend_error", "Could not send the invitation. Please try again.");
+      } finally {
+        setSending(false);
+      }
+    });
 
   return (
     <Card>

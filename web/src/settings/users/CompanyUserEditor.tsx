@@ -10,6 +10,7 @@ import type { CompanyUserForm } from "../model/companyUserForm";
 import { emptyPermissionGrant, type PermissionGrant } from "../permissions/permissionGrant";
 import { CompanyUserFields } from "./CompanyUserFields";
 import { GrantEditor } from "./GrantEditor";
+import { useOnePress } from "../../foundation/actions/useOnePress";
 
 export const companyUsersPath = "/settings/company-users";
 
@@ -56,20 +57,22 @@ export function CompanyUserEditor({
     setForm((current) => ({ ...current, [field]: value }));
     errors.clearField(field);
   };
-  const submit = async () => {
-    errors.clear();
-    setSaving(true);
-    try {
-      await save(form, grant);
-      savedFlash();
-      await navigate({ to: companyUsersPath });
-    } catch (error) {
-      const message = errors.fail(error as Error, failureText);
-      if (message !== null) onFailure(message);
-    } finally {
-      setSaving(false);
-    }
-  };
+  const submitPress = useOnePress();
+  const submit = () =>
+    submitPress.run(async () => {
+      errors.clear();
+      setSaving(true);
+      try {
+        await save(form, grant);
+        savedFlash();
+        await navigate({ to: companyUsersPath });
+      } catch (error) {
+        const message = errors.fail(error as Error, failureText);
+        if (message !== null) onFailure(message);
+      } finally {
+        setSaving(false);
+      }
+    });
   return (
     <>
       <RecordHeader

@@ -1,4 +1,3 @@
-import { useMutation } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { AccountRefusedError, createAccount } from "../../../accounts/taxNumbers/api/accounts";
@@ -22,6 +21,7 @@ import {
   quickAccountName,
   type QuickAccountFields,
 } from "./quickAccount";
+import { useGuardedMutation } from "../../../foundation/actions/useGuardedMutation";
 
 export type QuickAccountPrefill = {
   name: string | null;
@@ -71,7 +71,7 @@ export function QuickAccountDialog({
   const existing = useAccountByTaxNumber(fields.taxNumber, accountType, true);
   const name = quickAccountName(fields);
 
-  const create = useMutation({
+  const create = useGuardedMutation({
     mutationFn: () => createAccount(quickAccountBody(fields, accountType)),
     onMutate: () => {
       setFieldErrors({});

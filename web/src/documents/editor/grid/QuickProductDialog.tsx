@@ -1,4 +1,3 @@
-import { useMutation } from "@tanstack/react-query";
 import { useState, type ChangeEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../../foundation/ui/Badge";
@@ -15,6 +14,7 @@ import {
   quickProductBody,
   type QuickProductFields,
 } from "./quickProduct";
+import { useGuardedMutation } from "../../../foundation/actions/useGuardedMutation";
 
 export type QuickProductPrefill = {
   name: string;
@@ -64,7 +64,7 @@ export function QuickProductDialog({
   const priceField = isPurchase ? "purchasePrice" : "salePrice";
   const taxField = isPurchase ? "purchaseTaxCode" : "saleTaxCode";
 
-  const create = useMutation({
+  const create = useGuardedMutation({
     mutationFn: () => createProduct(quickProductBody(fields, isPurchase, taxCodes)),
     onMutate: () => {
       setFieldErrors({});

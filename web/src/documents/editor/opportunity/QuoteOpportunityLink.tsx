@@ -1,4 +1,4 @@
-import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
+import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Link, useNavigate } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { useModules } from "../../../foundation/frame/useModules";
@@ -11,6 +11,7 @@ import {
   opportunityKeys,
   type OpportunityLink,
 } from "../../api/opportunities";
+import { useGuardedMutation } from "../../../foundation/actions/useGuardedMutation";
 
 export type QuoteOpportunityLinkProps = { documentId: string };
 
@@ -28,7 +29,7 @@ function LinkedOpportunity({ documentId }: QuoteOpportunityLinkProps) {
   const navigate = useNavigate();
   const queryClient = useQueryClient();
   const found = useQuery(opportunityByDocumentQuery(documentId));
-  const create = useMutation({
+  const create = useGuardedMutation({
     mutationFn: () => createOpportunityFromDocument(documentId),
     onSuccess: async ({ id }) => {
       flash.success("opportunity_created_from_quote", "Opportunity created from quote.");

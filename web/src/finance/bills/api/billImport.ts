@@ -1,10 +1,11 @@
-import { useMutation, useQueryClient } from "@tanstack/react-query";
+import { useQueryClient } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../../foundation/api/apiError";
 import { apiFetch } from "../../../foundation/api/apiFetch";
 import { parseAnswer } from "../../../foundation/api/json";
 import type { ColumnMapping, ImportInspection } from "../../../documents/import/mapping/columnMapping";
 import type { BillImportChoices } from "../model/billImportSteps";
+import { useGuardedMutation } from "../../../foundation/actions/useGuardedMutation";
 
 const amount = z.union([z.number(), z.string()]).transform(String);
 
@@ -89,7 +90,7 @@ export function previewBills(file: File, choices: BillImportChoices): Promise<Bi
 /** Imports the bills; the document lists and records load again afterwards. */
 export function useImportBills() {
   const queryClient = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: ({ file, choices }: { file: File; choices: BillImportChoices }) =>
       postForm(base, choicesForm(file, choices), resultSchema, "The import failed — nothing was saved."),
     onSuccess: () => queryClient.invalidateQueries({ queryKey: ["documents"] }),

@@ -18,6 +18,7 @@ import { doneStep, initialChoices, type BillImportChoices } from "../model/billI
 import { ChooseStep } from "./ChooseStep";
 import { MatchStep } from "./MatchStep";
 import { ReviewStep } from "./ReviewStep";
+import { useOnePress } from "../../../foundation/actions/useOnePress";
 
 const reviewStep = 2;
 
@@ -59,35 +60,39 @@ export function ImportBillsPage() {
     setReached(0);
   };
 
-  const inspect = async () => {
-    if (file === null) return;
-    setWorking(true);
-    setError(null);
-    try {
-      const answer = await inspectBillsFile(file);
-      setInspection(answer);
-      change({ mapping: answer.headers.map((_, column) => answer.suggested[column] ?? null) });
-      go(1);
-    } catch (caught) {
-      setError(messageOf(caught));
-    } finally {
-      setWorking(false);
-    }
-  };
+  const inspectPress = useOnePress();
+  const inspect = () =>
+    inspectPress.run(async () => {
+      if (file === null) return;
+      setWorking(true);
+      setError(null);
+      try {
+        const answer = await inspectBillsFile(file);
+        setInspection(answer);
+        change({ mapping: answer.headers.map((_, column) => answer.suggested[column] ?? null) });
+        go(1);
+      } catch (caught) {
+        setError(messageOf(caught));
+      } finally {
+        setWorking(false);
+      }
+    });
 
-  const review = async () => {
-    if (file === null) return;
-    setWorking(true);
-    setError(null);
-    try {
-      setPreview(await previewBills(file, choices));
-      go(reviewStep);
-    } catch (caught) {
-      setError(messageOf(caught));
-    } finally {
-      setWorking(false);
-    }
-  };
+  const reviewPress = useOnePress();
+  const review = () =>
+    reviewPress.run(async () => {
+      if (file === null) return;
+      setWorking(true);
+      setError(null);
+      try {
+        setPreview(await previewBills(file, choices));
+        go(reviewStep);
+      } catch (caught) {
+        setError(messageOf(caught));
+      } finally {
+        setWorking(false);
+      }
+    });
 
   const runImport = () => {
     if (file === null) return;

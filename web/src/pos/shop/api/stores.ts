@@ -1,4 +1,4 @@
-import { queryOptions, useQueryClient, useMutation } from "@tanstack/react-query";
+import { queryOptions, useQueryClient } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../../foundation/api/apiError";
 import { apiFetch } from "../../../foundation/api/apiFetch";
@@ -11,6 +11,7 @@ import {
   writeJson,
 } from "../../../foundation/api/json";
 import type { StoreTheme } from "../model/theme";
+import { useGuardedMutation } from "../../../foundation/actions/useGuardedMutation";
 
 const text = z
   .string()
@@ -159,7 +160,7 @@ export function uploadCarouselImage(storeId: string, slot: number, file: File) {
 /** Resets one colour (or all with "") to the theme's; the service's design as the answer. */
 export function useResetDesign(storeId: string) {
   const queryClient = useQueryClient();
-  return useMutation({
+  return useGuardedMutation({
     mutationFn: async (type: string) =>
       (
         await writeJson(

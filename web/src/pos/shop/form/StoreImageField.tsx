@@ -2,6 +2,7 @@ import "./storeForm.css";
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { toServiceUrl } from "../../../foundation/safety/serviceUrl";
+import { useOnePress } from "../../../foundation/actions/useOnePress";
 
 export type StoreImageFieldProps = {
   label: ReactNode;
@@ -18,18 +19,20 @@ export function StoreImageField({ label, url, emptyText, disabled, upload }: Sto
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const src = toServiceUrl(url);
-  const pick = async (file: File | undefined) => {
-    if (file === undefined) return;
-    setBusy(true);
-    setError(null);
-    try {
-      await upload(file);
-    } catch (failure) {
-      setError(failure instanceof Error ? failure.message : t("label.upload_failed", "The upload failed."));
-    } finally {
-      setBusy(false);
-    }
-  };
+  const pickPress = useOnePress();
+  const pick = (file: File | undefined) =>
+    pickPress.run(async () => {
+      if (file === undefined) return;
+      setBusy(true);
+      setError(null);
+      try {
+        await upload(file);
+      } catch (failure) {
+        setError(failure instanceof Error ? failure.message : t("label.upload_failed", "The upload failed."));
+      } finally {
+        setBusy(false);
+      }
+    });
   return (
     <div className="mb-3">
       <div className="form-label">{label}</div>

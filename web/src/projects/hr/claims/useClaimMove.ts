@@ -3,7 +3,7 @@ import { useConfirm } from "../../../foundation/ui/ConfirmProvider";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useClaimTransition } from "../api/expenseClaims";
 import { transitionToast, type ClaimAction } from "../model/claims";
-import { useSingleFlight } from "../shared/useSingleFlight";
+import { useOnePress } from "../../../foundation/actions/useOnePress";
 
 /** Moves a claim: asks before a reimbursement, sends one request at a time and says how it went. */
 export function useClaimMove() {
@@ -11,7 +11,7 @@ export function useClaimMove() {
   const flash = useFlash();
   const confirm = useConfirm();
   const transition = useClaimTransition();
-  const { run, busy } = useSingleFlight();
+  const { run, busy } = useOnePress();
 
   const move = (claimId: string, action: ClaimAction) =>
     run(async () => {

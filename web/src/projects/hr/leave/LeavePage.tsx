@@ -17,7 +17,7 @@ import {
 } from "../api/leave";
 import { leaveDecisions, leaveStatusTone } from "../model/leave";
 import { useEmployeeOptions } from "../shared/useEmployeeOptions";
-import { useSingleFlight } from "../shared/useSingleFlight";
+import { useOnePress } from "../../../foundation/actions/useOnePress";
 import { HolidaysTable } from "./HolidaysTable";
 import { LeaveRequestDialog } from "./LeaveRequestDialog";
 import { LeaveTypeDialog } from "./LeaveTypeDialog";
@@ -41,7 +41,7 @@ export function LeavePage() {
   const employees = useEmployeeOptions();
   const decide = useDecideLeave();
   const accrue = useRunAccrual();
-  const accrual = useSingleFlight();
+  const accrual = useOnePress();
   const [typeDialog, setTypeDialog] = useState<{ leaveType: LeaveType | null } | null>(null);
   const [requesting, setRequesting] = useState(false);
 

@@ -3,7 +3,7 @@ import { useConfirm } from "../../../foundation/ui/ConfirmProvider";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { usePayRunAction } from "../api/payroll";
 import { runQuestion, type RunAction } from "../model/payroll";
-import { useSingleFlight } from "../shared/useSingleFlight";
+import { useOnePress } from "../../../foundation/actions/useOnePress";
 
 /** Runs a pay-run action: asks first where it must, sends one request at a time and reports the answer. */
 export function useRunAction() {
@@ -11,7 +11,7 @@ export function useRunAction() {
   const flash = useFlash();
   const confirm = useConfirm();
   const action = usePayRunAction();
-  const { run, busy } = useSingleFlight();
+  const { run, busy } = useOnePress();
 
   const perform = (runId: string, status: string, chosen: RunAction) =>
     run(async () => {

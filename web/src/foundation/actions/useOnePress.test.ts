@@ -1,10 +1,10 @@
 import { act, renderHook } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import { useSingleFlight } from "./useSingleFlight";
+import { useOnePress } from "./useOnePress";
 
-describe("useSingleFlight", () => {
-  it("drops a second call while the first runs and takes calls again once it ended", async () => {
-    const { result } = renderHook(() => useSingleFlight());
+describe("useOnePress", () => {
+  it("starts no second task while the first runs and takes calls again once it ended", async () => {
+    const { result } = renderHook(() => useOnePress());
     let finish: () => void = () => undefined;
     const task = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
     let first: Promise<void> = Promise.resolve();
@@ -28,7 +28,7 @@ describe("useSingleFlight", () => {
   });
 
   it("is free again after a task failed", async () => {
-    const { result } = renderHook(() => useSingleFlight());
+    const { result } = renderHook(() => useOnePress());
     await act(async () => {
       await result.current.run(() => Promise.reject(new Error("no"))).catch(() => undefined);
     });
