@@ -1,12 +1,8 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-<<<<<<< HEAD
-import { TabPanel, Tabs } from "../../foundation/ui/Tabs";
-=======
 import { placeFieldErrors } from "../../foundation/api/errorPlacement";
 import { Alert } from "../../foundation/ui/Badge";
-import { Tabs } from "../../foundation/ui/Tabs";
->>>>>>> h2
+import { TabPanel, Tabs } from "../../foundation/ui/Tabs";
 import { DimensionsTab } from "./DimensionsTab";
 import { InformationTab } from "./InformationTab";
 import type { ProductFormState } from "./productFormState";
@@ -117,14 +113,9 @@ export function ProductFormTabs({ state, currencySymbol, media, translations }: 
   });
   return (
     <div>
-<<<<<<< HEAD
-      <Tabs items={items} active={active} onChange={setActive} idPrefix="product-form" />
-      <TabPanel idPrefix="product-form" active={active} framed={false} className="pt-3">
-=======
       {placed.alert !== null ? <Alert tone="error">{placed.alert}</Alert> : null}
       <Tabs items={marked} active={active} onChange={setActive} idPrefix="product-form" />
-      <div className="pt-3">
->>>>>>> h2
+      <TabPanel idPrefix="product-form" active={active} framed={false} className="pt-3">
         {active === "information" ? (
           <InformationTab state={state} currencySymbol={currencySymbol} media={media} />
         ) : null}
