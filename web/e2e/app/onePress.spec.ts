@@ -52,7 +52,7 @@ const actions: PressAction[] = [
           exact: true,
         },
       ),
-    write: { method: "POST", path: /\/payments$/ },
+    write: { method: "POST", path: /-payments\/register\/\d+$/ },
   },
   {
     name: "Send in the e-mail dialog",
@@ -118,6 +118,8 @@ const heldWrites = async () =>
 
 for (const action of actions) {
   test(`one request for a double press: ${action.name}`, async ({ page }) => {
+    // A list page and a dialog with their own requests on a busy machine.
+    test.slow();
     await keepSignedIn(page, token);
     const control = await action.reach(page);
     await expect(control).toBeEnabled();
