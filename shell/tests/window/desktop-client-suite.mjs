@@ -783,6 +783,87 @@ await test("a document's PDF preview shows its pages in the real web view", asyn
   assert.equal(shown.length, 7, "200 lines at 32 a page");
 });
 
+// The window's print dialog: a top-level GTK window titled "Print", found on the X display.
+function printDialogIds() {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Print$"], {
+      encoding: "utf8",
+      stdio: ["ignore", "pipe", "ignore"],
+    })
+      .split("\n")
+      .filter(Boolean);
+  } catch {
+    return [];
+  }
+}
+
+await test("a document's PDF preview is saved into the downloads folder and its drawn pages are sent to the window's print", async () => {
+  const downloads = mkdtempSync(join(tmpdir(), "preview-downloads-"));
+  const userDirs = join(process.env.XDG_CONFIG_HOME ?? tmpdir(), "user-dirs.dirs");
+  writeFileSync(userDirs, `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  try {
+    const d = await signedInSession();
+    await d.navigate("app://localhost/documents/invoice/edit/1102");
+    await waitFor("the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"), 30000);
+    await click(d, "xpath", "//*[@id='document-form-toolbar']//button[normalize-space()='Preview']");
+    const printButton = "//div[contains(@class,'modal-footer')]//button[normalize-space()='Print']";
+    await waitFor(
+      "the drawn pages and an enabled Print",
+      () =>
+        d.execute(
+          "const b = document.evaluate(arguments[0], document, null, 9, null).singleNodeValue; return !!b && !b.disabled && document.querySelectorAll('.qv-pdf-preview canvas.qv-pdf-page').length === 7;",
+          [printButton],
+        ),
+      60000,
+    );
+
+    await click(d, "xpath", "//div[contains(@class,'modal-footer')]//a[normalize-space()='Download']");
+    const saved = join(downloads, "preview.pdf");
+    await waitFor("the saved preview", () => existsSync(saved) && statSync(saved).size > 0, 15000);
+    assert.equal(readFileSync(saved).subarray(0, 5).toString("latin1"), "%PDF-");
+    assert.deepEqual(readdirSync(downloads), ["preview.pdf"]);
+
+    assert.deepEqual(printDialogIds(), [], "no print dialog before Print is pressed");
+    // Count the page's print requests, passing each on to the window.
+    await d.execute(
+      "window.__printRequests = 0; const print = window.print.bind(window); window.print = () => { window.__printRequests += 1; print(); };",
+    );
+    await click(d, "xpath", printButton);
+    // The print starts with the drawn pages as all the page prints; then the window's print
+    // dialog opens, when the display lets it be seen.
+    const seen = await waitFor(
+      "the print request or the print dialog",
+      async () => {
+        const ids = printDialogIds();
+        if (ids.length > 0) return { dialog: ids[0] };
+        const started = await d.execute(
+          "return window.__printRequests === 1 && document.documentElement.classList.contains('qv-pdf-printing') && document.querySelectorAll('.qv-pdf-print img').length;",
+        );
+        return started === 7 ? { dialog: null } : null;
+      },
+      20000,
+    );
+    if (seen.dialog !== null) {
+      execFileSync("xdotool", ["windowactivate", "--sync", seen.dialog, "key", "--clearmodifiers", "Escape"]);
+      await waitFor("the print dialog closed", () => printDialogIds().length === 0, 20000);
+      // The print is over: the page prints its whole self again and the preview stays open.
+      await waitFor(
+        "the page back from printing",
+        () =>
+          d.execute(
+            "return !document.documentElement.classList.contains('qv-pdf-printing') && !document.querySelector('.qv-pdf-print') && !!document.querySelector('.qv-pdf-preview');",
+          ),
+        10000,
+      );
+    } else {
+      console.log("note: the print was started with the 7 drawn pages; no print dialog window showed on this display");
+    }
+  } finally {
+    rmSync(userDirs, { force: true });
+    rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
 await test("a free generator's PDF is saved into the downloads folder from the real window", async () => {
   const downloads = mkdtempSync(join(tmpdir(), "free-downloads-"));
   const userDirs = join(process.env.XDG_CONFIG_HOME ?? tmpdir(), "user-dirs.dirs");

@@ -11,6 +11,7 @@ import {
   type MoneyFormat,
 } from "../documentTableLayout";
 import type { BlockFrameProps } from "../GridBlockFrame";
+import { DraggableHeading } from "./DraggableHeading";
 import { GridBlockFrame } from "../GridBlockFrame";
 import { useBlockData } from "../designerHooks";
 import { replacePlaceholders } from "../placeholderText";
@@ -140,15 +141,17 @@ export function DocumentTableBlock({ frame }: { frame: BlockFrameProps }) {
             {columns.map((field) => {
               const column = tableColumnCatalog[field];
               return (
-                <th
+                <DraggableHeading
                   key={field}
+                  field={field}
+                  template={template}
                   style={{ ...headingStyle, width: `${widths[field]}%` }}
                   className={column?.right ? "text-end" : undefined}
                 >
                   {(column && designLabelName(column.labelKey, design)) ??
                     labels[column?.standardLabel ?? field] ??
                     field}
-                </th>
+                </DraggableHeading>
               );
             })}
           </tr>

@@ -2,7 +2,15 @@ import { describe, expect, it } from "vitest";
 import type { DesignerAction } from "../../store/designerActions";
 import { designerRootReducer, withEmptyHistory } from "../../store/designerRootReducer";
 import { testDesignerState } from "../testDesigner";
-import { columnShown, flexKindPatch, flexLabelPatch, flexListPatch, totalsFlagBag } from "./settingsModel";
+import {
+  columnShown,
+  columnsAfterHeadingDrop,
+  flexKindPatch,
+  flexLabelPatch,
+  flexListPatch,
+  tableColumnRows,
+  totalsFlagBag,
+} from "./settingsModel";
 
 describe("flexible field patches", () => {
   it.each<[string, string, Record<string, unknown> | undefined, unknown]>([
@@ -91,5 +99,29 @@ describe("switches show what the line table shows", () => {
     ],
   ])("%s", (_name, settings, flag, bag) => {
     expect(totalsFlagBag(design({}, settings), flag)).toBe(bag);
+  });
+});
+
+describe("a line-table heading dropped onto another", () => {
+  const template = (columns?: string[]) => ({
+    ...testDesignerState().document_design.design.template,
+    columns,
+  });
+  it.each<[string[] | undefined, string, string, string[]]>([
+    [undefined, "taxCodeId", "quantity", ["taxCodeId", "quantity"]],
+    [undefined, "quantity", "amountTotal", ["amountTotal", "quantity"]],
+    [["amountTotal", "productName"], "productName", "amountTotal", ["productName", "amountTotal"]],
+    [undefined, "quantity", "quantity", []],
+  ])("in %o, %s onto %s", (columns, dragged, target, expectedAround) => {
+    const before = tableColumnRows(template(columns));
+    const after = columnsAfterHeadingDrop(template(columns), dragged, target);
+    if (expectedAround.length === 0) {
+      expect(after).toBeNull();
+      return;
+    }
+    expect([...(after ?? [])].sort()).toEqual([...before].sort());
+    expect(after?.indexOf(dragged)).toBe(before.indexOf(target));
+    const [first, second] = expectedAround;
+    expect(after?.indexOf(first ?? "")).toBe((after?.indexOf(second ?? "") ?? 0) - 1);
   });
 });

@@ -93,6 +93,22 @@ export function moveItem<T>(items: readonly T[], from: number, to: number): T[] 
   return next;
 }
 
+/**
+ * The column order after a line-table heading is dropped onto another: the dragged column takes
+ * the target's place in the panel's order; null when nothing moves.
+ */
+export function columnsAfterHeadingDrop(
+  template: DesignTemplate,
+  dragged: string,
+  target: string,
+): string[] | null {
+  const order = tableColumnRows(template);
+  const from = order.indexOf(dragged);
+  const to = order.indexOf(target);
+  if (from < 0 || to < 0 || from === to) return null;
+  return moveItem(order, from, to);
+}
+
 /** The flexible column behind an information field, or null for a plain field. */
 export function flexColumnOf(flag: string): string | null {
   const column = informationFieldCatalog[flag]?.valuePlaceholder ?? "";
