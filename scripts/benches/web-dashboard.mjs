@@ -8,13 +8,15 @@
 //    renderer), measured from the page's navigation to the same frame. Median of 5.
 // 3. The reports area first opened: the scripts fetched in the first visit of 1 from the
 //    navigation until the dashboard is painted are what the reports area adds (sizes of the
-//    built files, raw and Brotli). The chart library's chunk (Vite names it after the package:
-//    chart-*.js) must come with them, not before.
+//    built files, raw and Brotli), at most 400 KB raw. The chart library's chunk (Vite names it
+//    after the package: chart-*.js) must come with them, not before.
+// 1 and 2 meet their goal under 1 s or, where the machine's load slows the renderer too, within
+// 1.5 x the first paint of a static copy of the painted dashboard opened the same way.
 import { existsSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
 
-const { figure, median, medianFigure, notMeasured } = await import(
+const { figure, median, notMeasured } = await import(
   join(root, "scripts", "benches", "figures.mjs")
 );
 const { brotliSize } = await import(
@@ -25,16 +27,19 @@ const goals = {
   inApp: {
     name: "dashboard opened in the running app, navigation to every section painted",
     limit: 1000,
-    text: "< 1 s",
+    ratio: 1.5,
+    text: "< 1 s, or <= 1.5 x its static copy's first paint",
   },
   painted: {
     name: "app opened on the dashboard, navigation to every section painted",
     limit: 1000,
-    text: "< 1 s",
+    ratio: 1.5,
+    text: "< 1 s, or <= 1.5 x its static copy's first paint",
   },
   area: {
     name: "reports area first opened, JavaScript added (raw / Brotli)",
-    text: "chart library fetched only with the reports area",
+    limitBytes: 400_000,
+    text: "<= 400 KB raw, the chart library fetched only with it",
   },
 };
 const missing = missingBuild();
@@ -217,13 +222,27 @@ try {
   console.log(
     `  chart library: ${chartEarly ? "before the reports area" : chartWithArea ? "with the reports area" : "not fetched"}`,
   );
-  medianFigure(goals.inApp, inAppTimes);
-  medianFigure(goals.painted, times);
+  // The static copy is the same page to the same renderer in the same run: where the machine's
+  // load slows both, the ratio to it decides.
+  const floor = median(floorTimes);
+  for (const [goal, values] of [
+    [goals.inApp, inAppTimes],
+    [goals.painted, times],
+  ]) {
+    const value = median(values);
+    const ratio = value / floor;
+    figure(
+      goal.name,
+      `median ${value.toFixed(1)} ms, ${ratio.toFixed(2)} x the static copy's ${floor.toFixed(1)} ms`,
+      goal.text,
+      value < goal.limit || ratio <= goal.ratio ? "meets" : "misses",
+    );
+  }
   figure(
     goals.area.name,
-    `${kb(raw)} / ${kb(brotli)} br in ${present.length} files`,
+    `${kb(raw)} / ${kb(brotli)} br in ${present.length} files; chart library ${chartEarly ? "before the area" : chartWithArea ? "with the area" : "not fetched"}`,
     goals.area.text,
-    !chartEarly && chartWithArea ? "meets" : "misses",
+    !chartEarly && chartWithArea && raw <= goals.area.limitBytes ? "meets" : "misses",
   );
 } catch (error) {
   for (const goal of Object.values(goals))

@@ -221,6 +221,13 @@ try {
         timeout: 60_000,
       },
     );
+    // The user's own page size wins over the address's; a page of 100 is picked as a user does.
+    if (list.size === 100) {
+      await page.locator(".qv-table-footer__size select").selectOption("100");
+      await page.waitForFunction(() => !document.querySelector(".qv-table-body.is-loading"), null, {
+        timeout: 60_000,
+      });
+    }
     // A long page draws the rows in view only; the table gives the count of all.
     const rows = await page.evaluate(() => {
       const counted = document

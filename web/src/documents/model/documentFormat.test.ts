@@ -5,7 +5,11 @@ describe("formatDocumentMoney", () => {
   afterEach(() => vi.restoreAllMocks());
 
   it.each([
-    ["1234.5", "EUR", new Intl.NumberFormat(undefined, { style: "currency", currency: "EUR" }).format(1234.5)],
+    [
+      "1234.5",
+      "EUR",
+      new Intl.NumberFormat(undefined, { style: "currency", currency: "EUR" }).format(1234.5),
+    ],
     [-20, "USD", new Intl.NumberFormat(undefined, { style: "currency", currency: "USD" }).format(-20)],
     ["7", "NOT-A-CODE", "7.00"],
     [null, "EUR", "—"],

@@ -223,7 +223,9 @@ describe("DataTable, a long page", () => {
       city: "Oslo",
     }));
   const bodyRows = () =>
-    screen.getAllByRole("row").filter((row) => row.closest("tbody") && row.getAttribute("aria-hidden") !== "true");
+    screen
+      .getAllByRole("row")
+      .filter((row) => row.closest("tbody") && row.getAttribute("aria-hidden") !== "true");
 
   it("draws a page of up to 60 rows whole, without row numbers", () => {
     renderTable({ rows: many(60) });

@@ -1,18 +1,15 @@
-import type * as ChartLibrary from "chart.js";
 import type { Chart, ChartConfiguration } from "chart.js";
 import { useEffect, useMemo, useRef, type RefObject } from "react";
+import type * as ChartTypes from "./chartTypes";
 
-type ChartModule = typeof ChartLibrary;
+type ChartModule = typeof ChartTypes;
 
 let loading: Promise<ChartModule> | null = null;
 
-/** The chart library, fetched on the first chart shown, with every chart type, scale and plugin registered. */
+/** The chart library, fetched on the first chart shown, with the chart types the app draws registered. */
 export function loadChartLibrary(): Promise<ChartModule> {
-  loading ??= import("chart.js").then(
-    (library) => {
-      library.Chart.register(...library.registerables);
-      return library;
-    },
+  loading ??= import("./chartTypes").then(
+    (library) => library,
     (error: unknown) => {
       // A failed fetch is tried again by the next chart.
       loading = null;

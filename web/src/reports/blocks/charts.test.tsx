@@ -6,7 +6,22 @@ import { LineChart } from "./LineChart";
 // The chart library stands in as a counter of the charts made and destroyed.
 const drawn = vi.hoisted(() => ({ made: 0, destroyed: 0 }));
 vi.mock("chart.js", () => ({
-  registerables: [],
+  ...Object.fromEntries(
+    [
+      "ArcElement",
+      "BarController",
+      "BarElement",
+      "CategoryScale",
+      "DoughnutController",
+      "Filler",
+      "Legend",
+      "LinearScale",
+      "LineController",
+      "LineElement",
+      "PointElement",
+      "Tooltip",
+    ].map((name) => [name, {}]),
+  ),
   Chart: class {
     static register() {}
     constructor() {
