@@ -364,14 +364,6 @@ export function TillPage() {
             {translate("pos.bar.unsent", "{{count}} unsent", { count: till.sync.pending })}
           </Badge>
         ) : null}
-        {storageShort ? (
-          <Alert tone="warning">
-            {translate(
-              "pos.till.storage_short",
-              "This device is running out of storage. Every sale so far is kept, but tell a manager to free up space before the till cannot save any more.",
-            )}
-          </Alert>
-        ) : null}
         {till.sync.rejected.length > 0 ? (
           <Badge tone="error">
             {translate("pos.bar.refused", "{{count}} need checking", { count: till.sync.rejected.length })}
@@ -379,6 +371,14 @@ export function TillPage() {
         ) : null}
         <TillMenu entries={menu} />
       </header>
+      {storageShort ? (
+        <Alert tone="warning">
+          {translate(
+            "pos.till.storage_short",
+            "This device is running out of storage. Every sale so far is kept, but tell a manager to free up space before the till cannot save any more.",
+          )}
+        </Alert>
+      ) : null}
       {till.sync.rejected.length > 0 ? (
         <Alert tone="error">
           {translate(
