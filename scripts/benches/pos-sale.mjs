@@ -13,7 +13,9 @@ import {
   root,
 } from "./browserBench.mjs";
 
-const { atMost, figure, notMeasured } = await import(join(root, "scripts", "benches", "figures.mjs"));
+const { atMost, figure, notMeasured } = await import(
+  join(root, "scripts", "benches", "figures.mjs")
+);
 const sales = Number(process.env.POS_SALE_COUNT ?? 500);
 const basket = ["Sourdough loaf", "Pretzel", "Butter croissant"];
 const completeGoal = { limit: 50, text: "p95 ≤ 50 ms" };
@@ -41,9 +43,10 @@ const runInPage = `
     }
     const times = await till.timeCompletes(count, names);
     if (failed(times)) return { error: times.message };
+    const bare = await till.timeBareWrites(count);
     const sync = await till.timeSyncAll();
     if (failed(sync)) return { error: sync.message };
-    return { times, sync };
+    return { times, sync, bare: failed(bare) ? null : bare };
   })().then(done, (error) => done({ error: String(error) }));
 `;
 
@@ -57,9 +60,13 @@ function report(where, answer) {
   }
   const p95 = percentile(answer.times, 0.95);
   const median = percentile(answer.times, 0.5);
+  const last = answer.times.slice(-50);
+  const bare = answer.bare
+    ? `; bare IndexedDB write of the same record median ${percentile(answer.bare, 0.5).toFixed(1)} ms, p95 ${percentile(answer.bare, 0.95).toFixed(1)} ms`
+    : "";
   figure(
     complete,
-    `median ${median.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms (${answer.times.length} sales)`,
+    `median ${median.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms (${answer.times.length} sales; last 50 p95 ${percentile(last, 0.95).toFixed(1)} ms)${bare}`,
     completeGoal.text,
     atMost(p95, completeGoal.limit),
   );
@@ -94,14 +101,18 @@ try {
     "in Chromium",
     await page.evaluate(
       ([body, code, count, names]) =>
-        new Promise((resolve) => new Function(body)(code, count, names, resolve)),
+        new Promise((resolve) =>
+          new Function(body)(code, count, names, resolve),
+        ),
       [runInPage, code, sales, basket],
     ),
   );
 
   // The desktop window, against the same service.
   if (!existsSync(shell) || !process.env.DISPLAY) {
-    report("in the desktop window", { error: "no test build of the shell (make shell-test) or no display" });
+    report("in the desktop window", {
+      error: "no test build of the shell (make shell-test) or no display",
+    });
   } else {
     const { Driver, ready, stopSessionsAndProcesses } = await import(
       join(root, "shell", "tests", "window", "webdriver.mjs")
@@ -111,15 +122,22 @@ try {
       await ready(d);
       await d.request("POST", `${d.session}/timeouts`, { script: 300_000 });
       await d.execute(script);
-      report("in the desktop window", await d.executeAsync(runInPage, [await pairingCode(), sales, basket]));
+      report(
+        "in the desktop window",
+        await d.executeAsync(runInPage, [await pairingCode(), sales, basket]),
+      );
     } catch (error) {
-      report("in the desktop window", { error: String(error.message ?? error).split("\n")[0] });
+      report("in the desktop window", {
+        error: String(error.message ?? error).split("\n")[0],
+      });
     } finally {
       await stopSessionsAndProcesses();
     }
   }
 } catch (error) {
-  report("in Chromium", { error: String(error.message ?? error).split("\n")[0] });
+  report("in Chromium", {
+    error: String(error.message ?? error).split("\n")[0],
+  });
 } finally {
   await bench?.close();
 }

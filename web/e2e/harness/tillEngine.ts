@@ -1,5 +1,6 @@
 // The till's engine modules, bundled on their own for the end-to-end specs, which drive them in a
 // page of the built client against the local service until the sale screen uses them.
+import { deleteDB, openDB } from "idb";
 import { cartLineFromProduct } from "../../src/pos/arithmetic/cartLine";
 import { checkoutSale } from "../../src/pos/engine/checkout";
 import {
@@ -184,6 +185,30 @@ const till = {
         );
         times.push(performance.now() - started);
       }
+      return times;
+    }),
+  /**
+   * The same number of bare IndexedDB writes of a queued order, strict like the till's, into a
+   * database of their own that grows as the queue does: what the checkout is measured against.
+   */
+  timeBareWrites: (count: number) =>
+    attempt(async () => {
+      const [entry] = await listQueuedOrders();
+      if (!entry) throw new Error("nothing queued to copy");
+      const name = `kestrane-bench-bare-${Date.now()}`;
+      const db = await openDB(name, 1, {
+        upgrade: (database) => database.createObjectStore("orders", { keyPath: "clientUuid" }),
+      });
+      const times: number[] = [];
+      for (let index = 0; index < count; index += 1) {
+        const started = performance.now();
+        const tx = db.transaction("orders", "readwrite", { durability: "strict" });
+        void tx.store.put({ ...entry, clientUuid: `bare-${index}` });
+        await tx.done;
+        times.push(performance.now() - started);
+      }
+      db.close();
+      await deleteDB(name);
       return times;
     }),
   /** Sends everything queued, as many syncs as it takes; answers the time and what is left. */

@@ -211,7 +211,8 @@ describe("usePosTill", () => {
       await queueOrder(queued("a"), { secret: "s", registerCode: "R1", deviceLabel: null });
       const fake = service(200);
       const { result } = renderHook(() => usePosTill());
-      await waitFor(() => expect(fake.calls).toEqual(["sync a"]));
+      await waitFor(() => expect(fake.calls).toEqual(["sync a"]), { timeout: 10_000 });
+      await waitFor(() => expect(result.current.phase).toBe("selling"));
       // A sale completed while that sync runs is not in its batch.
       await queueOrder(queued("b"), { secret: "s", registerCode: "R1", deviceLabel: null });
       let closing: Promise<unknown> = Promise.resolve();
@@ -219,7 +220,7 @@ describe("usePosTill", () => {
         closing = result.current.closeShift(0);
       });
       fake.release();
-      await waitFor(() => expect(fake.calls).toEqual(["sync a", "sync b"]));
+      await waitFor(() => expect(fake.calls).toEqual(["sync a", "sync b"]), { timeout: 10_000 });
       fake.release();
       await act(async () => {
         await closing;
@@ -234,13 +235,14 @@ describe("usePosTill", () => {
       for (const uuid of ["a", "b"]) await queueOrder(queued(uuid), device);
       const fake = service(500);
       const { result } = renderHook(() => usePosTill());
-      await waitFor(() => expect(fake.calls).toEqual(["sync a,b"]));
+      await waitFor(() => expect(fake.calls).toEqual(["sync a,b"]), { timeout: 10_000 });
+      await waitFor(() => expect(result.current.phase).toBe("selling"));
       let closing: Promise<unknown> = Promise.resolve();
       act(() => {
         closing = result.current.closeShift(0);
       });
       fake.release();
-      await waitFor(() => expect(fake.calls).toHaveLength(2));
+      await waitFor(() => expect(fake.calls).toHaveLength(2), { timeout: 10_000 });
       fake.release();
       let answer: unknown;
       await act(async () => {

@@ -38,6 +38,8 @@ import { useOrderSync, type OrderSync } from "../queue/useOrderSync";
 import {
   forgetPosDevice,
   getPosDevice,
+  restoreTillRecords,
+  tillRecordsKept,
   getPosSequence,
   getPosSession,
   setPosSequence,
@@ -111,6 +113,19 @@ export function usePosTill() {
   }, []);
 
   const sync: OrderSync = useOrderSync(handleAuthError);
+
+  // A pairing or session that local storage lost in a kill comes back from the database.
+  useEffect(() => {
+    let stopped = false;
+    void restoreTillRecords().then((restored) => {
+      if (stopped || !restored) return;
+      setPaired(getPosDevice() !== null);
+      setSession(getPosSession());
+    });
+    return () => {
+      stopped = true;
+    };
+  }, []);
 
   /** Open sales another page of this register stored: taken over, this page's active sale kept. */
   const adoptOpenSales = useCallback((stored: OpenSales) => {
@@ -321,6 +336,8 @@ export function usePosTill() {
         expiresOn: answer.ok.expiresOn,
       };
       setPosSession(next);
+      // Shown only once it is on the disk: a kill right after cannot sign the cashier out.
+      await tillRecordsKept();
       setSession(next);
       void reload();
       return null;

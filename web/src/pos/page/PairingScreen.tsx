@@ -7,7 +7,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { pairDevice } from "../protocol/tillRequest";
 import { isTillHost, takePairingCode } from "../till/till";
-import { setPosDevice } from "../till/tillDevice";
+import { setPosDevice, tillRecordsKept } from "../till/tillDevice";
 import { useOnePress } from "../../foundation/actions/useOnePress";
 
 /** Pairs this device to a register with the code a manager reads out, or the one in the address. */
@@ -30,6 +30,7 @@ export function PairingScreen() {
             registerCode: answer.registerCode,
             deviceLabel: answer.device?.label ?? null,
           });
+          await tillRecordsKept();
           window.location.reload();
         } catch (failure) {
           setBusy(false);

@@ -36,6 +36,7 @@ import { OpeningPanel } from "../shifts/OpeningPanel";
 import { PinPad } from "../shifts/PinPad";
 import type { ShiftActions } from "../shifts/shiftActions";
 import { isTillHost } from "../till/till";
+import { useStorageWarning } from "../queue/storageWatch";
 import { CompletionNotice } from "./CompletionNotice";
 import { PairingScreen } from "./PairingScreen";
 import { SaleTabs, type TillView } from "./SaleTabs";
@@ -73,6 +74,7 @@ export function TillPage() {
   const [dialog, setDialog] = useState<Dialog>(null);
   const [completed, setCompleted] = useState<PosOrder | null>(null);
   const [reloading, setReloading] = useState(false);
+  const storageShort = useStorageWarning(till.sync.pending);
 
   const currency = bootstrap?.currency ?? "EUR";
   const money = (value: number) => formatCurrency(value, currency);
@@ -369,6 +371,14 @@ export function TillPage() {
         ) : null}
         <TillMenu entries={menu} />
       </header>
+      {storageShort ? (
+        <Alert tone="warning">
+          {translate(
+            "pos.till.storage_short",
+            "This device is running out of storage. Every sale so far is kept, but tell a manager to free up space before the till cannot save any more.",
+          )}
+        </Alert>
+      ) : null}
       {till.sync.rejected.length > 0 ? (
         <Alert tone="error">
           {translate(

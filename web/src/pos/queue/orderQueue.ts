@@ -1,6 +1,13 @@
 import type { PosOrder } from "../protocol/posOrder";
 import type { PosDevice } from "../till/tillDevice";
-import { openPosDatabase, storageErrorOf, type QueuedOrder } from "./posDatabase";
+import {
+  closePosDatabase,
+  isStorageShortage,
+  openPosDatabase,
+  storageErrorOf,
+  type QueuedOrder,
+} from "./posDatabase";
+import { dropProductPictures } from "./productImages";
 
 export const OPEN_SALES_KEY = "open-sales";
 
@@ -94,6 +101,23 @@ function mergedOpenSales(mine: OpenSalesLike, stored: unknown, paid: Set<string>
  * the browser has written it durably. Its time does not grow with the queue's length.
  */
 export async function commitCompletedSale(sale: CompletedSale): Promise<PosOrder> {
+  try {
+    return await commitOnce(sale);
+  } catch (error) {
+    // Short of room, or the browser closed the connection: pictures go first, then one more try
+    // on a fresh connection. Nothing of the failed try landed, so the sale cannot land twice.
+    if (!isStorageShortage(error)) throw error instanceof AlreadyPaidError ? error : storageErrorOf(error);
+    await dropProductPictures();
+    await closePosDatabase();
+    try {
+      return await commitOnce(sale);
+    } catch (again) {
+      throw again instanceof AlreadyPaidError ? again : storageErrorOf(again);
+    }
+  }
+}
+
+async function commitOnce(sale: CompletedSale): Promise<PosOrder> {
   const db = await openPosDatabase();
   let order: PosOrder | null = null;
   try {
@@ -131,6 +155,7 @@ export async function commitCompletedSale(sale: CompletedSale): Promise<PosOrder
     await tx.done;
   } catch (error) {
     if (error instanceof AlreadyPaidError) throw error;
+    if (isStorageShortage(error) || isStorageShortage((error as { cause?: unknown })?.cause)) throw error;
     throw storageErrorOf(error);
   }
   return order;

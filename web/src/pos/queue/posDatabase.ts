@@ -32,10 +32,17 @@ export class PosStorageError extends Error {
   }
 }
 
+/** The browser refused a write for lack of room, or closed the connection under it. */
+export function isStorageShortage(error: unknown): boolean {
+  const name = (error as { name?: unknown } | null)?.name;
+  return name === "QuotaExceededError" || name === "InvalidStateError" || name === "UnknownError";
+}
+
 export function storageErrorOf(error: unknown): PosStorageError {
   if (error instanceof PosStorageError) return error;
-  const message = error instanceof Error && error.message !== "" ? error.message : undefined;
-  return new PosStorageError(message);
+  // A DOMException need not be an Error in every browser: its message is read all the same.
+  const text = (error as { message?: unknown } | null)?.message;
+  return new PosStorageError(typeof text === "string" && text !== "" ? text : undefined);
 }
 
 let opening: Promise<PosDatabase> | null = null;
@@ -76,6 +83,10 @@ export function openPosDatabase(): Promise<PosDatabase> {
         // Another page of this device opens a newer version: this one lets go, and opens again.
         blocking() {
           void closePosDatabase();
+        },
+        // The browser closed the connection (storage trouble): the next call opens it again.
+        terminated() {
+          if (opening === attempt) opening = null;
         },
       });
     } catch {

@@ -1,6 +1,72 @@
 import { fetchProductImage } from "../protocol/tillRequest";
 import type { TillProduct } from "../protocol/tillSchemas";
 import { cacheGetQuietly, cachePutQuietly } from "./posCache";
+import { openPosDatabase } from "./posDatabase";
+
+/**
+ * Pictures are kept apart from the till's database, in the browser's cache storage, and at most
+ * `PICTURES_KEPT` of them (the oldest go first): filling the disk with pictures must never cost
+ * the queue of sales its room. Where cache storage cannot hold them (a page address it does not
+ * take), they fall back to the till's cache store, and are the first thing cleared when the
+ * till's storage is short.
+ */
+export const PICTURE_CACHE = "kestrane-pos-pictures";
+export const PICTURES_KEPT = 400;
+
+const pictureAddress = (key: string) =>
+  new URL(`/__pos-pictures/${encodeURIComponent(key)}`, window.location.href).href;
+
+async function pictureCache(): Promise<Cache | null> {
+  try {
+    return typeof caches === "undefined" ? null : await caches.open(PICTURE_CACHE);
+  } catch {
+    return null;
+  }
+}
+
+async function readPicture(key: string): Promise<Blob | null> {
+  const cache = await pictureCache();
+  try {
+    const kept = await cache?.match(pictureAddress(key));
+    if (kept) return await kept.blob();
+  } catch {
+    // Read failures count as missing.
+  }
+  const blob = await cacheGetQuietly<Blob>(key);
+  return blob instanceof Blob ? blob : null;
+}
+
+async function keepPicture(key: string, blob: Blob): Promise<void> {
+  const cache = await pictureCache();
+  try {
+    if (!cache) throw new Error("no cache storage");
+    await cache.put(pictureAddress(key), new Response(blob));
+    // Keys come back in the order they were put: the oldest are dropped first.
+    const keys = await cache.keys();
+    for (const old of keys.slice(0, Math.max(0, keys.length - PICTURES_KEPT))) await cache.delete(old);
+  } catch {
+    await cachePutQuietly(key, blob);
+  }
+}
+
+/** Frees the room pictures take: the cache storage and any picture in the till's cache store. */
+export async function dropProductPictures(): Promise<void> {
+  try {
+    if (typeof caches !== "undefined") await caches.delete(PICTURE_CACHE);
+  } catch {
+    // Nothing to free.
+  }
+  await dropPicturesFromCacheStore().catch(() => undefined);
+  addresses.clear();
+}
+
+async function dropPicturesFromCacheStore(): Promise<void> {
+  const db = await openPosDatabase();
+  const tx = db.transaction("cache", "readwrite");
+  tx.done.catch(() => undefined);
+  await tx.store.delete(IDBKeyRange.bound("img:", "img:\uffff"));
+  await tx.done;
+}
 
 const addresses = new Map<string, string>();
 const running = new Map<string, Promise<string | null>>();
@@ -8,10 +74,10 @@ const running = new Map<string, Promise<string | null>>();
 const imageKey = (productId: string | number, image: string) => `img:${productId}:${image}`;
 
 async function loadImage(key: string, productId: string | number): Promise<string | null> {
-  let blob = await cacheGetQuietly<Blob>(key);
-  if (!(blob instanceof Blob)) {
+  let blob = await readPicture(key);
+  if (!blob) {
     blob = await fetchProductImage(productId);
-    if (blob) await cachePutQuietly(key, blob);
+    if (blob) await keepPicture(key, blob);
   }
   if (!blob) return null;
   // Kept for the page's life: the same picture is shown again and again.

@@ -6,7 +6,7 @@ import { TillAuthError, TillOfflineError } from "../protocol/tillErrors";
 import type { SyncResult } from "../protocol/tillSchemas";
 import type { PosDevice } from "../till/tillDevice";
 import { classifySyncResults } from "./classifySyncResults";
-import { cacheGet } from "./posCache";
+import { cacheGet, cachePut } from "./posCache";
 import { closePosDatabase } from "./posDatabase";
 import {
   commitCompletedSale,
@@ -308,5 +308,54 @@ describe("the commit of a sale", () => {
     } finally {
       spy.mockRestore();
     }
+  });
+});
+
+describe("a sale when the device is short of storage", () => {
+  it("drops the pictures and records the sale once on a fresh connection", async () => {
+    await cachePut("img:1:a", new Blob(["picture"]));
+    const open = IDBDatabase.prototype.transaction;
+    let refused = 0;
+    const spy = vi.spyOn(IDBDatabase.prototype, "transaction").mockImplementation(function (
+      this: IDBDatabase,
+      ...args: Parameters<typeof open>
+    ) {
+      if (args[1] === "readwrite" && [args[0]].flat().includes("orders") && refused === 0) {
+        refused += 1;
+        throw new DOMException("The database connection is closing.", "InvalidStateError");
+      }
+      return open.apply(this, args);
+    });
+    try {
+      const queued = await commitCompletedSale({
+        build: (sequence) => order(sequence),
+        device: current,
+        sequence: { prefix: "R1-1", floor: 0 },
+        paidSaleId: "a",
+        openSales: { sales: [], activeId: null },
+      });
+      expect(queued.number).toBe("R1-1-000001");
+    } finally {
+      spy.mockRestore();
+    }
+    expect(refused).toBe(1);
+    expect((await listQueuedOrders()).map((entry) => entry.order.number)).toEqual(["R1-1-000001"]);
+    expect(await cacheGet("img:1:a")).toBeNull();
+  });
+
+  it("fails without recording anything when there is still no room", async () => {
+    const spy = vi.spyOn(IDBDatabase.prototype, "transaction").mockImplementation(() => {
+      throw new DOMException("Quota exceeded.", "QuotaExceededError");
+    });
+    const failed = commitCompletedSale({
+      build: (sequence) => order(sequence),
+      device: current,
+      sequence: { prefix: "R1-1", floor: 0 },
+      paidSaleId: "a",
+      openSales: { sales: [], activeId: null },
+    });
+    await expect(failed).rejects.toThrow("Quota exceeded.");
+    spy.mockRestore();
+    expect(await listQueuedOrders()).toEqual([]);
   });
 });

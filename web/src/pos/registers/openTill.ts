@@ -1,7 +1,13 @@
 import type { PairedDevice, PairingCode } from "../api/registers";
 import { canOpenTillWindow, openTillWindow } from "../printing/printerCommands";
 import { tillPairingLink } from "../till/till";
-import { getPosDevice, setPosDevice, setPosSequence, setPosSession } from "../till/tillDevice";
+import {
+  getPosDevice,
+  setPosDevice,
+  setPosSequence,
+  setPosSession,
+  tillRecordsKept,
+} from "../till/tillDevice";
 import { pairingLabel, tillOpening } from "./tillOpening";
 
 export type OpenTillSteps = {
@@ -44,6 +50,7 @@ export async function openTillFor(
     });
     setPosSession(null);
     setPosSequence(0);
+    await tillRecordsKept();
   }
   await steps.launch();
 }

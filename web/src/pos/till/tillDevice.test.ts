@@ -1,4 +1,7 @@
+import "fake-indexeddb/auto";
+import { IDBFactory } from "fake-indexeddb";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { closePosDatabase } from "../queue/posDatabase";
 import {
   forgetPosDevice,
   getPosDevice,
@@ -6,10 +9,12 @@ import {
   getPosSequence,
   getPosSession,
   readStoredJson,
+  restoreTillRecords,
   setPosDevice,
   setPosPrinter,
   setPosSequence,
   setPosSession,
+  tillRecordsKept,
   writeStoredJson,
 } from "./tillDevice";
 
@@ -76,5 +81,27 @@ describe("till device records", () => {
     forgetPosDevice();
     expect([getPosDevice(), getPosSession(), getPosSequence()]).toEqual([null, null, 0]);
     expect(getPosPrinter()).toEqual({ connection: "usb", usbVendorId: 1, usbProductId: 2 });
+  });
+});
+
+describe("the pairing and session after a kill", () => {
+  it("come back from the till's database when local storage lost them", async () => {
+    await closePosDatabase();
+    globalThis.indexedDB = new IDBFactory();
+    const device = { secret: "s", registerCode: "R1", deviceLabel: null };
+    const session = { token: "t", cashierId: 1, cashierName: "Mia", expiresOn: "" };
+    setPosDevice(device);
+    setPosSession(session);
+    await tillRecordsKept();
+    // Killed before local storage reached the disk.
+    window.localStorage.clear();
+    expect(await restoreTillRecords()).toBe(true);
+    expect([getPosDevice(), getPosSession()]).toEqual([device, session]);
+    // A device that was forgotten stays forgotten.
+    forgetPosDevice();
+    await tillRecordsKept();
+    expect(await restoreTillRecords()).toBe(false);
+    expect(getPosDevice()).toBeNull();
+    await closePosDatabase();
   });
 });
