@@ -44,6 +44,10 @@ test("a dialog holds the focus while open, closes on Escape and gives the focus 
     await page.keyboard.press(step % 3 === 2 ? "Shift+Tab" : "Tab");
     expect(await dialog.evaluate((element) => element.contains(document.activeElement))).toBe(true);
   }
+  // A focus pulled outside comes back to where it was inside, not to the Close button.
+  const inside = await page.evaluateHandle(() => document.activeElement);
+  await page.locator(".app-topbar-home").focus();
+  expect(await page.evaluate((element) => document.activeElement === element, inside)).toBe(true);
   await page.keyboard.press("Escape");
   await expect(dialog).toHaveCount(0);
   await expect(opener).toBeFocused();

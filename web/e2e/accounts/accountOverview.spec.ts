@@ -98,7 +98,7 @@ test("the address book says why a save was refused, then adds, defaults and dele
   await page.goto("/account/view/1");
   await expect(page.getByText("Key information")).toBeVisible({ timeout: 15_000 });
   await page.getByRole("button", { name: "More actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: "Addresses" }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "Addresses" }).click();
   const book = page.getByRole("dialog", { name: "Addresses" });
   await expect(book.getByRole("row")).toHaveCount(2);
 
@@ -119,7 +119,7 @@ test("the address book says why a save was refused, then adds, defaults and dele
   await expect(warehouse).toContainText("Default");
 
   await warehouse.getByRole("button", { name: /actions/i }).click();
-  await page.getByRole("menu", { name: "Actions" }).getByRole("button", { name: "Delete" }).click();
+  await page.getByRole("menu", { name: "Actions" }).getByRole("menuitem", { name: "Delete" }).click();
   const confirm = page.getByRole("dialog", { name: "Delete address" });
   await expect(confirm).toContainText("Delete this shipping address?");
   await confirm.getByRole("button", { name: "Delete" }).click();

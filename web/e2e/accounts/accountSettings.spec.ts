@@ -11,7 +11,7 @@ async function openSettings(page: Page, accountId: number) {
   await page.getByRole("button", { name: "More actions" }).click({ timeout: 15_000 });
   await page
     .getByRole("menu", { name: "More actions" })
-    .getByRole("button", { name: "Account settings" })
+    .getByRole("menuitem", { name: "Account settings" })
     .click();
   return page.getByRole("dialog", { name: "Account settings" });
 }

@@ -62,7 +62,7 @@ test("the country column names the country; a deleted account comes back with Un
   await expect(acme).toContainText("Dana Demo");
 
   await acme.getByRole("button", { name: /actions/i }).click();
-  await page.getByRole("menu", { name: "Actions" }).getByRole("button", { name: "Delete" }).click();
+  await page.getByRole("menu", { name: "Actions" }).getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete account" });
   await expect(dialog).toContainText("Acme Retail GmbH");
   await dialog.getByRole("button", { name: "Delete" }).click();

@@ -85,7 +85,7 @@ test.describe("in Asia/Kolkata", () => {
       .filter({ hasText: "Quarterly review" });
     await expect(item).toContainText("Meeting · Held · 30 minutes", { timeout: 15_000 });
     await item.getByRole("button", { name: /actions/i }).click();
-    await page.getByRole("menu", { name: "Actions" }).getByRole("button", { name: "Edit" }).click();
+    await page.getByRole("menu", { name: "Actions" }).getByRole("menuitem", { name: "Edit" }).click();
     const dialog = page.getByRole("dialog", { name: "Edit meeting" });
     await expect(dialog.getByLabel("Date & time")).toHaveValue("2026-03-04T15:00");
     await dialog.getByLabel("Notes").fill("Kept the time");

@@ -42,7 +42,7 @@ test("the list moves a contact to the recycle bin and Undo brings it back", asyn
   const row = page.getByRole("row").filter({ hasText: "Kira Brown" });
   await expect(row).toBeVisible({ timeout: 15_000 });
   await row.getByRole("button", { name: /actions/i }).click();
-  await page.getByRole("menu", { name: "Actions" }).getByRole("button", { name: "Delete" }).click();
+  await page.getByRole("menu", { name: "Actions" }).getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete contact" });
   await expect(dialog).toContainText("Move Kira Brown to the recycle bin?");
   await dialog.getByRole("button", { name: "Delete" }).click();

@@ -25,7 +25,7 @@ test("a send with failures shows both the sent and the failed count", async ({ p
   await page.goto("/crm/mailing-campaigns/");
   const row = page.getByRole("row").filter({ hasText: "Summer sale" });
   await row.getByRole("button", { name: "Actions" }).click();
-  await page.locator(".row-actions-menu").getByRole("button", { name: "Send" }).click();
+  await page.locator(".row-actions-menu").getByRole("menuitem", { name: "Send" }).click();
   await page
     .getByRole("dialog", { name: 'Send campaign "Summer sale" to all list contacts?' })
     .getByRole("button", { name: "Send" })

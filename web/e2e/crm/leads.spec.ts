@@ -14,7 +14,7 @@ const leadRow = (page: Page, name: string) => page.getByRole("row").filter({ has
 
 async function rowAction(page: Page, name: string, action: string) {
   await leadRow(page, name).getByRole("button", { name: "Actions" }).click();
-  await page.locator(".row-actions-menu").getByRole("button", { name: action }).click();
+  await page.locator(".row-actions-menu").getByRole("menuitem", { name: action }).click();
 }
 
 test("a pinned lead with an empty score sends 0; unpinning sends scoreAuto and no score", async ({

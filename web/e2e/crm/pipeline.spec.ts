@@ -14,9 +14,9 @@ test("the board totals a column and moves a deal to another stage", async ({ pag
   const card = qualification.locator("article").filter({ hasText: "ACME renewal" });
   await card.getByRole("button", { name: "Actions" }).click();
   await expect(
-    page.locator(".row-actions-menu").getByRole("button", { name: "Qualification" }),
+    page.locator(".row-actions-menu").getByRole("menuitem", { name: "Qualification" }),
   ).toBeDisabled();
-  await page.locator(".row-actions-menu").getByRole("button", { name: "Proposal" }).click();
+  await page.locator(".row-actions-menu").getByRole("menuitem", { name: "Proposal" }).click();
   await expect(proposal.getByRole("link", { name: "ACME renewal" })).toBeVisible();
   await expect(qualification.getByTestId("column-totals")).toHaveText(/^500[.,]00 · ≈250[.,]00$/);
 

@@ -19,7 +19,7 @@ async function openList(page: Page, path: string) {
 
 async function rowAction(page: Page, number: string, action: string) {
   await rowOf(page, number).getByRole("button", { name: "Actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: action, exact: true }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: action, exact: true }).click();
 }
 
 test("the recurring dialog starts from the saved schedule, so an unchanged save keeps it", async ({

@@ -68,7 +68,7 @@ test("refusals show under their fields, and system records offer no Delete", asy
   await expect(pieces.getByRole("button", { name: "Actions", exact: true })).toHaveCount(0);
   const hours = page.getByRole("row").filter({ hasText: "Hours" });
   await hours.getByRole("button", { name: "Actions", exact: true }).click();
-  await page.getByRole("menu", { name: "Actions" }).getByRole("button", { name: "Delete" }).click();
+  await page.getByRole("menu", { name: "Actions" }).getByRole("menuitem", { name: "Delete" }).click();
   await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
   await expect(page.getByRole("link", { name: "Hours" })).toHaveCount(0);
 });

@@ -15,7 +15,7 @@ const rowOf = (page: Page, number: string) =>
 
 async function rowAction(page: Page, number: string, action: string) {
   await rowOf(page, number).getByRole("button", { name: "Actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: action, exact: true }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: action, exact: true }).click();
 }
 
 async function storedInvoice(request: APIRequestContext, id: number) {

@@ -21,7 +21,7 @@ test.beforeEach(async ({ page, request }) => {
 async function rowAction(page: Page, number: string, action: string) {
   const row = page.locator("table").first().locator("tbody tr").filter({ hasText: number });
   await row.getByRole("button", { name: "Actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: action, exact: true }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: action, exact: true }).click();
 }
 
 test("a new trip becomes current, takes the portal's reply, feeds the download and can be removed", async ({
@@ -85,7 +85,7 @@ test("the editor opens the transport trips from More actions and as the follow-u
   const toolbar = page.locator("#document-form-toolbar");
   await page.goto("/documents/invoice/edit/1004");
   await toolbar.getByRole("button", { name: "More actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: "E-way bill", exact: true }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "E-way bill", exact: true }).click();
   const dialog = page.getByRole("dialog", { name: "E-way bill — transport details" });
   await expect(dialog.getByTestId("e-way-bill-trip")).toHaveCount(2);
   await dialog.getByRole("button", { name: "Close" }).last().click();

@@ -16,7 +16,7 @@ async function openEditor(page: Page, address: string): Promise<void> {
 
 async function moreAction(page: Page, action: string): Promise<void> {
   await toolbar(page).getByRole("button", { name: "More actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: action, exact: true }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: action, exact: true }).click();
 }
 
 async function mailTo(request: APIRequestContext): Promise<string[]> {
@@ -42,12 +42,12 @@ test("a saved invoice's More actions offer the list's actions and send it by e-m
     "Duplicate / Convert",
     "Reset to draft",
   ]) {
-    await expect(menu.getByRole("button", { name: entry, exact: true })).toBeVisible();
+    await expect(menu.getByRole("menuitem", { name: entry, exact: true })).toBeVisible();
   }
   // The editor is the document itself: no entry to open it or to finalize it.
-  await expect(menu.getByRole("button", { name: "View", exact: true })).toHaveCount(0);
-  await expect(menu.getByRole("button", { name: "Finalize", exact: true })).toHaveCount(0);
-  await menu.getByRole("button", { name: "Send email", exact: true }).click();
+  await expect(menu.getByRole("menuitem", { name: "View", exact: true })).toHaveCount(0);
+  await expect(menu.getByRole("menuitem", { name: "Finalize", exact: true })).toHaveCount(0);
+  await menu.getByRole("menuitem", { name: "Send email", exact: true }).click();
 
   const dialog = page.getByRole("dialog", { name: /INV-1001/ });
   await expect(dialog.getByRole("textbox", { name: "Subject" })).toHaveValue("Your document INV-1001");

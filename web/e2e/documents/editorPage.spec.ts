@@ -129,7 +129,7 @@ test("a new purchase order imports only UBL and lines; a supplier's UBL file ope
   await openEditor(page, "/documents/purchase-order/create");
   await toolbar(page).getByRole("button", { name: "Import from file" }).click();
   const menu = page.getByRole("menu");
-  await expect(menu.getByRole("button")).toHaveText([
+  await expect(menu.getByRole("menuitem")).toHaveText([
     "UBL / Peppol e-invoice (XML)",
     "Lines from CSV / Excel",
   ]);
@@ -138,7 +138,7 @@ test("a new purchase order imports only UBL and lines; a supplier's UBL file ope
   await openEditor(page, "/documents/purchase/create");
   await toolbar(page).getByRole("button", { name: "Import from file" }).click();
   const chooser = page.waitForEvent("filechooser");
-  await page.getByRole("menu").getByRole("button", { name: "UBL / Peppol e-invoice (XML)" }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "UBL / Peppol e-invoice (XML)" }).click();
   await (
     await chooser
   ).setFiles({

@@ -15,7 +15,7 @@ test("a reminder queued from an invoice is reviewed, and each card sends with a 
   await page.goto("/documents/invoice");
   const row = page.locator("table").first().locator("tbody tr").filter({ hasText: "INV-0302" });
   await row.getByRole("button", { name: "Actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: "Payment reminder", exact: true }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "Payment reminder", exact: true }).click();
   const dialog = page.getByRole("dialog");
   await dialog.getByRole("button", { name: "Send reminder now" }).click();
   await expect(dialog.getByText("Reminder for INV-0302 added to the queue.")).toBeVisible();

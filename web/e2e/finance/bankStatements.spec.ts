@@ -25,7 +25,7 @@ test("a statement's delete follows its plan: booked lines only close, reconciled
 
   const openDelete = async (text: string) => {
     await row(text).getByRole("button", { name: "Actions" }).click();
-    await page.locator(".row-actions-menu").getByRole("button", { name: "Delete statement…" }).click();
+    await page.locator(".row-actions-menu").getByRole("menuitem", { name: "Delete statement…" }).click();
     return page.getByRole("dialog", { name: "Delete this statement?" });
   };
 

@@ -27,7 +27,7 @@ test("expenses open on money out, All shows both directions, and one is deleted;
   );
 
   await rows(page).first().getByRole("button", { name: "Actions" }).click();
-  await page.locator(".row-actions-menu").getByRole("button", { name: "Delete" }).click();
+  await page.locator(".row-actions-menu").getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete expense" });
   await expect(dialog).toContainText("Delete “expense”? This cannot be undone.");
   await dialog.getByRole("button", { name: "Delete" }).click();

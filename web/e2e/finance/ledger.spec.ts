@@ -67,7 +67,7 @@ test("deleting a ledger account names its code and removes it", async ({ page, r
   await page.goto("/finance/ledger-accounts?search=Bank%20charges");
   const row = page.getByRole("row").filter({ hasText: "Bank charges" });
   await row.getByRole("button", { name: /actions/i }).click();
-  await page.locator(".row-actions-menu").getByRole("button", { name: "Delete" }).click();
+  await page.locator(".row-actions-menu").getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete ledger account" });
   await expect(dialog).toContainText("Move 4900 to the recycle bin?");
   await dialog.getByRole("button", { name: "Delete" }).click();

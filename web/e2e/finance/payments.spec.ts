@@ -20,7 +20,7 @@ const slowExpect = expect.configure({ timeout: 15_000 });
 
 const row = (page: Page, text: string) => page.getByRole("row").filter({ hasText: text });
 const menuItem = (page: Page, name: string) =>
-  page.locator(".row-actions-menu").getByRole("button", { name, exact: true });
+  page.locator(".row-actions-menu").getByRole("menuitem", { name, exact: true });
 
 test("a customer payment opens for a change with its own values and is deleted after asking", async ({
   page,

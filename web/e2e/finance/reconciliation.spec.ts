@@ -42,7 +42,7 @@ test("booking in bulk counts the lines selected across piles and sends one accou
   await rows.nth(1).getByRole("checkbox").check();
   await rows.nth(2).getByRole("checkbox").check();
   await page.getByRole("button", { name: "Actions for selected" }).click();
-  await page.getByRole("button", { name: "Book 3 to a ledger account…" }).click();
+  await page.getByRole("menuitem", { name: "Book 3 to a ledger account…" }).click();
   const dialog = page.getByRole("dialog", { name: "Book 3 transactions" });
   await expect(dialog).toContainText("3 selected");
   await expect(dialog.getByRole("button", { name: "Book it" })).toBeDisabled();
@@ -110,7 +110,7 @@ test("a row's action menu opens beside its row, closes with Escape or a second p
   await trigger.click();
   await expect(page.getByRole("menu")).toHaveCount(0);
   await page.getByRole("row").nth(2).getByRole("button", { name: "Actions" }).click();
-  await page.getByRole("menu").getByRole("button", { name: "Book to a ledger account…" }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "Book to a ledger account…" }).click();
   await expect(page.getByRole("menu")).toHaveCount(0);
   await expect(page.getByRole("dialog", { name: "Book this transaction" })).toBeVisible();
 });

@@ -33,13 +33,13 @@ test("a system section can be edited but not deleted; the company's own is delet
   await expect(system).toContainText("sum/account");
   await system.getByRole("button", { name: "Actions" }).click();
   const menu = page.locator(".row-actions-menu");
-  await expect(menu.getByRole("button", { name: "Edit" })).toBeVisible();
-  await expect(menu.getByRole("button", { name: "Delete" })).toHaveCount(0);
+  await expect(menu.getByRole("menuitem", { name: "Edit" })).toBeVisible();
+  await expect(menu.getByRole("menuitem", { name: "Delete" })).toHaveCount(0);
   await page.keyboard.press("Escape");
 
   const own = page.getByRole("row").filter({ hasText: "Private use adjustments" });
   await own.getByRole("button", { name: "Actions" }).click();
-  await menu.getByRole("button", { name: "Delete" }).click();
+  await menu.getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: /report section/ });
   await expect(dialog).toContainText("Remove section X1? This cannot be undone.");
   await dialog.getByRole("button", { name: "Delete" }).click();

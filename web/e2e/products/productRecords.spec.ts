@@ -93,7 +93,7 @@ test("bulk delete asks with the count and reports it", async ({ page, request })
   await page.getByRole("checkbox", { name: "Desk lamp" }).check({ timeout: 20_000 });
   await page.getByRole("checkbox", { name: "Office chair" }).check();
   await page.getByRole("button", { name: "Actions for selected" }).click();
-  await page.getByRole("menu").getByRole("button", { name: "Delete 2" }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "Delete 2" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete selected products" });
   await expect(dialog).toContainText("Move 2 selected product(s) to the recycle bin?");
   await dialog.getByRole("button", { name: "Delete 2 product(s)" }).click();
@@ -107,7 +107,7 @@ test("a deleted product comes back with Undo", async ({ page }) => {
   await page.goto("/product?search=lamp");
   const row = page.getByRole("row").filter({ hasText: "Desk lamp" });
   await row.getByRole("button").last().click({ timeout: 20_000 });
-  await page.getByRole("menu").getByRole("button", { name: "Delete" }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete product" });
   await expect(dialog).toContainText("Move Desk lamp to the recycle bin?");
   await dialog.getByRole("button", { name: "Delete" }).click();

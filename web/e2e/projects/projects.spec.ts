@@ -42,7 +42,7 @@ test("the quick filter returns to page 1, and a deleted project comes back with 
   await page.goto("/project");
   const row = page.getByRole("row").filter({ hasText: "ERP roll-out" });
   await row.getByRole("button", { name: "Actions" }).click();
-  await page.locator(".row-actions-menu").getByRole("button", { name: "Delete" }).click();
+  await page.locator(".row-actions-menu").getByRole("menuitem", { name: "Delete" }).click();
   await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
   await expect(page.getByText("Project moved to the recycle bin.")).toBeVisible();
   await expect(page.getByRole("link", { name: "ERP roll-out" })).toHaveCount(0);

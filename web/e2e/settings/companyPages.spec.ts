@@ -16,7 +16,7 @@ test("provider invoices show amounts with each invoice's separators and open the
   const pdf = page.waitForResponse((response) => response.url() === `${apiOrigin}/company-invoice/501/print`);
   const tab = page.context().waitForEvent("page");
   await first.getByRole("button", { name: "Actions" }).click();
-  await page.getByRole("button", { name: "PDF" }).click();
+  await page.getByRole("menuitem", { name: "PDF" }).click();
   expect((await pdf).status()).toBe(200);
   await expect.poll(async () => (await tab).url()).toMatch(/^blob:/);
 });

@@ -27,8 +27,8 @@ test("in the demo company the keys are sandbox keys, made at the sandbox address
   await expect(row).toContainText("PRODUCT.VIEW");
   await row.getByRole("button", { name: "Actions" }).click();
   const menu = page.getByRole("menu", { name: "Actions" });
-  await expect(menu.getByRole("button", { name: "Delete" })).toBeVisible();
-  await expect(menu.getByRole("button", { name: "Rename" })).toHaveCount(0);
+  await expect(menu.getByRole("menuitem", { name: "Delete" })).toBeVisible();
+  await expect(menu.getByRole("menuitem", { name: "Rename" })).toHaveCount(0);
   await page.keyboard.press("Escape");
 
   await page.getByRole("button", { name: "+ Generate key" }).click();

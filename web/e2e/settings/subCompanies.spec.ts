@@ -15,7 +15,7 @@ test("sub-companies offer Login as user only with an e-mail; one created without
     .filter({ hasText: "Demo Trading Services BV" })
     .getByRole("button", { name: "Actions" })
     .click();
-  await expect(page.getByRole("menu").getByRole("link", { name: "Login as user" })).toHaveAttribute(
+  await expect(page.getByRole("menu").getByRole("menuitem", { name: "Login as user" })).toHaveAttribute(
     "href",
     "/?_switch_user=services%40kestrane.test",
   );
@@ -64,7 +64,7 @@ test("Login as user opens the client as the sub-company's user", async ({ page, 
     .filter({ hasText: "Demo Trading Services BV" })
     .getByRole("button", { name: "Actions" })
     .click();
-  await page.getByRole("menu").getByRole("link", { name: "Login as user" }).click();
+  await page.getByRole("menu").getByRole("menuitem", { name: "Login as user" }).click();
   await expect(page.getByRole("alert").filter({ hasText: "You are viewing the account of" })).toContainText(
     "services@kestrane.test",
   );

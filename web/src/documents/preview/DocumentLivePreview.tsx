@@ -1,5 +1,5 @@
 import { queryOptions, useQuery } from "@tanstack/react-query";
-import { lazy, Suspense, useMemo, useState } from "react";
+import { lazy, Suspense, useEffect, useMemo, useRef, useState } from "react";
 import { parseDesignerData } from "../../documentDesigner/model/designSchemas";
 import { readApiError } from "../../foundation/api/apiError";
 import { parseAnswer, sendJson } from "../../foundation/api/json";
@@ -26,6 +26,22 @@ const designerDataAnswer = z.unknown().transform((value, context) => {
 function sameTexts(a: Record<string, string>, b: Record<string, string>): boolean {
   const keys = Object.keys(a);
   return keys.length === Object.keys(b).length && keys.every((key) => a[key] === b[key]);
+}
+
+/** The zoom that fits a page `paperWidth` wide into `room` (never enlarged). */
+export function previewZoom(room: number, paperWidth: number): number {
+  if (room <= 0 || paperWidth <= 0) return 1;
+  return Math.min(1, room / paperWidth);
+}
+
+/** Scales the page inside `frame` down to the frame's width, as that width changes. */
+function fitPaperToFrame(frame: HTMLElement): void {
+  const paper = frame.firstElementChild;
+  if (!(paper instanceof HTMLElement)) return;
+  const zoom = Number(paper.style.zoom || "1");
+  // The frame scrolls what overflows it: its scroll width is the page's width at this zoom.
+  const next = previewZoom(frame.clientWidth, frame.scrollWidth / zoom);
+  if (Math.abs(next - zoom) > 0.005) paper.style.zoom = String(next);
 }
 
 /** The layout of a document, asked once per design, language and document. */
@@ -79,6 +95,19 @@ export function DocumentLivePreview({
   // are not drawn again for it.
   const built = useMemo(() => buildPreviewPlaceholders(form, selectboxChoices), [form, selectboxChoices]);
   const [placeholders, setPlaceholders] = useState(built);
+  // A column narrower than the page would clip its dates and amounts: the page scales down
+  // to fit it instead.
+  const frame = useRef<HTMLDivElement>(null);
+  const shown = layout.data !== undefined;
+  useEffect(() => {
+    const element = frame.current;
+    if (!shown || !element || typeof ResizeObserver !== "function") return;
+    const observer = new ResizeObserver(() => fitPaperToFrame(element));
+    observer.observe(element);
+    if (element.firstElementChild) observer.observe(element.firstElementChild);
+    fitPaperToFrame(element);
+    return () => observer.disconnect();
+  });
   if (placeholders !== built && !sameTexts(placeholders, built)) setPlaceholders(built);
   return (
     <section className="document-live-preview" aria-label={translate("label.live_preview", "Live preview")}>
@@ -99,7 +128,7 @@ export function DocumentLivePreview({
         </div>
       ) : (
         layout.data && (
-          <div className="document-live-preview__canvas bg-white overflow-auto">
+          <div ref={frame} className="document-live-preview__canvas bg-white overflow-auto">
             <Suspense fallback={null}>
               <DocumentCanvas
                 designerData={layout.data}

@@ -11,9 +11,10 @@ import {
   useRole,
 } from "@floating-ui/react";
 import { Link } from "@tanstack/react-router";
-import { Fragment, useState, type ReactNode } from "react";
+import { Fragment, useRef, useState, type CSSProperties, type KeyboardEvent, type ReactNode } from "react";
 import { flushSync } from "react-dom";
 import { classNames } from "./Button";
+import { focusableIn, moveMenuFocus } from "./focusMoves";
 import { Tooltip } from "./Tooltip";
 
 export type RowAction = {
@@ -64,14 +65,18 @@ function ActionIcon({ icon }: { icon?: string }) {
 function ActionTarget({
   action,
   className,
+  role,
   onChosen,
   children,
 }: {
   action: RowAction;
   className: string;
+  /** "menuitem" inside an open menu, whose arrows move the focus, so it is no Tab stop. */
+  role?: "menuitem";
   onChosen?: () => void;
   children: ReactNode;
 }) {
+  const tabIndex = role === "menuitem" ? -1 : undefined;
   if (action.to !== undefined && !action.disabled) {
     return (
       <Link
@@ -79,6 +84,8 @@ function ActionTarget({
         params={action.params as never}
         search={action.search as never}
         className={className}
+        role={role}
+        tabIndex={tabIndex}
         onClick={onChosen}
       >
         {children}
@@ -92,6 +99,8 @@ function ActionTarget({
         target={action.target}
         rel={action.target === "_blank" ? "noopener noreferrer" : undefined}
         className={className}
+        role={role}
+        tabIndex={tabIndex}
         onClick={onChosen}
       >
         {children}
@@ -102,6 +111,8 @@ function ActionTarget({
     <button
       type="button"
       className={className}
+      role={role}
+      tabIndex={tabIndex}
       disabled={action.disabled}
       onClick={() => {
         onChosen?.();
@@ -128,6 +139,7 @@ function ActionMenuItems({ menu, onChosen }: { menu: RowAction[]; onChosen: () =
             {action.divider && index > 0 && <div className="row-actions-divider" role="separator" />}
             <ActionTarget
               action={action}
+              role="menuitem"
               onChosen={onChosen}
               className={classNames(
                 "row-actions-item",
@@ -177,6 +189,62 @@ export function RowInlineActions({ actions }: { actions: RowAction[] }) {
   );
 }
 
+/**
+ * An open action menu: it takes the focus on its first entry; the arrows, Home and End move
+ * among the entries; Escape closes it and Tab leaves it, both from the trigger, which also
+ * has the focus back when an entry is chosen (so a dialog the entry opens returns there).
+ */
+function ActionMenu({
+  menu,
+  trigger,
+  onClose,
+  floatingRef,
+  floatingStyle,
+  floatingProps,
+}: {
+  menu: RowAction[];
+  trigger: HTMLElement | null;
+  onClose: () => void;
+  floatingRef: (node: HTMLElement | null) => void;
+  floatingStyle: CSSProperties;
+  floatingProps: (extra: {
+    onKeyDown: (event: KeyboardEvent<HTMLDivElement>) => void;
+  }) => Record<string, unknown>;
+}) {
+  // The portal draws the menu a moment after it mounts: the first entry takes the focus
+  // when the menu is there.
+  const focused = useRef(false);
+  const take = (node: HTMLDivElement | null) => {
+    floatingRef(node);
+    if (node === null || focused.current) return;
+    focused.current = true;
+    focusableIn(node)[0]?.focus();
+  };
+  const leave = () => {
+    flushSync(onClose);
+    trigger?.focus();
+  };
+  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
+    if (event.key === "Escape") {
+      event.preventDefault();
+      event.stopPropagation();
+      leave();
+    } else if (event.key === "Tab") {
+      // The browser then moves on from the trigger.
+      leave();
+    } else if (moveMenuFocus(event.currentTarget, event.key)) {
+      event.preventDefault();
+    }
+  };
+  return (
+    <FloatingPortal>
+      <div ref={take} className="row-actions-menu" style={floatingStyle} {...floatingProps({ onKeyDown })}>
+        <ActionMenuItems menu={menu} onChosen={leave} />
+      </div>
+    </FloatingPortal>
+  );
+}
+
 const triggerClasses: Record<RowActionsTrigger, string> = {
   row: "btn row-actions-toggle row-actions-toggle-row",
   toolbar: "btn btn-outline-secondary row-actions-toggle row-actions-toggle-toolbar",
@@ -199,6 +267,7 @@ export function RowActionsMenu({
   const [open, setOpen] = useState(false);
   const {
     refs: { setReference, setFloating },
+    elements: { domReference },
     floatingStyles,
     context,
   } = useFloating({
@@ -229,9 +298,6 @@ export function RowActionsMenu({
       triggerContent
     );
 
-  // The menu is gone from the screen before the action runs, also when the
-  // action blocks (a print or a native dialog) or moves to another page.
-  const close = () => flushSync(() => setOpen(false));
   return (
     <span className={classNames("row-actions", trigger === "split" && "btn-group")}>
       {inlineButtons}
@@ -247,11 +313,16 @@ export function RowActionsMenu({
         {triggerIcon}
       </button>
       {open && (
-        <FloatingPortal>
-          <div ref={setFloating} className="row-actions-menu" style={floatingStyles} {...getFloatingProps()}>
-            <ActionMenuItems menu={menu} onChosen={close} />
-          </div>
-        </FloatingPortal>
+        <ActionMenu
+          menu={menu}
+          trigger={domReference instanceof HTMLElement ? domReference : null}
+          // The menu is gone from the screen before the action runs, also when the
+          // action blocks (a print or a native dialog) or moves to another page.
+          onClose={() => setOpen(false)}
+          floatingRef={setFloating}
+          floatingStyle={floatingStyles}
+          floatingProps={getFloatingProps}
+        />
       )}
     </span>
   );
@@ -318,10 +389,13 @@ export function SharedRowMenu({ anchor, actions, onClose }: SharedRowMenuProps) 
   const menu = actions.filter((action) => !action.hidden);
   if (menu.length === 0) return null;
   return (
-    <FloatingPortal>
-      <div ref={setFloating} className="row-actions-menu" style={floatingStyles} {...getFloatingProps()}>
-        <ActionMenuItems menu={menu} onChosen={() => flushSync(onClose)} />
-      </div>
-    </FloatingPortal>
+    <ActionMenu
+      menu={menu}
+      trigger={anchor}
+      onClose={onClose}
+      floatingRef={setFloating}
+      floatingStyle={floatingStyles}
+      floatingProps={getFloatingProps}
+    />
   );
 }

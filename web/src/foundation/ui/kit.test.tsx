@@ -146,11 +146,43 @@ describe("RowActionsMenu and BulkSelectionBar", () => {
     expect(icons[3]).toContain("fab fa-connectdevelop");
     expect(icons[3]).not.toContain("fas ");
 
-    await userEvent.click(screen.getByRole("button", { name: "CSV" }));
+    await userEvent.click(screen.getByRole("menuitem", { name: "CSV" }));
     expect(chosen).toEqual([]);
-    await userEvent.click(screen.getByRole("button", { name: "PDF" }));
+    await userEvent.click(screen.getByRole("menuitem", { name: "PDF" }));
     expect(chosen).toEqual(["pdf:closed"]);
     expect(document.querySelector(".row-actions-menu")).toBeNull();
+    expect(trigger).toHaveFocus();
+  });
+
+  it("is a menu for the keyboard: the first entry takes the focus, arrows move, Escape and Tab go back", async () => {
+    render(
+      <RowActionsMenu
+        actions={[
+          { key: "edit", label: "Edit" },
+          { key: "off", label: "Archive", disabled: true },
+          { key: "copy", label: "Duplicate" },
+          { key: "delete", label: "Delete" },
+        ]}
+      />,
+    );
+    const trigger = screen.getByRole("button", { name: "Actions" });
+    trigger.focus();
+    await userEvent.keyboard("{Enter}");
+    expect(screen.getByRole("menu")).toBeInTheDocument();
+    expect(screen.getByRole("menuitem", { name: "Edit" })).toHaveFocus();
+    await userEvent.keyboard("{ArrowDown}");
+    expect(screen.getByRole("menuitem", { name: "Duplicate" })).toHaveFocus();
+    await userEvent.keyboard("{ArrowUp}{ArrowUp}");
+    expect(screen.getByRole("menuitem", { name: "Delete" })).toHaveFocus();
+    await userEvent.keyboard("{Home}");
+    expect(screen.getByRole("menuitem", { name: "Edit" })).toHaveFocus();
+    await userEvent.keyboard("{Escape}");
+    expect(screen.queryByRole("menu")).toBeNull();
+    expect(trigger).toHaveFocus();
+
+    await userEvent.keyboard("{Enter}");
+    await userEvent.tab();
+    expect(screen.queryByRole("menu")).toBeNull();
   });
 
   function Bar() {
