@@ -111,7 +111,7 @@ test("a workflow status set from the editor's menu survives the editor's next sa
   await expect(dialog).toBeHidden();
 
   // The next save of the form, after an edit of its own.
-  await page.locator("tbody tr").first().getByRole("spinbutton", { name: "Qty" }).fill("3");
+  await page.locator("tbody tr").first().getByRole("textbox", { name: "Qty" }).fill("3");
   await page.getByRole("button", { name: "Save as draft" }).click();
   await expect(page.getByText("Draft saved").first()).toBeVisible();
   const { token } = await signInThroughService(request);
@@ -137,7 +137,7 @@ test("a recurring schedule set from the editor's menu survives the editor's next
   // The form shows what the service now holds and has nothing of its own to save.
   await expect(page.getByRole("button", { name: "Save as draft" })).toBeDisabled();
 
-  await page.locator("tbody tr").first().getByRole("spinbutton", { name: "Qty" }).fill("2");
+  await page.locator("tbody tr").first().getByRole("textbox", { name: "Qty" }).fill("2");
   await page.getByRole("button", { name: "Save as draft" }).click();
   await expect(page.getByText("Draft saved").first()).toBeVisible();
   const { token } = await signInThroughService(request);

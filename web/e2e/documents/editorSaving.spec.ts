@@ -47,10 +47,10 @@ test("3 × 19.99 less 10 % at 21 % makes 53.97 and 11.33 of tax: 65.30", async (
   await openDocument(page);
   const line = lines(page).first();
   await line.getByRole("combobox", { name: "Description / Product" }).fill("Widget");
-  await line.getByRole("spinbutton", { name: "Qty" }).fill("3");
-  await line.getByRole("spinbutton", { name: "Unit price" }).fill("19.99");
+  await line.getByRole("textbox", { name: "Qty" }).fill("3");
+  await line.getByRole("textbox", { name: "Unit price" }).fill("19.99");
   await line.getByRole("combobox", { name: "VAT" }).selectOption({ label: "21% standard" });
-  await line.getByRole("spinbutton", { name: "Line discount (%)" }).fill("10");
+  await line.getByRole("textbox", { name: "Line discount (%)" }).fill("10");
   await expect(totals(page).getByRole("textbox", { name: "Subtotal" })).toHaveValue(/53[.,]97/);
   await expect(totals(page).getByRole("textbox", { name: "VAT" })).toHaveValue(/11[.,]33/);
   await expect(page.getByTestId("document-total")).toHaveText(/65[.,]30/);
@@ -71,11 +71,11 @@ test("a customer brings its remembered terms and its price list, with a notice",
   });
   await openDocument(page);
   await pickProduct(page, 0, "Office chair");
-  await expect(lines(page).first().getByRole("spinbutton", { name: "Unit price" })).toHaveValue("149.00");
+  await expect(lines(page).first().getByRole("textbox", { name: "Unit price" })).toHaveValue("149,00");
 
   await pickCustomer(page, "Acme");
   await expect(page.getByText("Wholesale")).toBeVisible();
-  await expect(lines(page).first().getByRole("spinbutton", { name: "Unit price" })).toHaveValue("120.00");
+  await expect(lines(page).first().getByRole("textbox", { name: "Unit price" })).toHaveValue("120,00");
 
   await page.getByRole("button", { name: "Document settings", exact: true }).click();
   await expect(page.getByRole("combobox", { name: "Payment term" })).toHaveValue("3");
@@ -96,7 +96,7 @@ test("the first save creates the document once, later saves only write it; two q
   expect(create).toBe("POST /api/v1/documents");
   expect(saves).toEqual([expect.stringMatching(/^PUT \/api\/v1\/documents\/\d+$/), saves[0]]);
 
-  await lines(page).first().getByRole("spinbutton", { name: "Qty" }).fill("2");
+  await lines(page).first().getByRole("textbox", { name: "Qty" }).fill("2");
   await page.getByRole("button", { name: "Save as draft" }).click();
   await expect.poll(async () => (await documentWrites(request)).length).toBe(4);
   expect((await documentWrites(request))[3]).toBe(saves[0]);
@@ -108,7 +108,7 @@ test("a changed document saves itself after a minute on the page's clock", async
   await page.clock.fastForward(61_000);
   expect(await documentWrites(request)).toEqual([]);
 
-  await lines(page).first().getByRole("spinbutton", { name: "Qty" }).fill("4");
+  await lines(page).first().getByRole("textbox", { name: "Qty" }).fill("4");
   await page.clock.fastForward(61_000);
   await expect.poll(() => documentWrites(request)).toEqual(["PUT /api/v1/documents/1101"]);
   await expect(page.getByText("Draft saved")).toHaveCount(0);
@@ -125,7 +125,7 @@ test("finalizing without a customer says so and sends nothing", async ({ page, r
 test("a credit note with a positive total asks first; declining sends nothing", async ({ page, request }) => {
   await openDocument(page, "/documents/credit-note/edit/1201");
   // The returned goods are −121.00; an adjustment of 200 turns the note positive.
-  const adjustment = totals(page).getByRole("spinbutton", { name: "Adjustment" });
+  const adjustment = totals(page).getByRole("textbox", { name: "Adjustment" });
   await adjustment.fill("200");
   await page.getByRole("button", { name: "Save", exact: true }).click();
   const question = page.getByRole("dialog", {
@@ -187,7 +187,7 @@ test("a document started from a bank transaction returns to its statement once f
   request,
 }) => {
   await openDocument(page, "/documents/invoice/create?bankStatementLineId=71");
-  await expect(lines(page).first().getByRole("spinbutton", { name: "Unit price" })).toHaveValue("250.00");
+  await expect(lines(page).first().getByRole("textbox", { name: "Unit price" })).toHaveValue("250,00");
   await expect(page.getByText(/Prefilled from a bank transaction/)).toBeVisible();
   await page.getByRole("button", { name: "Save", exact: true }).click();
   await expect(page).toHaveURL(/\/finance\/bank-statements\/7$/);

@@ -55,7 +55,7 @@ test("three products ticked at once fill the line and the two below it, in the o
     "LED desk lamp, warm white",
     "Notebook A5",
   ]);
-  await expectValues(lines(page).getByRole("spinbutton", { name: "Qty" }), ["1", "1", "1"]);
+  await expectValues(lines(page).getByRole("textbox", { name: "Qty" }), ["1", "1", "1"]);
 });
 
 test("a product group replaces its line by its components; a group without components fills the line", async ({
@@ -68,7 +68,7 @@ test("a product group replaces its line by its components; a group without compo
   await page.getByRole("option", { name: /Home office bundle/ }).click();
   await search.press("Enter");
   await expect(lines(page)).toHaveCount(3);
-  await expectValues(lines(page).getByRole("spinbutton", { name: "Qty" }), ["1", "1", "5"]);
+  await expectValues(lines(page).getByRole("textbox", { name: "Qty" }), ["1", "1", "5"]);
 
   await page.getByRole("button", { name: "Add line" }).click();
   const last = descriptions(page).last();
@@ -93,14 +93,14 @@ test("the quick product shows the service's field error, then creates the produc
   await dialog.getByLabel("Sale price").fill("12.5");
   await dialog.getByRole("button", { name: "Create" }).click();
   await expect(dialog.getByText("A product with this name already exists.")).toBeVisible();
-  await expect(lines(page).getByRole("spinbutton", { name: "Unit price" })).toHaveValue("0.00");
+  await expect(lines(page).getByRole("textbox", { name: "Unit price" })).toHaveValue("0,00");
 
   await dialog.getByLabel("Name").fill("Desk lamp XL");
   await dialog.getByRole("button", { name: "Create" }).click();
   await expect(dialog).toBeHidden();
   await expect(page.getByText("Product successfully created.")).toBeVisible();
   await expect(search).toHaveValue("Desk lamp XL");
-  await expect(lines(page).getByRole("spinbutton", { name: "Unit price" })).toHaveValue("12.5");
+  await expect(lines(page).getByRole("textbox", { name: "Unit price" })).toHaveValue("12,5");
   const posts = (await callsTo(request, "/api/v1/products")).filter((call) => call.method === "POST");
   expect(posts).toHaveLength(2);
 });
@@ -113,7 +113,7 @@ test("lines import from a spreadsheet appends its rows with their quantities", a
   await dialog.locator("input[type=file]").setInputFiles(linesFixture);
   await expect(dialog).toBeHidden();
   await expect(lines(page)).toHaveCount(4);
-  await expectValues(lines(page).getByRole("spinbutton", { name: "Qty" }), ["1", "2", "1", "10"]);
+  await expectValues(lines(page).getByRole("textbox", { name: "Qty" }), ["1", "2", "1", "10"]);
 });
 
 test("typing quantity, price and discount shows the line total", async ({ page }) => {
@@ -124,14 +124,14 @@ test("typing quantity, price and discount shows the line total", async ({ page }
   await page.getByRole("option", { name: /Desk lamp/ }).click();
   await search.press("Enter");
   const row = lines(page).first();
-  await row.getByRole("spinbutton", { name: "Qty" }).fill("3");
-  await row.getByRole("spinbutton", { name: "Line discount (%)" }).fill("10");
+  await row.getByRole("textbox", { name: "Qty" }).fill("3");
+  await row.getByRole("textbox", { name: "Line discount (%)" }).fill("10");
   await expect(row.locator(".qv-line-figure--total")).toHaveText("53.97");
 });
 
 test("an issued invoice takes no line shortcuts and saves nothing", async ({ page, request }) => {
   await page.goto("/documents/invoice/edit/1001");
-  await expect(lines(page).first().getByRole("spinbutton", { name: "Qty" })).toBeDisabled({
+  await expect(lines(page).first().getByRole("textbox", { name: "Qty" })).toBeDisabled({
     timeout: 20_000,
   });
   const before = await lines(page).count();
@@ -179,10 +179,10 @@ test("a 200-line invoice mounts the lines near the screen; scrolled to its end, 
   await expect(descriptions(page).nth(-2)).toHaveValue("Item 200");
 
   // Up and down the arrows move between the mounted lines; back at the top the first line is there.
-  const quantity = lines(page).nth(-2).getByRole("spinbutton", { name: "Qty" });
+  const quantity = lines(page).nth(-2).getByRole("textbox", { name: "Qty" });
   await quantity.focus();
   await page.keyboard.press("ArrowUp");
-  await expect(lines(page).nth(-3).getByRole("spinbutton", { name: "Qty" })).toBeFocused();
+  await expect(lines(page).nth(-3).getByRole("textbox", { name: "Qty" })).toBeFocused();
   await expect(async () => {
     await page.mouse.wheel(0, -4000);
     await expect(descriptions(page).first()).toHaveValue("Item 1", { timeout: 1_000 });

@@ -40,8 +40,8 @@ async function saveAndRead(page: Page, request: APIRequestContext): Promise<Reco
 }
 
 for (const { type, name, side, chairPrice, notebookPrice } of [
-  { type: "invoice", name: "an invoice", side: "sale", chairPrice: "149.00", notebookPrice: "2.40" },
-  { type: "purchase", name: "a purchase", side: "purchase", chairPrice: "95.00", notebookPrice: "0.90" },
+  { type: "invoice", name: "an invoice", side: "sale", chairPrice: "149,00", notebookPrice: "2,40" },
+  { type: "purchase", name: "a purchase", side: "purchase", chairPrice: "95,00", notebookPrice: "0,90" },
 ]) {
   test(`bulk add on ${name} adds the ticked products below the lines with their quantities and ${side} prices`, async ({
     page,
@@ -58,9 +58,9 @@ for (const { type, name, side, chairPrice, notebookPrice } of [
     await expect(dialog).toBeHidden();
 
     await expectValues(descriptions(page), ["", "Ergonomic office chair", "Notebook A5"]);
-    await expectValues(lines(page).getByRole("spinbutton", { name: "Qty" }), ["1", "1", "4"]);
-    await expectValues(lines(page).getByRole("spinbutton", { name: "Unit price" }), [
-      "0.00",
+    await expectValues(lines(page).getByRole("textbox", { name: "Qty" }), ["1", "1", "4"]);
+    await expectValues(lines(page).getByRole("textbox", { name: "Unit price" }), [
+      "0,00",
       chairPrice,
       notebookPrice,
     ]);

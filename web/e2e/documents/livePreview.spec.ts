@@ -25,10 +25,10 @@ test("the live preview follows typing with no request; a design or language chan
 
   // Typing redraws the line and the totals from the form alone.
   const line = page.locator("#document-form-lines-section tbody tr").first();
-  await line.getByRole("spinbutton", { name: "Qty" }).fill("3");
+  await line.getByRole("textbox", { name: "Qty" }).fill("3");
   await expect(previewLines.locator("tbody tr").first()).toContainText("€ 300");
   await expect(previewLines).toContainText("Total incl. VAT€ 363,00");
-  await line.getByRole("spinbutton", { name: "Unit price" }).fill("12.5");
+  await line.getByRole("textbox", { name: "Unit price" }).fill("12.5");
   await expect(previewLines.locator("tbody tr").first()).toContainText("€ 37,5");
   await expect(previewLines).toContainText("Total incl. VAT€ 45,38");
   expect(layoutRequests).toHaveLength(1);

@@ -23,9 +23,9 @@ test("a group made of a product and a text line is created with its sums and col
   await search.press("Enter");
   const row = page.getByRole("row").filter({ hasText: "Desk lamp" });
   await expect(row).toContainText("P-1001");
-  await row.getByRole("spinbutton", { name: "Qty" }).fill("3");
-  await row.getByRole("spinbutton", { name: "Price" }).fill("10");
-  await row.getByRole("spinbutton", { name: "Discount" }).fill("10");
+  await row.getByRole("textbox", { name: "Qty" }).fill("3");
+  await row.getByRole("textbox", { name: "Price" }).fill("10");
+  await row.getByRole("textbox", { name: "Discount" }).fill("10");
   await page.getByRole("button", { name: "+ Add text line" }).click();
   await page.getByRole("textbox", { name: "Text line" }).fill("Bulb included");
   await expect(row.getByRole("cell").nth(7)).toHaveText("27,00");
@@ -86,15 +86,15 @@ test("retyping the stored list price sends nothing; a new price is set by hand a
   const search = page.getByRole("searchbox", { name: "Search products…" });
   await search.fill("Office chair", pageLoad);
   await search.press("Enter");
-  const price = page.getByRole("spinbutton", { name: "List price Office chair" });
-  await expect(price).toHaveValue("130.38");
+  const price = page.getByRole("textbox", { name: "List price Office chair" });
+  await expect(price).toHaveValue("130,38");
   const puts: string[] = [];
   page.on("request", (sent) => {
     if (sent.method() === "PUT" && sent.url().includes("/prices/")) puts.push(sent.postData() ?? "");
   });
-  await price.fill("130.380");
+  await price.fill("130,380");
   await price.press("Enter");
-  await price.fill("130.38");
+  await price.fill("130,38");
   await price.press("Tab");
   const put = page.waitForRequest(
     (sent) => sent.method() === "PUT" && sent.url().endsWith("/price-lists/2/prices/2"),
@@ -102,11 +102,11 @@ test("retyping the stored list price sends nothing; a new price is set by hand a
   await price.fill("120");
   await price.press("Enter");
   expect((await put).postDataJSON()).toEqual({ price: 120 });
-  await expect(price).toHaveValue("120.00");
+  await expect(price).toHaveValue("120,00");
   await expect(price).toHaveClass(/fw-bold/);
   expect(puts).toHaveLength(1);
   await page.getByRole("button", { name: "Reset to the rule price" }).click();
-  await expect(price).toHaveValue("130.38");
+  await expect(price).toHaveValue("130,38");
   await expect(price).not.toHaveClass(/fw-bold/);
 });
 
@@ -117,8 +117,8 @@ test("applying a rule with an empty discount asks first, sends 0 and clears the 
   const search = page.getByRole("searchbox", { name: "Search products…" });
   await search.fill("Desk lamp", pageLoad);
   await search.press("Enter");
-  const price = page.getByRole("spinbutton", { name: "List price Desk lamp" });
-  await expect(price).toHaveValue("30.00");
+  const price = page.getByRole("textbox", { name: "List price Desk lamp" });
+  await expect(price).toHaveValue("30,00");
   await expect(price).toHaveClass(/fw-bold/);
   await page.getByRole("button", { name: "Apply rule" }).click();
   await page.getByRole("button", { name: "Apply to the whole list" }).click();
@@ -129,7 +129,7 @@ test("applying a rule with an empty discount asks first, sends 0 and clears the 
   expect((await posted).postDataJSON()).toEqual({ discount: 0, discountType: false });
   await expect(page.getByText("Pricing rule applied to all products.")).toBeVisible();
   await expect(page.getByRole("button", { name: "Apply rule" })).toBeVisible();
-  await expect(price).toHaveValue("19.99");
+  await expect(price).toHaveValue("19,99");
   await expect(price).not.toHaveClass(/fw-bold/);
 });
 

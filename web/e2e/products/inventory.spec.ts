@@ -29,12 +29,12 @@ test("the same warehouse on both sides keeps Create disabled; a transfer is sent
   // The list can be drawn again as the answer for the whole name arrives: tick the option itself.
   await page.getByRole("option", { name: /Desk lamp/ }).click();
   await page.getByRole("button", { name: "Apply", exact: true }).click();
-  await expect(dialog.getByRole("spinbutton", { name: "Qty Desk lamp" })).toHaveValue("1");
+  await expect(dialog.getByRole("textbox", { name: "Qty Desk lamp" })).toHaveValue("1");
   await expect(dialog.getByText("Source and destination must differ.")).toBeVisible();
   await expect(dialog.getByRole("button", { name: "Create" })).toBeDisabled();
   await chooseWarehouse(page, "To warehouse", "West depot");
   await expect(dialog.getByText("Source and destination must differ.")).toHaveCount(0);
-  await dialog.getByRole("spinbutton", { name: "Qty Desk lamp" }).fill("4");
+  await dialog.getByRole("textbox", { name: "Qty Desk lamp" }).fill("4");
   await dialog.getByRole("textbox", { name: "Date" }).fill("2026-12-01");
   await dialog.getByRole("button", { name: "Create" }).click();
   await expect(page.getByText("Stock transfer created.")).toBeVisible();
@@ -66,11 +66,11 @@ test("a count is saved for later, finished with the change text, and the product
   await dialog.getByRole("button", { name: "Start count" }).click();
   await expect(page.getByText("Stock count started.")).toBeVisible();
   await expect(page.getByRole("heading", { name: "Stock count: Main warehouse" })).toBeVisible();
-  const lamp = page.getByRole("spinbutton", { name: "Counted for Desk lamp" });
+  const lamp = page.getByRole("textbox", { name: "Counted for Desk lamp" });
   const lampRow = page.getByRole("row").filter({ has: lamp });
   await lamp.fill("7");
   await expect(lampRow.getByRole("cell").last()).toHaveText("\u22125");
-  const chair = page.getByRole("spinbutton", { name: "Counted for Office chair" });
+  const chair = page.getByRole("textbox", { name: "Counted for Office chair" });
   await chair.fill("3");
   await expect(page.getByRole("row").filter({ has: chair }).getByRole("cell").last()).toHaveText("Matches");
   const saved = page.waitForRequest((sent) => sent.method() === "PUT" && sent.url().endsWith("/lines"));

@@ -35,7 +35,7 @@ test("a BOM copied from a kit reports the skipped text line; changing only compo
   await expect(row).toContainText("v1");
   await row.getByRole("button", { name: "Precision scale" }).click();
   const components = page.getByRole("dialog", { name: "BOM components" });
-  await components.getByRole("spinbutton", { name: "Scrap % Desk lamp" }).fill("2");
+  await components.getByRole("textbox", { name: "Scrap % Desk lamp" }).fill("2");
   await components.getByRole("button", { name: "Save" }).click();
   await expect(page.getByText("Components saved.")).toBeVisible();
   const bomUpdates = (await callsTo(request, "/api/v1/manufacturing/boms/101")).filter(
@@ -81,7 +81,7 @@ test("a work order goes from release to close, consuming a batch and logging hou
   await expect(page.getByText("Components consumed.")).toBeVisible();
   await expect(detail.getByRole("row").filter({ hasText: "Printer paper" })).toContainText("PP-2611");
 
-  const hours = detail.getByRole("spinbutton", { name: "Log hours 1. Assemble" });
+  const hours = detail.getByRole("textbox", { name: "Log hours 1. Assemble" });
   const log = detail.getByRole("row").filter({ hasText: "1. Assemble" }).getByRole("button", { name: "Log" });
   await hours.fill("0");
   await expect(log).toBeDisabled();

@@ -24,9 +24,9 @@ test("goods are received against a purchase order: what remains starts filled, a
   const dialog = page.getByRole("dialog", { name: "Receive goods" });
   await choose(page, "Purchase order", "PO-3001 · 2026-11-20");
   await choose(page, "Receive into warehouse", "West depot");
-  await expect(dialog.getByRole("spinbutton", { name: "Receive now Desk lamp" })).toHaveValue("10");
-  await expect(dialog.getByRole("spinbutton", { name: "Receive now Office chair" })).toHaveValue("0");
-  await dialog.getByRole("spinbutton", { name: "Receive now Desk lamp" }).fill("4");
+  await expect(dialog.getByRole("textbox", { name: "Receive now Desk lamp" })).toHaveValue("10");
+  await expect(dialog.getByRole("textbox", { name: "Receive now Office chair" })).toHaveValue("0");
+  await dialog.getByRole("textbox", { name: "Receive now Desk lamp" }).fill("4");
   await dialog.getByRole("textbox", { name: "Lot / batch Desk lamp" }).fill("  LOT-9 ");
   const posted = page.waitForRequest(
     (sent) => sent.method() === "POST" && sent.url().endsWith("/api/v1/procurement/goods-receipts"),

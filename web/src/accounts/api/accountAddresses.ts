@@ -3,6 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { writeWithFieldErrors } from "../../foundation/api/fieldErrors";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const text = z
   .string()
@@ -36,7 +37,7 @@ const addressBookSchema = z.object({
 });
 
 export const accountAddressKeys = {
-  book: (accountId: string) => ["account-addresses", accountId] as const,
+  book: (accountId: string) => recordKey("accounts", accountId, "addresses"),
 };
 
 const base = (accountId: string) => `/api/v1/accounts/${encodeURIComponent(accountId)}/addresses`;
@@ -59,7 +60,7 @@ export function useSaveAddress(accountId: string) {
         fields,
         z.unknown(),
       ),
-    invalidates: () => [accountAddressKeys.book(accountId), ["account-show", accountId]],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 
@@ -72,7 +73,7 @@ export function useDeleteAddress(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (addressId: string) =>
       sendOrThrow("DELETE", `${base(accountId)}/${encodeURIComponent(addressId)}`),
-    invalidates: () => [accountAddressKeys.book(accountId), ["account-show", accountId]],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 
@@ -80,6 +81,6 @@ export function useSetDefaultAddress(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (addressId: string) =>
       sendOrThrow("PATCH", `${base(accountId)}/${encodeURIComponent(addressId)}/set-default`),
-    invalidates: () => [accountAddressKeys.book(accountId), ["account-show", accountId]],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }

@@ -3,6 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson, sendJson, useInvalidatingMutation, writeJson } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.number(), z.string()]).transform(String);
 const text = z
@@ -153,17 +154,17 @@ const productsSchema = z.object({
 
 /** Query keys of the account overview. */
 export const accountOverviewKeys = {
-  show: (accountId: string) => ["account-show", accountId] as const,
+  show: (accountId: string) => recordKey("accounts", accountId, "show"),
   dashboard: (accountId: string, section: string, period: DashboardPeriod) =>
-    ["account-dashboard", accountId, section, period.from, period.to] as const,
-  crm: (accountId: string) => ["account-crm", accountId] as const,
-  notes: (accountId: string) => ["account-notes", accountId] as const,
-  attachments: (accountId: string) => ["account-attachments", accountId] as const,
+    recordKey("accounts", accountId, "dashboard", section, period.from, period.to),
+  crm: (accountId: string) => recordKey("accounts", accountId, "crm"),
+  notes: (accountId: string) => recordKey("accounts", accountId, "notes"),
+  attachments: (accountId: string) => recordKey("accounts", accountId, "attachments"),
   documents: (accountId: string, type: string, page: number) =>
-    ["account-documents", accountId, type, page] as const,
+    recordKey("accounts", accountId, "documents", type, page),
   payments: (side: DashboardSide, accountId: string, limit: number | null) =>
-    ["account-payments", side, accountId, limit] as const,
-  products: (accountId: string) => ["account-products", accountId] as const,
+    recordKey("accounts", accountId, "payments", side, limit),
+  products: (accountId: string) => recordKey("accounts", accountId, "products"),
 };
 
 const base = (accountId: string) => `/api/v1/accounts/${encodeURIComponent(accountId)}`;
@@ -280,7 +281,7 @@ export function useSaveNote(accountId: string) {
         { subject: draft.subject, note: draft.note },
         z.unknown(),
       ),
-    invalidates: () => [accountOverviewKeys.notes(accountId)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 
@@ -288,7 +289,7 @@ export function useDeleteNote(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (noteId: string) =>
       sendOrThrow("DELETE", `${base(accountId)}/notes/${encodeURIComponent(noteId)}`),
-    invalidates: () => [accountOverviewKeys.notes(accountId)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 
@@ -300,7 +301,7 @@ export function useUploadAttachment(accountId: string) {
       const response = await apiFetch(`${base(accountId)}/attachments`, { method: "POST", body });
       if (!response.ok) throw await readApiError(response);
     },
-    invalidates: () => [accountOverviewKeys.attachments(accountId)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 
@@ -308,7 +309,7 @@ export function useDeleteAttachment(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (attachmentId: string) =>
       sendOrThrow("DELETE", `/api/v1/account-attachments/${encodeURIComponent(attachmentId)}`),
-    invalidates: () => [accountOverviewKeys.attachments(accountId)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 
@@ -316,6 +317,6 @@ export function useDeleteCrmActivity(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (activity: { kind: CrmKind; id: string }) =>
       sendOrThrow("DELETE", `/api/v1/crm/${activity.kind}/${encodeURIComponent(activity.id)}`),
-    invalidates: () => [accountOverviewKeys.crm(accountId)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }

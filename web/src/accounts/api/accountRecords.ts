@@ -6,6 +6,7 @@ import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api
 import { downloadFile } from "../../foundation/ui/downloadFile";
 import type { AccountPayload } from "../model/accountForm";
 import { accountKeys } from "../taxNumbers/api/accounts";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.number(), z.string()]);
 const text = z
@@ -98,7 +99,7 @@ export type AccountListParams = {
 export const accountRecordKeys = {
   lists: accountKeys.all,
   list: (params: AccountListParams) => [...accountKeys.all, "list", params] as const,
-  edit: (accountId: string) => ["account-edit", accountId] as const,
+  edit: (accountId: string) => recordKey("accounts", accountId, "edit"),
 };
 
 /** The list address: the search fields only while there is a search text. */
@@ -172,6 +173,6 @@ function saveAccount(accountId: string, payload: AccountPayload): Promise<unknow
 export function useSaveAccount(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (payload: AccountPayload) => saveAccount(accountId, payload),
-    invalidates: () => [accountRecordKeys.lists, accountRecordKeys.edit(accountId)],
+    invalidates: () => [accountRecordKeys.lists, recordRoot("accounts", accountId)],
   });
 }

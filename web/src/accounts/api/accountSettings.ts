@@ -1,6 +1,7 @@
 import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { getJson, useInvalidatingMutation, writeJson } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.number(), z.string()]).transform(String);
 const value = z
@@ -116,10 +117,10 @@ export type TaxProfileAnswer = z.infer<typeof taxProfileSchema>;
 export type SettingsSide = "customer" | "supplier";
 
 export const accountSettingsKeys = {
-  settings: (accountId: string, side: SettingsSide) => ["account-settings", accountId, side] as const,
-  matrix: (accountId: string) => ["account-customer-settings-matrix", accountId] as const,
-  supplier: (accountId: string) => ["supplier-settings", accountId] as const,
-  taxProfile: (accountId: string) => ["supplier-tax-profile", accountId] as const,
+  settings: (accountId: string, side: SettingsSide) => recordKey("accounts", accountId, "settings", side),
+  matrix: (accountId: string) => recordKey("accounts", accountId, "customer-settings-matrix"),
+  supplier: (accountId: string) => recordKey("accounts", accountId, "supplier-settings"),
+  taxProfile: (accountId: string) => recordKey("accounts", accountId, "supplier-tax-profile"),
 };
 
 const enc = encodeURIComponent;
@@ -151,30 +152,27 @@ export function useSaveAccountSettings(accountId: string, side: SettingsSide) {
   return useInvalidatingMutation({
     mutationFn: (body: Record<string, unknown>) =>
       writeJson("PUT", settingsPath(accountId, side), body, z.unknown()),
-    invalidates: () => [accountSettingsKeys.settings(accountId, side)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 export function useSaveDocumentDefaults(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (body: Record<string, unknown>) =>
       writeJson("PUT", `/api/v1/accounts/${enc(accountId)}/customer-settings-matrix`, body, z.unknown()),
-    invalidates: () => [accountSettingsKeys.matrix(accountId)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 export function useSaveSupplierSettings(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (body: Record<string, unknown>) =>
       writeJson("PUT", `/api/v1/suppliers/${enc(accountId)}/settings`, body, z.unknown()),
-    invalidates: () => [
-      accountSettingsKeys.supplier(accountId),
-      accountSettingsKeys.settings(accountId, "supplier"),
-    ],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }
 export function useSaveTaxProfile(accountId: string) {
   return useInvalidatingMutation({
     mutationFn: (body: Record<string, unknown>) =>
       writeJson("PUT", `/api/v1/suppliers/${enc(accountId)}/tax-profile`, body, z.unknown()),
-    invalidates: () => [accountSettingsKeys.taxProfile(accountId)],
+    invalidates: () => [recordRoot("accounts", accountId)],
   });
 }

@@ -6,6 +6,7 @@ import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api
 import { downloadFile } from "../../foundation/ui/downloadFile";
 import { contactRowSchema } from "../contactSearch/contactSearch";
 import type { ContactPayload } from "../model/contactForm";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.number(), z.string()]).transform(String);
 const text = z
@@ -90,10 +91,10 @@ export const contactKeys = {
   formOptions: (accountId: string) => ["contact-form-options", accountId] as const,
   record: (contactId: string) => ["contact", contactId] as const,
   linkedAccounts: (contactId: string) => ["linked-accounts", contactId] as const,
-  linkedContacts: (accountId: string) => ["linked-contacts", accountId] as const,
+  linkedContacts: (accountId: string) => recordKey("accounts", accountId, "linked-contacts"),
   accountPicker: (type: AccountPickerType, text: string) => ["account-picker", type, text] as const,
   dashboard: (contactId: string) => ["contact-dashboard", contactId] as const,
-  accountShow: (accountId: string) => ["account-show", accountId] as const,
+  accountShow: (accountId: string) => recordKey("accounts", accountId, "show"),
 };
 
 /** The list address: the search fields only while there is a search text. */
@@ -205,7 +206,7 @@ export function useCreateContact() {
       writeWithFieldErrors("POST", "/api/v1/contacts", payload, z.unknown()),
     invalidates: (_data, payload) => [
       contactKeys.lists,
-      ...(payload.accountId ? [contactKeys.accountShow(payload.accountId)] : []),
+      ...(payload.accountId ? [recordRoot("accounts", payload.accountId)] : []),
     ],
   });
 }
@@ -226,8 +227,7 @@ function linkKeys(link: Pick<ContactLink, "accountId" | "contactId">) {
     contactKeys.linkedAccounts(link.contactId),
     contactKeys.dashboard(link.contactId),
     contactKeys.record(link.contactId),
-    contactKeys.linkedContacts(link.accountId),
-    contactKeys.accountShow(link.accountId),
+    recordRoot("accounts", link.accountId),
   ];
 }
 

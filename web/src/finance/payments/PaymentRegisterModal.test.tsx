@@ -90,7 +90,7 @@ describe("PaymentRegisterModal", () => {
     expect(await screen.findByText("INV-0007 · Acme Ltd")).toBeInTheDocument();
     expect(screen.getByText("Outstanding: € 100.00")).toBeInTheDocument();
     expect(screen.getByText("Already paid: € 21.00")).toBeInTheDocument();
-    expect(amountField()).toHaveValue(100);
+    expect(amountField()).toHaveValue("100");
     expect(amountField()).toHaveFocus();
     expect(screen.getByText("Bank transfer")).toBeInTheDocument();
     expect(registerButton()).toBeEnabled();
@@ -101,7 +101,7 @@ describe("PaymentRegisterModal", () => {
     serve("invoice", { context: context({ unpaidAmount: 0 }) });
     open();
     await screen.findByText("INV-0007 · Acme Ltd");
-    expect(amountField()).toHaveValue(null);
+    expect(amountField()).toHaveValue("");
     expect(registerButton()).toBeDisabled();
     for (const [typed, enabled] of [
       ["0", false],
@@ -147,6 +147,31 @@ describe("PaymentRegisterModal", () => {
     ]);
   });
 
+  it("reads the amount in the user's number format and says when it is more than the outstanding amount", async () => {
+    server.use(
+      http.get(api("/api/v1/me/settings"), () =>
+        HttpResponse.json({ values: {}, formatting: { separatorDecimal: ",", separatorThousand: "." } }),
+      ),
+    );
+    const { loadUserSettings } = await import("../../foundation/preferences/userSettings");
+    await loadUserSettings(true);
+    const sent = serve("invoice");
+    const { onHide } = open();
+    await screen.findByText("INV-0007 · Acme Ltd");
+    await userEvent.clear(amountField());
+    await userEvent.type(amountField(), "97,50");
+    expect(amountField()).toHaveValue("97,50");
+    expect(screen.queryByText(/more than the outstanding/)).not.toBeInTheDocument();
+    await userEvent.clear(amountField());
+    await userEvent.type(amountField(), "500,00");
+    expect(screen.getByText("This is more than the outstanding € 100.00.")).toBeInTheDocument();
+    fireEvent.click(registerButton());
+    await waitFor(() => expect(onHide).toHaveBeenCalled());
+    expect(sent).toEqual([
+      expect.objectContaining({ body: expect.objectContaining({ amountPayment: 500 }) }),
+    ]);
+  });
+
   it("changes a payment without document choice, proof, credit or e-mail and sends no document", async () => {
     const sent = serve("invoice", {
       context: context({
@@ -169,7 +194,7 @@ describe("PaymentRegisterModal", () => {
     });
     await screen.findByText("INV-0007 · Acme Ltd");
     expect(screen.getByRole("dialog", { name: "Modify payment" })).toBeInTheDocument();
-    expect(amountField()).toHaveValue(25);
+    expect(amountField()).toHaveValue("25");
     for (const absent of ["Document", "Proof of payment (optional)", "Send payment-confirmation email"]) {
       expect(screen.queryByText(absent)).not.toBeInTheDocument();
     }
@@ -269,7 +294,7 @@ describe("PaymentRegisterModal", () => {
         .getAllByRole("listitem")
         .map((item) => item.textContent),
     ).toEqual(["No goods receipt", "Price differs"]);
-    expect(amountField()).toHaveValue(100);
+    expect(amountField()).toHaveValue("100");
     fireEvent.change(screen.getByLabelText("Pay anyway — reason (recorded on the invoice)"), {
       target: { value: "  goods confirmed delivered  " },
     });

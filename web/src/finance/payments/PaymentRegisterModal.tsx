@@ -90,6 +90,13 @@ function PaymentRegisterForm({
   const mayEmail = salesMail && Boolean(context?.email);
   const credit = useQuery({ ...availableCreditQuery(documentType, form.documentId), enabled: show && isNew });
   const symbol = getCurrencySymbolFor(context?.currency, context?.currencySymbol ?? "");
+  const typedAmount = positiveAmount(form.amount);
+  const overpaid =
+    context !== undefined && typedAmount !== null && typedAmount > context.unpaidAmount + 0.005
+      ? t("label.payment_more_than_outstanding", "This is more than the outstanding {{amount}}.", {
+          amount: `${symbol} ${money(Math.max(context.unpaidAmount, 0))}`.trim(),
+        })
+      : undefined;
 
   useEffect(() => {
     if (show && context) amountRef.current?.focus();
@@ -272,7 +279,7 @@ function PaymentRegisterForm({
               />
             </FormField>
           )}
-          <FormField label={t("label.amount", "Amount")}>
+          <FormField label={t("label.amount", "Amount")} help={overpaid}>
             <AmountInput
               ref={amountRef}
               prefix={symbol || undefined}

@@ -8,6 +8,7 @@ import {
 } from "react";
 import { useTranslation } from "react-i18next";
 import { classNames } from "./Button";
+import { NumberInput, type NumberInputProps } from "./NumberInput";
 
 export type InputProps = Omit<InputHTMLAttributes<HTMLInputElement>, "size" | "prefix"> & {
   size?: "sm" | "md";
@@ -45,19 +46,32 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
   );
 });
 
-export type AmountInputProps = InputProps & { align?: "start" | "end" };
+export type AmountInputProps = Omit<NumberInputProps, "min" | "max"> & {
+  align?: "start" | "end";
+  min?: number | string;
+  max?: number | string;
+  step?: number | string;
+};
 
-/** A number field for amounts: right-aligned tabular digits and a decimal keyboard. */
+const limit = (value: number | string | undefined): number | undefined => {
+  if (value === undefined || value === "") return undefined;
+  const number = Number(value);
+  return Number.isFinite(number) ? number : undefined;
+};
+
+/**
+ * A field for amounts, prices, quantities and percentages: a `NumberInput` in the user's number
+ * format, with right-aligned tabular digits.
+ */
 export const AmountInput = forwardRef<HTMLInputElement, AmountInputProps>(function AmountInput(
-  { align = "end", className, ...rest },
+  { align = "end", className, min, max, step: _step, ...rest },
   ref,
 ) {
   return (
-    <Input
+    <NumberInput
       ref={ref}
-      type="number"
-      step="any"
-      inputMode="decimal"
+      min={limit(min)}
+      max={limit(max)}
       className={classNames("qv-amount", align === "start" && "text-start", className)}
       {...rest}
     />

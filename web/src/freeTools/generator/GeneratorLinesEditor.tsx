@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { formatCurrency } from "../../foundation/format/numberFormat";
+import { notANumberMessage } from "../../foundation/format/typedNumber";
 import { isUnderstoodNumber, type FreeLine } from "./generatorModel";
 
 export type GeneratorLinesEditorProps = {
@@ -25,9 +26,7 @@ export function GeneratorLinesEditor({
   onAdd,
 }: GeneratorLinesEditorProps) {
   const { t, i18n } = useTranslation();
-  const hint = t("free_invoice.number_hint", {
-    defaultValue: "Type the number without separators, like 1000.50",
-  });
+  const hint = notANumberMessage();
   const numberInput = (
     line: FreeLine,
     index: number,

@@ -43,7 +43,7 @@ describe("totals and line amounts", () => {
   });
 
   it.each([
-    ["1,000", "0", { net: 1, tax: 0 }],
+    ["1,000", "0", { net: 1000, tax: 0 }],
     ["19.99", "21", { net: 19.99, tax: 4.2 }],
     ["10", "abc", { net: 10, tax: 0 }],
     ["10", "7.5 %", { net: 10, tax: 0.75 }],
@@ -60,7 +60,8 @@ describe("numbers the visitor should retype", () => {
     [" 12 ", true],
     ["-3", true],
     [".5", true],
-    ["1,000", false],
+    ["1,000", true],
+    ["12,50", false],
     ["12 kg", false],
     ["1e3", false],
     ["abc", false],

@@ -1,3 +1,4 @@
+import { parseTypedNumber } from "../../foundation/format/typedNumber";
 import {
   computeDocumentTotals,
   computeLineAmount,
@@ -103,24 +104,43 @@ export function lineHasContent(line: FreeLine): boolean {
   return line.description.trim() !== "" || line.unitPrice.trim() !== "";
 }
 
-const plainNumber = /^\s*[+-]?(?:\d+\.?\d*|\.\d+)\s*$/;
-
 /**
- * Whether a quantity, price or tax text reads as the number it shows. The arithmetic reads the
- * number a text starts with, so "1,000" counts as 1; such a field is marked so the visitor sees it.
+ * Whether a quantity, price or tax text reads as a number in the visitor's number format (or a
+ * plain point decimal); a field that does not is marked and the document is not made from it.
  */
 export function isUnderstoodNumber(text: string): boolean {
-  return text.trim() === "" || plainNumber.test(text);
+  return parseTypedNumber(text).kind !== "invalid";
 }
+
+/** A quantity, price or tax text as a point-decimal number text; the text itself when it is none. */
+export function numberText(text: string): string {
+  const typed = parseTypedNumber(text);
+  if (typed.kind === "number") return typed.text;
+  return typed.kind === "empty" ? "" : text;
+}
+
+/** Whether every number of the lines that count reads as a number. */
+export function linesUnderstood(lines: readonly FreeLine[]): boolean {
+  return lines.every((line) =>
+    [line.quantity, line.unitPrice, line.taxPercentage].every((text) => isUnderstoodNumber(text)),
+  );
+}
+
+const plainLine = (line: FreeLine): FreeLine => ({
+  ...line,
+  quantity: numberText(line.quantity),
+  unitPrice: numberText(line.unitPrice),
+  taxPercentage: numberText(line.taxPercentage),
+});
 
 function moneyLine(line: FreeLine): MoneyLine {
   return {
     lineType: 1,
-    quantity: line.quantity,
-    priceUnit: line.unitPrice,
+    quantity: numberText(line.quantity),
+    priceUnit: numberText(line.unitPrice),
     discount: "0",
     discountType: "percentage",
-    taxPercentage: readAmount(line.taxPercentage),
+    taxPercentage: readAmount(numberText(line.taxPercentage)),
   };
 }
 
@@ -167,7 +187,7 @@ export function buildPayload(
   return {
     seller: orderedParty(seller),
     buyer: orderedParty(buyer),
-    lines: lines.filter(lineHasContent),
+    lines: lines.filter(lineHasContent).map(plainLine),
     documentNumber: meta.documentNumber,
     dateDocument: meta.dateDocument,
     dateDue: meta.dateDue,

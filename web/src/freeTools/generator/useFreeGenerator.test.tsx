@@ -2,6 +2,7 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, renderHook, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import type { UserSettings } from "../../foundation/preferences/userSettingsSchema";
 import { findGenerator } from "../frame/catalogue";
 import { useFreeGenerator } from "./useFreeGenerator";
 
@@ -9,10 +10,13 @@ const apiFetch = vi.hoisted(() => vi.fn<(path: string, init?: RequestInit) => Pr
 vi.mock("../../foundation/api/apiFetch", () => ({ apiFetch }));
 const saveBlob = vi.hoisted(() => vi.fn());
 vi.mock("../../foundation/ui/downloadFile", () => ({ saveBlob }));
+const settings = vi.hoisted(() => ({ current: null as UserSettings | null }));
+vi.mock("../../foundation/preferences/userSettings", () => ({ getUserSettings: () => settings.current }));
 
 afterEach(() => {
   apiFetch.mockReset();
   saveBlob.mockReset();
+  settings.current = null;
 });
 
 type Answer = () => Promise<Response>;
@@ -132,5 +136,35 @@ describe("options", () => {
     expect(result.current.lines).toEqual([
       { description: "", quantity: "1", unitPrice: "", taxPercentage: "0" },
     ]);
+  });
+});
+
+describe("numbers as typed", () => {
+  const pdf = async () => new Response("%PDF-1.7", { status: 200 });
+
+  it("reads 12,50 in a comma format as twelve and a half, in the total and in the PDF asked for", async () => {
+    settings.current = { separatorDecimal: ",", separatorThousand: "." };
+    const { result } = renderGenerator(pdf);
+    act(() => result.current.setLine(0, { unitPrice: "12,50", quantity: "3" }));
+    expect(result.current.totals.subtotal).toBe(37.5);
+    await act(async () => {
+      await result.current.download();
+    });
+    const [, init] = apiFetch.mock.calls.find(([called]) => called.endsWith("/pdf")) ?? [];
+    expect(JSON.parse(String(init?.body)).lines[0]).toMatchObject({ unitPrice: "12.50", quantity: "3" });
+    expect(saveBlob).toHaveBeenCalled();
+  });
+
+  it("makes no PDF while a number is not understood, and says why", async () => {
+    const { result } = renderGenerator(pdf);
+    act(() => result.current.setLine(0, { unitPrice: "12,50", quantity: "3" }));
+    let saved: boolean | undefined;
+    await act(async () => {
+      saved = await result.current.download();
+    });
+    expect(saved).toBe(false);
+    expect(result.current.error).toBe("Enter a number, for example 1,250.50.");
+    expect(apiFetch.mock.calls.some(([called]) => called.endsWith("/pdf"))).toBe(false);
+    expect(saveBlob).not.toHaveBeenCalled();
   });
 });

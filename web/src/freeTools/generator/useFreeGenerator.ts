@@ -1,5 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { notANumberMessage } from "../../foundation/format/typedNumber";
 import { translate } from "../../foundation/i18n/i18n";
 import { saveBlob } from "../../foundation/ui/downloadFile";
 import {
@@ -13,6 +14,7 @@ import {
   amountOf,
   buildPayload,
   downloadFileName,
+  linesUnderstood,
   emptyLine,
   emptyParty,
   freeTotals,
@@ -125,6 +127,10 @@ export function useFreeGenerator(tool: FreeGenerator) {
   const closePreview = useCallback(() => setPreviewOpen(false), []);
 
   const download = async (): Promise<boolean> => {
+    if (!linesUnderstood(lines)) {
+      setError(notANumberMessage());
+      return false;
+    }
     setDownloading(true);
     setError(null);
     try {

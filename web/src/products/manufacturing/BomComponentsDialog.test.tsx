@@ -43,8 +43,8 @@ async function openDialog() {
       <BomComponentsDialog bomId="1" onClose={vi.fn()} />
     </ToastProvider>,
   );
-  const field = await screen.findByRole("spinbutton", { name: "Scrap % Cable set" });
-  expect(field).toHaveValue(5);
+  const field = await screen.findByRole("textbox", { name: "Scrap % Cable set" });
+  expect(field).toHaveValue("5");
   return { ...view, field };
 }
 
@@ -54,13 +54,13 @@ describe("BomComponentsDialog", () => {
     fireEvent.change(field, { target: { value: "7" } });
     scrap = 9;
     await queryClient.refetchQueries({ queryKey: ["mfg-bom", "1"] });
-    expect(screen.getByRole("spinbutton", { name: "Scrap % Cable set" })).toHaveValue(7);
+    expect(screen.getByRole("textbox", { name: "Scrap % Cable set" })).toHaveValue("7");
   });
 
   it("takes the lines of a new answer while nothing was typed", async () => {
     const { queryClient } = await openDialog();
     scrap = 9;
     await queryClient.refetchQueries({ queryKey: ["mfg-bom", "1"] });
-    await waitFor(() => expect(screen.getByRole("spinbutton", { name: "Scrap % Cable set" })).toHaveValue(9));
+    await waitFor(() => expect(screen.getByRole("textbox", { name: "Scrap % Cable set" })).toHaveValue("9"));
   });
 });

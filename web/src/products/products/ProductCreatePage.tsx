@@ -17,7 +17,13 @@ import {
 } from "../api/products";
 import { FileDropZone } from "./FileDropZone";
 import { ImageDropZone } from "./ImageDropZone";
-import { duplicateForm, emptyProductForm, productFormToPayload, type ProductForm } from "./productForm";
+import {
+  duplicateForm,
+  emptyProductForm,
+  productFormNumberErrors,
+  productFormToPayload,
+  type ProductForm,
+} from "./productForm";
 import { ProductFormTabs } from "./ProductFormTabs";
 import { sendStagedItems } from "./stagedUploads";
 import { TranslationRows } from "./TranslationRows";
@@ -59,6 +65,11 @@ export function ProductCreatePage({ manualNumber, from }: ProductCreatePageProps
   const savePress = useOnePress();
   const save = () =>
     savePress.run(async () => {
+      const numberErrors = productFormNumberErrors(form);
+      if (Object.keys(numberErrors).length > 0) {
+        setErrors(numberErrors);
+        return;
+      }
       setSaving(true);
       setFormAlert(false);
       try {

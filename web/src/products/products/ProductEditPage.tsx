@@ -11,7 +11,13 @@ import { productFormQuery, useUpdateProduct, type ProductFormAnswer } from "../a
 import { ProductAttachmentsPanel } from "../productView/ProductAttachmentsPanel";
 import { ProductImagesPanel } from "../productView/ProductImagesPanel";
 import { EditTranslationsTab } from "./EditTranslationsTab";
-import { productFormToPayload, productToForm, stagedFailedNames, type ProductForm } from "./productForm";
+import {
+  productFormNumberErrors,
+  productFormToPayload,
+  productToForm,
+  stagedFailedNames,
+  type ProductForm,
+} from "./productForm";
 import { ProductFormTabs } from "./ProductFormTabs";
 
 const formOf = (answer: ProductFormAnswer): ProductForm => ({
@@ -66,6 +72,11 @@ export function ProductEditPage({ productId, stagedFailed }: ProductEditPageProp
 
   const save = () => {
     setFormAlert(false);
+    const numberErrors = productFormNumberErrors(form);
+    if (Object.keys(numberErrors).length > 0) {
+      setErrors(numberErrors);
+      return;
+    }
     update.mutate(productFormToPayload(form), {
       onSuccess: () => {
         setErrors({});

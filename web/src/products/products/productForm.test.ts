@@ -1,13 +1,21 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import type { UserSettings } from "../../foundation/preferences/userSettingsSchema";
 import {
   duplicateForm,
   emptyProductForm,
   listNumberCell,
+  productFormNumberErrors,
   productFormToPayload,
   productToForm,
   stagedFailedNames,
   unitCell,
 } from "./productForm";
+
+const settings = vi.hoisted(() => ({ current: null as UserSettings | null }));
+vi.mock("../../foundation/preferences/userSettings", () => ({ getUserSettings: () => settings.current }));
+afterEach(() => {
+  settings.current = null;
+});
 
 describe("productToForm", () => {
   it.each([
@@ -48,8 +56,7 @@ describe("productFormToPayload", () => {
   it.each([
     ["an empty price", { salePrice: "" }, "salePrice", null],
     ["a typed 0", { salePrice: "0" }, "salePrice", 0],
-    ["a comma decimal", { purchasePrice: "4,25" }, "purchasePrice", 4.25],
-    ["an unreadable quantity", { stockQuantity: "lots" }, "stockQuantity", null],
+    ["a point decimal", { purchasePrice: "4.25" }, "purchasePrice", 4.25],
     ["decimals as an integer", { salePriceDecimals: "3" }, "salePriceDecimals", 3],
     ["an empty text", { brand: "  " }, "brand", null],
     ["a kept text", { brand: "Acme" }, "brand", "Acme"],
@@ -57,6 +64,39 @@ describe("productFormToPayload", () => {
     ["an HSN code", { hsnCode: "9405" }, "hsnCode", "9405"],
   ] as const)("sends %s as expected", (_case, change, field, expected) => {
     expect(payloadOf(change)[field]).toBe(expected);
+  });
+
+  const point: UserSettings = { separatorDecimal: ".", separatorThousand: "," };
+  const comma: UserSettings = { separatorDecimal: ",", separatorThousand: "." };
+  it.each([
+    [point, "salePrice", "1,250.00", 1250],
+    [point, "salePrice", "1,250", 1250],
+    [comma, "salePrice", "1.250,00", 1250],
+    [comma, "salePrice", "1,250", 1.25],
+    [point, "purchasePrice", "-0.5", -0.5],
+    [comma, "saleRrpPrice", "97,50", 97.5],
+    [comma, "quantityDefault", "1.000", 1000],
+    [point, "stockQuantity", "1 250.5", 1250.5],
+    [comma, "stockMinimalQuantity", "10.05", 10.05],
+  ] as const)("with %j reads %s typed %j as %s", (user, field, typed, expected) => {
+    settings.current = user;
+    expect(productFormNumberErrors({ ...emptyProductForm(), [field]: typed })).toEqual({});
+    expect(payloadOf({ [field]: typed })[field]).toBe(expected);
+  });
+
+  it("names each number field whose text is not a number, and sends nothing for it", () => {
+    settings.current = point;
+    const form = { ...emptyProductForm(), salePrice: "1.250,00", stockQuantity: "lots", saleRrpPrice: "12" };
+    expect(Object.keys(productFormNumberErrors(form)).sort()).toEqual(["salePrice", "stockQuantity"]);
+    expect(productFormNumberErrors(form).salePrice).toBe("Enter a number, for example 1,250.50.");
+  });
+
+  it("shows a stored number in the user's own decimal separator", () => {
+    settings.current = comma;
+    expect(productToForm({ salePrice: 1.25, stockQuantity: "1250.000" })).toMatchObject({
+      salePrice: "1,25",
+      stockQuantity: "1250,000",
+    });
   });
 
   it("sends flags and document types as they are", () => {

@@ -1,3 +1,5 @@
+import { editableNumber, notANumberMessage, parseTypedNumber } from "../../foundation/format/typedNumber";
+
 /** Text fields of the product form, in the order the forms send them. */
 export const productTextFields = [
   "name",
@@ -119,7 +121,8 @@ export function productToForm(product: Product): ProductForm {
   const form = emptyProductForm();
   for (const field of productTextFields) {
     const value = product[field];
-    if (value !== null && value !== undefined && value !== "") form[field] = String(value);
+    if (value === null || value === undefined || value === "") continue;
+    form[field] = numberFields.has(field) ? editableNumber(value) || String(value) : String(value);
   }
   for (const field of productFlagFields) {
     const value = product[field];
@@ -131,12 +134,19 @@ export function productToForm(product: Product): ProductForm {
   return form;
 }
 
-/** A typed decimal as a number: a comma counts as the decimal point; blank or unreadable is null. */
+/** A typed price or quantity in the user's number format; blank (or not a number) is null. */
 export function parseDecimal(text: string): number | null {
-  const trimmed = text.trim();
-  if (trimmed === "") return null;
-  const number = Number(trimmed.replace(",", "."));
-  return Number.isFinite(number) ? number : null;
+  const typed = parseTypedNumber(text);
+  return typed.kind === "number" ? typed.value : null;
+}
+
+/** The number fields whose text is not a number, each with the message for its field. */
+export function productFormNumberErrors(form: ProductForm): Partial<Record<ProductTextField, string>> {
+  const errors: Partial<Record<ProductTextField, string>> = {};
+  for (const field of numberFields) {
+    if (parseTypedNumber(form[field]).kind === "invalid") errors[field] = notANumberMessage();
+  }
+  return errors;
 }
 
 export type ProductPayload = Record<ProductTextField, string | number | null> &

@@ -3,6 +3,7 @@ import { z } from "zod";
 import { apiFetch } from "../../../foundation/api/apiFetch";
 import { formatCurrency } from "../../../foundation/format/numberFormat";
 import { emptyAddress, type DocumentAddress, type DocumentForm } from "../../model/documentForm";
+import { recordKey } from "../../../foundation/api/recordKeys";
 
 export type AccountType = "customer" | "supplier";
 
@@ -169,7 +170,7 @@ export type PanelAccountSettings = z.infer<typeof accountDocumentSettingsSchema>
 
 export function accountDocumentSettingsQuery(accountId: string, documentType: string) {
   return queryOptions({
-    queryKey: ["account-document-settings", accountId, documentType] as const,
+    queryKey: recordKey("accounts", accountId, "document-settings", documentType),
     queryFn: async () => {
       const response = await apiFetch(
         `/api/v1/accounts/${encodeURIComponent(accountId)}/document-settings?documentType=${encodeURIComponent(documentType)}`,

@@ -2,6 +2,7 @@ import { memo, useCallback, useMemo, useRef, useState, type KeyboardEvent, type 
 import { useTranslation } from "react-i18next";
 import { DateInput } from "../../../foundation/format/DateInput";
 import { htmlToText } from "../../../foundation/safety/htmlToText";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 import { RichTextEditor } from "../../../foundation/ui/RichTextEditor";
 import { HsnCodePicker } from "../../../products/hsn/HsnCodePicker";
 import { HsnRateHint } from "../../../products/hsn/HsnRateHint";
@@ -163,11 +164,9 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
               placeholder={t("label.deposit_description", "Deposit description")}
               onChange={(event) => props.onUpdate(index, { description: event.target.value })}
             />
-            <input
+            <NumberInput
+              bare
               className="qv-line-input qv-line-input--amount"
-              type="number"
-              step="any"
-              min={0}
               value={line.priceUnit}
               placeholder="0.00"
               onChange={(event) => props.onUpdate(index, { priceUnit: event.target.value })}
@@ -375,11 +374,9 @@ function ProductLineRow(props: ProductLineRowProps) {
       {columns.quantity && (
         <td>
           <div className={`qv-line-hinted${stockWarning ? ` qv-line-hinted--${stockWarning}` : ""}`}>
-            <input
+            <NumberInput
+              bare
               className="qv-line-input qv-line-input--amount"
-              type="number"
-              step="any"
-              min={0}
               aria-label={t("label.qty", "Qty")}
               value={line.quantity}
               title={
@@ -403,11 +400,9 @@ function ProductLineRow(props: ProductLineRowProps) {
       )}
       {columns.quantityColli && (
         <td>
-          <input
+          <NumberInput
+            bare
             className="qv-line-input qv-line-input--amount"
-            type="number"
-            step="any"
-            min={0}
             value={line.quantityColli}
             onChange={(event) => update({ quantityColli: event.target.value })}
           />
@@ -445,11 +440,9 @@ function ProductLineRow(props: ProductLineRowProps) {
             className={`qv-line-hinted${figures.belowCost ? " qv-line-hinted--belowMinimum" : ""}`}
             title={figures.belowCost ? "Warning: selling below cost" : undefined}
           >
-            <input
+            <NumberInput
+              bare
               className="qv-line-input qv-line-input--amount"
-              type="number"
-              step="any"
-              min={0}
               aria-label={t("label.unit_price", "Unit price")}
               value={line.priceUnit}
               onChange={(event) => {
@@ -473,11 +466,9 @@ function ProductLineRow(props: ProductLineRowProps) {
       )}
       {columns.purchasePrice && (
         <td>
-          <input
+          <NumberInput
+            bare
             className="qv-line-input qv-line-input--amount"
-            type="number"
-            step="any"
-            min={0}
             placeholder="0.00"
             value={line.purchasePrice ?? ""}
             onChange={(event) => update({ purchasePrice: emptyToNull(event.target.value) })}
@@ -509,11 +500,9 @@ function ProductLineRow(props: ProductLineRowProps) {
       {columns.discount && (
         <td>
           <div className="qv-line-discount">
-            <input
+            <NumberInput
+              bare
               className="qv-line-input qv-line-input--amount"
-              type="number"
-              step="any"
-              min={0}
               aria-label={
                 line.discountType === "amount"
                   ? t("label.line_discount_per_unit", "Discount per unit")

@@ -1,6 +1,7 @@
 import { createMemoryHistory, createRootRoute, createRouter, RouterProvider } from "@tanstack/react-router";
 import { fireEvent, render, screen } from "@testing-library/react";
-import type { ReactNode } from "react";
+import userEvent from "@testing-library/user-event";
+import { useState, type ReactNode } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { documentFormConfigSchema, type DocumentPayment } from "../../api/documentSchemas";
 import { computeDocumentTotals } from "../../money/money";
@@ -31,6 +32,27 @@ function panel(type: DocumentType, fields: Partial<DocumentForm> = {}) {
   return setField;
 }
 
+/** The panel over a form that takes every change, as the editor does. */
+function EditedPanel() {
+  const [form, setForm] = useState<DocumentForm>({
+    ...emptyDocumentForm(),
+    currency: "EUR",
+    lines: [{ ...newDocumentLine(0), quantity: "1", priceUnit: "100.00", taxPercentage: 0 }],
+  });
+  return (
+    <>
+      <DocumentTotalsPanel
+        documentType="invoice"
+        totals={computeDocumentTotals(form)}
+        config={config}
+        form={form}
+        setField={(field, value) => setForm((current) => ({ ...current, [field]: value }))}
+      />
+      <output data-testid="held">{`${form.globalDiscountValue} ${form.adjustmentAmount}`}</output>
+    </>
+  );
+}
+
 async function inRouter(children: ReactNode) {
   const router = createRouter({
     routeTree: createRootRoute({ component: () => <>{children}</> }),
@@ -52,9 +74,19 @@ describe("totals panel", () => {
     fireEvent.click(earlySwitch as HTMLElement);
     expect(setField).toHaveBeenCalledWith("paymentDiscountType", 1);
     fireEvent.change(screen.getByLabelText("Discount"), { target: { value: "abc" } });
-    expect(setField).toHaveBeenCalledWith("globalDiscountValue", 0);
+    expect(setField).not.toHaveBeenCalledWith("globalDiscountValue", expect.anything());
     fireEvent.change(screen.getByLabelText("Shipping"), { target: { value: "" } });
     expect(setField).toHaveBeenCalledWith("amountShipping", null);
+  });
+
+  it("keeps a discount and an adjustment as they are typed, point and sign included", async () => {
+    render(<EditedPanel />);
+    await userEvent.type(screen.getByLabelText("Discount"), "10.05");
+    await userEvent.type(screen.getByLabelText("Adjustment"), "-0.5");
+    expect(screen.getByLabelText("Discount")).toHaveValue("10.05");
+    expect(screen.getByLabelText("Adjustment")).toHaveValue("-0.5");
+    expect(screen.getByTestId("held")).toHaveTextContent("10.05 -0.5");
+    expect(screen.getByTestId("document-total")).toHaveTextContent("€ 89.45");
   });
 
   it("shows the breakdown on a click on the tax label", () => {
@@ -88,7 +120,7 @@ describe("totals panel", () => {
 
   it("names the grand total Amount due once something was paid, under the user's own label", () => {
     panel("invoice", { amountDeposit: "21.00", documentLabels: { amountDeposit: "Received" } });
-    expect(screen.getByLabelText("Received")).toHaveValue(21);
+    expect(screen.getByLabelText("Received")).toHaveValue("21.00");
     expect(screen.getByText("Amount due")).toBeInTheDocument();
     expect(screen.getByText("Total incl. VAT").nextSibling).toHaveTextContent("€ 121.00");
   });

@@ -1,6 +1,7 @@
 import { useId, type ReactNode } from "react";
 import { classNames } from "../../../foundation/ui/Button";
 import { Tooltip } from "../../../foundation/ui/Tooltip";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 export type TotalsComputedRowProps = { label: ReactNode; symbol: string; value: string };
 
@@ -71,15 +72,13 @@ export function TotalsAmountRow({
         ) : (
           prefix
         )}
-        <input
+        <NumberInput
           id={id}
-          type="number"
-          step="any"
-          className="form-control qv-totals-amount"
+          className="qv-totals-amount"
           placeholder="0.00"
           min={min}
           value={value}
-          onChange={(event) => onChange(event.target.value)}
+          onValueChange={(_number, text) => onChange(text)}
         />
       </div>
     </div>

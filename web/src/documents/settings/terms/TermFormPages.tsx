@@ -160,7 +160,6 @@ function TermForm({ kind, id, record, options }: TermFormProps) {
                 error={errors.discount}
               >
                 <AmountInput
-                  type="number"
                   min={0}
                   max={100}
                   step="any"

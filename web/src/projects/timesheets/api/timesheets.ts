@@ -4,6 +4,7 @@ import { readApiError } from "../../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation, writeJson } from "../../../foundation/api/json";
 import { idField, nullableId, nullableText, segment } from "../../hr/api/fields";
 import type { BillingType } from "../../model/time";
+import { recordKey } from "../../../foundation/api/recordKeys";
 
 /** A 1/0, true/false or "1" flag of the service. */
 const flag = z
@@ -184,10 +185,10 @@ export const timesheetKeys = {
   monthly: (params: MonthParams) => ["timesheets", "monthly", params] as const,
   mobileDaily: (params: MobileParams) => ["timesheets", "mobile-daily", params] as const,
   filterOptions: ["timesheets", "filter-options"] as const,
-  entry: (id: string) => ["timesheet", id] as const,
+  entry: (id: string) => recordKey("timesheets", id),
   projectOptions: (projectId: string) => ["timesheet-project-options", projectId] as const,
-  corrections: (filters: CorrectionFilters) => ["timesheet-corrections", filters] as const,
-  timeline: ["timeline"] as const,
+  corrections: (filters: CorrectionFilters) => ["timesheets", "corrections", filters] as const,
+  timeline: ["timesheets", "timeline"] as const,
 };
 
 /** A query text of the values that are set, in the order given. */
@@ -307,18 +308,16 @@ async function send(method: string, path: string, body?: unknown): Promise<void>
   if (!response.ok) throw await readApiError(response);
 }
 
-const weekMonthAndMobile = () => [
-  ["timesheets", "weekly"],
-  ["timesheets", "monthly"],
-  ["timesheets", "mobile-daily"],
-];
+// An entry shows in the week, the month, the day lists (desktop and mobile), the corrections and
+// the timeline: a change to any entry refreshes every view of the entries.
+const everyEntryView = () => [timesheetKeys.all];
 
 /** Sets an entry's minutes. */
 export function useChangeDuration() {
   return useInvalidatingMutation({
     mutationFn: ({ id, minutes }: { id: string; minutes: number }) =>
       send("PUT", `/api/v1/timesheets/${segment(id)}`, { timeAdded: minutes }),
-    invalidates: weekMonthAndMobile,
+    invalidates: everyEntryView,
   });
 }
 
@@ -334,17 +333,14 @@ export type GridEntry = {
 export function useAddGridEntry() {
   return useInvalidatingMutation({
     mutationFn: (entry: GridEntry) => send("POST", "/api/v1/timesheets", { ...entry, billingType: "week" }),
-    invalidates: () => [
-      ["timesheets", "weekly"],
-      ["timesheets", "monthly"],
-    ],
+    invalidates: everyEntryView,
   });
 }
 
 export function useDeleteTimesheet() {
   return useInvalidatingMutation({
     mutationFn: (id: string) => send("DELETE", `/api/v1/timesheets/${segment(id)}`),
-    invalidates: () => [timesheetKeys.all, ["timesheet-corrections"]],
+    invalidates: everyEntryView,
   });
 }
 
@@ -352,7 +348,7 @@ export function useTimer() {
   return useInvalidatingMutation({
     mutationFn: ({ id, action }: { id: string; action: "start" | "stop" }) =>
       send("POST", `/api/v1/timesheets/${segment(id)}/timer/${action}`, {}),
-    invalidates: () => [["timesheets", "daily"]],
+    invalidates: everyEntryView,
   });
 }
 
@@ -365,13 +361,11 @@ const copyPaths = {
   month: "/api/v1/timesheets/copy-recent-month",
 } as const;
 
-const copyRefreshes = { week: "weekly", day: "daily", month: "monthly" } as const;
-
 /** Copies the most recent period with entries onto the one shown. */
 export function useCopyRecent() {
   return useInvalidatingMutation({
     mutationFn: ({ period, ...body }: CopyRequest) => writeJson("POST", copyPaths[period], body, copyAnswer),
-    invalidates: (_answer, request) => [["timesheets", copyRefreshes[request.period]]],
+    invalidates: everyEntryView,
   });
 }
 
@@ -395,10 +389,6 @@ export function useSaveEntry() {
       id === null
         ? send("POST", "/api/v1/timesheets", body)
         : send("PUT", `/api/v1/timesheets/${segment(id)}`, body),
-    invalidates: (_data, { id }) => [
-      timesheetKeys.all,
-      ["timesheet-corrections"],
-      ...(id === null ? [] : [timesheetKeys.entry(id)]),
-    ],
+    invalidates: everyEntryView,
   });
 }
