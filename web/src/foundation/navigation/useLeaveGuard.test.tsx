@@ -17,7 +17,7 @@ function Form() {
   return (
     <>
       <input aria-label="Name" value={text} onChange={(event) => setText(event.target.value)} />
-      <Link to="/other">Elsewhere</Link>
+      <Link to="/account">Elsewhere</Link>
     </>
   );
 }
@@ -27,7 +27,7 @@ function renderForm() {
   const router = createRouter({
     routeTree: root.addChildren([
       createRoute({ getParentRoute: () => root, path: "/", component: Form }),
-      createRoute({ getParentRoute: () => root, path: "/other", component: () => <p>Other page</p> }),
+      createRoute({ getParentRoute: () => root, path: "/account", component: () => <p>Other page</p> }),
     ]),
     history: createMemoryHistory({ initialEntries: ["/"] }),
   });

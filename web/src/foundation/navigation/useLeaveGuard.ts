@@ -1,5 +1,5 @@
 import { useBlocker } from "@tanstack/react-router";
-import { useEffect, useRef } from "react";
+import { useEffect } from "react";
 import { translate } from "../i18n/i18n";
 
 /** The question asked before changes that were not saved are left behind. */
@@ -11,10 +11,8 @@ export const leaveQuestion = () =>
  * confirmation, and a reload or a closed window with the page's own unload question.
  */
 export function useLeaveGuard(dirty: boolean): void {
-  const current = useRef(dirty);
-  current.current = dirty;
   useBlocker({
-    shouldBlockFn: () => current.current && !window.confirm(leaveQuestion()),
+    shouldBlockFn: () => dirty && !window.confirm(leaveQuestion()),
     enableBeforeUnload: false,
   });
   useEffect(() => {
