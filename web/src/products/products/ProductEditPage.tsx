@@ -19,6 +19,7 @@ import {
   type ProductForm,
 } from "./productForm";
 import { ProductFormTabs } from "./ProductFormTabs";
+import { useLeaveGuard } from "../../foundation/navigation/useLeaveGuard";
 
 const formOf = (answer: ProductFormAnswer): ProductForm => ({
   ...productToForm(answer.product),
@@ -36,6 +37,7 @@ export function ProductEditPage({ productId, stagedFailed }: ProductEditPageProp
   const update = useUpdateProduct(productId);
   const [form, setForm] = useState<ProductForm | null>(() => (answer.data ? formOf(answer.data) : null));
   const [dirty, setDirty] = useState(false);
+  useLeaveGuard(dirty);
   const [errors, setErrors] = useState<Record<string, string>>({});
   const [formAlert, setFormAlert] = useState(false);
   const [saved, setSaved] = useState(false);
