@@ -103,7 +103,7 @@ describe("switches show what the line table shows", () => {
 });
 
 describe("a line-table heading dropped onto another", () => {
-  const template = (columns?: string[]) => ({
+  const template = (columns: string[] = []) => ({
     ...testDesignerState().document_design.design.template,
     columns,
   });
