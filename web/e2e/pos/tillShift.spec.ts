@@ -60,7 +60,7 @@ test("without a connection the till starts from what the device keeps; a device 
   expect(await syncedOrders(request)).toHaveLength(0);
 });
 
-test("cash in above the register's limit takes a manager; closing with two unsent receipts sends them first and counts the one left", async ({
+test("cash in above the register's limit takes a manager; closing with two unsent receipts sends them first and does not close while one is left", async ({
   page,
   request,
 }) => {
@@ -107,9 +107,18 @@ test("cash in above the register's limit takes a manager; closing with two unsen
     data: { kind: "partial", keep: 1, path: "/api/pos/orders/sync" },
   });
   await page.unroute("**/api/pos/orders/sync");
+  // With one still unsent the register does not close: it says so and stays open.
+  await close.getByRole("button", { name: "Close register" }).click();
+  await expect(
+    close.getByText(
+      "1 receipt(s) have not reached the server yet. Closing sends them first; it cannot close without them.",
+    ),
+  ).toHaveCount(2);
+  expect((await syncedOrders(request)).length).toBe(1);
+  // The next press sends the last one and closes.
   const closing = page.waitForRequest((call) => /\/api\/pos\/shifts\/[^/]+\/close$/.test(call.url()));
   await close.getByRole("button", { name: "Close register" }).click();
-  expect((await closing).postDataJSON()).toMatchObject({ countedCash: 81.9, unsyncedOrders: 1 });
+  expect((await closing).postDataJSON()).toMatchObject({ countedCash: 81.9, unsyncedOrders: 0 });
   await expect(page.getByRole("dialog", { name: "Z report" })).toBeVisible();
-  expect((await syncedOrders(request)).length).toBeGreaterThanOrEqual(1);
+  expect((await syncedOrders(request)).length).toBe(2);
 });
