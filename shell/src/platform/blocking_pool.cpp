@@ -22,10 +22,12 @@ constexpr auto keep_alive = std::chrono::seconds(10);
 
 class BlockingPool {
   public:
+    explicit BlockingPool(std::size_t thread_cap) : thread_cap_(thread_cap) {}
+
     void post(std::function<void()> work) {
         std::unique_lock lock(mutex_);
         queue_.push_back(std::move(work));
-        if (idle_ >= queue_.size() || threads_ >= max_threads) {
+        if (idle_ >= queue_.size() || threads_ >= thread_cap_) {
             lock.unlock();
             wake_.notify_one();
             return;
@@ -70,6 +72,7 @@ class BlockingPool {
         }
     }
 
+    const std::size_t thread_cap_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
@@ -77,9 +80,14 @@ class BlockingPool {
     std::size_t idle_ = 0;
 };
 
-// Never destroyed: its detached threads may still be busy when the process ends.
+// Never destroyed: their detached threads may still be busy when the process ends.
 BlockingPool& blocking_pool() {
-    static auto* pool = new BlockingPool();
+    static auto* pool = new BlockingPool(max_threads);
+    return *pool;
+}
+
+BlockingPool& http_pool() {
+    static auto* pool = new BlockingPool(http_pool_threads);
     return *pool;
 }
 
@@ -87,6 +95,10 @@ BlockingPool& blocking_pool() {
 
 void spawn_blocking(std::function<void()> work) {
     blocking_pool().post(std::move(work));
+}
+
+void spawn_http_blocking(std::function<void()> work) {
+    http_pool().post(std::move(work));
 }
 
 }  // namespace kestrane::platform

@@ -72,6 +72,11 @@ auto run_blocking(Work work) {
 }
 
 template <typename Work>
+auto run_http_blocking(Work work) {
+    return detail::hop(&spawn_http_blocking, std::move(work));
+}
+
+template <typename Work>
 auto on_main_thread(Work work) {
     return detail::hop(&post_to_main_thread, std::move(work));
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +75,8 @@ class OneShotServer {
             request_.append(buffer, static_cast<std::size_t>(got));
         }
         if (silent_) {
+            // What there is to say (perhaps only the head), then nothing more.
+            ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
             while (!done_) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
@@ -193,6 +196,93 @@ TEST(HttpClient, SilentServerEndsAtTheTimeOut) {
     EXPECT_EQ(answer.error().message.rfind("The request failed: Timeout", 0), 0U)
         << answer.error().message;
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// A server that answers the head and then sends nothing more ends at the
+// low-speed limit, long before the whole exchange's time-out.
+TEST(HttpClient, StalledAnswerEndsAtTheLowSpeedLimit) {
+    OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nabc", /*silent=*/true);
+    const std::atomic<bool> cancelled = false;
+    const auto started = std::chrono::steady_clock::now();
+    HttpRequest request = to(loopback(server.port()));
+    request.timeout_ms = 60'000;
+    request.low_speed_seconds = 1;
+    auto answer = perform_http_request(request, local_only, cancelled);
+    ASSERT_FALSE(answer.ok());
+    EXPECT_EQ(answer.error().message.rfind("The request failed: Timeout", 0), 0U)
+        << answer.error().message;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
+struct TimeoutCase {
+    std::optional<long> asked;
+    long runs_under;
+};
+
+class HttpClientTimeout : public ::testing::TestWithParam<TimeoutCase> {};
+
+// No request runs without a limit: none given is a minute, and ten minutes at most.
+TEST_P(HttpClientTimeout, EveryExchangeHasATimeOut) {
+    HttpRequest request;
+    request.timeout_ms = GetParam().asked;
+    EXPECT_EQ(effective_timeout_ms(request), GetParam().runs_under);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HttpClientTimeout,
+                         ::testing::Values(TimeoutCase{std::nullopt, default_timeout_ms},
+                                           TimeoutCase{0, default_timeout_ms},
+                                           TimeoutCase{300, 300},
+                                           TimeoutCase{max_timeout_ms, max_timeout_ms},
+                                           TimeoutCase{max_timeout_ms + 1, max_timeout_ms},
+                                           TimeoutCase{86'400'000, max_timeout_ms}));
+
+// The answers held at once share one budget: one that would pass it is refused,
+// and the bytes come back once the answer holding them is dropped.
+TEST(HttpClient, AnswersHeldAtOnceShareOneBudget) {
+    ByteBudget budget(100);
+    const std::atomic<bool> cancelled = false;
+    std::optional<HttpResponse> first;
+    {
+        OneShotServer server(answer_of(std::string(60, 'a')));
+        HttpRequest request = to(loopback(server.port()));
+        request.budget = &budget;
+        auto answer = perform_http_request(request, local_only, cancelled);
+        ASSERT_TRUE(answer.ok()) << answer.error().message;
+        first.emplace(std::move(answer).value());
+    }
+    EXPECT_EQ(budget.held(), 60U);
+    {
+        OneShotServer server(answer_of(std::string(60, 'b')));
+        HttpRequest request = to(loopback(server.port()));
+        request.budget = &budget;
+        auto answer = perform_http_request(request, local_only, cancelled);
+        ASSERT_FALSE(answer.ok());
+        EXPECT_EQ(answer.error().message,
+                  "The answers held at once would pass 100 bytes; read or cancel one first.");
+    }
+    EXPECT_EQ(budget.held(), 60U);
+    first.reset();
+    EXPECT_EQ(budget.held(), 0U);
+    {
+        OneShotServer server(answer_of(std::string(60, 'c')));
+        HttpRequest request = to(loopback(server.port()));
+        request.budget = &budget;
+        auto answer = perform_http_request(request, local_only, cancelled);
+        ASSERT_TRUE(answer.ok()) << answer.error().message;
+        EXPECT_EQ(text_of(answer.value().body), std::string(60, 'c'));
+    }
+    EXPECT_EQ(budget.held(), 0U);
+}
+
+TEST(HttpClient, RequestSlotsRefuseOneMoreThanTheCap) {
+    RequestSlots slots(2);
+    EXPECT_TRUE(slots.try_take());
+    EXPECT_TRUE(slots.try_take());
+    EXPECT_FALSE(slots.try_take());
+    EXPECT_EQ(slots.taken(), 2);
+    slots.give_back();
+    EXPECT_TRUE(slots.try_take());
+    EXPECT_FALSE(slots.try_take());
 }
 
 // Nothing listening: the failure names the refused connection.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <memory>
+#include <utility>
 
 namespace kestrane::commands {
 namespace {
@@ -12,9 +14,26 @@ namespace {
 constexpr int default_redirect_limit = 20;
 
 struct Exchange {
+    Exchange() = default;
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    Exchange(Exchange&&) = delete;
+    Exchange& operator=(Exchange&&) = delete;
+    // Bytes of an answer that is not handed on (an error, a redirect) go back.
+    ~Exchange() {
+        if (budget != nullptr && taken > 0) {
+            budget->give_back(taken);
+        }
+    }
+    // The body's bytes, from now on held by the answer.
+    HeldBytes hand_on() { return {budget, std::exchange(taken, 0)}; }
+
     const std::atomic<bool>* cancelled = nullptr;
     std::size_t max_body = default_max_response_bytes;
+    ByteBudget* budget = nullptr;
+    std::size_t taken = 0;
     bool too_large = false;
+    bool over_budget = false;
     int status = 0;
     std::string status_text;
     HttpHeaders headers;
@@ -51,6 +70,13 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
         exchange->too_large = true;
         return 0;  // ends the transfer
     }
+    if (exchange->budget != nullptr) {
+        if (!exchange->budget->take(size * count)) {
+            exchange->over_budget = true;
+            return 0;
+        }
+        exchange->taken += size * count;
+    }
     exchange->body.insert(exchange->body.end(), data, data + size * count);
     return size * count;
 }
@@ -73,6 +99,51 @@ struct ListDeleter {
 
 }  // namespace
 
+bool ByteBudget::take(std::size_t bytes) {
+    std::size_t held = held_.load();
+    do {
+        if (bytes > cap_ - held) {
+            return false;
+        }
+    } while (!held_.compare_exchange_weak(held, held + bytes));
+    return true;
+}
+
+void ByteBudget::give_back(std::size_t bytes) {
+    held_.fetch_sub(bytes);
+}
+
+bool RequestSlots::try_take() {
+    int taken = taken_.load();
+    do {
+        if (taken >= cap_) {
+            return false;
+        }
+    } while (!taken_.compare_exchange_weak(taken, taken + 1));
+    return true;
+}
+
+void RequestSlots::give_back() {
+    taken_.fetch_sub(1);
+}
+
+ByteBudget& answer_budget() {
+    static ByteBudget budget(max_answer_bytes_held);
+    return budget;
+}
+
+RequestSlots& request_slots() {
+    static RequestSlots slots(max_requests_in_flight);
+    return slots;
+}
+
+long effective_timeout_ms(const HttpRequest& request) {
+    if (!request.timeout_ms || *request.timeout_ms <= 0) {
+        return default_timeout_ms;
+    }
+    return std::min(*request.timeout_ms, max_timeout_ms);
+}
+
 bool is_http_token(std::string_view text) {
     constexpr std::string_view marks = "!#$%&'*+-.^_`|~";
     return !text.empty() && std::all_of(text.begin(), text.end(), [marks](char c) {
@@ -94,8 +165,16 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
     std::vector<std::uint8_t> body = request.body;
     std::string url = request.url;
     const int limit = request.max_redirections.value_or(default_redirect_limit);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(effective_timeout_ms(request));
 
     for (int redirects = 0;; ++redirects) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            return Error{"The request failed: Timeout was reached"};
+        }
         auto admitted = context::admit(scope, url);
         if (!admitted) {
             return Error{redirects == 0
@@ -111,6 +190,7 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
         Exchange exchange;
         exchange.cancelled = &cancelled;
         exchange.max_body = request.max_response_bytes;
+        exchange.budget = request.budget;
         std::unique_ptr<curl_slist, ListDeleter> header_list;
         for (const auto& [name, value] : request.headers) {
             if (name.find_first_of("\r\n:") != std::string::npos ||
@@ -149,12 +229,12 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
                              static_cast<curl_off_t>(body.size()));
         }
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, header_list.get());
-        if (request.connect_timeout_ms) {
-            curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, *request.connect_timeout_ms);
-        }
-        if (request.timeout_ms) {
-            curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, *request.timeout_ms);
-        }
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                         std::min(request.connect_timeout_ms.value_or(default_connect_timeout_ms),
+                                  static_cast<long>(left)));
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, request.low_speed_seconds);
         curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
         curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
@@ -170,6 +250,11 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
         if (exchange.too_large) {
             return Error{"The answer is larger than " + std::to_string(request.max_response_bytes) +
                          " bytes."};
+        }
+        if (exchange.over_budget) {
+            return Error{"The answers held at once would pass " +
+                         std::to_string(request.budget->cap()) +
+                         " bytes; read or cancel one first."};
         }
         if (code != CURLE_OK) {
             return Error{std::string("The request failed: ") + curl_easy_strerror(code)};
@@ -195,7 +280,8 @@ Result<HttpResponse> perform_http_request(const HttpRequest& request,
                             .status_text = exchange.status_text,
                             .url = target,
                             .headers = std::move(exchange.headers),
-                            .body = std::move(exchange.body)};
+                            .body = std::move(exchange.body),
+                            .held = exchange.hand_on()};
     }
 }
 

@@ -25,7 +25,18 @@ struct HttpResource final : Resource {
     std::atomic<bool> cancelled = false;
     bool is_response = false;
     std::vector<std::uint8_t> body;
+    HeldBytes held;  // the body's share of the answer budget, given back when it goes
     std::size_t read = 0;
+};
+
+// A place among the requests under way, given back however the request ends.
+struct SlotHeld {
+    SlotHeld() = default;
+    SlotHeld(const SlotHeld&) = delete;
+    SlotHeld& operator=(const SlotHeld&) = delete;
+    SlotHeld(SlotHeld&&) = delete;
+    SlotHeld& operator=(SlotHeld&&) = delete;
+    ~SlotHeld() { request_slots().give_back(); }
 };
 
 Error not_there(std::uint64_t id) {
@@ -71,16 +82,24 @@ void send(std::uint64_t id, const Call& call) {
         return;
     }
     auto resource = std::move(found).value();
+    if (!request_slots().try_take()) {
+        call.respond(Answer::error("Too many requests to local servers at once (" +
+                                   std::to_string(max_requests_in_flight) +
+                                   "); wait for one to finish."));
+        return;
+    }
+    resource->request.budget = &answer_budget();
     Bridge* bridge = call.bridge;
     platform::spawn_task([bridge, resource, respond = call.respond, id]() -> asio::awaitable<void> {
         // Values cross the awaits through shared holders, never as the
         // result of a co_await, which this compiler may destroy twice.
         auto outcome = std::make_shared<std::optional<Result<HttpResponse>>>();
         auto request = [resource, outcome] {
+            const SlotHeld slot;
             outcome->emplace(
                 perform_http_request(resource->request, *resource->scope, resource->cancelled));
         };
-        co_await platform::run_blocking(std::move(request));
+        co_await platform::run_http_blocking(std::move(request));
         auto finish = [bridge, outcome, respond, id] {
             bridge->drop_resource(id);
             auto& response = **outcome;
@@ -96,6 +115,7 @@ void send(std::uint64_t id, const Call& call) {
             auto body = std::make_shared<HttpResource>();
             body->is_response = true;
             body->body = std::move(answer.body);
+            body->held = std::move(answer.held);
             const std::uint64_t body_id = bridge->add_resource(std::move(body));
             const json reply = {{"status", answer.status},
                                 {"statusText", answer.status_text},
