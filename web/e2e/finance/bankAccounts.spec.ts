@@ -58,7 +58,9 @@ test("making another account default moves the badge", async ({ page, request })
   await expect(row(page, "Bank of America").getByText("default", { exact: true })).toBeVisible();
   await expect(row(page, "Chase").getByText("default", { exact: true })).toHaveCount(0);
   await row(page, "Bank of America").getByRole("button", { name: "Actions" }).click();
-  await expect(page.locator(".row-actions-menu").getByRole("menuitem", { name: "Set default" })).toHaveCount(0);
+  await expect(page.locator(".row-actions-menu").getByRole("menuitem", { name: "Set default" })).toHaveCount(
+    0,
+  );
 });
 
 test("an IBAN country shows no routing field; a logo that fails after a create is reported, the account stays", async ({
