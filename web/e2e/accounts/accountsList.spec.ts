@@ -37,8 +37,10 @@ test("without a sort in the address the list sorts by the user's setting; roles 
     .click();
   await expect(page).toHaveURL(/role=supplier/);
   await expect(rowOf(page, "Northwind Supplies Ltd")).toBeVisible();
-  const typeCells = table(page).getByRole("row").filter({ hasText: "Customer" });
-  for (const row of await typeCells.all()) await expect(row).toContainText("Supplier");
+  // Every customer left in the list is a supplier too.
+  await expect(
+    table(page).getByRole("row").filter({ hasText: "Customer" }).filter({ hasNotText: "Supplier" }),
+  ).toHaveCount(0);
 
   await page.getByRole("searchbox").fill("Retail");
   await expect(page).toHaveURL(/search=Retail/);

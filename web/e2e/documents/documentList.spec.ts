@@ -50,13 +50,13 @@ test("search, column filter, quick filter and recurring chip live in the address
   await expect(bodyRows(page)).toHaveCount(2);
   await page.getByLabel("Quick filter:").selectOption("concept");
   await expect(bodyRows(page)).toHaveCount(1);
-  await page.getByRole("searchbox").or(page.getByLabel("Search…")).first().fill("acme");
+  await page.getByRole("searchbox").or(page.getByLabel("Search…", { exact: true })).first().fill("acme");
   await expect(page).toHaveURL(/search=acme/);
   await page.reload();
   await listLoaded(page);
   await expect(page.getByLabel("Quick filter:")).toHaveValue("concept");
   await expect(page.getByRole("button", { name: "Due this week" })).toHaveAttribute("aria-pressed", "true");
-  await expect(page.getByLabel("Search…").first()).toHaveValue("acme");
+  await expect(page.getByLabel("Search…", { exact: true }).first()).toHaveValue("acme");
   await expect(bodyRows(page)).toHaveCount(1);
   // The active chip clicked again clears it.
   await page.getByRole("button", { name: "Due this week" }).click();

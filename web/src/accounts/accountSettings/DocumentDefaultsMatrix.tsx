@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { NativeSelect } from "../../finance/payments/NativeSelect";
 import { Alert } from "../../foundation/ui/Badge";
@@ -36,7 +36,7 @@ export function DocumentDefaultsMatrix({ accountId }: DocumentDefaultsMatrixProp
       ) : !matrix.data ? (
         <p className="mb-0">{t("label.loading_document_defaults", "Loading document defaults…")}</p>
       ) : (
-        <MatrixForm key={matrix.dataUpdatedAt} accountId={accountId} answer={matrix.data} />
+        <MatrixForm key={accountId} accountId={accountId} answer={matrix.data} />
       )}
     </Card>
   );
@@ -58,6 +58,23 @@ function MatrixForm({ accountId, answer }: MatrixFormProps) {
   const [perInvoice, setPerInvoice] = useState(answer.paymentRemindersPerInvoice);
   const [note, setNote] = useState<{ tone: "success" | "error"; text: string } | null>(null);
 
+  // What the form last took from the service or sent to it. A fresh answer (after this or
+  // another card saved) replaces the form only while nothing was changed since, so that a
+  // refresh never drops what is being typed.
+  const shown = JSON.stringify(matrixPayload(values, fields, perInvoice));
+  const baseline = useRef(shown);
+  useEffect(() => {
+    const freshValues = matrixToForm(answer.matrix);
+    const fresh = JSON.stringify(
+      matrixPayload(freshValues, answer.packingNoteCustomFields, answer.paymentRemindersPerInvoice),
+    );
+    if (fresh === baseline.current || shown !== baseline.current) return;
+    baseline.current = fresh;
+    setValues(freshValues);
+    setFields(answer.packingNoteCustomFields);
+    setPerInvoice(answer.paymentRemindersPerInvoice);
+  }, [answer, shown]);
+
   const setValue = (setting: string, type: string, value: string) =>
     setValues((current) => ({
       ...current,
@@ -65,8 +82,12 @@ function MatrixForm({ accountId, answer }: MatrixFormProps) {
     }));
   const submit = () => {
     setNote(null);
-    save.mutate(matrixPayload(values, fields, perInvoice), {
-      onSuccess: () => setNote({ tone: "success", text: t("label.saved", "Saved.") }),
+    const sent = matrixPayload(values, fields, perInvoice);
+    save.mutate(sent, {
+      onSuccess: () => {
+        baseline.current = JSON.stringify(sent);
+        setNote({ tone: "success", text: t("label.saved", "Saved.") });
+      },
       onError: (error) => setNote({ tone: "error", text: error.message }),
     });
   };
