@@ -42,12 +42,14 @@ test("the invoice from typing to preview: totals, a number not understood, and a
   await expect(download).toBeDisabled();
 
   await descriptions(page).fill("Harbour survey");
+  // Read in the visitor's own number format: a thousands separator is part of the number.
   await page.getByRole("textbox", { name: "Unit price" }).fill("1,000");
+  await expect(page.getByTestId("line-amount")).toHaveText("$1,000.00");
+  await page.getByRole("textbox", { name: "Unit price" }).fill("1.000,50");
   await expect(page.getByRole("textbox", { name: "Unit price" })).toHaveAttribute("aria-invalid", "true");
-  await expect(page.getByText("Type the number without separators, like 1000.50")).toBeVisible();
-  await expect(page.getByTestId("line-amount")).toHaveText("$1.00");
+  await expect(page.getByText("Enter a number, for example 1,250.50.")).toBeVisible();
   await page.getByRole("textbox", { name: "Unit price" }).fill("1000.50");
-  await expect(page.getByText("Type the number without separators, like 1000.50")).toHaveCount(0);
+  await expect(page.getByText("Enter a number, for example 1,250.50.")).toHaveCount(0);
   await expect(page.getByTestId("generator-totals")).toContainText("$1,000.50");
   await expect(page.getByTestId("generator-totals")).toContainText("$1,200.60");
   await expect(download).toBeEnabled();
