@@ -22,7 +22,7 @@ test("a supplier invoice from an order: drafts cannot be chosen, a backorder can
   expect(matchCalls).toEqual([]);
 
   await page.getByRole("button", { name: "Import from file" }).first().click();
-  await page.getByRole("button", { name: "From a purchase order" }).click();
+  await page.getByRole("menuitem", { name: "From a purchase order" }).click();
   const dialog = page.getByRole("dialog", { name: "Create the supplier invoice from a purchase order" });
   await expect(dialog.getByRole("radio", { name: "PO-3002" })).toBeEnabled();
   await expect(dialog.getByRole("radio", { name: "3903" })).toBeDisabled();
@@ -68,7 +68,7 @@ test("a supplier invoice from a goods receipt: only receipts against an order ar
   test.slow(); // the editor loads twice
   await page.goto("/documents/purchase/create");
   await page.getByRole("button", { name: "Import from file" }).first().click({ timeout: 20_000 });
-  await page.getByRole("button", { name: "From a goods receipt" }).click();
+  await page.getByRole("menuitem", { name: "From a goods receipt" }).click();
   const dialog = page.getByRole("dialog", { name: "Create the supplier invoice from a goods receipt" });
   const receipts = dialog.getByRole("radio");
   await expect(receipts.first()).toBeVisible();

@@ -102,6 +102,9 @@ test("retyping the stored list price sends nothing; a new price is set by hand a
   await price.fill("120");
   await price.press("Enter");
   expect((await put).postDataJSON()).toEqual({ price: 120 });
+  // The typed text stays while the field has the focus; leaving it shows the stored price.
+  await expect(price).toHaveValue("120");
+  await price.press("Tab");
   await expect(price).toHaveValue("120,00");
   await expect(price).toHaveClass(/fw-bold/);
   expect(puts).toHaveLength(1);
