@@ -1,6 +1,7 @@
 // Connections to receipt printers and the raw send of a receipt.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -17,7 +18,7 @@ inline constexpr std::chrono::milliseconds kPrinterWriteTimeout{10000};
 // How long a printer has, after the last byte, to answer the status query or close.
 inline constexpr std::chrono::milliseconds kPrinterConfirmTimeout{5000};
 // DLE EOT 1: the printer's status, answered with one byte once what came before is taken.
-inline constexpr std::uint8_t kPrinterStatusQuery[] = {0x10, 0x04, 0x01};
+inline constexpr std::array<std::uint8_t, 3> kPrinterStatusQuery = {0x10, 0x04, 0x01};
 
 // Opens a TCP connection with a 3 s connect time-out, a 10 s write time-out
 // and Nagle's algorithm off.
