@@ -191,7 +191,7 @@ describe("a document that fails to load", () => {
     {
       status: 404,
       body: {},
-      error: "We couldn’t find what you were looking for — it may have been removed.",
+      error: "Could not load this document. It may have been removed.",
     },
     { status: 500, body: { error: "Database down." }, error: "Database down." },
     { status: 410, body: { error: "Gone." }, error: "Gone." },
