@@ -84,15 +84,9 @@ std::string view_uri(WebKitWebView* view) {
 
 // A script of the given source wrapped as a function of one JSON argument.
 std::string wrapped(std::string_view source, std::string_view parameter,
-                    const nlohmann::json& argument) {
+                    const std::string& argument) {
     return "(function (" + std::string(parameter) + ") {\n\"use strict\";\n" + std::string(source) +
-           "\n})(" + argument.dump() + ");";
-}
-
-// What the page runtime is told about its window: the label, and whether a
-// bridge listens (without one, every call fails at once instead of waiting).
-nlohmann::json runtime_window(const std::string& label, bool bridge) {
-    return nlohmann::json{{"label", label}, {"bridge", bridge}};
+           "\n})(" + nlohmann::json(argument).dump() + ");";
 }
 
 // `world` null: the page's own world.
@@ -198,19 +192,14 @@ WebViewBridge::~WebViewBridge() {
 
 WebKitUserContentManager* WebViewBridge::content_manager_without_bridge(const std::string& label) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
-    add_script(manager,
-               wrapped(page_runtime_source(), "KESTRANE_WINDOW", runtime_window(label, false)),
-               nullptr);
+    add_script(manager, wrapped(page_runtime_source(), "KESTRANE_WINDOW_LABEL", label), nullptr);
     return manager;
 }
 
 WebKitUserContentManager* WebViewBridge::content_manager_for(const std::string& label) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
-    add_script(manager,
-               wrapped(page_runtime_source(), "KESTRANE_WINDOW", runtime_window(label, true)),
-               nullptr);
-    add_script(manager,
-               wrapped(bridge_world_source(), "KESTRANE_KEY", nlohmann::json(bridge_->key())),
+    add_script(manager, wrapped(page_runtime_source(), "KESTRANE_WINDOW_LABEL", label), nullptr);
+    add_script(manager, wrapped(bridge_world_source(), "KESTRANE_KEY", bridge_->key()),
                bridge_world_name);
     webkit_user_content_manager_register_script_message_handler_with_reply(
         manager, bridge_handler_name, bridge_world_name);

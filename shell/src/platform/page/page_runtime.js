@@ -4,10 +4,9 @@
 // holds no key: calls go as events on this window to the shell's own script
 // world in this page's top frame, and the answers come back the same way.
 //
-// The shell wraps this file as a function of KESTRANE_WINDOW ({label, bridge})
-// and puts it into the top frame of the application's pages only. In a window
-// without a bridge (a popup) nothing would ever answer, so calls fail at once.
-/* global KESTRANE_WINDOW */
+// The shell wraps this file as a function of KESTRANE_WINDOW_LABEL and puts
+// it into the top frame of the application's pages only.
+/* global KESTRANE_WINDOW_LABEL */
 
 if (!window.__KESTRANE_INTERNALS__) {
   const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
@@ -99,10 +98,6 @@ if (!window.__KESTRANE_INTERNALS__) {
   // rejects with the shell's message string.
   const invoke = (name, args) =>
     new Promise((resolve, reject) => {
-      if (KESTRANE_WINDOW.bridge !== true) {
-        reject("This window has no access to the shell.");
-        return;
-      }
       const id = nextCall++;
       const call = JSON.stringify({ id, name: String(name), raw: isBytes(args) }) + "\n" + body(args);
       pending.set(id, { resolve, reject });
@@ -143,7 +138,7 @@ if (!window.__KESTRANE_INTERNALS__) {
     unlisten,
     emit,
     emitTo,
-    windowLabel: KESTRANE_WINDOW.label,
+    windowLabel: KESTRANE_WINDOW_LABEL,
   });
   const constant = (value) => ({ value, enumerable: false, configurable: false, writable: false });
   Object.defineProperty(window, "__KESTRANE_INTERNALS__", constant(internals));
