@@ -96,6 +96,9 @@ async function newlyReceived(before, port) {
   return [...readFileSync(join(received, name))];
 }
 
+// DLE EOT 1: the status query that follows every receipt sent to a printer.
+const statusQuery = [16, 4, 1];
+
 await test("printer commands called by a page answer the address rules' exact messages", async () => {
   const d = await session();
   const cases = [
@@ -124,7 +127,8 @@ await test("a receipt sent from the page reaches the printer unchanged, and the 
   const receipt = [27, 64, ...Buffer.from("Table 4\n2 x Espresso   5.00\n"), 0, 255, 128, 10, 29, 86, 0];
   let before = receivedFiles();
   assert.deepEqual(await invoke(d, "pos_printer_send", { host: ` ${printer} `, port: 9100, data: receipt }), { value: null });
-  assert.deepEqual(await newlyReceived(before, 9100), receipt);
+  // After the receipt the shell asks for the printer's status, which the stand-in answers.
+  assert.deepEqual(await newlyReceived(before, 9100), [...receipt, ...statusQuery]);
 
   before = receivedFiles();
   assert.deepEqual(await invoke(d, "pos_printer_send", { host: printer, port: 9100, data: [] }), { value: null });
@@ -215,8 +219,8 @@ await test("the client's receipt reaches the printer byte for byte, and the draw
   const seen = await drive(d, "printSale", printer, 48);
   assert.deepEqual({ errors: seen.errors, printDialogs: seen.printDialogs }, { errors: [], printDialogs: 0 });
   const [receipt, drawer] = await recordingsSince(before, 9100, 2);
-  assert.deepEqual(receipt, receiptFixture);
-  assert.deepEqual(drawer, [27, 112, 0, 25, 250]);
+  assert.deepEqual(receipt, [...receiptFixture, ...statusQuery]);
+  assert.deepEqual(drawer, [27, 112, 0, 25, 250, ...statusQuery]);
 });
 
 await test("a switched-off printer ends in the error toast and the print dialog", async () => {
