@@ -50,7 +50,11 @@ test("search, column filter, quick filter and recurring chip live in the address
   await expect(bodyRows(page)).toHaveCount(2);
   await page.getByLabel("Quick filter:").selectOption("concept");
   await expect(bodyRows(page)).toHaveCount(1);
-  await page.getByRole("searchbox").or(page.getByLabel("Search…", { exact: true })).first().fill("acme");
+  await page
+    .getByRole("searchbox")
+    .or(page.getByLabel("Search…", { exact: true }))
+    .first()
+    .fill("acme");
   await expect(page).toHaveURL(/search=acme/);
   await page.reload();
   await listLoaded(page);
