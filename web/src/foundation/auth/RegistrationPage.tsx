@@ -24,7 +24,6 @@ import { rememberHandoffId } from "../handoff/signupHandoff";
 import { writeStored } from "../storage/browserStorage";
 import { useRecaptcha } from "./useRecaptcha";
 import { useOnePress } from "../actions/useOnePress";
-import { HandoffCodeInput } from "../handoff/HandoffCodeInput";
 
 export type RegistrationPageProps = { handoff?: string };
 
@@ -237,7 +236,15 @@ function RegistrationForm({ handoff, captchaEnabled, siteKey }: RegistrationForm
               "The desktop app that sent you here shows a code. Once your email address is confirmed, that app is signed in to this account.",
           })}
         >
-          <HandoffCodeInput name="handoffCode" value={handoffCode} onChange={setHandoffCode} />
+          <Input
+            name="handoffCode"
+            autoComplete="off"
+            autoCapitalize="characters"
+            spellCheck={false}
+            placeholder="XXXX-XXXX"
+            value={handoffCode}
+            onChange={(event) => setHandoffCode(event.target.value)}
+          />
         </FormField>
       )}
       <div className="mb-3 d-flex align-items-baseline gap-1 flex-wrap">

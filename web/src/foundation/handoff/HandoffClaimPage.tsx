@@ -7,11 +7,11 @@ import { loadPage } from "../api/pageNavigation";
 import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { FormField } from "../ui/FormField";
+import { Input } from "../ui/Input";
 import { AuthLayout } from "../auth/AuthLayout";
 import { meQuery } from "../session/currentUser";
 import { handoffDeepLink } from "./handoffCodes";
 import { logout } from "../session/logout";
-import { HandoffCodeInput } from "./HandoffCodeInput";
 
 export type HandoffClaimPageProps = { handoffId: string };
 
@@ -108,7 +108,15 @@ export function HandoffClaimPage({ handoffId }: HandoffClaimPageProps) {
             }}
           >
             <FormField label={t("handoff.code_label", { defaultValue: "Code shown in the desktop app" })}>
-              <HandoffCodeInput name="userCode" value={userCode} onChange={setUserCode} />
+              <Input
+                name="userCode"
+                autoComplete="off"
+                autoCapitalize="characters"
+                spellCheck={false}
+                placeholder="XXXX-XXXX"
+                value={userCode}
+                onChange={(event) => setUserCode(event.target.value)}
+              />
             </FormField>
             <div className="d-flex gap-2">
               <Button type="submit" loading={state === "working"}>
