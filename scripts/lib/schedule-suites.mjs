@@ -1,8 +1,8 @@
 // Runs the suites of scripts/suites/ side by side (see scripts/test-all).
 //   environment: ROOT, RESULTS; SUITES (names to run, all when empty);
-//   SUITE_JOBS (how many at a time; default one per four cores: the suites that build or
-//   browse use several cores themselves, and side by side on a small machine their waits
-//   time out)
+//   SUITE_JOBS (how many at a time; default one per four cores and at least two: the suites
+//   that build or browse use several cores themselves, and many of the others mostly wait on
+//   a window, a printer or a process, so two at a time keep even a 2-core machine busy)
 // Two suites that name the same resource in a "# shares: NAME ..." header line
 // never run at the same time. The suites that took longest in the last run
 // start first, so the longest one does not start last; the times are kept in
@@ -20,7 +20,7 @@ const results = process.env.RESULTS;
 const suitesDir = join(root, "scripts", "suites");
 const timesFile = join(root, "build", "suite-times.json");
 const only = (process.env.SUITES ?? "").split(/[\s,]+/).filter(Boolean);
-const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.floor(availableParallelism() / 4));
+const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.max(2, Math.floor(availableParallelism() / 4)));
 
 const suites = readdirSync(suitesDir)
   .filter((file) => file.endsWith(".sh"))
