@@ -2,6 +2,7 @@
 # The shell's unit tests (GoogleTest under CTest, label "unit") from the test
 # build. Writes $RESULTS/shell-unit.xml.
 # shares: shell-test-ctest
+# expected: 30
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

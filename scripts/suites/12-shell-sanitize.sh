@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer in build/shell-sanitize: any report fails the test
 # that caused it. Writes $RESULTS/shell-sanitize.xml.
 # heavy: it builds the shell a second time with the sanitizers
+# expected: 580
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
@@ -15,7 +16,7 @@ trap 'rm -f "$log"' EXIT
 # what comes after it): instrumented, embedding the client took minutes.
 if ! { cmake -S "$root/shell" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON \
         -DKESTRANE_WEB_DIST="$root/web/dist" -DKESTRANE_TEST_BUILD=ON >"$log" 2>&1 &&
-      cmake --build "$build" >>"$log" 2>&1; }; then
+      cmake --build "$build" --target unit_test_programs >>"$log" 2>&1; }; then
   tail -30 "$log"
   detail=$(tail -30 "$log"); detail=${detail//&/&amp;}; detail=${detail//</&lt;}; detail=${detail//>/&gt;}
   { echo '<?xml version="1.0" encoding="UTF-8"?>'

@@ -4,6 +4,7 @@
 # parser with the sanitizers, no new inputs); FUZZ_SECONDS=N (`make fuzz`) fuzzes each
 # target for N seconds instead. Writes $RESULTS/shell-fuzz.xml.
 # heavy: it builds the fuzzers with every core
+# expected: 70
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

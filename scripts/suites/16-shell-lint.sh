@@ -5,6 +5,7 @@
 # page scripts. Uses the test build's compile commands.
 # Writes $RESULTS/shell-lint.xml.
 # heavy: the static checks read every source with every core
+# expected: 280
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

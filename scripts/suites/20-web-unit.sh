@@ -3,6 +3,7 @@
 # dates and periods once more in a zone whose clock changes twice a year, where
 # a day is not always 24 hours long.
 # heavy: the unit tests run on every core
+# expected: 90
 set -uo pipefail
 cd "$ROOT/web"
 TZ=UTC npx vitest run --reporter=default --reporter=junit --outputFile.junit="$RESULTS/web-unit.xml"

@@ -4,6 +4,7 @@
 # ESLint there once it has a configuration). One JUnit case per tool; a failing
 # case carries the tool's output.
 # heavy: the type and lint checks use every core
+# expected: 250
 set -uo pipefail
 report="$RESULTS/web-lint.xml"
 export NO_COLOR=1 FORCE_COLOR=0

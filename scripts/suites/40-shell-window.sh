@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The shell in a real WebKitGTK window under Xvfb, driven by WebKitWebDriver.
 # Uses the test build (build/shell-test). Writes $RESULTS/shell-window.xml.
+# expected: 25
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -3,6 +3,7 @@
 # manager, so minimise and maximise act), driven by WebKitWebDriver. Link
 # opening goes to a recording handler in this run's own XDG folders.
 # Writes $RESULTS/shell-bridge.xml.
+# expected: 40
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -2,6 +2,7 @@
 # One instance per user and deep links: real shells (build/shell-test) under
 # Xvfb with a private session bus and runtime directory. Writes
 # $RESULTS/shell-single-instance.xml.
+# expected: 65
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -10,6 +10,7 @@
 # same through a page in the real window, driven by WebKitWebDriver.
 # Writes $RESULTS/shell-updater-peers.xml, shell-updater-flow.xml and shell-updater-window.xml.
 # shares: shell-test-ctest
+# expected: 65
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

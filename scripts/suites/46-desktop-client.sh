@@ -6,6 +6,7 @@
 # when the port is taken it is skipped with a note. Writes
 # $RESULTS/desktop-client.xml.
 # shares: service-port web-port
+# expected: 125
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -10,6 +10,7 @@
 #                the sweep its outbound address)
 #   10.78.0.21   the stand-in printer on port 9100
 #   10.78.0.99   nobody: a printer that is switched off
+# expected: 115
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

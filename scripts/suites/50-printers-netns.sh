@@ -3,6 +3,7 @@
 # independent mDNS responders (avahi-daemon, mdnsd) in network namespaces of
 # our own (scripts/netns/printers-lab.sh). Needs root; otherwise every case is
 # reported as skipped. Writes $RESULTS/printers-netns*.xml.
+# expected: 25
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
