@@ -55,4 +55,30 @@ describe("useModules", () => {
     expect(result.current.isEnabled("budgeting")).toBe(true);
     expect(result.current.isEnabled("crm")).toBe(true);
   });
+
+  it("keeps a module's data parts off until the extensions answered", async () => {
+    let answer: (response: Response) => void = () => {};
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(() => new Promise<Response>((resolve) => (answer = resolve))),
+    );
+    const { result } = renderModules();
+
+    expect(result.current.isEnabled("inventory")).toBe(true);
+    expect(result.current.isKnownOn("inventory")).toBe(false);
+    answer(Response.json(extensions));
+    await waitFor(() => expect(result.current.isEnabled("budgeting")).toBe(false));
+    expect(result.current.isKnownOn("inventory")).toBe(false);
+    expect(result.current.isKnownOn("crm")).toBe(true);
+  });
+
+  it("counts a module's data parts as on when the extensions cannot be read", async () => {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => Response.json({ error: "Down for maintenance." }, { status: 503 })),
+    );
+    const { result } = renderModules();
+
+    await waitFor(() => expect(result.current.isKnownOn("inventory")).toBe(true));
+  });
 });

@@ -10,9 +10,14 @@ export function enabledModules(extensions: readonly Extension[]): Set<string> {
   );
 }
 
-/** Whether a module is on; until the extensions are known (or when they fail) every module counts as on. */
+/**
+ * Whether a module is on. `isEnabled`: until the extensions are known (or when they fail) every
+ * module counts as on, so menus do not flicker. `isKnownOn`: off until the answer came, for
+ * what asks the service for a module's data, so that a switched-off module is never asked.
+ */
 export function useModules() {
-  const { data } = useExtensions({ staleTime: 300_000, select: enabledModules });
+  const { data, isError } = useExtensions({ staleTime: 300_000, select: enabledModules });
   const isEnabled = useCallback((module: string) => (data ? data.has(module) : true), [data]);
-  return { isEnabled };
+  const isKnownOn = useCallback((module: string) => (data ? data.has(module) : isError), [data, isError]);
+  return { isEnabled, isKnownOn };
 }

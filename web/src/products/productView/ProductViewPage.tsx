@@ -55,7 +55,7 @@ function PageSkeleton() {
 export function ProductViewPage({ productId, tab }: ProductViewPageProps) {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const { isEnabled } = useModules();
+  const { isKnownOn } = useModules();
   const answer = useQuery(productFormQuery(productId));
   const openTab = (next: string) =>
     void navigate({
@@ -226,7 +226,7 @@ export function ProductViewPage({ productId, tab }: ProductViewPageProps) {
                 </Card>
               </div>
             </div>
-            {isStockItem && isEnabled("inventory") ? <StockByLocationCard productId={productId} /> : null}
+            {isStockItem && isKnownOn("inventory") ? <StockByLocationCard productId={productId} /> : null}
             {isStockItem ? <StockMovementsPanel productId={productId} /> : null}
           </div>
         ) : null}
