@@ -26,6 +26,36 @@ export const webPort = mine?.webPort ?? baseWebPort;
 export const webOrigin = `http://127.0.0.1:${webPort}`;
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
+/**
+ * Features a headless test browser has no use for. Every page the suite opens is a window
+ * of its own, and for each new window Chromium loads the address bar's pop-up (a page of its
+ * own, rendered but never shown) in a second renderer: about as much processor time as the
+ * client's own first load, for every test. The runner passes its own `--disable-features`
+ * list, and Chromium keeps only the last one it is given, so the runner's list (Playwright
+ * 1.66: redirects under interception, storage partitioning, paint holding, requests to
+ * Google's services at start) is repeated here.
+ */
+const disabledFeatures = [
+  "AimEnabled",
+  "AvoidCorsURLLoaderRestartOnRedirect",
+  "AvoidUnnecessaryBeforeUnloadCheckSync",
+  "DestroyProfileOnBrowserClose",
+  "HttpsFirstBalancedModeAutoEnable",
+  "HttpsUpgrades",
+  "LensOverlay",
+  "MediaRouter",
+  "NetworkTimeServiceQuerying",
+  "OptimizationHints",
+  "PaintHolding",
+  "PreconnectToSearch",
+  "SuppressFullscreenFromUnfocusedView",
+  "ThirdPartyStoragePartitioning",
+  "PreloadTopChromeWebUI",
+  "WebUIOmniboxPopup",
+  "WebUIOmniboxFullPopup",
+  "WebUIOmniboxAimPopup",
+];
+
 export const chromiumArgs = [
   "--no-sandbox",
   "--disable-gpu",
@@ -34,4 +64,5 @@ export const chromiumArgs = [
   "--disable-background-networking",
   "--disable-component-update",
   "--disable-sync",
+  `--disable-features=${disabledFeatures.join(",")}`,
 ];
