@@ -5,18 +5,24 @@ import { chromiumArgs, chromiumPath, webOrigin } from "./support/environment";
 
 const results = process.env.RESULTS;
 
+function defaultWorkers(cores: number): number {
+  return Math.min(4, Math.max(Math.min(2, cores), Math.floor(cores / 2)));
+}
+
 export default defineConfig({
   testDir: ".",
   testMatch: "**/*.spec.ts",
   outputDir: "../test-results",
   globalSetup: "./support/globalSetup.ts",
-  // One worker per two cores, at most four (E2E_WORKERS to choose): a worker with its
-  // browser keeps about two cores busy, so on 2 cores one worker already fills the machine
-  // and on 8 four workers bring the suite's wall time near its processor time / 8. Each has
-  // its own local service and client server (support/globalSetup.ts), so tests that reset
-  // the service never meet. The tests of one file run in order in one worker.
-  workers:
-    Number(process.env.E2E_WORKERS) || Math.min(4, Math.max(1, Math.floor(availableParallelism() / 2))),
+  // Two workers on two to five cores, then one per two cores, at most four (E2E_WORKERS to
+  // choose). One worker keeps about 1.2 cores busy: while its page waits for the service or
+  // the runner waits on the page, the other core idles. Pinned to two cores, 48 flows took
+  // 467 s with one worker and 382 s with two for 7 % more processor time, the longest test
+  // 39 s of its 120 s. On 8 cores four workers bring the suite's wall time near its
+  // processor time / 8. Each has its own local service and client server
+  // (support/globalSetup.ts), so tests that reset the service never meet. The tests of one
+  // file run in order in one worker.
+  workers: Number(process.env.E2E_WORKERS) || defaultWorkers(availableParallelism()),
   fullyParallel: false,
   forbidOnly: !!process.env.CI,
   retries: 0,
