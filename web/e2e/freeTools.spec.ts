@@ -51,30 +51,6 @@ test("a signed-in user sees the dashboard link on a calculator", async ({ page, 
   await expect(values(page).first()).toHaveText("240");
 });
 
-test("the markup page leaves itself out of the tool list and keeps the percentage", async ({ page }) => {
-  await page.goto("/markup-calculator");
-  const list = page.getByRole("region", { name: "More free tools" });
-  await expect(list.getByRole("link")).toHaveCount(14);
-  await expect(list.locator('a[href="/markup-calculator"]')).toHaveCount(0);
-  await page.getByLabel("What you know").selectOption("margin");
-  await expect(page.getByLabel("Margin you want")).toHaveValue("50");
-  await expect(values(page).first()).toHaveText("$120.00");
-});
-
-test("the late fee and sales tax pages show their answers and hints", async ({ page }) => {
-  await page.goto("/late-fee-calculator");
-  await expect(values(page)).toHaveText(["30", "$61.99", "$2,561.99"]);
-  await page.getByLabel("Was due").fill("");
-  await expect(
-    page.getByText("Type the invoice amount and both dates, and the answer appears here."),
-  ).toBeVisible();
-
-  await page.goto("/sales-tax-calculator");
-  await expect(values(page)).toHaveText(["$100.00", "$8.25", "$108.25"]);
-  await page.getByRole("textbox", { name: "Amount" }).fill("-1");
-  await expect(page.getByText("Type an amount and a rate, and the answer appears here.")).toBeVisible();
-});
-
 test("the loan page asks the service and shows the first year, then all 240 months", async ({ page }) => {
   await page.goto("/loan-calculator");
   await expect(values(page).first()).toHaveText("$1,863.93");

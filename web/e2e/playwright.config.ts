@@ -5,18 +5,23 @@ import { chromiumArgs, chromiumPath, webOrigin } from "./support/environment";
 
 const results = process.env.RESULTS;
 
+function defaultWorkers(cores: number): number {
+  return Math.min(6, Math.max(2, cores));
+}
+
 export default defineConfig({
   testDir: ".",
   testMatch: "**/*.spec.ts",
   outputDir: "../test-results",
   globalSetup: "./support/globalSetup.ts",
-  // One worker per two cores, at most four (E2E_WORKERS to choose): a worker with its
-  // browser keeps about two cores busy, so on 2 cores one worker already fills the machine
-  // and on 8 four workers bring the suite's wall time near its processor time / 8. Each has
-  // its own local service and client server (support/globalSetup.ts), so tests that reset
-  // the service never meet. The tests of one file run in order in one worker.
-  workers:
-    Number(process.env.E2E_WORKERS) || Math.min(4, Math.max(1, Math.floor(availableParallelism() / 2))),
+  // One worker per core, at least two and at most six (E2E_WORKERS to choose). A worker
+  // mostly waits: for the service, for the page, for a timer. Pinned to two cores, the whole
+  // suite with one worker kept 0.45 cores busy (1,864 processor-seconds in 69 minutes), and
+  // on 8 cores four workers used 1.4 cores (1,925 in 23 minutes); 48 flows on two busy cores
+  // took 467 s with one worker and 382 s with two, the longest test 39 s of its 120 s. Each
+  // worker has its own local service and client server (support/globalSetup.ts), so tests
+  // that reset the service never meet. The tests of one file run in order in one worker.
+  workers: Number(process.env.E2E_WORKERS) || defaultWorkers(availableParallelism()),
   fullyParallel: false,
   forbidOnly: !!process.env.CI,
   retries: 0,

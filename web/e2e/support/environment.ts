@@ -26,12 +26,46 @@ export const webPort = mine?.webPort ?? baseWebPort;
 export const webOrigin = `http://127.0.0.1:${webPort}`;
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
+/**
+ * Features a headless test browser has no use for. For a new window Chromium loads the
+ * address bar's pop-up (a page of its own, never shown) in a second renderer: some 7 s of
+ * processor time on a loaded machine, at each browser start, each new context and each
+ * window opened after the last one closed. The runner passes its own `--disable-features`
+ * list, and Chromium keeps only the last one it is given, so the runner's list (Playwright
+ * 1.66: redirects under interception, storage partitioning, paint holding, requests to
+ * Google's services at start) is repeated here.
+ */
+const disabledFeatures = [
+  "AimEnabled",
+  "AvoidCorsURLLoaderRestartOnRedirect",
+  "AvoidUnnecessaryBeforeUnloadCheckSync",
+  "DestroyProfileOnBrowserClose",
+  "HttpsFirstBalancedModeAutoEnable",
+  "HttpsUpgrades",
+  "LensOverlay",
+  "MediaRouter",
+  "NetworkTimeServiceQuerying",
+  "OptimizationHints",
+  "PaintHolding",
+  "PreconnectToSearch",
+  "SuppressFullscreenFromUnfocusedView",
+  "ThirdPartyStoragePartitioning",
+  "PreloadTopChromeWebUI",
+  "WebUIOmniboxPopup",
+  "WebUIOmniboxFullPopup",
+  "WebUIOmniboxAimPopup",
+];
+
 export const chromiumArgs = [
   "--no-sandbox",
   "--disable-gpu",
+  // Compositing is in software already; in the browser process it spares a GPU process and
+  // the messages to it (about 0.4 s of processor time per page load).
+  "--in-process-gpu",
   "--disable-quic",
   "--no-first-run",
   "--disable-background-networking",
   "--disable-component-update",
   "--disable-sync",
+  `--disable-features=${disabledFeatures.join(",")}`,
 ];

@@ -2,6 +2,7 @@ import type { AnyRoute } from "@tanstack/react-router";
 import { describe, expect, it } from "vitest";
 import type { ZodType } from "zod";
 import type { MenuItem } from "../foundation/navigation/menuTypes";
+import { freeToolLinks } from "../freeTools/frame/catalogue";
 import { appMenus, appPaletteSearches } from "./menus/appMenus";
 import { redirectRules } from "./redirects";
 import { createAppRouter, loadAllRoutes } from "./appRouter";
@@ -55,6 +56,16 @@ describe("the route tree", () => {
   it("answers every menu entry and its create button with a route", () => {
     expect(menuTargets.length).toBeGreaterThan(0);
     expect(menuTargets.filter((address) => routeAt(address) === undefined)).toEqual([]);
+  });
+
+  it("gives every free tool in the tool list a page at its own address", () => {
+    const links = freeToolLinks();
+    expect(links.length).toBeGreaterThan(0);
+    const unanswered = links.filter((link) => {
+      const found = routeAt(link.path);
+      return !found?.options.component || found.fullPath.replace(/\/$/, "") !== link.path;
+    });
+    expect(unanswered.map((link) => link.path)).toEqual([]);
   });
 
   it("answers the palette's record entries with a route", () => {
