@@ -64,11 +64,13 @@ export function accountColumns({
       csvValue: (row) => row.name ?? "",
     },
     { key: "email", label: t("label.email", "Email"), sortable: true, filter: { type: "text" } },
-    { key: "phoneOffice", label: t("label.phone", "Phone"), filter: { type: "text" } },
-    { key: "city", label: t("label.city", "City") },
-    { key: "state", label: t("label.state", "State") },
+    // Where the table is wider than its box, the address gives way first, then the owner.
+    { key: "phoneOffice", label: t("label.phone", "Phone"), filter: { type: "text" }, fitPriority: 1 },
+    { key: "city", label: t("label.city", "City"), fitPriority: 3 },
+    { key: "state", label: t("label.state", "State"), fitPriority: 4 },
     {
       key: "countryCode",
+      fitPriority: 3,
       label: t("label.country", "Country"),
       render: (row) => countryName(row.countryCode, language),
       csvValue: (row) => countryName(row.countryCode, language),
@@ -91,6 +93,7 @@ export function accountColumns({
     },
     {
       key: "assignedToId",
+      fitPriority: 2,
       label: t("label.owner", "Owner"),
       filter: { type: "enum", options: ownerOptions },
       render: (row) => ownerName(row.assignedToId) ?? <span className="text-muted">—</span>,

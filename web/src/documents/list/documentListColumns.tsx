@@ -61,6 +61,9 @@ export function documentListColumns({
     paymentCodes: paymentStatusCodes(),
   };
   const paymentsPath = type === "purchase" ? ("/payments/purchase" as const) : ("/payments/invoice" as const);
+  // Where the table is wider than its box, the dates of record keeping give way first, then
+  // the reference columns, then the parts of the total; number, account, total, what is
+  // pending, date and status always show.
   return [
     { key: "select", label: selectHeader, labelText: "Select", render: selectCell },
     {
@@ -101,11 +104,13 @@ export function documentListColumns({
     },
     {
       key: "accountTaxNumber",
+      fitPriority: 4,
       label: `${taxTerm} #`,
       render: (row) => <span className="text-muted">{row.accountTaxNumber || ""}</span>,
     },
     {
       key: "billingContact",
+      fitPriority: 3,
       label: t("label.contact", "Contact"),
       render: (row) => {
         const name = [row.billingContactFirstName, row.billingContactLastName].filter(Boolean).join(" ");
@@ -133,6 +138,7 @@ export function documentListColumns({
     },
     {
       key: "amountSubtotal",
+      fitPriority: 2,
       label: t("label.subtotal", "Subtotal"),
       cellClassName: "text-end",
       headerClassName: "text-end",
@@ -140,6 +146,7 @@ export function documentListColumns({
     },
     {
       key: "amountDiscount",
+      fitPriority: 4,
       label: t("label.discount", "Discount"),
       cellClassName: "text-end text-muted",
       headerClassName: "text-end",
@@ -147,6 +154,7 @@ export function documentListColumns({
     },
     {
       key: "amountTax",
+      fitPriority: 2,
       label: taxTerm,
       cellClassName: "text-end text-muted",
       headerClassName: "text-end",
@@ -229,6 +237,7 @@ export function documentListColumns({
     },
     {
       key: "datePayment",
+      fitPriority: 5,
       label: t("label.payment_date", "Payment date"),
       sortable: true,
       filter: { type: "date" },
@@ -236,6 +245,7 @@ export function documentListColumns({
     },
     {
       key: "createdOn",
+      fitPriority: 6,
       label: t("label.created", "Created"),
       sortable: true,
       filter: { type: "date" },

@@ -66,6 +66,7 @@ export function JournalEntriesPage() {
           {row.isReversal ? (
             <i
               className="fa fa-rotate-left ms-2 text-body-secondary"
+              role="img"
               title={t("label.reversal_of_another_entry", "Reversal of another entry")}
               aria-label={t("label.reversal_of_another_entry", "Reversal of another entry")}
             />
@@ -73,6 +74,7 @@ export function JournalEntriesPage() {
           {row.isFlagged ? (
             <i
               className="fa fa-flag ms-2 text-warning"
+              role="img"
               title={t("label.flagged_at_posting", "Flagged at posting")}
               aria-label={t("label.flagged_at_posting", "Flagged at posting")}
             />

@@ -21,6 +21,7 @@ import { claimPageSizeSync } from "./pageSizeSync";
 import { getListPageSize, pageSizeOptions, storeListPageSize } from "./pageSize";
 import { TableCards } from "./TableCards";
 import { TablePagination } from "./TablePagination";
+import { useFittedColumns } from "./useFittedColumns";
 import { useIsNarrow } from "./useIsNarrow";
 import { useListSettings } from "./useListSettings";
 import { useRowWindow } from "./useRowWindow";
@@ -93,6 +94,7 @@ export function DataTable<Row extends TableRow>({
   const [openFilter, setOpenFilter] = useState<OpenFilter | null>(null);
   const [loaded, setLoaded] = useState(false);
   const tableBody = useRef<HTMLTableSectionElement>(null);
+  const contentBox = useRef<HTMLDivElement>(null);
   // A new page (or sort, search, filter) starts drawing from its first row.
   const rowWindow = useRowWindow(tableBody, rows.length, rows[0]?.id);
 
@@ -154,7 +156,9 @@ export function DataTable<Row extends TableRow>({
   const ordered = pageKey ? orderColumns(columns, stored) : columns;
   const isVisible = (column: DataTableColumn<Row>) => (pageKey ? columnVisibility(column, stored) : true);
   const visible = ordered.filter(isVisible);
-  const visibleKeys = visible.map((column) => column.key);
+  // The table's columns: the shown ones less those that stepped aside to fit the box.
+  const fitted = useFittedColumns(contentBox, visible);
+  const visibleKeys = fitted.map((column) => column.key);
 
   const reportFilters = (next: ListFilter[]) => report({ filters: serializeListFilters(next), page: 1 });
   const openColumn = openFilter ? columns.find((column) => column.key === openFilter.key) : undefined;
@@ -251,12 +255,12 @@ export function DataTable<Row extends TableRow>({
     ) : (
       <table className="table qv-table">
         <thead>
-          <tr>{visible.map(headerCell)}</tr>
+          <tr>{fitted.map(headerCell)}</tr>
         </thead>
         <tbody>
           {placeholders.map((index) => (
             <tr key={index} className="qv-table__placeholder">
-              {visible.map((column) => (
+              {fitted.map((column) => (
                 <td key={column.key}>
                   <span className="qv-skeleton" style={{ width: `${placeholderWidths[index % 5]}%` }} />
                 </td>
@@ -297,7 +301,7 @@ export function DataTable<Row extends TableRow>({
     const spacer = (height: number) =>
       height > 0 && (
         <tr className="qv-table__spacer" aria-hidden="true">
-          <td colSpan={visible.length} style={{ height }} />
+          <td colSpan={fitted.length} style={{ height }} />
         </tr>
       );
     body = (
@@ -306,13 +310,13 @@ export function DataTable<Row extends TableRow>({
         aria-rowcount={rowWindow.windowed ? rows.length + 1 : undefined}
       >
         <thead>
-          <tr aria-rowindex={rowWindow.windowed ? 1 : undefined}>{visible.map(headerCell)}</tr>
+          <tr aria-rowindex={rowWindow.windowed ? 1 : undefined}>{fitted.map(headerCell)}</tr>
         </thead>
         <tbody ref={tableBody} onKeyDown={rowWindow.onKeyDown}>
           {spacer(rowWindow.spaceAbove)}
           {rows.slice(rowWindow.start, rowWindow.end).map((row, index) => (
             <tr key={row.id} aria-rowindex={rowWindow.windowed ? rowWindow.start + index + 2 : undefined}>
-              {visible.map((column) => (
+              {fitted.map((column) => (
                 <td key={column.key} className={column.cellClassName}>
                   {cellOf(column, row)}
                 </td>
@@ -407,7 +411,9 @@ export function DataTable<Row extends TableRow>({
       )}
       <div className={`qv-table-body${isLoading ? " is-loading" : ""}`} aria-busy={isLoading}>
         {isLoading && <div className="qv-table-body__bar" role="progressbar" aria-label="…" />}
-        <div className="qv-table-body__content">{body}</div>
+        <div ref={contentBox} className="qv-table-body__content">
+          {body}
+        </div>
       </div>
       <div className="qv-table-footer">
         <span className="qv-table-footer__range">

@@ -16,6 +16,12 @@ export type DataTableColumn<Row extends TableRow = TableRow> = {
   cellClassName?: string;
   headerClassName?: string;
   defaultHidden?: boolean;
+  /**
+   * How readily the column gives way when the table is wider than its box: while it is,
+   * the shown column with the highest number steps aside (the later one of equals first).
+   * A column without one always shows. The user's own column choice is left as it is.
+   */
+  fitPriority?: number;
   filter?: FilterDefinition;
 };
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { DataTableColumn } from "./columnTypes";
-import { columnVisibility, headerClassOf, orderColumns } from "./columns";
+import { columnsToFit, columnVisibility, headerClassOf, orderColumns, type DrawnColumn } from "./columns";
 
 const columns: DataTableColumn[] = [
   { key: "select", label: "" },
@@ -54,5 +54,30 @@ describe("headerClassOf", () => {
     [{ key: "a", label: "" }, undefined],
   ])("%o", (column, expected) => {
     expect(headerClassOf(column)).toBe(expected);
+  });
+});
+
+describe("columnsToFit", () => {
+  const drawn: DrawnColumn[] = [
+    { key: "number", width: 100 },
+    { key: "contact", fitPriority: 2, width: 120 },
+    { key: "tax", fitPriority: 1, width: 80 },
+    { key: "discount", fitPriority: 2, width: 70 },
+    { key: "created", fitPriority: 3, width: 100 },
+    { key: "actions", width: 110 },
+  ];
+  it.each<[string, number, string[]]>([
+    ["a table that fits sets nothing aside", 0, []],
+    ["one pixel too wide: the highest priority goes", 1, ["created"]],
+    ["exactly its width is enough", 100, ["created"]],
+    ["of equal priorities the later column goes first", 101, ["created", "discount"]],
+    ["then the earlier one, then the lower priority", 291, ["created", "discount", "contact", "tax"]],
+    [
+      "columns without a priority never go, even when it still does not fit",
+      1000,
+      ["created", "discount", "contact", "tax"],
+    ],
+  ])("%s", (_case, excess, expected) => {
+    expect(columnsToFit(drawn, excess)).toEqual(expected);
   });
 });

@@ -48,3 +48,25 @@ export function headerClassOf<Row extends TableRow>(column: DataTableColumn<Row>
   if (/\btext-center\b/.test(cell)) return "text-center";
   return undefined;
 }
+
+export type DrawnColumn = { key: string; fitPriority?: number; width: number };
+
+/**
+ * The columns to set aside so that a table `excess` pixels wider than its box fits: the
+ * drawn columns that may give way, the highest `fitPriority` first (the later one of
+ * equals first), until their widths make up the excess or none is left.
+ */
+export function columnsToFit(drawn: DrawnColumn[], excess: number): string[] {
+  const candidates = drawn
+    .map((column, index) => ({ ...column, index }))
+    .filter((column) => column.fitPriority !== undefined)
+    .sort((a, b) => (b.fitPriority ?? 0) - (a.fitPriority ?? 0) || b.index - a.index);
+  const chosen: string[] = [];
+  let left = excess;
+  for (const column of candidates) {
+    if (left <= 0) break;
+    chosen.push(column.key);
+    left -= column.width;
+  }
+  return chosen;
+}

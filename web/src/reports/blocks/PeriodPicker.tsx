@@ -73,7 +73,8 @@ export function PeriodPicker({
         {...getReferenceProps()}
       >
         <i className="far fa-calendar" aria-hidden="true" />
-        <span className="report-period__title">{title}</span>
+        {/* The space keeps title and range two words, as the button's name reads them. */}
+        <span className="report-period__title">{title}</span>{" "}
         {range && <span className="report-period__range">{range}</span>}
         <i className="fas fa-caret-down" aria-hidden="true" />
       </button>

@@ -52,6 +52,7 @@ export function ExtensionCard({ extension, disabled, onToggle }: Props) {
             {extension.isValidated === true && extension.isActive ? (
               <i
                 className="fas fa-thumbs-up text-success"
+                role="img"
                 aria-label={t("label.validated", { defaultValue: "Validated" })}
               />
             ) : null}

@@ -93,6 +93,17 @@ export const DocumentToolbar = memo(function DocumentToolbar(props: DocumentTool
   } = props;
   const { t } = useTranslation();
   const navigate = useNavigate();
+  const draftButton = useRef<HTMLButtonElement>(null);
+  const finalizeButton = useRef<HTMLButtonElement>(null);
+  // While it saves, and after it saved (nothing left to save), the draft button is off, and a
+  // button that turns off drops the keyboard's focus to the page: a save pressed from the
+  // keyboard hands the focus on to the next step, the finalize button.
+  const saveDraft = async () => {
+    const pressedHere = document.activeElement === draftButton.current;
+    await onSave();
+    const active = document.activeElement;
+    if (pressedHere && (active === null || active === document.body)) finalizeButton.current?.focus();
+  };
   const queryClient = useQueryClient();
   const flash = useFlash();
   const confirm = useConfirm();
@@ -447,16 +458,18 @@ export const DocumentToolbar = memo(function DocumentToolbar(props: DocumentTool
           ) : canFinalize ? (
             <>
               <Button
+                ref={draftButton}
                 variant="control"
                 size="sm"
                 disabled={busy || !isDirty}
                 loading={isSaving}
-                onClick={() => void onSave()}
+                onClick={() => void saveDraft()}
               >
                 {isSaving ? savingLabel : t("label.save_as_draft", { defaultValue: "Save as draft" })}
               </Button>
               <span className="btn-group">
                 <Button
+                  ref={finalizeButton}
                   variant="primary"
                   size="sm"
                   className="btn-success"

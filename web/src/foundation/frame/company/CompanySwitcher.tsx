@@ -45,9 +45,13 @@ export function CompanySwitcher() {
         aria-expanded={open}
         onClick={() => setOpen(!open)}
       >
-        <span className="app-company-avatar" aria-hidden="true">
-          {companyInitials(active?.name)}
-        </span>
+        {/* The initials are drawn, not written: the button's visible words are then the
+            company's name alone, which its spoken name contains. */}
+        <span
+          className="app-company-avatar"
+          data-initials={companyInitials(active?.name)}
+          aria-hidden="true"
+        />
         <span className="app-company-name">{active ? active.name || String(active.id) : "—"}</span>
         <i className="fa-solid fa-caret-down" aria-hidden="true" />
       </button>

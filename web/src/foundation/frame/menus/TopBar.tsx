@@ -209,14 +209,14 @@ export function TopBar() {
             type="button"
             className="app-topbar-btn app-topbar-search"
             // The name holds the words shown, so that a spoken command finds the button; it
-            // stays when the narrow bar shows the icon alone.
+            // stays when the narrow bar shows the icon alone. The space between the two
+            // texts keeps them two words for whoever reads the button's text.
             aria-label={`${searchText} ${searchShortcut}`}
             aria-keyshortcuts={isApplePlatform() ? "Meta+K" : "Control+K"}
             onClick={openCommandPalette}
           >
             <i className="fa-solid fa-magnifying-glass" aria-hidden="true" />
-            <span>{searchText}</span>
-            <kbd>{searchShortcut}</kbd>
+            <span>{searchText}</span> <kbd>{searchShortcut}</kbd>
           </button>
         )}
         {isDesktopShell() && !titleBar && (
