@@ -14,6 +14,7 @@ import {
   type SupplierSettings,
 } from "../api/accountSettings";
 import { emptyAsNull, numberOrNull } from "../model/documentDefaults";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type SupplierSettingsCardProps = { accountId: string };
 
@@ -114,10 +115,8 @@ function SupplierSettingsForm({ accountId, answer }: SupplierSettingsFormProps) 
           label={t("label.purchase_expires_days", "Purchase expires after (days)")}
           className="col-md-6"
         >
-          <Input
-            type="number"
+          <NumberInput
             min={0}
-            step={1}
             value={form.daysExpiry}
             onChange={(event) => set({ daysExpiry: event.target.value })}
           />

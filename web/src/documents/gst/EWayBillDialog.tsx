@@ -26,6 +26,7 @@ import {
   vehicleTypeOptions,
 } from "./eWayBillOptions";
 import { emptyTripForm, portalReplyBody, tripBody, tripTitle, type TripForm } from "./eWayBillRules";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type EWayBillDialogProps = {
   documentId: string;
@@ -183,9 +184,8 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
         </label>
         <label className="form-label mb-0 col-md-6">
           {t("label.distance_km", "Distance (km)")}
-          <Input
-            type="number"
-            min={1}
+          <NumberInput
+            min={0}
             max={4000}
             value={form.transDistance}
             onChange={(event) => field("transDistance")(event.target.value)}
