@@ -8,13 +8,14 @@ import { Button } from "../../foundation/ui/Button";
 import { Card } from "../../foundation/ui/Card";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
+import { NumberInput } from "../../foundation/ui/NumberInput";
+import { useFreshDraft } from "../../foundation/ui/useFreshDraft";
 import {
   supplierSettingsQuery,
   useSaveSupplierSettings,
   type SupplierSettings,
 } from "../api/accountSettings";
 import { emptyAsNull, numberOrNull } from "../model/documentDefaults";
-import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type SupplierSettingsCardProps = { accountId: string };
 
@@ -29,7 +30,7 @@ export function SupplierSettingsCard({ accountId }: SupplierSettingsCardProps) {
       ) : !settings.data ? (
         <p className="mb-0">{t("label.loading", "Loading…")}</p>
       ) : (
-        <SupplierSettingsForm key={settings.dataUpdatedAt} accountId={accountId} answer={settings.data} />
+        <SupplierSettingsForm accountId={accountId} answer={settings.data} />
       )}
     </Card>
   );
@@ -41,7 +42,7 @@ function SupplierSettingsForm({ accountId, answer }: SupplierSettingsFormProps) 
   const { t } = useTranslation();
   const { term } = useTaxTerm();
   const save = useSaveSupplierSettings(accountId);
-  const [form, setForm] = useState(answer.settings);
+  const { draft: form, setDraft: setForm, markSaved } = useFreshDraft(answer.settings);
   const [note, setNote] = useState<{ tone: "success" | "error"; text: string } | null>(null);
   const { options } = answer;
   const set = (patch: Partial<typeof form>) => setForm((current) => ({ ...current, ...patch }));
@@ -71,7 +72,10 @@ function SupplierSettingsForm({ accountId, answer }: SupplierSettingsFormProps) 
     save.mutate(
       { ...body, daysExpiry: numberOrNull(form.daysExpiry) },
       {
-        onSuccess: () => setNote({ tone: "success", text: t("label.saved", "Saved.") }),
+        onSuccess: () => {
+          markSaved(form);
+          setNote({ tone: "success", text: t("label.saved", "Saved.") });
+        },
         onError: (error) => setNote({ tone: "error", text: error.message }),
       },
     );
