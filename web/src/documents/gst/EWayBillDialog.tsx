@@ -48,6 +48,8 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
   const saveReply = useSaveEWayBillReply(documentType, documentId);
   const removeTrip = useRemoveEWayBillTrip(documentType, documentId);
   const [form, setForm] = useState<TripForm>(emptyTripForm);
+  // Each saved trip starts the distance field afresh (a kept 0 would read as the emptied value).
+  const [savedTrips, setSavedTrips] = useState(0);
   const [ewbNo, setEwbNo] = useState("");
   const [validUntil, setValidUntil] = useState("");
   const [error, setError] = useState<string | null>(null);
@@ -61,6 +63,7 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
       onSuccess: () => {
         flash.success("e_way_bill_added", "Transport details saved.");
         setForm((before) => ({ ...before, vehicleNo: "", transDistance: "" }));
+        setSavedTrips((count) => count + 1);
         setError(null);
       },
       onError: (failure) => setError(messageOf(failure, "Could not save.")),
@@ -185,6 +188,7 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
         <label className="form-label mb-0 col-md-6">
           {t("label.distance_km", "Distance (km)")}
           <NumberInput
+            key={savedTrips}
             min={0}
             max={4000}
             value={form.transDistance}
