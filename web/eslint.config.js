@@ -64,6 +64,12 @@ const htmlSinks = [
   "CallExpression[callee.property.name='setAttribute'][arguments.0.value=/^srcdoc$/i]",
 ];
 
+// A field that takes a typed number in the browser's own way (its locale, not the user's format).
+const rawNumberInputs = [
+  "JSXAttribute[name.name='type'][value.value='number']",
+  "JSXOpeningElement[name.name=/^(input|Input)$/] > JSXAttribute[name.name='inputMode'][value.value='decimal']",
+];
+
 // The foundation's layers: folders on the left never import the folders on the right.
 const foundationLayers = [
   {
@@ -133,6 +139,7 @@ export default tseslint.config(
       "src/foundation/safety/SandboxedHtml.tsx",
       "src/foundation/safety/ShadowHtml.tsx",
       "src/foundation/safety/EditableHtml.tsx",
+      "src/foundation/ui/NumberInput.tsx",
     ],
     rules: {
       "no-restricted-syntax": [
@@ -147,6 +154,11 @@ export default tseslint.config(
             "BinaryExpression[operator='/'][right.value=100] > CallExpression.left[callee.object.name='Math'][callee.property.name='round'] > BinaryExpression[operator='*'][right.value=100]",
           message: "Round amounts with roundMoney or roundHalfAwayFromZero from foundation/format/rounding.",
         },
+        ...rawNumberInputs.map((selector) => ({
+          selector,
+          message:
+            "Type numbers in NumberInput or AmountInput from foundation/ui: they read the user's number format and refuse text that is not a number.",
+        })),
       ],
     },
   },

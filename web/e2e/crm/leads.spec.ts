@@ -24,7 +24,7 @@ test("a pinned lead with an empty score sends 0; unpinning sends scoreAuto and n
   await expect(leadRow(page, "Lena Okafor").getByRole("img", { name: "Set by hand" })).toBeVisible();
   await rowAction(page, "Lena Okafor", "Edit");
   const dialog = page.getByRole("dialog", { name: "Edit lead" });
-  await dialog.getByRole("spinbutton", { name: "Score" }).fill("");
+  await dialog.getByRole("textbox", { name: "Score" }).fill("");
   let put = page.waitForRequest(
     (sent) => sent.method() === "PUT" && sent.url().endsWith("/api/v1/crm/leads/6"),
   );

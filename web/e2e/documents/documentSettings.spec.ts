@@ -19,7 +19,7 @@ test("a new payment term is listed at once and offered in a new invoice", async 
   await page.getByRole("textbox", { name: "Name*" }).fill("Net 45 days");
   await chooseOption(page, "Document type", "Invoice");
   await chooseOption(page, "Language", "English");
-  await page.getByRole("spinbutton", { name: "Payment days" }).fill("45");
+  await page.getByRole("textbox", { name: "Payment days" }).fill("45");
   await page.getByRole("button", { name: "Create payment term" }).click();
   await expect(page).toHaveURL(/\/settings\/payment-terms$/);
   await expect(page.getByRole("link", { name: "Net 45 days" })).toBeVisible();

@@ -39,14 +39,14 @@ test("a new trip becomes current, takes the portal's reply, feeds the download a
   await dialog.getByRole("textbox", { name: "Vehicle number" }).fill("mh 04-cd 9876");
   await dialog.getByRole("combobox", { name: "Transport mode" }).selectOption({ label: "Rail" });
   await expect(dialog.getByRole("textbox", { name: "Vehicle number" })).toBeHidden();
-  await dialog.getByRole("spinbutton", { name: "Distance (km)" }).fill("0");
+  await dialog.getByRole("textbox", { name: "Distance (km)" }).fill("0");
   await dialog.getByRole("textbox", { name: "Transport document no." }).fill("RR-55");
   await dialog.getByRole("button", { name: "Save trip" }).click();
   await expect(page.getByText("Transport details saved.")).toBeVisible();
   await expect(trips).toHaveCount(3);
   await expect(trips.first()).toContainText("MH04CD9876 · 0 km");
   await expect(trips.first()).toContainText("Current");
-  await expect(dialog.getByRole("spinbutton", { name: "Distance (km)" })).toHaveValue("");
+  await expect(dialog.getByRole("textbox", { name: "Distance (km)" })).toHaveValue("");
   await expect(dialog.getByRole("textbox", { name: "Transport document no." })).toHaveValue("RR-55");
 
   const reply = dialog.getByRole("region", { name: "Portal reply for the current trip" });

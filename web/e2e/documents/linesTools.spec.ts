@@ -52,7 +52,7 @@ for (const { type, name, side, chairPrice, notebookPrice } of [
     await expect(dialog.getByRole("button", { name: "Add", exact: true })).toBeDisabled();
     await dialog.getByRole("checkbox", { name: "Office chair" }).check();
     await dialog.getByRole("checkbox", { name: "Notebook A5" }).check();
-    await dialog.getByRole("spinbutton", { name: "Qty Notebook A5" }).fill("4");
+    await dialog.getByRole("textbox", { name: "Qty Notebook A5" }).fill("4");
     await expect(dialog.getByText("2 products selected")).toBeVisible();
     await dialog.getByRole("button", { name: "Add 2 lines" }).click();
     await expect(dialog).toBeHidden();

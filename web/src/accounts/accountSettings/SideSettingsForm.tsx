@@ -4,10 +4,11 @@ import { NativeSelect } from "../../finance/payments/NativeSelect";
 import { Button } from "../../foundation/ui/Button";
 import { Card } from "../../foundation/ui/Card";
 import { FormField } from "../../foundation/ui/FormField";
-import { AmountInput, Input } from "../../foundation/ui/Input";
+import { AmountInput } from "../../foundation/ui/Input";
 import { Select } from "../../foundation/ui/Select";
 import { useSaveAccountSettings, type SettingsSide, type SideSettings } from "../api/accountSettings";
 import { emptyAsNull, numberOrNull } from "../model/documentDefaults";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type SideSettingsFormProps = { accountId: string; side: SettingsSide; answer: SideSettings };
 
@@ -145,10 +146,8 @@ export function SideSettingsForm({ accountId, side, answer }: SideSettingsFormPr
                 label={t("label.purchase_expires_days", "Purchase expires after (days)")}
                 className="col-md-6"
               >
-                <Input
-                  type="number"
+                <NumberInput
                   min={0}
-                  step={1}
                   value={form.daysExpiry}
                   onChange={(event) => set({ daysExpiry: event.target.value })}
                 />

@@ -8,6 +8,8 @@ import { Button } from "../../foundation/ui/Button";
 import { Card } from "../../foundation/ui/Card";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
+import { NumberInput } from "../../foundation/ui/NumberInput";
+import { useFreshDraft } from "../../foundation/ui/useFreshDraft";
 import {
   supplierSettingsQuery,
   useSaveSupplierSettings,
@@ -28,7 +30,7 @@ export function SupplierSettingsCard({ accountId }: SupplierSettingsCardProps) {
       ) : !settings.data ? (
         <p className="mb-0">{t("label.loading", "Loading…")}</p>
       ) : (
-        <SupplierSettingsForm key={settings.dataUpdatedAt} accountId={accountId} answer={settings.data} />
+        <SupplierSettingsForm accountId={accountId} answer={settings.data} />
       )}
     </Card>
   );
@@ -40,7 +42,7 @@ function SupplierSettingsForm({ accountId, answer }: SupplierSettingsFormProps) 
   const { t } = useTranslation();
   const { term } = useTaxTerm();
   const save = useSaveSupplierSettings(accountId);
-  const [form, setForm] = useState(answer.settings);
+  const { draft: form, setDraft: setForm, markSaved } = useFreshDraft(answer.settings);
   const [note, setNote] = useState<{ tone: "success" | "error"; text: string } | null>(null);
   const { options } = answer;
   const set = (patch: Partial<typeof form>) => setForm((current) => ({ ...current, ...patch }));
@@ -70,7 +72,10 @@ function SupplierSettingsForm({ accountId, answer }: SupplierSettingsFormProps) 
     save.mutate(
       { ...body, daysExpiry: numberOrNull(form.daysExpiry) },
       {
-        onSuccess: () => setNote({ tone: "success", text: t("label.saved", "Saved.") }),
+        onSuccess: () => {
+          markSaved(form);
+          setNote({ tone: "success", text: t("label.saved", "Saved.") });
+        },
         onError: (error) => setNote({ tone: "error", text: error.message }),
       },
     );
@@ -114,10 +119,8 @@ function SupplierSettingsForm({ accountId, answer }: SupplierSettingsFormProps) 
           label={t("label.purchase_expires_days", "Purchase expires after (days)")}
           className="col-md-6"
         >
-          <Input
-            type="number"
+          <NumberInput
             min={0}
-            step={1}
             value={form.daysExpiry}
             onChange={(event) => set({ daysExpiry: event.target.value })}
           />

@@ -12,6 +12,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { Checkbox } from "../../foundation/ui/Switch";
 import { useFlash } from "../../foundation/ui/ToastProvider";
+import { useFreshDraft } from "../../foundation/ui/useFreshDraft";
 import { taxProfileQuery, useSaveTaxProfile, type TaxProfileAnswer } from "../api/accountSettings";
 import { emptyAsNull } from "../model/documentDefaults";
 
@@ -28,7 +29,7 @@ export function SupplierTaxProfileCard({ accountId }: SupplierTaxProfileCardProp
       ) : !profile.data ? (
         <p className="mb-0">{t("label.loading", "Loading…")}</p>
       ) : (
-        <TaxProfileForm key={profile.dataUpdatedAt} accountId={accountId} answer={profile.data} />
+        <TaxProfileForm accountId={accountId} answer={profile.data} />
       )}
     </Card>
   );
@@ -42,7 +43,7 @@ function TaxProfileForm({ accountId, answer }: TaxProfileFormProps) {
   const confirm = useConfirm();
   const save = useSaveTaxProfile(accountId);
   const { tinMasked, reviewed, ...stored } = answer.profile;
-  const [form, setForm] = useState(stored);
+  const { draft: form, setDraft: setForm, markSaved } = useFreshDraft(stored);
   // The full number is never loaded: the field starts empty and empty keeps the stored one.
   const [tin, setTin] = useState("");
   const [failure, setFailure] = useState<string | null>(null);
@@ -63,7 +64,11 @@ function TaxProfileForm({ accountId, answer }: TaxProfileFormProps) {
         tin: tinValue,
       },
       {
-        onSuccess: () => flash.success("supplier_w9_saved", "W-9 details saved."),
+        onSuccess: () => {
+          markSaved(form);
+          setTin("");
+          flash.success("supplier_w9_saved", "W-9 details saved.");
+        },
         onError: (error) => setFailure(error.message),
       },
     );

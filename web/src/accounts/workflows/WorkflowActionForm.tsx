@@ -3,6 +3,7 @@ import { useTranslation } from "react-i18next";
 import type { WorkflowAction, WorkflowOptions } from "./workflowSchemas";
 import { clampDays, maxWorkflowDays } from "./workflowSteps";
 import { StageOptions } from "./WorkflowTriggerPane";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type WorkflowActionFormProps = {
   action: WorkflowAction;
@@ -131,9 +132,9 @@ export function WorkflowActionForm({ action, options, onChange }: WorkflowAction
           {textArea("description", t("label.description", { defaultValue: "Description" }), 2)}
           <Field label={t("label.crm_workflow_due_in_days", { defaultValue: "Due in (days)" })}>
             {(id) => (
-              <input
+              <NumberInput
+                bare
                 id={id}
-                type="number"
                 min={0}
                 max={maxWorkflowDays}
                 className="form-control form-control-sm"

@@ -5,6 +5,7 @@ import { WorkflowActionForm } from "./WorkflowActionForm";
 import { newWorkflowAction, workflowActionIcon } from "./workflowDefinitions";
 import type { WorkflowOptions, WorkflowStep } from "./workflowSchemas";
 import { clampDays, maxWorkflowDays } from "./workflowSteps";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type WorkflowStepPaneProps = {
   step: WorkflowStep;
@@ -50,9 +51,9 @@ export function WorkflowStepPane({
         <label className="form-label" htmlFor={daysId}>
           {t("label.crm_workflow_days_after_start", { defaultValue: "Days after the start" })}
         </label>
-        <input
+        <NumberInput
+          bare
           id={daysId}
-          type="number"
           min={0}
           max={maxWorkflowDays}
           className="form-control"

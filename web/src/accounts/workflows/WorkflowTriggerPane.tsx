@@ -4,6 +4,7 @@ import { translatedTriggerLabel } from "./describeWorkflow";
 import type { WorkflowDefinition, WorkflowOptions } from "./workflowSchemas";
 import { clampDays, maxWorkflowDays } from "./workflowSteps";
 import { findTrigger } from "./workflowTrigger";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type WorkflowTriggerPaneProps = {
   draft: WorkflowDefinition;
@@ -62,9 +63,9 @@ export function WorkflowTriggerPane({
           <label className="form-label" htmlFor={daysId}>
             {t("label.crm_workflow_number_of_days", { defaultValue: "Number of days" })}
           </label>
-          <input
+          <NumberInput
+            bare
             id={daysId}
-            type="number"
             className="form-control"
             min={0}
             max={maxWorkflowDays}

@@ -21,6 +21,7 @@ import {
 } from "../model/leads";
 import { useTranslate } from "../model/useTranslate";
 import { placeErrors } from "../../foundation/api/errorPlacement";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 const workableStatuses = ["new", "working", "qualified", "unqualified"] as const;
 
@@ -154,12 +155,10 @@ export function LeadEditorDialog({ lead, onClose }: LeadEditorDialogProps) {
             onChange={(event) => set({ scorePinned: event.target.checked })}
           />
           {form.scorePinned ? (
-            <Input
+            <NumberInput
               className="mt-2"
-              type="number"
               min={0}
               max={100}
-              step={1}
               aria-label={t("label.score", "Score")}
               value={form.score}
               isInvalid={!scoreValid || errors.score !== undefined}

@@ -9,6 +9,7 @@ import { Switch } from "../../foundation/ui/Switch";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useAddStage } from "../api/pipelines";
 import { nextStageSequence, type Pipeline } from "../model/board";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type AddStageDialogProps = { pipeline: Pipeline; onClose: () => void };
 
@@ -69,8 +70,7 @@ export function AddStageDialog({ pipeline, onClose }: AddStageDialogProps) {
         />
       </FormField>
       <FormField className="mt-3" label={t("label.win_probability_pct", "Win probability %")}>
-        <Input
-          type="number"
+        <NumberInput
           min={0}
           max={100}
           value={probability}

@@ -58,4 +58,25 @@ describe("SendDocumentEmailDialog", () => {
     expect(select).toHaveValue("1");
     expect(subject).toHaveValue("Standard subject");
   });
+
+  it("refuses a To that is not an e-mail address under the field, sending nothing", async () => {
+    let sends = 0;
+    server.use(
+      http.get(`${testApiOrigin}/api/v1/documents/7/email-context`, () =>
+        HttpResponse.json({ to: "buyer@example.com", subject: "Invoice", body: "<p>B</p>", templates: [] }),
+      ),
+      http.post(`${testApiOrigin}/api/v1/documents/7/email`, () => {
+        sends += 1;
+        return HttpResponse.json({});
+      }),
+    );
+    renderWithClient(<SendDocumentEmailDialog show onHide={vi.fn()} documentType="invoice" documentId="7" />);
+    const to = await screen.findByRole("textbox", { name: /^To/ });
+    fireEvent.change(to, { target: { value: "not-an-email" } });
+    fireEvent.click(screen.getByRole("button", { name: "Send" }));
+    expect(await screen.findByRole("alert")).toHaveTextContent("“not-an-email” is not an e-mail address.");
+    expect(to).toHaveAttribute("aria-invalid", "true");
+    for (let turn = 0; turn < 5; turn += 1) await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(sends).toBe(0);
+  });
 });

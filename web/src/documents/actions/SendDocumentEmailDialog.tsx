@@ -14,7 +14,7 @@ import {
   type DocumentEmailContext,
 } from "../api/documentActions";
 import { emailPlaceholderGroups } from "./emailPlaceholderGroups";
-import { emailBodyOf, emailFormFrom, type EmailForm } from "./emailForm";
+import { emailAddressProblems, emailBodyOf, emailFormFrom, type EmailForm } from "./emailForm";
 import "./sendDocumentEmail.css";
 
 export type SendDocumentEmailDialogProps = {
@@ -42,6 +42,8 @@ export function SendDocumentEmailDialog({
   const [formOf, setFormOf] = useState<DocumentEmailContext | null>(null);
   const [tab, setTab] = useState<Tab>("general");
   const [error, setError] = useState<string | null>(null);
+  // Addresses are checked from the first press of Send on, then as they are corrected.
+  const [checkAddresses, setCheckAddresses] = useState(false);
 
   // Every showing, and every new context answer while shown, starts the form again from it.
   if (show && context.data && context.data !== formOf) {
@@ -49,6 +51,7 @@ export function SendDocumentEmailDialog({
     setForm(emailFormFrom(context.data));
     setTab("general");
     setError(null);
+    setCheckAddresses(false);
   }
   const [wasShown, setWasShown] = useState(show);
   if (wasShown !== show) {
@@ -74,9 +77,15 @@ export function SendDocumentEmailDialog({
   };
 
   const canSend = form !== null && form.to.trim() !== "" && form.subject.trim() !== "" && !send.isPending;
+  const addressProblems = form && checkAddresses ? emailAddressProblems(form) : {};
   const submit = () => {
     if (!form) return;
     setError(null);
+    if (Object.keys(emailAddressProblems(form)).length > 0) {
+      setCheckAddresses(true);
+      setTab("general");
+      return;
+    }
     send.mutate(emailBodyOf(form), {
       onSuccess: () => {
         onSuccess?.();
@@ -168,8 +177,10 @@ export function SendDocumentEmailDialog({
                   className="form-control"
                   required
                   value={form.to}
+                  aria-invalid={addressProblems.to !== undefined || undefined}
                   onChange={(event) => change({ to: event.target.value })}
                 />
+                <AddressProblem problem={addressProblems.to} />
                 <small className="form-text">
                   {t("label.separate_with_semicolon", "Separate multiple addresses with ;")}
                 </small>
@@ -179,8 +190,10 @@ export function SendDocumentEmailDialog({
                 <input
                   className="form-control"
                   value={form.cc}
+                  aria-invalid={addressProblems.cc !== undefined || undefined}
                   onChange={(event) => change({ cc: event.target.value })}
                 />
+                <AddressProblem problem={addressProblems.cc} />
               </label>
               {form.showBcc ? (
                 <label className="form-label mb-0">
@@ -188,8 +201,10 @@ export function SendDocumentEmailDialog({
                   <input
                     className="form-control"
                     value={form.bcc}
+                    aria-invalid={addressProblems.bcc !== undefined || undefined}
                     onChange={(event) => change({ bcc: event.target.value })}
                   />
+                  <AddressProblem problem={addressProblems.bcc} />
                 </label>
               ) : (
                 <button
@@ -386,5 +401,14 @@ export function SendDocumentEmailDialog({
         </>
       )}
     </Modal>
+  );
+}
+
+function AddressProblem({ problem }: { problem: string | undefined }) {
+  if (problem === undefined) return null;
+  return (
+    <div className="field-error d-block" role="alert">
+      {problem}
+    </div>
   );
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { documentEmailContextSchema } from "../api/documentActions";
-import { emailBodyOf, emailFormFrom } from "./emailForm";
+import { emailAddressProblems, emailBodyOf, emailFormFrom } from "./emailForm";
 
 const context = (fields: Record<string, unknown>) =>
   documentEmailContextSchema.parse({
@@ -62,5 +62,20 @@ describe("the e-mail form", () => {
       ublFilename: null,
       approverNotificationEmail: "me@example.test",
     });
+  });
+
+  it.each([
+    ["one address", { to: "a@example.test" }, {}],
+    ["addresses separated by ;", { to: "a@example.test; b@example.test", cc: "c@example.test;" }, {}],
+    ["not an address in To", { to: "not-an-email" }, { to: "“not-an-email” is not an e-mail address." }],
+    [
+      "one bad address among good ones in Cc",
+      { to: "a@example.test", cc: "b@example.test; b@example" },
+      { cc: "“b@example” is not an e-mail address." },
+    ],
+    ["a blank To is left to the required field", { to: "  " }, {}],
+  ])("addresses: %s", (_name, fields, expected) => {
+    const form = { ...emailFormFrom(context({})), ...fields };
+    expect(emailAddressProblems(form)).toEqual(expected);
   });
 });

@@ -1,5 +1,6 @@
 // The e-mail dialog's form: started from the service's context, sent as the request body.
 
+import { translate } from "../../foundation/i18n/i18n";
 import type { DocumentEmailBody, DocumentEmailContext } from "../api/documentActions";
 
 export type EmailForm = {
@@ -68,4 +69,26 @@ export function emailBodyOf(form: EmailForm): DocumentEmailBody {
     approvalEmailNotification: form.approvalEmailNotification,
     approverNotificationEmail: orNull(form.approverNotificationEmail),
   };
+}
+
+// One address: a local part, an @ and a domain with a dot, no blanks.
+const addressPattern = /^[^\s@;,]+@[^\s@;,]+\.[^\s@;,.]+$/;
+
+export type AddressField = "to" | "cc" | "bcc";
+
+/** The address fields holding text that is not an e-mail address, each with its message. */
+export function emailAddressProblems(form: EmailForm): Partial<Record<AddressField, string>> {
+  const problems: Partial<Record<AddressField, string>> = {};
+  for (const field of ["to", "cc", "bcc"] as const) {
+    const wrong = form[field]
+      .split(";")
+      .map((address) => address.trim())
+      .find((address) => address !== "" && !addressPattern.test(address));
+    if (wrong !== undefined) {
+      problems[field] = translate("message.not_an_email_address", "“{{address}}” is not an e-mail address.", {
+        address: wrong,
+      });
+    }
+  }
+  return problems;
 }

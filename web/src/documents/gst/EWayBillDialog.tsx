@@ -26,6 +26,7 @@ import {
   vehicleTypeOptions,
 } from "./eWayBillOptions";
 import { emptyTripForm, portalReplyBody, tripBody, tripTitle, type TripForm } from "./eWayBillRules";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type EWayBillDialogProps = {
   documentId: string;
@@ -47,6 +48,8 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
   const saveReply = useSaveEWayBillReply(documentType, documentId);
   const removeTrip = useRemoveEWayBillTrip(documentType, documentId);
   const [form, setForm] = useState<TripForm>(emptyTripForm);
+  // Each saved trip starts the distance field afresh (a kept 0 would read as the emptied value).
+  const [savedTrips, setSavedTrips] = useState(0);
   const [ewbNo, setEwbNo] = useState("");
   const [validUntil, setValidUntil] = useState("");
   const [error, setError] = useState<string | null>(null);
@@ -60,6 +63,7 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
       onSuccess: () => {
         flash.success("e_way_bill_added", "Transport details saved.");
         setForm((before) => ({ ...before, vehicleNo: "", transDistance: "" }));
+        setSavedTrips((count) => count + 1);
         setError(null);
       },
       onError: (failure) => setError(messageOf(failure, "Could not save.")),
@@ -183,9 +187,9 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
         </label>
         <label className="form-label mb-0 col-md-6">
           {t("label.distance_km", "Distance (km)")}
-          <Input
-            type="number"
-            min={1}
+          <NumberInput
+            key={savedTrips}
+            min={0}
             max={4000}
             value={form.transDistance}
             onChange={(event) => field("transDistance")(event.target.value)}

@@ -387,7 +387,6 @@ function StyleTab({
             value={props.lineHeight}
             min={0.5}
             max={4}
-            step={0.1}
             onChange={(text) => change({ lineHeight: numberOr(text, 1.5, true) })}
           />
         </>

@@ -2,6 +2,7 @@ import { useId, useState } from "react";
 import { useLabel } from "../editor/designerServices";
 import type { Padding } from "../model/emailDesign";
 import { changeUnit, readSize, sizeUnitRanges, wholeNumber, type SizeUnit } from "./sizeWithUnit";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export const fontStacks = [
   "Arial, sans-serif",
@@ -164,8 +165,8 @@ export function PaddingField({
         {sides.map(([side, short]) => (
           <label key={side} className="small text-center">
             {short}
-            <input
-              type="number"
+            <NumberInput
+              bare
               min={0}
               className="form-control form-control-sm"
               aria-label={`${label("padding", "Padding (px)")} ${short}`}
@@ -231,14 +232,12 @@ export function NumberField({
   value,
   min,
   max,
-  step,
   onChange,
 }: {
   label: string;
   value: unknown;
   min: number;
   max: number;
-  step?: number;
   onChange: (text: string) => void;
 }) {
   const id = useId();
@@ -247,13 +246,12 @@ export function NumberField({
       <label className="form-label small mb-1" htmlFor={id}>
         {label}
       </label>
-      <input
+      <NumberInput
+        bare
         id={id}
-        type="number"
         className="form-control form-control-sm"
         min={min}
         max={max}
-        step={step}
         value={String(value ?? "")}
         onChange={(event) => onChange(event.target.value)}
       />

@@ -8,6 +8,7 @@ import { Select } from "../../foundation/ui/Select";
 import { LedgerAccountSelect } from "../ledger/options/LedgerAccountSelect";
 import { linesToSave, type EditedBudgetLine, type SavedLine } from "../model/budgetLines";
 import { costCenterOptionsQuery, type BudgetLine } from "./api/budgeting";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type BudgetLinesCardProps = {
   lines: BudgetLine[];
@@ -89,9 +90,8 @@ export function BudgetLinesCard({ lines, locked, saving, onSave }: BudgetLinesCa
                   />
                 </td>
                 <td>
-                  <Input
+                  <NumberInput
                     size="sm"
-                    type="number"
                     className="text-end"
                     aria-label={t("label.amount", "Amount")}
                     value={row.budgetedAmount}

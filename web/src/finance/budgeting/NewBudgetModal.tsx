@@ -7,6 +7,7 @@ import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useCreateBudget } from "./api/budgeting";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type NewBudgetModalProps = { onClose: () => void };
 
@@ -83,12 +84,7 @@ export function NewBudgetModal({ onClose }: NewBudgetModalProps) {
           <Input value={name} onChange={(event) => setName(event.target.value)} />
         </FormField>
         <FormField label={t("label.fiscal_year", "Fiscal year")} required>
-          <Input
-            type="number"
-            placeholder="2026"
-            value={year}
-            onChange={(event) => setYear(event.target.value)}
-          />
+          <NumberInput placeholder="2026" value={year} onChange={(event) => setYear(event.target.value)} />
         </FormField>
         <FormField label={t("label.currency", "Currency")}>
           <Input

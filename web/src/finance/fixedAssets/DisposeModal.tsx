@@ -3,9 +3,9 @@ import { useTranslation } from "react-i18next";
 import { DateInput } from "../../foundation/format/DateInput";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
-import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { NativeSelect } from "../payments/NativeSelect";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type DisposalType = "sale" | "scrap" | "writeoff";
 export type DisposeValues = { date: string | null; proceeds: number; disposalType: DisposalType };
@@ -83,8 +83,7 @@ export function DisposeModal({ pending, error, onSubmit, onClose }: DisposeModal
               : undefined
           }
         >
-          <Input
-            inputMode="decimal"
+          <NumberInput
             value={proceeds}
             isInvalid={invalid}
             onChange={(event) => setProceeds(event.target.value)}

@@ -9,6 +9,7 @@ import { Modal } from "../../foundation/ui/Modal";
 import { Select } from "../../foundation/ui/Select";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useCreateAsset, type AssetCategory } from "./api/fixedAssets";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type NewAssetModalProps = { categories: AssetCategory[]; onClose: () => void };
 
@@ -120,14 +121,10 @@ export function NewAssetModal({ categories, onClose }: NewAssetModalProps) {
             />
           </FormField>
           <FormField className="col-md-6" label={t("label.acquisition_cost", "Acquisition cost")}>
-            <Input inputMode="decimal" value={cost} onChange={(event) => setCost(event.target.value)} />
+            <NumberInput value={cost} onChange={(event) => setCost(event.target.value)} />
           </FormField>
           <FormField className="col-md-6" label={t("label.residual_value", "Residual value")}>
-            <Input
-              inputMode="decimal"
-              value={residual}
-              onChange={(event) => setResidual(event.target.value)}
-            />
+            <NumberInput value={residual} onChange={(event) => setResidual(event.target.value)} />
           </FormField>
           <FormField className="col-md-6" label={t("label.useful_life_months", "Useful life (months)")}>
             <Input inputMode="numeric" value={life} onChange={(event) => setLife(event.target.value)} />

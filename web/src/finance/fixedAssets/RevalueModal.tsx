@@ -5,6 +5,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type RevalueValues = { date: string | null; newValue: number; reason: string | null };
 
@@ -76,12 +77,7 @@ export function RevalueModal({ pending, error, onSubmit, onClose }: RevalueModal
               : undefined
           }
         >
-          <Input
-            inputMode="decimal"
-            value={value}
-            isInvalid={invalid}
-            onChange={(event) => setValue(event.target.value)}
-          />
+          <NumberInput value={value} isInvalid={invalid} onChange={(event) => setValue(event.target.value)} />
         </FormField>
         <FormField label={t("label.date", "Date")}>
           <DateInput value={date} onChange={setDate} />

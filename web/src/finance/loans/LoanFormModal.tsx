@@ -17,6 +17,7 @@ import {
 } from "../model/loanBody";
 import { NativeSelect } from "../payments/NativeSelect";
 import { useSaveLoan, type Loan } from "./api/loans";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type LoanFormModalProps = { loan: Loan | null; onClose: () => void };
 
@@ -94,8 +95,7 @@ export function LoanFormModal({ loan, onClose }: LoanFormModalProps) {
               />
             </FormField>
             <FormField className="col-md-4" label={t("label.principal", "Principal")}>
-              <Input
-                inputMode="decimal"
+              <NumberInput
                 value={values.principal}
                 onChange={(event) => set("principal", event.target.value)}
               />
@@ -108,8 +108,7 @@ export function LoanFormModal({ loan, onClose }: LoanFormModalProps) {
                 "Nominal annual rate, divided by twelve for each month — the way a lender quotes an instalment.",
               )}
             >
-              <Input
-                inputMode="decimal"
+              <NumberInput
                 value={values.annualInterestRate}
                 onChange={(event) => set("annualInterestRate", event.target.value)}
               />

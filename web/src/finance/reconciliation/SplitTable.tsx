@@ -4,6 +4,7 @@ import { NativeSelect } from "../payments/NativeSelect";
 import { splitsTotal, taxInGross } from "../model/lineSplits";
 import { newSplitRow, type SplitRow } from "../model/splitRows";
 import type { ReconciliationOptions } from "./api/lineReconciliation";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type SplitTableProps = {
   rows: SplitRow[];
@@ -102,9 +103,9 @@ export function SplitTable({ rows, options, taxTerm, onChange }: SplitTableProps
                 {formatNumber(Number(taxInGross(row.amount, percentageOf(row.taxCodeId))), 2)}
               </td>
               <td>
-                <input
+                <NumberInput
+                  bare
                   className="form-control form-control-sm text-end"
-                  inputMode="decimal"
                   aria-label={t("label.amount", "Amount")}
                   value={row.amount}
                   onChange={(event) => update(row.key, { amount: event.target.value })}

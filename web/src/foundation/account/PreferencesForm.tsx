@@ -7,7 +7,6 @@ import { Alert } from "../ui/Badge";
 import { Button } from "../ui/Button";
 import { FormField } from "../ui/FormField";
 import { FormSection } from "../ui/FormSection";
-import { Input } from "../ui/Input";
 import { Switch } from "../ui/Switch";
 import { TileSkeleton } from "./TileSkeleton";
 import { useFlash } from "../ui/ToastProvider";
@@ -19,6 +18,7 @@ import {
   type PreferenceValues,
 } from "./userAccountApi";
 import { useOnePress } from "../actions/useOnePress";
+import { NumberInput } from "../ui/NumberInput";
 
 type ChoiceSelectProps = {
   id?: string;
@@ -299,8 +299,7 @@ export function PreferencesForm() {
       const current = Number(values[row.name] ?? 0);
       return (
         <FormField key={row.name} label={label}>
-          <Input
-            type="number"
+          <NumberInput
             min={0}
             value={Number.isFinite(current) ? current : 0}
             onChange={(event) => change(row.name, event.target.value === "" ? 0 : Number(event.target.value))}

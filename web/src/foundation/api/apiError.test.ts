@@ -65,6 +65,7 @@ describe("toApiError", () => {
     [404, "We couldn’t find what you were looking for — it may have been removed."],
     [409, "This conflicts with existing data. Refresh the page and try again."],
     [429, "Too many requests in a row — wait a moment and try again."],
+    [413, "This is too large to send. Choose a smaller file."],
     [500, "Something went wrong on our end. Please try again in a moment."],
     [503, "Something went wrong on our end. Please try again in a moment."],
     [401, "That didn’t work. Please try again."],

@@ -29,6 +29,9 @@ export function statusSentence(status: number): string {
       "This conflicts with existing data. Refresh the page and try again.",
     );
   }
+  if (status === 413) {
+    return translate("message.status_too_large", "This is too large to send. Choose a smaller file.");
+  }
   if (status === 429) {
     return translate("message.status_too_many", "Too many requests in a row — wait a moment and try again.");
   }

@@ -15,6 +15,7 @@ import { FormField } from "../ui/FormField";
 import { FormSection } from "../ui/FormSection";
 import { AmountInput, Input, Textarea } from "../ui/Input";
 import { Modal } from "../ui/Modal";
+import { NumberInput } from "../ui/NumberInput";
 import { PageHeader } from "../navigation/PageHeader";
 import { PromptDialog } from "../ui/PromptDialog";
 import { RowActionsMenu } from "../ui/RowActionsMenu";
@@ -279,7 +280,7 @@ export function DesignSystemPage() {
                 <AmountInput id="ds-amount" defaultValue="1234.5" />
               </FormField>
               <FormField label="Quantity" hint="whole count">
-                <Input type="number" step={1} id="ds-quantity" defaultValue="5" />
+                <NumberInput id="ds-quantity" min={0} defaultValue="5" />
               </FormField>
               <FormField label="Country">
                 <Select options={countries} value={country} onChange={setCountry} inputId="ds-country" />

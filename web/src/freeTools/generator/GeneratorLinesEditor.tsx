@@ -38,6 +38,7 @@ export function GeneratorLinesEditor({
     return (
       <input
         className={understood ? "fig-in text-end" : "fig-in text-end is-invalid"}
+        // eslint-disable-next-line no-restricted-syntax -- the lines keep the typed text, read in the user's format by the model, which marks a text it cannot read
         inputMode="decimal"
         autoComplete="off"
         aria-label={label}

@@ -95,6 +95,7 @@ export function CurrencyConverter() {
             <input
               id="fx-amount"
               className="form-control fig-in"
+              // eslint-disable-next-line no-restricted-syntax -- the amount is sent as typed, after typing stops, and the service reads it
               inputMode="decimal"
               autoComplete="off"
               value={query.amount}

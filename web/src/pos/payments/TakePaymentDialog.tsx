@@ -4,7 +4,6 @@ import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
-import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import type { CashRounding } from "../arithmetic/cash";
 import type { PaymentInput } from "../engine/posOrderBuilder";
@@ -23,6 +22,7 @@ import {
 } from "./paymentAmounts";
 import { readPendingCardPayment, useCardTerminal } from "./useCardTerminal";
 import { useOnePress } from "../../foundation/actions/useOnePress";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type PaymentResult = {
   payments: PaymentInput[];
@@ -163,8 +163,7 @@ export function TakePaymentDialog({
       ) : null}
       {method === "split" ? (
         <FormField label={translate("pos.pay.on_card", "On card")}>
-          <Input
-            inputMode="decimal"
+          <NumberInput
             value={cardText}
             disabled={terminalBusy}
             onChange={(event) => setCardText(event.target.value)}
@@ -276,9 +275,8 @@ export function TakePaymentDialog({
               amount: money(figures.cashDue),
             })}
           >
-            <Input
+            <NumberInput
               ref={cashField}
-              inputMode="decimal"
               placeholder={figures.cashDue.toFixed(2)}
               value={tenderedText}
               onChange={(event) => setTenderedText(event.target.value)}

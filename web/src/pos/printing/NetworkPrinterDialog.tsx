@@ -197,6 +197,7 @@ export function NetworkPrinterDialog({
       >
         <Input
           value={typed}
+          // eslint-disable-next-line no-restricted-syntax -- an IP address: a point-decimal keyboard, not a number
           inputMode="decimal"
           onChange={(event) => setTyped(event.target.value)}
           suffix={

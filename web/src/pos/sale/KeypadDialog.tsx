@@ -2,9 +2,9 @@ import { useEffect, useRef, useState } from "react";
 import { translate } from "../../foundation/i18n/i18n";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
-import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { editEntry } from "./saleModel";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type KeypadDialogProps = {
   title: string;
@@ -76,9 +76,8 @@ export function KeypadDialog({
       ) : (
         <>
           <FormField label={label} help={help} error={error ?? undefined}>
-            <Input
+            <NumberInput
               ref={field}
-              inputMode="decimal"
               value={value}
               onChange={(event) => {
                 setFresh(false);

@@ -1,9 +1,9 @@
 import { useTranslation } from "react-i18next";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
-import { Input } from "../../foundation/ui/Input";
 import { SettingSwitch } from "./SettingSwitch";
 import { isOn, textOf, type SectionProps } from "./settingsFields";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 /** The line discount limit and what needs a manager's PIN. */
 export function ApprovalSection({ form, set }: SectionProps) {
@@ -18,11 +18,9 @@ export function ApprovalSection({ form, set }: SectionProps) {
             "Cashiers can take up to this much off a line. Leave empty and the POS has no discount button.",
           )}
         >
-          <Input
-            type="number"
+          <NumberInput
             min={0}
             max={100}
-            step={0.5}
             placeholder="0"
             value={textOf(form, "maxLineDiscountPercent")}
             onChange={(event) => set("maxLineDiscountPercent", event.target.value)}
@@ -37,8 +35,7 @@ export function ApprovalSection({ form, set }: SectionProps) {
             "Closing with the drawer over or short by more than this needs a manager's PIN. Leave empty for no limit. Who may approve is set under Cashiers.",
           )}
         >
-          <Input
-            inputMode="decimal"
+          <NumberInput
             placeholder={t("pos.settings.no_limit", "No limit")}
             value={textOf(form, "maxCashDifference")}
             onChange={(event) => set("maxCashDifference", event.target.value)}
@@ -51,8 +48,7 @@ export function ApprovalSection({ form, set }: SectionProps) {
             "Taking cash into or out of the drawer during a shift (change from the bank, a payment for the shop) above this needs a manager's PIN. Leave empty for no limit.",
           )}
         >
-          <Input
-            inputMode="decimal"
+          <NumberInput
             placeholder={t("pos.settings.no_limit", "No limit")}
             value={textOf(form, "maxCashMovement")}
             onChange={(event) => set("maxCashMovement", event.target.value)}

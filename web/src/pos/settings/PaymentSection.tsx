@@ -8,6 +8,7 @@ import type { CardTerminal } from "../protocol/registerSettings";
 import { CardTerminalChoice } from "./CardTerminalChoice";
 import { SettingSwitch } from "./SettingSwitch";
 import { isOn, textOf, type SectionProps } from "./settingsFields";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 const roundingSteps = [0.05, 0.1, 0.5, 1, 5];
 
@@ -71,9 +72,8 @@ export function PaymentSection({ form, set, options }: SectionProps) {
             "Filled in when a cashier opens the register. They still count the drawer and correct it.",
           )}
         >
-          <Input
+          <NumberInput
             value={textOf(form, "defaultOpeningFloat")}
-            inputMode="decimal"
             onChange={(event) => set("defaultOpeningFloat", event.target.value)}
           />
         </FormField>

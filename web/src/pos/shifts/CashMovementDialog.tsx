@@ -93,6 +93,7 @@ export function CashMovementDialog({
         <FormField label={translate("pos.cash.amount", "Amount")}>
           <Input
             className="qv-amount"
+            // eslint-disable-next-line no-restricted-syntax -- the amount is read with a comma or a point as its decimal (readTypedAmount), and refused when it is not an amount
             inputMode="decimal"
             value={amountText}
             onChange={(event) => setAmountText(event.target.value)}

@@ -5,7 +5,7 @@ import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
-import { Input, Textarea } from "../../foundation/ui/Input";
+import { Textarea } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { posPaymentMethodLabel } from "../model/paymentMethods";
 import { ShiftReportView } from "../printing/ShiftReportView";
@@ -21,6 +21,7 @@ import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
 import { useOnePress } from "../../foundation/actions/useOnePress";
 import { roundMoney } from "../../foundation/format/rounding";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type CloseRegisterDialogProps = {
   currency: string;
@@ -238,9 +239,8 @@ export function CloseRegisterDialog({
               </section>
             ))}
             <FormField label={translate("pos.report.cash_counted", "Cash counted")}>
-              <Input
+              <NumberInput
                 className="qv-amount"
-                inputMode="decimal"
                 readOnly={count !== null}
                 value={count ? cashCountTotal(count).toFixed(2) : countedText}
                 onChange={(event) => setCountedText(event.target.value)}

@@ -4,10 +4,10 @@ import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
-import { Input } from "../../foundation/ui/Input";
 import { readTypedAmount } from "./cashCount";
 import { useOnePress } from "../../foundation/actions/useOnePress";
 import { roundMoney } from "../../foundation/format/rounding";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type OpeningPanelProps = {
   registerName: string;
@@ -43,9 +43,8 @@ export function OpeningPanel({ registerName, defaultOpeningFloat, openShift }: O
         )}
       </p>
       <FormField label={translate("pos.open.cash", "Cash in the drawer")}>
-        <Input
+        <NumberInput
           className="qv-amount"
-          inputMode="decimal"
           value={amount}
           onChange={(event) => setAmount(event.target.value)}
         />

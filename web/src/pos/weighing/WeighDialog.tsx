@@ -158,6 +158,7 @@ export function WeighDialog({
         }
       >
         <Input
+          // eslint-disable-next-line no-restricted-syntax -- the typed weight is read with a comma or a point as its decimal (readTypedAmount), and refused when it is not a weight
           inputMode="decimal"
           value={typed}
           onChange={(event) => setTyped(event.target.value)}

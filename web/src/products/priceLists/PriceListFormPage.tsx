@@ -16,6 +16,7 @@ import {
   priceListToForm,
   type PriceListForm,
 } from "./priceListForm";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type PriceListFormPageProps = { listId?: string };
 
@@ -104,10 +105,8 @@ export function PriceListFormPage({ listId }: PriceListFormPageProps) {
             </div>
             <div className="col-md">
               <FormField label={t("label.order", "Order")}>
-                <Input
-                  type="number"
+                <NumberInput
                   min={0}
-                  step={1}
                   value={form.priceListOrder}
                   onChange={(event) => change({ priceListOrder: event.target.value })}
                 />

@@ -15,6 +15,7 @@ import {
   stockMutationPayload,
   type StockMutationForm,
 } from "./productViewModel";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type StockMovementsPanelProps = { productId: string };
 
@@ -63,19 +64,14 @@ export function StockMovementsPanel({ productId }: StockMovementsPanelProps) {
           {add.isError ? <p className="text-danger small">{add.error.message}</p> : null}
           <div className="qv-form-grid">
             <FormField label={t("label.quantity", "Quantity")}>
-              <Input
-                inputMode="decimal"
-                value={form.quantity}
-                onChange={(event) => set("quantity", event.target.value)}
-              />
+              <NumberInput value={form.quantity} onChange={(event) => set("quantity", event.target.value)} />
             </FormField>
             {quantity > 0 ? (
               <FormField
                 label={t("label.unit_cost", "Unit cost")}
                 hint={t("help.unit_cost_empty", "Empty = current average cost")}
               >
-                <Input
-                  inputMode="decimal"
+                <NumberInput
                   value={form.unitCost}
                   onChange={(event) => set("unitCost", event.target.value)}
                 />

@@ -42,6 +42,7 @@ function PriceField({ state, field, decimalsField, label, tip, currencySymbol }:
         <Input
           id={inputId}
           name={field}
+          // eslint-disable-next-line no-restricted-syntax -- the form keeps the typed text and reads it in the user's format when it saves (productForm)
           inputMode="decimal"
           value={state.form[field]}
           isInvalid={state.errors[field] !== undefined}

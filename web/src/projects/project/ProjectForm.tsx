@@ -16,6 +16,7 @@ import {
   projectTypeOptions,
 } from "../model/vocabulary";
 import { ProjectTaskLines } from "./ProjectTaskLines";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type ProjectFormProps = {
   form: ProjectFormState;
@@ -260,8 +261,7 @@ export function ProjectForm({
                   label={t("label.budget_threshold", "Budget threshold %")}
                   error={errors.projectOverBudgetNotificationPercentage}
                 >
-                  <Input
-                    type="number"
+                  <NumberInput
                     min={0}
                     max={100}
                     value={form.projectOverBudgetNotificationPercentage}

@@ -7,7 +7,7 @@ import { DateInput } from "../../foundation/format/DateInput";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
-import { Input, Textarea } from "../../foundation/ui/Input";
+import { Textarea } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { Select, type SelectOption } from "../../foundation/ui/Select";
 import { Switch } from "../../foundation/ui/Switch";
@@ -23,6 +23,7 @@ import {
   withBillingType,
   type EntryDraft,
 } from "./entryDraft";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type TimesheetEntryModalProps = {
   /** The entry to change; null for a new one. */
@@ -223,10 +224,8 @@ function EntryForm({ title, entryId, initial, modifiedOn, onClose }: EntryFormPr
             help={t("label.in_minutes", "In minutes")}
             error={minutesErrors.timeAdded}
           >
-            <Input
-              type="number"
+            <NumberInput
               min={0}
-              step={1}
               inputMode="numeric"
               placeholder={t("label.eg_90", "e.g. 90")}
               value={draft.timeAdded}
@@ -239,10 +238,8 @@ function EntryForm({ title, entryId, initial, modifiedOn, onClose }: EntryFormPr
             help={t("label.in_minutes", "In minutes")}
             error={minutesErrors.timeBillable}
           >
-            <Input
-              type="number"
+            <NumberInput
               min={0}
-              step={1}
               inputMode="numeric"
               placeholder={t("label.eg_90", "e.g. 90")}
               value={draft.timeBillable}

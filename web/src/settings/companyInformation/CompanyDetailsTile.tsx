@@ -8,6 +8,7 @@ import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
 import { identityFields, legalFormChoices } from "../model/companyInformationFields";
 import { textOf, type InformationTileProps } from "./companyInformationTypes";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 /** Name, the regime's identifiers, contact details, legal form and the provider's account number. */
 export function CompanyDetailsTile({ information, values, onChange }: InformationTileProps) {
@@ -84,10 +85,8 @@ export function CompanyDetailsTile({ information, values, onChange }: Informatio
         <div className="col-sm-6">{text("fax", t("label.fax", { defaultValue: "Fax" }))}</div>
         <div className="col-sm-6">
           <FormField label={t("label.nr_of_employees", { defaultValue: "Nr. of employees" })}>
-            <Input
-              type="number"
+            <NumberInput
               min={0}
-              step={1}
               value={textOf(values.numberOfEmployees)}
               onChange={(event) => onChange("numberOfEmployees", event.target.value)}
             />

@@ -31,7 +31,11 @@ export function CompanyLogoTile({ logoUrl }: CompanyLogoTileProps) {
       {upload.isPending && (
         <small className="text-muted">{t("label.uploading", { defaultValue: "Uploading…" })}</small>
       )}
-      {upload.error && <div className="field-error">{upload.error.message}</div>}
+      {upload.error && (
+        <div className="field-error d-block" role="alert">
+          {upload.error.message}
+        </div>
+      )}
     </FormSection>
   );
 }

@@ -1,7 +1,7 @@
 import { FormField } from "../../foundation/ui/FormField";
-import { Input } from "../../foundation/ui/Input";
 import { fieldText } from "../model/companySettingsValues";
 import type { SettingsSectionProps } from "./settingsFormTypes";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type SettingsNumberProps = Omit<SettingsSectionProps, "settings"> & {
   field: string;
@@ -15,11 +15,9 @@ export type SettingsNumberProps = Omit<SettingsSectionProps, "settings"> & {
 export function SettingsNumber({ field, label, min, max, help, values, onChange }: SettingsNumberProps) {
   return (
     <FormField label={label} help={help}>
-      <Input
-        type="number"
+      <NumberInput
         min={min}
         max={max}
-        step="any"
         value={fieldText(values[field])}
         onChange={(event) => onChange(field, event.target.value)}
       />

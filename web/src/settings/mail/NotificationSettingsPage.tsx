@@ -11,6 +11,7 @@ import { notificationSettingsQuery, useSavePersonalSettings } from "../api/mail"
 import { notificationsToSave, readDays, reminderEvents } from "../model/mailPreferences";
 import { SaveBar } from "./SaveBar";
 import { useTimedFlag } from "./useTimedFlag";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 /** Which notifications the user gets for e-mail events and before documents expire or are due. */
 export function NotificationSettingsPage() {
@@ -93,10 +94,9 @@ export function NotificationSettingsPage() {
                           />
                         </td>
                         <td style={{ width: 110 }}>
-                          <input
-                            type="number"
+                          <NumberInput
+                            bare
                             min={0}
-                            step={1}
                             className="form-control form-control-sm"
                             aria-label={`${t("label.days_before", { defaultValue: "Days before" })} ${label}`}
                             value={typeof days === "number" || typeof days === "string" ? String(days) : ""}

@@ -5,6 +5,7 @@ import { Input, PasswordInput, Textarea } from "../../foundation/ui/Input";
 import { Switch } from "../../foundation/ui/Switch";
 import type { CompanyUserFormOptions } from "../api/companyUserFormOptions";
 import { companyUserRoles, type CompanyUserForm } from "../model/companyUserForm";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type CompanyUserFieldsProps = {
   mode: "create" | "edit";
@@ -33,13 +34,7 @@ export function CompanyUserFields({
   );
   const rate = (field: "hourlyRateCost" | "hourlyRateProfit", label: string) => (
     <FormField label={label} error={errors[field]}>
-      <Input
-        type="number"
-        min={0}
-        step="any"
-        value={form[field]}
-        onChange={(event) => onChange(field, event.target.value)}
-      />
+      <NumberInput min={0} value={form[field]} onChange={(event) => onChange(field, event.target.value)} />
     </FormField>
   );
   const emptyChoice = mode === "edit" ? "—" : t("label.select", { defaultValue: "Select…" });

@@ -73,7 +73,7 @@ export function AccountOtherSection({ form, onChange, error, options }: AccountS
           <AccountTextField
             {...fieldProps}
             field="numberOfEmployees"
-            type="number"
+            numeric
             min={0}
             label={t("label.number_of_employees", "Number of employees")}
           />

@@ -69,7 +69,7 @@ export function AccountPaymentsSection({ form, onChange, error }: Omit<AccountSe
         onChange={onChange}
         error={error}
         field="recurringChargeAmount"
-        type="number"
+        numeric
         min={0}
         label={t("label.recurring_charge_amount", "Recurring charge per period")}
         help={t(

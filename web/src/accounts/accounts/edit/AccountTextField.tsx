@@ -1,6 +1,7 @@
 import type { ReactNode } from "react";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 import type { AccountTextField as TextField } from "../../model/accountForm";
 import type { AccountSectionProps } from "./accountEditTypes";
 
@@ -12,7 +13,9 @@ export type AccountTextFieldProps = Pick<AccountSectionProps, "form" | "onChange
   placeholder?: string;
   tip?: string;
   help?: ReactNode;
-  type?: "text" | "email" | "url" | "tel" | "number";
+  type?: "text" | "email" | "url" | "tel";
+  /** A number in the user's own format; the form holds its point-decimal text. */
+  numeric?: boolean;
   min?: number;
   autoFocus?: boolean;
   readOnly?: boolean;
@@ -32,26 +35,38 @@ export function AccountTextField({
   tip,
   help,
   type = "text",
+  numeric = false,
   min,
   autoFocus,
   readOnly,
   set,
 }: AccountTextFieldProps) {
+  const change = (value: string) => {
+    if (set) set(value);
+    else onChange((current) => ({ ...current, [field]: value }));
+  };
   return (
     <FormField label={label} required={required} error={error(errorKey ?? field)} tip={tip} help={help}>
-      <Input
-        type={type}
-        value={form[field]}
-        placeholder={placeholder}
-        min={min}
-        autoFocus={autoFocus}
-        readOnly={readOnly}
-        onChange={(event) => {
-          const value = event.target.value;
-          if (set) set(value);
-          else onChange((current) => ({ ...current, [field]: value }));
-        }}
-      />
+      {numeric ? (
+        <NumberInput
+          value={form[field]}
+          placeholder={placeholder}
+          min={min}
+          autoFocus={autoFocus}
+          readOnly={readOnly}
+          onChange={(event) => change(event.target.value)}
+        />
+      ) : (
+        <Input
+          type={type}
+          value={form[field]}
+          placeholder={placeholder}
+          min={min}
+          autoFocus={autoFocus}
+          readOnly={readOnly}
+          onChange={(event) => change(event.target.value)}
+        />
+      )}
     </FormField>
   );
 }

@@ -8,6 +8,7 @@ import { DesignSwitch } from "../controls/DesignSwitch";
 import { OptionSelect } from "../controls/OptionSelect";
 import { useDesignerDispatch, useDesignerSelector, useLabel, usePlacementOf } from "../panelHooks";
 import { PanelClose } from "./PanelHeader";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 function SwitchLine({
   checked,
@@ -371,9 +372,9 @@ export function BandSettingsPanel({ area }: { area: "header" | "footer" }) {
           <label htmlFor={heightId} className="form-label small mb-1">
             {label("area_height", "Height (px)")}
           </label>
-          <input
+          <NumberInput
+            bare
             id={heightId}
-            type="number"
             min={0}
             className="form-control form-control-sm"
             value={band?.height ?? ""}

@@ -3,6 +3,7 @@ import { ColorSwatch } from "../controls/ColorSwatch";
 import { OptionSelect, type OptionMap } from "../controls/OptionSelect";
 import { useLabel } from "../panelHooks";
 import { toggledFontValue } from "./styleValues";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 type Style = Record<string, unknown>;
 type OnStyle = (key: string, value: unknown) => void;
@@ -84,10 +85,10 @@ export function NumberRow({
       <label htmlFor={id} className="form-label small mb-1">
         {caption}
       </label>
-      <input
+      <NumberInput
+        bare
         id={id}
         className="form-control form-control-sm"
-        inputMode="decimal"
         value={value === undefined || value === null ? String(shownWhenUnset) : String(value)}
         onChange={(event) => onStyle(name, event.target.value)}
       />

@@ -87,7 +87,7 @@ describe("QuickProductDialog", () => {
     async ({ isPurchase, priceLabel, sent, ready }) => {
       const { onHide, onProductReady, bodies } = open({ isPurchase });
       answerCreate(bodies, 201, { id: 77 });
-      expect(screen.getByLabelText(priceLabel)).toHaveValue(12.5);
+      expect(screen.getByLabelText(priceLabel)).toHaveValue("12.5");
       fireEvent.change(screen.getByLabelText("Article code"), { target: { value: " LAMP-XL " } });
       fireEvent.click(screen.getByRole("button", { name: "Create" }));
 

@@ -15,6 +15,7 @@ import {
   type QuickProductFields,
 } from "./quickProduct";
 import { useGuardedMutation } from "../../../foundation/actions/useGuardedMutation";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 export type QuickProductPrefill = {
   name: string;
@@ -149,9 +150,7 @@ export function QuickProductDialog({
         label={isPurchase ? t("label.purchase_price", "Purchase price") : t("label.sale_price", "Sale price")}
         error={fieldErrors[priceField]}
       >
-        <Input
-          type="number"
-          step="any"
+        <NumberInput
           value={fields.price}
           isInvalid={!!fieldErrors[priceField]}
           onChange={(event) => set({ price: event.target.value })}

@@ -5,6 +5,7 @@ import type { DocumentFormConfig } from "../../api/documentSchemas";
 import type { DocumentLine } from "../../model/documentForm";
 import { fetchProducts, type ProductRecord } from "../search/productSearch";
 import { isPurchasePriced, linesFromBulkAdd } from "./importedLines";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 export type AddProductsDialogProps = {
   config: DocumentFormConfig;
@@ -157,9 +158,8 @@ export function AddProductsDialog({ config, documentType, onAdd, onClose }: AddP
                     <td className="text-end">{price ?? "—"}</td>
                     <td onClick={(event) => event.stopPropagation()}>
                       {item ? (
-                        <input
-                          type="number"
-                          step="any"
+                        <NumberInput
+                          bare
                           min={0}
                           className="form-control form-control-sm qv-bulk-quantity"
                           aria-label={`${t("label.qty", "Qty")} ${product.name}`}

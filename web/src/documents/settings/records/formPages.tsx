@@ -35,6 +35,7 @@ import {
 import type { TermRecord } from "../model/termForms";
 import { SettingsFormShell } from "../SettingsFormShell";
 import { SettingsLoadError } from "../SettingsLoadError";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 const chosen = (choices: SelectOption[], value: string) =>
   choices.find((choice) => choice.value === value) ?? null;
@@ -154,8 +155,7 @@ function SequenceFormView({ id, record, options }: SequenceFormViewProps) {
             label={t("label.current_number", "Current number")}
             error={errors.numberCurrent}
           >
-            <Input
-              type="number"
+            <NumberInput
               min={0}
               value={form.numberCurrent}
               onChange={(event) => set("numberCurrent", event.target.value)}
@@ -272,8 +272,7 @@ function UnitFormView({ id, record }: { id: string | null; record: TermRecord | 
             label={t("label.decimal_places_0_10", "Decimal places (0–10)")}
             error={errors.numberOfDecimals}
           >
-            <Input
-              type="number"
+            <NumberInput
               min={0}
               max={10}
               value={form.numberOfDecimals}
@@ -303,8 +302,7 @@ function UnitFormView({ id, record }: { id: string | null; record: TermRecord | 
               label={t("label.items_per_colli", "Items per colli")}
               error={errors.colliItems}
             >
-              <Input
-                type="number"
+              <NumberInput
                 min={0}
                 value={form.colliItems}
                 onChange={(event) => set("colliItems", event.target.value)}

@@ -29,6 +29,7 @@ import { SettingsFormShell } from "../SettingsFormShell";
 import { SettingsLoadError } from "../SettingsLoadError";
 import type { TermKind } from "./termKinds";
 import { useTermTypeLabel } from "./useTermTypeLabel";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 type AnyTermForm = PaymentTermForm | DeliveryTermForm | DocumentTermForm;
 
@@ -147,8 +148,7 @@ function TermForm({ kind, id, record, options }: TermFormProps) {
                 label={t("label.payment_days", "Payment days")}
                 error={errors.daysDiscount}
               >
-                <Input
-                  type="number"
+                <NumberInput
                   min={0}
                   value={text("daysDiscount")}
                   onChange={(event) => set("daysDiscount", event.target.value)}
@@ -219,8 +219,7 @@ function TermForm({ kind, id, record, options }: TermFormProps) {
                 label={t("label.expiry_days", "Expiry (days)")}
                 error={errors.daysExpiry}
               >
-                <Input
-                  type="number"
+                <NumberInput
                   min={0}
                   value={text("daysExpiry")}
                   onChange={(event) => set("daysExpiry", event.target.value)}

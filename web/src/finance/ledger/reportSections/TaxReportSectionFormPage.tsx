@@ -19,6 +19,7 @@ import {
   useSaveTaxReportSection,
   type TaxReportSection,
 } from "../api/taxReportSections";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 const listPath = "/finance/tax-report-sections";
 
@@ -111,10 +112,8 @@ function TaxReportSectionForm({ sectionId, recordName, initial }: TaxReportSecti
             <Input value={values.code} onChange={(event) => set("code", event.target.value)} />
           </FormField>
           <FormField className="col-md-2" label={t("label.line_number", "Line #")} error={errors.lineNumber}>
-            <Input
-              type="number"
+            <NumberInput
               min={0}
-              step={1}
               value={values.lineNumber}
               onChange={(event) => set("lineNumber", event.target.value)}
             />

@@ -6,6 +6,7 @@ import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import { FormField } from "../../../foundation/ui/FormField";
 import { AmountInput, Input } from "../../../foundation/ui/Input";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
+import { useFreshDraft } from "../../../foundation/ui/useFreshDraft";
 import { chargesNoTax, ratesToSave } from "../../model/taxRates";
 import { taxComponentsQuery, useSaveRates, useScheduleRateChange, type TaxComponent } from "../api/taxCodes";
 
@@ -27,7 +28,6 @@ export function RatesPanel({ codeId }: RatesPanelProps) {
       {components.isLoading ? <p>{t("label.loading_rates", "Loading rates…")}</p> : null}
       {components.data ? (
         <RatesEditor
-          key={components.dataUpdatedAt}
           codeId={codeId}
           components={components.data.components}
           simple={components.data.simple}
@@ -45,8 +45,8 @@ function RatesEditor({ codeId, components, simple }: RatesEditorProps) {
   const { regime } = useTaxTerm();
   const saveRates = useSaveRates(codeId);
   const schedule = useScheduleRateChange(codeId);
-  // Every load of the parts starts the fields again from the stored rates.
-  const [edited, setEdited] = useState<Edited>(() => startingRates(components));
+  // A fresh load of the parts shows the stored rates again, unless a rate is being changed.
+  const { draft: edited, setDraft: setEdited, markSaved } = useFreshDraft<Edited>(startingRates(components));
   const [scheduling, setScheduling] = useState(false);
   const [effectiveDate, setEffectiveDate] = useState("");
   const [newRates, setNewRates] = useState<Edited>({});
@@ -71,7 +71,10 @@ function RatesEditor({ codeId, components, simple }: RatesEditorProps) {
   };
   const save = () =>
     saveRates.mutate(ratesToSave(components, edited), {
-      onSuccess: () => flash.success("tax_code_rates_saved", "Rates saved."),
+      onSuccess: () => {
+        markSaved(edited);
+        flash.success("tax_code_rates_saved", "Rates saved.");
+      },
       onError: () => flash.toast.error(t("label.could_not_save_rates", "Could not save the rates.")),
     });
   const submitSchedule = () =>

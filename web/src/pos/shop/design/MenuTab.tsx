@@ -9,6 +9,7 @@ import { Checkbox } from "../../../foundation/ui/Switch";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { NativeSelect } from "../../../finance/payments/NativeSelect";
 import { menuLinesQuery, useMenuLineChange, type MenuLine } from "../api/storeMenu";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 type Draft = {
   id: string | null;
@@ -220,12 +221,7 @@ function MenuLines({ storeId }: { storeId: string }) {
             <Input value={draft.icon} onChange={(event) => set("icon", event.target.value)} />
           </FormField>
           <FormField className="col-md-4" label={t("label.order", "Order")}>
-            <Input
-              type="number"
-              step={1}
-              value={draft.menuOrder}
-              onChange={(event) => set("menuOrder", event.target.value)}
-            />
+            <NumberInput value={draft.menuOrder} onChange={(event) => set("menuOrder", event.target.value)} />
           </FormField>
           <div className="col-md-4 d-flex align-items-end mb-3">
             <Checkbox

@@ -6,6 +6,7 @@ import { uploadCarouselImage } from "../api/stores";
 import type { StoreTabProps } from "./formProps";
 import { SaveFirstNote } from "./SaveFirstNote";
 import { StoreImageField } from "./StoreImageField";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 const slots = [1, 2, 3, 4, 5] as const;
 
@@ -20,8 +21,7 @@ export function CarouselTab({ values, update, storeId }: StoreTabProps) {
     update((current) => ({ ...current, carousel: { ...current.carousel, [key]: value } }));
   const count = (key: string, label: string) => (
     <FormField className="col-sm-4" label={label}>
-      <Input
-        type="number"
+      <NumberInput
         min={1}
         max={5}
         value={textOf(carousel[key])}

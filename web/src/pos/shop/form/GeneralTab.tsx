@@ -13,6 +13,7 @@ import { storeAddressFor, type StoreSettingKey, type StoreTextKey } from "../mod
 import { RangeSummary } from "../range/RangeSummary";
 import type { StoreTabProps } from "./formProps";
 import { SlugField } from "./SlugField";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 const webSchemes = ["http", "https"] as const;
 const optionsOf = (labels: Record<string, string>) =>
@@ -179,10 +180,8 @@ export function GeneralTab({ values, update, options, storeId, record, errors, s
             help={t("hint.delivery_days", "How many days an order usually takes to arrive.")}
             error={errors.deliveryDays}
           >
-            <Input
-              type="number"
+            <NumberInput
               min={0}
-              step={1}
               value={values.deliveryDays}
               onChange={(event) => setText("deliveryDays", event.target.value)}
             />

@@ -10,6 +10,7 @@ import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useSaveClaimLine, type ClaimLine } from "../api/expenseClaims";
 import { claimLineBody, type ClaimLineForm } from "../model/claims";
 import { SearchSelect } from "../shared/SearchSelect";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 export type ClaimLineDialogProps = {
   claimId: string;
@@ -74,20 +75,12 @@ export function ClaimLineDialog({ claimId, line, accounts, onClose }: ClaimLineD
       <div className="row">
         <div className="col-6">
           <FormField label={t("label.amount", "Amount")}>
-            <Input
-              value={form.amount}
-              inputMode="decimal"
-              onChange={(event) => set("amount")(event.target.value)}
-            />
+            <NumberInput value={form.amount} onChange={(event) => set("amount")(event.target.value)} />
           </FormField>
         </div>
         <div className="col-6">
           <FormField label={t("label.tax_amount", "Tax amount")}>
-            <Input
-              value={form.taxAmount}
-              inputMode="decimal"
-              onChange={(event) => set("taxAmount")(event.target.value)}
-            />
+            <NumberInput value={form.taxAmount} onChange={(event) => set("taxAmount")(event.target.value)} />
           </FormField>
         </div>
       </div>

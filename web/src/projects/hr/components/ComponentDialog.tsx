@@ -18,6 +18,7 @@ import {
 } from "../model/components";
 import { ChoiceSelect } from "../shared/ChoiceSelect";
 import { SearchSelect } from "../shared/SearchSelect";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 const formOf = (component: PayrollComponent): ComponentForm => ({
   name: component.name,
@@ -163,20 +164,12 @@ export function ComponentDialog({ component, onClose }: ComponentDialogProps) {
             "Taken on the taxable gross for the period, not on the total of the payslip.",
           )}
         >
-          <Input
-            value={form.rate}
-            inputMode="decimal"
-            onChange={(event) => set("rate")(event.target.value)}
-          />
+          <NumberInput value={form.rate} onChange={(event) => set("rate")(event.target.value)} />
         </FormField>
       )}
       {form.calcMethod === "fixed" && (
         <FormField label={t("label.amount", "Amount")}>
-          <Input
-            value={form.rate}
-            inputMode="decimal"
-            onChange={(event) => set("rate")(event.target.value)}
-          />
+          <NumberInput value={form.rate} onChange={(event) => set("rate")(event.target.value)} />
         </FormField>
       )}
       <FormField

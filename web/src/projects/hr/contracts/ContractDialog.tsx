@@ -18,6 +18,7 @@ import {
 import { pickerName } from "../model/people";
 import { ChoiceSelect } from "../shared/ChoiceSelect";
 import { SearchSelect } from "../shared/SearchSelect";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 const formOf = (contract: Contract): ContractForm => ({
   employeeId: contract.employeeId,
@@ -160,9 +161,8 @@ export function ContractDialog({ contract, employeeId, onClose }: ContractDialog
         </div>
         <div className="col-md-4">
           <FormField label={t("label.base_salary", "Base salary")}>
-            <Input
+            <NumberInput
               value={form.baseSalary}
-              inputMode="decimal"
               onChange={(event) => set("baseSalary")(event.target.value)}
             />
           </FormField>
@@ -189,9 +189,8 @@ export function ContractDialog({ contract, employeeId, onClose }: ContractDialog
               "What an hourly salary is multiplied by, and what a part-month component is prorated against.",
             )}
           >
-            <Input
+            <NumberInput
               value={form.weeklyHours}
-              inputMode="decimal"
               onChange={(event) => set("weeklyHours")(event.target.value)}
             />
           </FormField>

@@ -3,13 +3,14 @@ import { useTranslation } from "react-i18next";
 import { DateInput } from "../../../foundation/format/DateInput";
 import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
-import { Input, Textarea } from "../../../foundation/ui/Input";
+import { Textarea } from "../../../foundation/ui/Input";
 import { Modal } from "../../../foundation/ui/Modal";
 import type { SelectOption } from "../../../foundation/ui/Select";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useRequestLeave } from "../api/leave";
 import { leaveRequestBody, type LeaveRequestForm } from "../model/leave";
 import { SearchSelect } from "../shared/SearchSelect";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 export type LeaveRequestDialogProps = {
   employees: SelectOption[];
@@ -97,11 +98,7 @@ export function LeaveRequestDialog({ employees, leaveTypes, onClose }: LeaveRequ
           "Leave empty to count working days — Monday to Friday, skipping public holidays. Fill it in for half days or a different working week.",
         )}
       >
-        <Input
-          value={form.quantity}
-          inputMode="decimal"
-          onChange={(event) => set("quantity")(event.target.value)}
-        />
+        <NumberInput value={form.quantity} onChange={(event) => set("quantity")(event.target.value)} />
       </FormField>
       <FormField label={t("label.reason", "Reason")}>
         <Textarea rows={2} value={form.reason} onChange={(event) => set("reason")(event.target.value)} />

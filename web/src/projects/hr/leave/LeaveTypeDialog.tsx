@@ -8,6 +8,7 @@ import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useSaveLeaveType, type LeaveType } from "../api/leave";
 import { leaveTypeBody, newLeaveTypeForm, type LeaveTypeForm } from "../model/leave";
 import { ChoiceSelect } from "../shared/ChoiceSelect";
+import { NumberInput } from "../../../foundation/ui/NumberInput";
 
 export type LeaveTypeDialogProps = { leaveType: LeaveType | null; onClose: () => void };
 
@@ -88,9 +89,8 @@ export function LeaveTypeDialog({ leaveType, onClose }: LeaveTypeDialogProps) {
           "Granted each time the accrual runs — a year’s entitlement divided by 12 for a monthly run.",
         )}
       >
-        <Input
+        <NumberInput
           value={form.accrualRatePerPeriod}
-          inputMode="decimal"
           onChange={(event) => set("accrualRatePerPeriod")(event.target.value)}
         />
       </FormField>
@@ -98,9 +98,8 @@ export function LeaveTypeDialog({ leaveType, onClose }: LeaveTypeDialogProps) {
         label={t("label.max_carry_over", "Max carry-over")}
         help={t("label.max_carry_over_help", "Leave empty to carry nothing into next year.")}
       >
-        <Input
+        <NumberInput
           value={form.maxCarryover}
-          inputMode="decimal"
           onChange={(event) => set("maxCarryover")(event.target.value)}
         />
       </FormField>
