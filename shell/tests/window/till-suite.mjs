@@ -411,14 +411,14 @@ async function clickOpening(d, address, name, features) {
   await d.request("POST", `${d.session}/element/${Object.values(found)[0]}/click`, {});
 }
 
-await test("a page opens its own addresses in a window without the bridge, and no other address", async () => {
+await test("a page opens only the customer display in a window without the bridge, at most one, and no other address", async () => {
   const d = await session();
   const main = await d.currentWindow();
-  for (const address of ["https://www.example.com/", "file:///etc/passwd", "javascript:void 0"]) {
+  for (const address of ["https://www.example.com/", "file:///etc/passwd", "javascript:void 0", "/documents/invoice"]) {
     await clickOpening(d, address, "_blank", "");
   }
   await sleep(500);
-  assert.equal((await d.windowHandles()).length, 1, "web, file and script addresses open no window");
+  assert.equal((await d.windowHandles()).length, 1, "web, file, script and other own addresses open no window");
 
   await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
   const popup = await handleOtherThan(d, main, "the display window");
@@ -429,7 +429,8 @@ await test("a page opens its own addresses in a window without the bridge, and n
       "try { window.__KESTRANE_INTERNALS__.invoke('app.version').then((value) => done({ value }), (error) => done({ error: String(error) })); }" +
       "catch (error) { done({ error: String(error) }); }",
   );
-  assert.ok(answer.error !== undefined && answer.value === undefined, `the popup reaches no command: ${JSON.stringify(answer)}`);
+  // Nothing listens in a window without a bridge: the call fails at once instead of never settling.
+  assert.deepEqual(answer, { error: "This window has no access to the shell." });
   assert.deepEqual(await d.execute("return [window.innerWidth, window.innerHeight];"), [900, 600]);
 
   // The till's cart reaches the display over the broadcast channel of the one profile.
@@ -445,8 +446,11 @@ await test("a page opens its own addresses in a window without the bridge, and n
 
   await d.switchTo(main);
   await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
+  for (let press = 0; press < 10; press += 1) {
+    await clickOpening(d, `/pos/display?press=${press}`, `display-${press}`, "popup");
+  }
   await sleep(500);
-  assert.equal((await d.windowHandles()).length, 2, "the same address brings its window back");
+  assert.equal((await d.windowHandles()).length, 2, "further requests bring the one popup back");
 
   await d.switchTo(popup);
   await d.execute("window.close(); return null;").catch(() => {});
