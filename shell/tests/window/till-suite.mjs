@@ -420,6 +420,14 @@ await test("a page opens only the customer display in a window without the bridg
   await sleep(500);
   assert.equal((await d.windowHandles()).length, 1, "web, file, script and other own addresses open no window");
 
+  // The till's side of the display channel: a display says hello once it listens, and is
+  // answered with the sale. Sent before then, the sale would reach no one.
+  await d.execute(
+    "const till = new BroadcastChannel('kestrane-pos-display'); window.__till = till;" +
+      "till.onmessage = (event) => { if (event.data && event.data.kind === 'hello') till.postMessage({ kind: 'cart'," +
+      " shop: 'Corner Shop', currency: 'EUR', lines: [{ name: 'Coffee beans', quantity: 2, gross: 17.5, discountPercent: 0 }]," +
+      " total: 17.5 }); }; return null;",
+  );
   await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
   const popup = await handleOtherThan(d, main, "the display window");
   await d.switchTo(popup);
@@ -434,12 +442,6 @@ await test("a page opens only the customer display in a window without the bridg
   assert.deepEqual(await d.execute("return [window.innerWidth, window.innerHeight];"), [900, 600]);
 
   // The till's cart reaches the display over the broadcast channel of the one profile.
-  await d.switchTo(main);
-  await d.execute(
-    "new BroadcastChannel('kestrane-pos-display').postMessage({ kind: 'cart', shop: 'Corner Shop', currency: 'EUR'," +
-      " lines: [{ name: 'Coffee beans', quantity: 2, gross: 17.5, discountPercent: 0 }], total: 17.5 }); return null;",
-  );
-  await d.switchTo(popup);
   await waitFor("the cart on the display", async () =>
     /2 × Coffee beans/.test(await d.execute("return document.body.innerText;")),
   );
