@@ -1,6 +1,8 @@
 import { useEffect } from "react";
 import { serviceOrigin, toServiceUrl } from "../../../foundation/safety/serviceUrl";
 
+const linkId = "store-theme-fonts";
+
 /** The stylesheet's address when it is on the service's own origin, else null. */
 function ownStylesheet(address: string | null): string | null {
   const href = toServiceUrl(address);
@@ -18,6 +20,7 @@ export function useThemeFonts(address: string | null): void {
     const href = ownStylesheet(address);
     if (href === null) return;
     const link = document.createElement("link");
+    link.id = linkId;
     link.rel = "stylesheet";
     link.href = href;
     document.head.appendChild(link);
