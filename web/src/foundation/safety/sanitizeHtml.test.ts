@@ -163,6 +163,34 @@ describe("sanitizeHtml keeps what each profile is for", () => {
     else expect(clean).not.toMatch(expected);
   });
 
+  // HTML shown among the app's pages keeps its styles in its own box and adds no page globals.
+  const pageProfiles: SanitizeProfileName[] = ["richText", "layout", "mailText", "mailFragment"];
+  const contained: [string, string | RegExp, boolean][] = [
+    ['<p style="color: red; background: url(http://127.0.0.1:9/t.png)">x</p>', /url|127\.0\.0\.1/, false],
+    ['<p style="color: red; background: url(http://127.0.0.1:9/t.png)">x</p>', "color: red", true],
+    ['<div style="position: fixed; inset: 0; z-index: 2147483647">x</div>', /fixed|2147483647/, false],
+    ['<div style="position: relative; z-index: 2">x</div>', "position: relative; z-index: 2", true],
+    [
+      '<img id="__KESTRANE_SHELL__" name="__KESTRANE_SHELL__" src="data:image/png;base64,iVBORw0KGgo=">',
+      /id=|name=/,
+      false,
+    ],
+  ];
+  it.each(pageProfiles.flatMap((profile) => contained.map((entry) => [profile, ...entry] as const)))(
+    "%s: %s",
+    (profile, html, expected, kept) => {
+      const clean = sanitizeHtml(html, profile);
+      if (kept) expect(clean).toMatch(expected);
+      else expect(clean).not.toMatch(expected);
+    },
+  );
+
+  it("keeps a whole mail's own layout and anchors, since it is shown in a frame of its own", () => {
+    const clean = sanitizeHtml('<p id="top" style="position: fixed">x</p>', "mail");
+    expect(clean).toContain('id="top"');
+    expect(clean).toContain("position: fixed");
+  });
+
   describe("mail pictures on the service's own origin", () => {
     const origin = serviceOrigin();
     const port = new URL(origin).port;
