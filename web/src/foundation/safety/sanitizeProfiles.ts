@@ -17,7 +17,7 @@ export type SanitizeProfile = {
   dataImages: boolean;
   /**
    * Whether a picture on the service's own origin may use any web scheme: a local service
-   * stores pictures under plain http, and those are the pictures the mail is built from.
+   * stores pictures under plain http, and those are the pictures mails and notes are built from.
    */
   serviceImages?: boolean;
   /** Whether the input is a whole document (html, head with style, body). */
@@ -62,6 +62,11 @@ export const forbiddenTags: readonly string[] = [
   "meta",
   "link",
   "portal",
+  // Media elements load and play whatever address they are given.
+  "audio",
+  "video",
+  "source",
+  "track",
 ];
 
 const formatting = [
@@ -139,8 +144,9 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
     tags: "default",
     attributes: "default",
     linkSchemes: ["http", "https", "mailto", "tel"],
-    imageSchemes: ["http", "https"],
+    imageSchemes: ["https"],
     dataImages: true,
+    serviceImages: true,
     wholeDocument: false,
     forbiddenAttributes: pageGlobals,
     containedStyles: true,
@@ -185,8 +191,9 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
     tags: "default",
     attributes: "default",
     linkSchemes: ["http", "https", "mailto", "tel"],
-    imageSchemes: ["http", "https"],
+    imageSchemes: ["https"],
     dataImages: true,
+    serviceImages: true,
     wholeDocument: false,
     mergeFieldLinks: true,
     moreForbiddenTags: ["col", "colgroup", "noframes", "style", "title"],
@@ -207,8 +214,9 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
     tags: mailTags,
     attributes: mailAttributes,
     linkSchemes: ["http", "https", "mailto", "tel"],
-    imageSchemes: ["http", "https"],
+    imageSchemes: ["https"],
     dataImages: true,
+    serviceImages: true,
     wholeDocument: false,
     mergeFieldLinks: true,
     forbiddenAttributes: pageGlobals,
