@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "context/grants.h"
+#include "context/url_pattern.h"
 #include "core/bridge_message.h"
 
 namespace kestrane::commands {
@@ -97,6 +98,18 @@ bool Bridge::receive(platform::ViewId view, bool app_page, std::string_view fram
 
 void Bridge::emit(std::string_view event, const std::string& payload_json) {
     deliver(event, payload_json, nullptr);
+}
+
+std::optional<std::string> Bridge::outside_address(std::string_view address) const {
+    const auto scope = capabilities_.plugin_scopes.find("opener");
+    if (scope == capabilities_.plugin_scopes.end()) {
+        return std::nullopt;
+    }
+    auto admitted = context::admit(scope->second, address);
+    if (!admitted) {
+        return std::nullopt;
+    }
+    return admitted.value().text();
 }
 
 void Bridge::emit_to(std::string_view event, const std::string& payload_json,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ class Bridge final : public platform::PageBridge {
     bool receive(platform::ViewId view, bool app_page, std::string_view frame,
                  Respond respond) override;
     void emit(std::string_view event, const std::string& payload_json) override;
+    [[nodiscard]] std::optional<std::string> outside_address(
+        std::string_view address) const override;
 
     // Delivers an event to the listening pages of the windows with this label.
     void emit_to(std::string_view event, const std::string& payload_json, const std::string& label);

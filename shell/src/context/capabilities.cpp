@@ -138,8 +138,7 @@ Capabilities build_capabilities() {
         capabilities.command_scopes.emplace(scope, local_http);
     }
     capabilities.plugin_scopes.emplace(
-        "opener",
-        UrlScope{.allow = {"mailto:*", "tel:*", "sms:*", "http://*", "https://*"}, .deny = {}});
+        "opener", UrlScope{.allow = {"mailto:*", "tel:*", "http://*", "https://*"}, .deny = {}});
     return capabilities;
 }
 

@@ -85,6 +85,11 @@ class PageBridge {
 
     // Delivers an event to every listening page (main thread).
     virtual void emit(std::string_view event, const std::string& payload_json) = 0;
+
+    // An address a window tried to show that is not the app's: written out
+    // again when the opener's rules let it go to the system's handler, else none.
+    [[nodiscard]] virtual std::optional<std::string> outside_address(
+        std::string_view address) const = 0;
 };
 
 }  // namespace kestrane::platform

@@ -87,7 +87,7 @@ TEST(Grants, HandScopesToHttpAndOpenerOperations) {
     EXPECT_EQ(open.value().command_scope, nullptr);
     ASSERT_NE(open.value().plugin_scope, nullptr);
     EXPECT_EQ(open.value().plugin_scope->allow,
-              (std::vector<std::string>{"mailto:*", "tel:*", "sms:*", "http://*", "https://*"}));
+              (std::vector<std::string>{"mailto:*", "tel:*", "http://*", "https://*"}));
 }
 
 TEST(Grants, AppCommandsNeedOnlyALocalPage) {

@@ -57,7 +57,7 @@ TEST(UrlScopes, HttpClientReachesOnlyPlainHttpOnThisComputer) {
     }
 }
 
-TEST(UrlScopes, OpenerTakesMailTelephoneTextMessageAndWebAddresses) {
+TEST(UrlScopes, OpenerTakesMailTelephoneAndWebAddressesOnly) {
     const ScopeCase cases[] = {
         {"https://www.kestrane.com/help", true, "https://www.kestrane.com/help"},
         {"http://example.com:8080/a#b", true, "http://example.com:8080/a#b"},
@@ -65,7 +65,8 @@ TEST(UrlScopes, OpenerTakesMailTelephoneTextMessageAndWebAddresses) {
          "mailto:office@example.com?subject=Invoice%2042"},
         {"MAILTO:office@example.com", true, "mailto:office@example.com"},
         {"tel:+491701234567", true, "tel:+491701234567"},
-        {"sms:+31612345678", true, "sms:+31612345678"},
+        {"sms:+31612345678", false, ""},
+        {"SMS:+31612345678?body=pay", false, ""},
         {"HTTPS://EXAMPLE.COM/", true, "https://example.com/"},
         {"file:///etc/passwd", false, ""},
         {"javascript:alert(1)", false, ""},

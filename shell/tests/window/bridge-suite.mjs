@@ -141,21 +141,49 @@ await test("frames inside an application page get no answer and cause nothing, e
   );
 });
 
-await test("a page of another origin in the main window finds no runtime and no key; the app page works again after it", async () => {
-  const d = await session();
-  await d.navigate("http://127.0.0.1:9000/page");
-  let origin;
-  await waitFor("the other page", async () => (origin = await d.execute("return location.origin;")) === "http://127.0.0.1:9000").catch((error) => {
-    throw new Error(`${error.message} (the window shows ${origin})`);
-  });
-  const seen = await d.execute(
-    "return {internals: typeof window.__KESTRANE_INTERNALS__, flag: typeof window.__KESTRANE_SHELL__," +
-      " handler: typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestrane)," +
-      " html: document.documentElement.outerHTML};",
+// A page's way out of the window: setting `location`, a link followed in the
+// window, a form, a redirect. Only the app's own origin loads; a web address
+// the user pressed goes to the system's handler instead, one set by script
+// goes nowhere.
+async function pressLink(d, href, target = "") {
+  await d.execute(
+    "const [href, target] = arguments; document.getElementById('leaves')?.remove();" +
+      "const a = document.createElement('a'); a.id = 'leaves'; a.href = href;" +
+      "a.target = target; a.textContent = 'leave';" +
+      "a.style.cssText = 'position:fixed;top:0;left:0;z-index:2147483647;width:200px;height:60px;display:block';" +
+      "document.body.append(a); return null;",
+    [href, target],
   );
-  assert.deepEqual({ ...seen, html: seen.html.includes(KEY) }, { internals: "undefined", flag: "undefined", handler: "undefined", html: false });
-  await d.navigate("app://localhost/");
-  await ready(d);
+  const found = await d.request("POST", `${d.session}/element`, { using: "css selector", value: "#leaves" });
+  await d.request("POST", `${d.session}/element/${Object.values(found)[0]}/click`, {});
+}
+
+await test("only the app's own origin loads in the window: script goes nowhere, a pressed web link goes to the handler", async () => {
+  writeFileSync(opened, "");
+  const d = await session();
+  const stays = async (what) => {
+    await sleep(1000);
+    const place = await d.execute("return location.origin + '|' + typeof window.__KESTRANE_INTERNALS__;");
+    assert.equal(place, "app://localhost|object", `${what} left the window`);
+  };
+  await d.execute("location.href = 'http://127.0.0.1:9000/page'; return null;");
+  await stays("location set by script");
+  await d.execute("location.href = 'data:text/html,<p>data</p>'; return null;");
+  await stays("a data address");
+  await d.execute(
+    "const f = document.createElement('form'); f.method = 'post'; f.action = 'http://127.0.0.1:9000/page';" +
+      "document.body.append(f); f.submit(); return null;",
+  );
+  await stays("a form sent by script");
+  await pressLink(d, "http://127.0.0.1:9000/page");
+  await stays("a pressed web link");
+  await pressLink(d, "mailto:office@example.com");
+  await stays("a pressed mail link");
+  const lines = await waitFor("the pressed links at the handler", () => {
+    const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
+    return got.length >= 2 ? got : null;
+  }, 10000);
+  assert.deepEqual([...lines].sort(), ["http://127.0.0.1:9000/page", "mailto:office@example.com"]);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
 });
 
@@ -251,11 +279,12 @@ await test("clipboard writes and window resizes are refused; clipboard reads wha
 
 // ---- the link opener -----------------------------------------------------
 
-await test("open_url hands web, mail, telephone and text-message addresses to the desktop's handler; file: is refused", async () => {
+await test("open_url hands web, mail and telephone addresses to the desktop's handler; text-message and file: are refused", async () => {
   writeFileSync(opened, "");
   const d = await session();
-  const addresses = ["https://www.kestrane.com/help", "mailto:office@example.com", "tel:+491701234567", "sms:+31612345678"];
+  const addresses = ["https://www.kestrane.com/help", "mailto:office@example.com", "tel:+491701234567"];
   for (const url of addresses) assert.deepEqual(await invoke(d, "opener.open_url", { url }), { value: null });
+  assert.match((await invoke(d, "opener.open_url", { url: "sms:+31612345678" })).error, /outside the allowed addresses/);
   assert.match((await invoke(d, "opener.open_url", { url: "file:///etc/passwd" })).error, /outside the allowed addresses/);
   assert.match((await invoke(d, "opener.open_url", { url: "javascript:alert(1)" })).error, /outside the allowed addresses/);
   const lines = await waitFor("the recorded links", () => {

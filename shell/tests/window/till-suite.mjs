@@ -411,15 +411,23 @@ async function clickOpening(d, address, name, features) {
   await d.request("POST", `${d.session}/element/${Object.values(found)[0]}/click`, {});
 }
 
-await test("a page opens its own addresses in a window without the bridge, and no other address", async () => {
+await test("a page opens only the customer display in a window without the bridge, at most one, and no other address", async () => {
   const d = await session();
   const main = await d.currentWindow();
-  for (const address of ["https://www.example.com/", "file:///etc/passwd", "javascript:void 0"]) {
+  for (const address of ["https://www.example.com/", "file:///etc/passwd", "javascript:void 0", "/documents/invoice"]) {
     await clickOpening(d, address, "_blank", "");
   }
   await sleep(500);
-  assert.equal((await d.windowHandles()).length, 1, "web, file and script addresses open no window");
+  assert.equal((await d.windowHandles()).length, 1, "web, file, script and other own addresses open no window");
 
+  // The till's side of the display channel: a display says hello once it listens, and is
+  // answered with the sale. Sent before then, the sale would reach no one.
+  await d.execute(
+    "const till = new BroadcastChannel('kestrane-pos-display'); window.__till = till;" +
+      "till.onmessage = (event) => { if (event.data && event.data.kind === 'hello') till.postMessage({ kind: 'cart'," +
+      " shop: 'Corner Shop', currency: 'EUR', lines: [{ name: 'Coffee beans', quantity: 2, gross: 17.5, discountPercent: 0 }]," +
+      " total: 17.5 }); }; return null;",
+  );
   await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
   const popup = await handleOtherThan(d, main, "the display window");
   await d.switchTo(popup);
@@ -429,24 +437,22 @@ await test("a page opens its own addresses in a window without the bridge, and n
       "try { window.__KESTRANE_INTERNALS__.invoke('app.version').then((value) => done({ value }), (error) => done({ error: String(error) })); }" +
       "catch (error) { done({ error: String(error) }); }",
   );
-  assert.ok(answer.error !== undefined && answer.value === undefined, `the popup reaches no command: ${JSON.stringify(answer)}`);
+  // Nothing listens in a window without a bridge: the call fails at once instead of never settling.
+  assert.deepEqual(answer, { error: "This window has no access to the shell." });
   assert.deepEqual(await d.execute("return [window.innerWidth, window.innerHeight];"), [900, 600]);
 
   // The till's cart reaches the display over the broadcast channel of the one profile.
-  await d.switchTo(main);
-  await d.execute(
-    "new BroadcastChannel('kestrane-pos-display').postMessage({ kind: 'cart', shop: 'Corner Shop', currency: 'EUR'," +
-      " lines: [{ name: 'Coffee beans', quantity: 2, gross: 17.5, discountPercent: 0 }], total: 17.5 }); return null;",
-  );
-  await d.switchTo(popup);
   await waitFor("the cart on the display", async () =>
     /2 × Coffee beans/.test(await d.execute("return document.body.innerText;")),
   );
 
   await d.switchTo(main);
   await clickOpening(d, "/pos/display", "pos-customer-display", "popup,width=900,height=600");
+  for (let press = 0; press < 10; press += 1) {
+    await clickOpening(d, `/pos/display?press=${press}`, `display-${press}`, "popup");
+  }
   await sleep(500);
-  assert.equal((await d.windowHandles()).length, 2, "the same address brings its window back");
+  assert.equal((await d.windowHandles()).length, 2, "further requests bring the one popup back");
 
   await d.switchTo(popup);
   await d.execute("window.close(); return null;").catch(() => {});

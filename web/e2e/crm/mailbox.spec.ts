@@ -29,6 +29,40 @@ test("a hostile mail shows its text and runs none of its code", async ({ page })
   expect(await page.evaluate(() => (window as { __mailFlag?: unknown }).__mailFlag)).toBeUndefined();
 });
 
+test("a received mail loads nothing from other sites until the reader asks, and never plain http", async ({
+  page,
+}) => {
+  const loaded: string[] = [];
+  await page.route("https://tracker.example/**", (route) => {
+    loaded.push(route.request().url());
+    return route.fulfill({ status: 200, contentType: "image/gif", body: "" });
+  });
+  await page.route("http://127.0.0.1:9/**", (route) => {
+    loaded.push(route.request().url());
+    return route.fulfill({ status: 200, contentType: "text/css", body: "" });
+  });
+  await page.route("**/api/v1/mailbox/1", async (route) => {
+    const answer = await route.fetch();
+    const body = (await answer.json()) as { message: { emailContent: string | null } };
+    body.message.emailContent =
+      "<html><head><style>@import url(http://127.0.0.1:9/import.css); p { background: url(https://tracker.example/bg.png) }</style></head>" +
+      '<body><p>Remote test</p><img src="https://tracker.example/open.gif" alt="">' +
+      '<div style="background-image:url(http://127.0.0.1:9/local.png)">local</div></body></html>';
+    await route.fulfill({ response: answer, json: body });
+  });
+  await page.goto("/mailbox/1");
+  const frame = page.frameLocator('iframe[title="Message content"]');
+  await expect(frame.getByText("Remote test")).toBeVisible();
+  await expect(page.getByText("Pictures from other sites are not loaded", { exact: false })).toBeVisible();
+  expect(loaded).toEqual([]);
+  await page.getByRole("button", { name: "Load pictures" }).click();
+  await expect
+    .poll(() => loaded.filter((url) => url.startsWith("https://")).sort())
+    .toEqual(["https://tracker.example/bg.png", "https://tracker.example/open.gif"]);
+  // Only what the reader allowed: plain-http and local addresses stay out even then.
+  expect(loaded.filter((url) => !url.startsWith("https://"))).toEqual([]);
+});
+
 test("Mark done sends the call only for the message not yet done", async ({ page }) => {
   const doneCalls: string[] = [];
   page.on("request", (sent) => {

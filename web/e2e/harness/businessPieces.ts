@@ -45,7 +45,8 @@ function showHsnPicker(): void {
 
 export const businessPieces = {
   showSafeHtml: (html: string) => mount(createElement(SafeHtml, { html, profile: "layout" })),
-  showSandboxedHtml: (html: string) => mount(createElement(SandboxedHtml, { html, title: "Hostile mail" })),
+  showSandboxedHtml: (html: string) =>
+    mount(createElement(SandboxedHtml, { html, title: "Hostile mail", remoteContent: false })),
   showHsnPicker,
   openSafeLink: (address: string) => openSafeLink(address),
 };

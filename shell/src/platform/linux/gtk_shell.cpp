@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -247,6 +248,7 @@ class LinuxApp final : public App, public WindowHost {
         windows_.push_back(GTK_WINDOW(window));
         g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
         g_signal_connect(view, "create", G_CALLBACK(on_create_popup), this);
+        g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
         if (config.label == "main") {
             main_view_ = view;
             g_signal_connect(view, "load-changed", G_CALLBACK(on_main_load_changed), this);
@@ -285,13 +287,13 @@ class LinuxApp final : public App, public WindowHost {
         gtk_window_set_titlebar(window, title_bar);
     }
 
-    // A page's `window.open` (or a link to a new window): an address of the app's
-    // own origin opens in a window of its own, with no bridge and so no grants,
-    // and not tied to the opener (the page gets no handle; storage and broadcast
-    // channels are shared through the one profile). A second request for the
-    // same address brings that window back. Anything else is refused, as web
-    // addresses leave the app only through the opener command, which checks the
-    // window's grants.
+    // A page's `window.open` (or a link to a new window). The customer display
+    // opens in a window of its own, with no bridge and so no grants, and not
+    // tied to the opener (the page gets no handle; storage and broadcast
+    // channels are shared through the one profile); while one popup is open,
+    // any further request brings it back instead of opening another. A web,
+    // mail or telephone address asked for by the user's own press goes to the
+    // system's handler through the opener's rules. Anything else goes nowhere.
     static GtkWidget* on_create_popup(WebKitWebView* /*view*/, WebKitNavigationAction* action,
                                       gpointer data) {
         auto* self = static_cast<LinuxApp*>(data);
@@ -299,18 +301,109 @@ class LinuxApp final : public App, public WindowHost {
             WebKitURIRequest* request = webkit_navigation_action_get_request(action);
             const char* uri = request == nullptr ? nullptr : webkit_uri_request_get_uri(request);
             const std::string address = uri == nullptr ? std::string() : std::string(uri);
-            if (popup_target(address) == PopupTarget::own_window) {
-                self->open_popup(address);
+            switch (popup_target(address)) {
+                case PopupTarget::own_window:
+                    self->open_popup(address);
+                    break;
+                case PopupTarget::outside:
+                    if (webkit_navigation_action_is_user_gesture(action) != FALSE) {
+                        self->open_outside(address);
+                    }
+                    break;
+                case PopupTarget::refused:
+                    self->trace("popup refused");
+                    break;
             }
         });
         return nullptr;
     }
 
+    // Only the app's own origin loads in a window's top frame. The engine
+    // tells navigations of the top frame from those of inner frames only once
+    // the answer arrives, so a foreign address is stopped there, before any of
+    // it is shown; mail and telephone addresses never load in any frame and
+    // are stopped at once. Either leaves for the system's handler, through the
+    // opener's rules, only when the user's own press asked for it.
+    static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer data) {
+        auto* self = static_cast<LinuxApp*>(data);
+        bool handled = false;
+        guarded("navigation", [self, view, decision, type, &handled] {
+            if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+                WebKitNavigationAction* action =
+                    webkit_navigation_policy_decision_get_navigation_action(
+                        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+                WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+                const char* uri =
+                    request == nullptr ? nullptr : webkit_uri_request_get_uri(request);
+                const std::string address = uri == nullptr ? std::string() : std::string(uri);
+                const bool gesture = webkit_navigation_action_is_user_gesture(action) != FALSE;
+                g_object_set_data_full(G_OBJECT(view), "kestrane-gesture-address",
+                                       gesture ? g_strdup(address.c_str()) : nullptr, g_free);
+                if (!is_network_scheme(address) &&
+                    window_navigation(address) == Navigation::outside) {
+                    webkit_policy_decision_ignore(decision);
+                    handled = true;
+                    if (gesture) {
+                        self->open_outside(address);
+                    }
+                }
+                return;
+            }
+            if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+                return;
+            }
+            auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+            if (webkit_response_policy_decision_is_main_frame_main_resource(response) == FALSE) {
+                return;
+            }
+            WebKitURIRequest* request = webkit_response_policy_decision_get_request(response);
+            const char* uri = request == nullptr ? nullptr : webkit_uri_request_get_uri(request);
+            const std::string address = uri == nullptr ? std::string() : std::string(uri);
+            const Navigation navigation = window_navigation(address);
+            if (navigation == Navigation::load) {
+                return;
+            }
+            webkit_policy_decision_ignore(decision);
+            handled = true;
+            self->trace("navigation of a window refused");
+            const auto* asked = static_cast<const char*>(
+                g_object_get_data(G_OBJECT(view), "kestrane-gesture-address"));
+            if (navigation == Navigation::outside && asked != nullptr && address == asked) {
+                self->open_outside(address);
+            }
+        });
+        return handled ? TRUE : FALSE;
+    }
+
+    static bool is_network_scheme(const std::string& address) {
+        const auto colon = address.find(':');
+        if (colon == std::string::npos) {
+            return false;
+        }
+        std::string scheme = address.substr(0, colon);
+        std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char letter) {
+            return static_cast<char>(std::tolower(letter));
+        });
+        return scheme == "http" || scheme == "https";
+    }
+
+    void open_outside(const std::string& address) {
+        const auto admitted = page_bridge_->outside_address(address);
+        if (!admitted) {
+            trace("address refused by the opener's rules");
+            return;
+        }
+        bridge_->open_address(*admitted, [](const Result<void>& /*opened*/) {});
+    }
+
     void open_popup(const std::string& address) {
+        int open_popups = 0;
         for (GtkWindow* open : windows_) {
-            const auto* shown =
-                static_cast<const char*>(g_object_get_data(G_OBJECT(open), "kestrane-popup"));
-            if (shown != nullptr && address == shown) {
+            if (g_object_get_data(G_OBJECT(open), "kestrane-popup") == nullptr) {
+                continue;
+            }
+            if (++open_popups >= popup_windows_at_most) {
                 gtk_window_present(open);
                 return;
             }
@@ -329,6 +422,8 @@ class LinuxApp final : public App, public WindowHost {
                                g_free);
         g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), this);
         g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
+        g_signal_connect(view, "create", G_CALLBACK(on_create_popup), this);
+        g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
         windows_.push_back(GTK_WINDOW(window));
         ++open_windows_;
         webkit_web_view_load_uri(view, address.c_str());

@@ -84,9 +84,15 @@ std::string view_uri(WebKitWebView* view) {
 
 // A script of the given source wrapped as a function of one JSON argument.
 std::string wrapped(std::string_view source, std::string_view parameter,
-                    const std::string& argument) {
+                    const nlohmann::json& argument) {
     return "(function (" + std::string(parameter) + ") {\n\"use strict\";\n" + std::string(source) +
-           "\n})(" + nlohmann::json(argument).dump() + ");";
+           "\n})(" + argument.dump() + ");";
+}
+
+// What the page runtime is told about its window: the label, and whether a
+// bridge listens (without one, every call fails at once instead of waiting).
+nlohmann::json runtime_window(const std::string& label, bool bridge) {
+    return nlohmann::json{{"label", label}, {"bridge", bridge}};
 }
 
 // `world` null: the page's own world.
@@ -192,14 +198,19 @@ WebViewBridge::~WebViewBridge() {
 
 WebKitUserContentManager* WebViewBridge::content_manager_without_bridge(const std::string& label) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
-    add_script(manager, wrapped(page_runtime_source(), "KESTRANE_WINDOW_LABEL", label), nullptr);
+    add_script(manager,
+               wrapped(page_runtime_source(), "KESTRANE_WINDOW", runtime_window(label, false)),
+               nullptr);
     return manager;
 }
 
 WebKitUserContentManager* WebViewBridge::content_manager_for(const std::string& label) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
-    add_script(manager, wrapped(page_runtime_source(), "KESTRANE_WINDOW_LABEL", label), nullptr);
-    add_script(manager, wrapped(bridge_world_source(), "KESTRANE_KEY", bridge_->key()),
+    add_script(manager,
+               wrapped(page_runtime_source(), "KESTRANE_WINDOW", runtime_window(label, true)),
+               nullptr);
+    add_script(manager,
+               wrapped(bridge_world_source(), "KESTRANE_KEY", nlohmann::json(bridge_->key())),
                bridge_world_name);
     webkit_user_content_manager_register_script_message_handler_with_reply(
         manager, bridge_handler_name, bridge_world_name);

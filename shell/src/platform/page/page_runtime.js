@@ -4,9 +4,10 @@
 // holds no key: calls go as events on this window to the shell's own script
 // world in this page's top frame, and the answers come back the same way.
 //
-// The shell wraps this file as a function of KESTRANE_WINDOW_LABEL and puts
-// it into the top frame of the application's pages only.
-/* global KESTRANE_WINDOW_LABEL */
+// The shell wraps this file as a function of KESTRANE_WINDOW ({label, bridge})
+// and puts it into the top frame of the application's pages only. In a window
+// without a bridge (a popup) nothing would ever answer, so calls fail at once.
+/* global KESTRANE_WINDOW */
 
 if (!window.__KESTRANE_INTERNALS__) {
   const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
@@ -98,6 +99,10 @@ if (!window.__KESTRANE_INTERNALS__) {
   // rejects with the shell's message string.
   const invoke = (name, args) =>
     new Promise((resolve, reject) => {
+      if (KESTRANE_WINDOW.bridge !== true) {
+        reject("This window has no access to the shell.");
+        return;
+      }
       const id = nextCall++;
       const call = JSON.stringify({ id, name: String(name), raw: isBytes(args) }) + "\n" + body(args);
       pending.set(id, { resolve, reject });
@@ -138,7 +143,7 @@ if (!window.__KESTRANE_INTERNALS__) {
     unlisten,
     emit,
     emitTo,
-    windowLabel: KESTRANE_WINDOW_LABEL,
+    windowLabel: KESTRANE_WINDOW.label,
   });
   const constant = (value) => ({ value, enumerable: false, configurable: false, writable: false });
   Object.defineProperty(window, "__KESTRANE_INTERNALS__", constant(internals));

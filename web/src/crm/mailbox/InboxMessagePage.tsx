@@ -1,7 +1,8 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useNavigate, useParams } from "@tanstack/react-router";
-import { useEffect } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
+import { mailAsksForRemoteContent } from "../../foundation/safety/mailFramePolicy";
 import { SandboxedHtml } from "../../foundation/safety/SandboxedHtml";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
@@ -27,6 +28,10 @@ export function InboxMessagePage() {
   const action = useMailAction();
   const message = loaded.data;
   const folder = message ? folderOfMessage(message) : "inbox";
+  // Pictures from other sites tell the sender when and where the mail was read: the reader asks.
+  const [remoteShownFor, setRemoteShownFor] = useState<string | null>(null);
+  const remoteContent = remoteShownFor === messageId;
+  const html = message ? (message.emailContent ?? message.text) : null;
 
   // Reading marks the message read on the service, so the list and the counts change.
   useEffect(() => {
@@ -138,11 +143,25 @@ export function InboxMessagePage() {
               recipients={[{ label: t("label.to_prefix", "To:"), value: message.toEmail }]}
               createdOn={message.createdOn}
             />
+            {!remoteContent && mailAsksForRemoteContent(html) && (
+              <div className="d-flex align-items-center gap-2 small text-body-secondary mb-2">
+                <span>
+                  {t(
+                    "mailbox.remote_content.blocked",
+                    "Pictures from other sites are not loaded, so the sender cannot see that you opened this message.",
+                  )}
+                </span>
+                <Button variant="ghost" size="sm" onClick={() => setRemoteShownFor(messageId)}>
+                  {t("mailbox.remote_content.load", "Load pictures")}
+                </Button>
+              </div>
+            )}
             <SandboxedHtml
               title={t("label.message_content", "Message content")}
               profile="mail"
-              html={message.emailContent ?? message.text}
+              html={html}
               minHeight={120}
+              remoteContent={remoteContent}
             />
             {message.attachments.length > 0 && (
               <section className="mt-3">

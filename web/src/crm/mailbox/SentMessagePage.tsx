@@ -49,6 +49,7 @@ export function SentMessagePage() {
               profile="mail"
               html={message.body}
               minHeight={120}
+              remoteContent
             />
           </article>
         )}

@@ -56,7 +56,11 @@ export function EmailPreviewOverlay() {
   const ready = html !== "" && editor.rows.length > 0;
   const name = editor.templateName || label("email_template", "Email Template");
   const frame = (title: string) =>
-    ready ? <SandboxedHtml html={html} title={title} className="email-preview__frame" /> : <Skeleton />;
+    ready ? (
+      <SandboxedHtml html={html} title={title} className="email-preview__frame" remoteContent />
+    ) : (
+      <Skeleton />
+    );
 
   return (
     <div className="email-preview" role="dialog" aria-modal="true" aria-label={label("preview", "Preview")}>

@@ -73,13 +73,24 @@ describe("ShadowHtml", () => {
 describe("SandboxedHtml", () => {
   it("puts the cleaned document into a frame that may not run scripts", () => {
     render(
-      <SandboxedHtml title="Mail" html={"<style>p{color:red}</style><p>Hi</p><script>alert(1)</script>"} />,
+      <SandboxedHtml
+        title="Mail"
+        html={"<style>p{color:red}</style><p>Hi</p><script>alert(1)</script>"}
+        remoteContent={false}
+      />,
     );
     const frame = screen.getByTitle("Mail");
     expect(frame.getAttribute("sandbox")).toBe("allow-same-origin");
     const document = frame.getAttribute("srcdoc") ?? "";
     expect(document).toContain("<style>p{color:red}</style>");
     expect(document).not.toContain("script");
+  });
+
+  it.each([false, true])("holds the frame's policy for remote content %s ahead of the mail", (remote) => {
+    render(<SandboxedHtml title="Mail" html="<p>Hi</p>" remoteContent={remote} />);
+    const document = screen.getByTitle("Mail").getAttribute("srcdoc") ?? "";
+    expect(document).toMatch(/^<meta http-equiv="Content-Security-Policy" content="default-src 'none';/);
+    expect(document.includes("https:")).toBe(remote);
   });
 });
 

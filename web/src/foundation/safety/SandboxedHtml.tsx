@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { handleContentClick, openLinkOutside, type LinkClickHandler } from "./linkClicks";
+import { mailFramePolicy, withMailFramePolicy } from "./mailFramePolicy";
 import { sanitizeHtml } from "./sanitizeHtml";
 import type { SanitizeProfileName } from "./sanitizeProfiles";
 
@@ -17,12 +18,18 @@ export type SandboxedHtmlProps = {
   size?: { width: number; height: number };
   /** Called with the frame's document each time it has loaded, to measure or style it. */
   onDocumentLoad?: (document: Document) => void;
+  /**
+   * Whether pictures, stylesheets and fonts from other sites load: the reader's own choice for a
+   * received mail; the user's own designs and sent mails show them.
+   */
+  remoteContent: boolean;
 };
 
 /**
  * A whole HTML document (a mail, a preview) in a frame of its own: its styles stay inside, and the
  * sandbox lets no script run. The frame shares the page's origin only so that the page can measure
- * the content and take over link clicks; without scripts the content cannot use that.
+ * the content and take over link clicks; without scripts the content cannot use that. What the
+ * content may load is the frame's own policy, put in front of the document.
  */
 export function SandboxedHtml({
   html,
@@ -33,10 +40,14 @@ export function SandboxedHtml({
   onLinkClick,
   size,
   onDocumentLoad,
+  remoteContent,
 }: SandboxedHtmlProps) {
   const frameRef = useRef<HTMLIFrameElement>(null);
   const [height, setHeight] = useState<number | null>(null);
-  const clean = useMemo(() => sanitizeHtml(html, profile), [html, profile]);
+  const clean = useMemo(
+    () => withMailFramePolicy(sanitizeHtml(html, profile), mailFramePolicy(remoteContent)),
+    [html, profile, remoteContent],
+  );
   const onLinkRef = useRef<LinkClickHandler>(onLinkClick ?? openLinkOutside);
   const onLoadRef = useRef(onDocumentLoad);
   useEffect(() => {

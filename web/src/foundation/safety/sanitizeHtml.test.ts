@@ -2,39 +2,9 @@ import { describe, expect, it } from "vitest";
 import { serviceOrigin } from "./serviceUrl";
 import { sanitizeHtml } from "./sanitizeHtml";
 import type { SanitizeProfileName } from "./sanitizeProfiles";
+import { hostileHtml as corpus } from "./testing/hostileCorpus";
 
 const profiles: SanitizeProfileName[] = ["richText", "inline", "layout", "mail", "mailFragment", "mailText"];
-
-// Each entry tries one way of getting script, a form, a frame or a foreign document in.
-const corpus = [
-  "<script>alert(1)</script>",
-  "<img src=x onerror=alert(1)>",
-  '<a href="javascript:alert(1)">a</a>',
-  '<a href="JaVaScRiPt:alert(1)">a</a>',
-  '<a href=" &#106;avascript:alert(1)">a</a>',
-  '<a href="java&#9;script:alert(1)">a</a>',
-  '<a href="vbscript:msgbox(1)">a</a>',
-  '<a href="data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg==">a</a>',
-  '<img src="data:text/html,<script>alert(1)</script>">',
-  '<img src="data:image/svg+xml;base64,PHN2Zz4=" onload="alert(1)">',
-  "<svg onload=alert(1)><circle r=1 /></svg>",
-  '<svg><a xlink:href="javascript:alert(1)"><text>x</text></a></svg>',
-  '<iframe src="https://evil.example"></iframe>',
-  '<iframe srcdoc="<script>alert(1)</script>"></iframe>',
-  '<object data="https://evil.example/x.swf"></object>',
-  '<embed src="https://evil.example/x.swf">',
-  '<form action="https://evil.example"><input name="password"><button formaction="javascript:alert(1)">Go</button></form>',
-  '<meta http-equiv="refresh" content="0;url=javascript:alert(1)">',
-  '<base href="javascript:alert(1)//">',
-  '<link rel="stylesheet" href="https://evil.example/x.css">',
-  "<math><mtext><table><mglyph><style><img src=x onerror=alert(1)></style></mglyph></table></mtext></math>",
-  '<noscript><p title="</noscript><img src=x onerror=alert(1)>"></noscript>',
-  '<div onmouseover="alert(1)" style="width:100%">hover</div>',
-  '<details open ontoggle="alert(1)"><summary>x</summary></details>',
-  '<video poster="javascript:alert(1)"><source src="x" onerror="alert(1)"></video>',
-  '<table background="javascript:alert(1)"><tr><td>x</td></tr></table>',
-  '<html><head><script>alert(1)</script></head><body onload="alert(1)">x</body></html>',
-];
 
 const forbiddenElements = new Set([
   "SCRIPT",
@@ -161,6 +131,34 @@ describe("sanitizeHtml keeps what each profile is for", () => {
     const clean = sanitizeHtml(html, profile);
     if (kept) expect(clean).toMatch(expected);
     else expect(clean).not.toMatch(expected);
+  });
+
+  // HTML shown among the app's pages keeps its styles in its own box and adds no page globals.
+  const pageProfiles: SanitizeProfileName[] = ["richText", "layout", "mailText", "mailFragment"];
+  const contained: [string, string | RegExp, boolean][] = [
+    ['<p style="color: red; background: url(http://127.0.0.1:9/t.png)">x</p>', /url|127\.0\.0\.1/, false],
+    ['<p style="color: red; background: url(http://127.0.0.1:9/t.png)">x</p>', "color: red", true],
+    ['<div style="position: fixed; inset: 0; z-index: 2147483647">x</div>', /fixed|2147483647/, false],
+    ['<div style="position: relative; z-index: 2">x</div>', "position: relative; z-index: 2", true],
+    [
+      '<img id="__KESTRANE_SHELL__" name="__KESTRANE_SHELL__" src="data:image/png;base64,iVBORw0KGgo=">',
+      /id=|name=/,
+      false,
+    ],
+  ];
+  it.each(pageProfiles.flatMap((profile) => contained.map((entry) => [profile, ...entry] as const)))(
+    "%s: %s",
+    (profile, html, expected, kept) => {
+      const clean = sanitizeHtml(html, profile);
+      if (kept) expect(clean).toMatch(expected);
+      else expect(clean).not.toMatch(expected);
+    },
+  );
+
+  it("keeps a whole mail's own layout and anchors, since it is shown in a frame of its own", () => {
+    const clean = sanitizeHtml('<p id="top" style="position: fixed">x</p>', "mail");
+    expect(clean).toContain('id="top"');
+    expect(clean).toContain("position: fixed");
   });
 
   describe("mail pictures on the service's own origin", () => {

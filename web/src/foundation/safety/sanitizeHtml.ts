@@ -1,4 +1,5 @@
 import DOMPurify, { type Config, type DOMPurify as Purifier } from "dompurify";
+import { containedStyle } from "./containedStyle";
 import { hasControlCharacter, isSitePath, safeHref } from "./links";
 import { serviceOrigin } from "./serviceUrl";
 import {
@@ -78,6 +79,9 @@ function createPurifier(profile: SanitizeProfile): Purifier {
       data.keepAttr = pictureAllowed(data.attrValue, profile);
     } else if (droppedAddressAttributes.has(name)) {
       data.keepAttr = false;
+    } else if (name === "style" && profile.containedStyles) {
+      data.attrValue = containedStyle(data.attrValue);
+      data.keepAttr = data.attrValue !== "";
     }
   });
   return purifier;

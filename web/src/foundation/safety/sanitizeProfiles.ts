@@ -17,7 +17,7 @@ export type SanitizeProfile = {
   dataImages: boolean;
   /**
    * Whether a picture on the service's own origin may use any web scheme: a local service
-   * stores pictures under plain http, and those are the pictures the mail is built from.
+   * stores pictures under plain http, and those are the pictures mails and notes are built from.
    */
   serviceImages?: boolean;
   /** Whether the input is a whole document (html, head with style, body). */
@@ -28,7 +28,16 @@ export type SanitizeProfile = {
   moreForbiddenTags?: readonly string[];
   /** Attributes dropped even where the attribute list would keep them. */
   forbiddenAttributes?: readonly string[];
+  /**
+   * Whether inline styles keep only what stays in their box (no addresses, no fixed positioning,
+   * no stacking above the app's layers): true wherever the HTML is shown among the app's pages.
+   */
+  containedStyles: boolean;
 };
+
+// An id or name in HTML shown in the app's own document would become a global of the page
+// (`window.someId`) and could stand in for one the app reads.
+const pageGlobals = ["id", "name"];
 
 /** Never kept, whatever a profile lists: scripts, forms and embedded frames or objects. */
 export const forbiddenTags: readonly string[] = [
@@ -53,6 +62,11 @@ export const forbiddenTags: readonly string[] = [
   "meta",
   "link",
   "portal",
+  // Media elements load and play whatever address they are given.
+  "audio",
+  "video",
+  "source",
+  "track",
 ];
 
 const formatting = [
@@ -130,9 +144,12 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
     tags: "default",
     attributes: "default",
     linkSchemes: ["http", "https", "mailto", "tel"],
-    imageSchemes: ["http", "https"],
+    imageSchemes: ["https"],
     dataImages: true,
+    serviceImages: true,
     wholeDocument: false,
+    forbiddenAttributes: pageGlobals,
+    containedStyles: true,
   },
   // HTML inside a page: remarks, descriptions, HTML labels.
   inline: {
@@ -142,6 +159,8 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
     imageSchemes: ["https"],
     dataImages: true,
     wholeDocument: false,
+    forbiddenAttributes: pageGlobals,
+    containedStyles: true,
   },
   // Designer canvases: inline HTML plus inline styles and table layout attributes.
   layout: {
@@ -151,6 +170,8 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
     imageSchemes: ["https"],
     dataImages: true,
     wholeDocument: false,
+    forbiddenAttributes: pageGlobals,
+    containedStyles: true,
   },
   // Whole mail documents and their previews, shown only in a sandboxed frame.
   mail: {
@@ -162,27 +183,43 @@ export const sanitizeProfiles: Readonly<Record<SanitizeProfileName, SanitizeProf
     serviceImages: true,
     wholeDocument: true,
     mergeFieldLinks: true,
+    // The frame keeps the mail's own layout; what it may load is the frame's policy.
+    containedStyles: false,
   },
   // Text typed into or pasted into a mail's text block: no styles, titles or table layout attributes.
   mailText: {
     tags: "default",
     attributes: "default",
     linkSchemes: ["http", "https", "mailto", "tel"],
-    imageSchemes: ["http", "https"],
+    imageSchemes: ["https"],
     dataImages: true,
+    serviceImages: true,
     wholeDocument: false,
     mergeFieldLinks: true,
     moreForbiddenTags: ["col", "colgroup", "noframes", "style", "title"],
-    forbiddenAttributes: ["bgcolor", "border", "cellpadding", "cellspacing", "lang", "start", "valign"],
+    forbiddenAttributes: [
+      ...pageGlobals,
+      "bgcolor",
+      "border",
+      "cellpadding",
+      "cellspacing",
+      "lang",
+      "start",
+      "valign",
+    ],
+    containedStyles: true,
   },
   // Pieces of a mail (text blocks, hand-written body HTML) before they join the document.
   mailFragment: {
     tags: mailTags,
     attributes: mailAttributes,
     linkSchemes: ["http", "https", "mailto", "tel"],
-    imageSchemes: ["http", "https"],
+    imageSchemes: ["https"],
     dataImages: true,
+    serviceImages: true,
     wholeDocument: false,
     mergeFieldLinks: true,
+    forbiddenAttributes: pageGlobals,
+    containedStyles: true,
   },
 };

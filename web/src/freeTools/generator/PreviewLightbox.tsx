@@ -92,7 +92,14 @@ export function PreviewLightbox({ html, state, onClose }: PreviewLightboxProps) 
           data-testid="preview-box"
         >
           <div className="fig-preview-scaled" style={{ transform: `scale(${scale})` }}>
-            <SandboxedHtml html={html} title={title} profile="mail" size={size} onDocumentLoad={measure} />
+            <SandboxedHtml
+              html={html}
+              title={title}
+              profile="mail"
+              size={size}
+              onDocumentLoad={measure}
+              remoteContent
+            />
           </div>
         </div>
       ) : (
