@@ -14,12 +14,20 @@ export function applyTillManifest(doc: Document = document, host: string = windo
   doc.querySelector<HTMLLinkElement>('link[rel="manifest"]')?.setAttribute("href", "/app/till.webmanifest");
 }
 
-/** Where till pages live: in place inside the desktop app, else on the brand's till host. */
-export function tillBaseFor(desktop: boolean, tillUrl: string): string {
-  return desktop ? "" : tillUrl.replace(/\/+$/, "");
+/**
+ * Where till pages live: in place inside the desktop app, and in place when the brand's till
+ * address is this page's own origin (a local run); else on the brand's till host.
+ */
+export function tillBaseFor(desktop: boolean, tillUrl: string, pageOrigin: string): string {
+  const base = tillUrl.replace(/\/+$/, "");
+  return desktop || base === pageOrigin ? "" : base;
 }
 
-export const tillBaseUrl: string = tillBaseFor(isDesktopShell(), brand.tillUrl);
+export const tillBaseUrl: string = tillBaseFor(
+  isDesktopShell(),
+  brand.tillUrl,
+  typeof window === "undefined" ? "" : window.location.origin,
+);
 
 export function isTillPath(path: string): boolean {
   const normalized = path === "" ? "/" : trimTrailingSlashes(path);
