@@ -115,13 +115,14 @@ function ColumnsTab() {
 function TotalsTab() {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
+  const labels = useDesignerSelector((state) => state.labels);
   const design = useDesignerSelector((state) => state.document_design);
   const { ask, dialog } = usePrompt();
   return (
     <div>
       {totalsRows(design.design.template).map((row) => {
         const bag = totalsFlagBag(design, row.flag);
-        const caption = designLabelName(row.labelKey, design) ?? label(row.flag, row.flag);
+        const caption = designLabelName(row.labelKey, design) ?? settingCaption(row.flag, labels);
         return (
           <SettingRow
             key={row.flag}
@@ -140,7 +141,7 @@ function TotalsTab() {
                   title={label("rename", "Rename")}
                   onClick={() =>
                     ask({
-                      title: label(row.flag, row.flag),
+                      title: settingCaption(row.flag, labels),
                       caption,
                       initial: designLabelName(row.labelKey, design) ?? "",
                       onAnswer: (name) =>

@@ -12,6 +12,7 @@ import {
   settingCaption,
   tableColumnRows,
   totalsFlagBag,
+  totalsRowOrder,
 } from "./settingsModel";
 
 describe("flexible field patches", () => {
@@ -138,7 +139,11 @@ describe("setting captions", () => {
   });
 
   it("never shows a field or column key as its caption", () => {
-    for (const key of [...informationFieldOrder, ...tableColumnOrder]) {
+    for (const key of [
+      ...informationFieldOrder,
+      ...tableColumnOrder,
+      ...totalsRowOrder.map((row) => row.flag),
+    ]) {
       expect(settingCaption(key, {})).not.toMatch(/[a-z][A-Z]|_|^show/);
     }
   });
