@@ -83,12 +83,20 @@ describe("till addresses", () => {
       "http://127.0.0.1:4173",
       "",
     ],
+    ["also when served on another local port", false, "http://127.0.0.1:4173", "http://localhost:4250", ""],
     [
-      "another port is another client",
+      "a page served elsewhere never takes a local till as its own",
       false,
       "http://127.0.0.1:4173",
-      "http://127.0.0.1:4250",
+      "https://app.kestrane.com",
       "http://127.0.0.1:4173",
+    ],
+    [
+      "a public till stays public on a local page",
+      false,
+      "https://till.kestrane.com",
+      "http://127.0.0.1:4173",
+      "https://till.kestrane.com",
     ],
   ])("%s", (_case, desktop, tillUrl, pageOrigin, base) => {
     expect(tillBaseFor(desktop, tillUrl, pageOrigin)).toBe(base);

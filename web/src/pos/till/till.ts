@@ -14,13 +14,24 @@ export function applyTillManifest(doc: Document = document, host: string = windo
   doc.querySelector<HTMLLinkElement>('link[rel="manifest"]')?.setAttribute("href", "/app/till.webmanifest");
 }
 
+const loopbackHosts = new Set(["127.0.0.1", "localhost", "[::1]"]);
+
+function isLoopback(address: string): boolean {
+  try {
+    return loopbackHosts.has(new URL(address).hostname);
+  } catch {
+    return false;
+  }
+}
+
 /**
- * Where till pages live: in place inside the desktop app, and in place when the brand's till
- * address is this page's own origin (a local run); else on the brand's till host.
+ * Where till pages live: in place inside the desktop app; in place on a local run, whose brand
+ * points the till at the local client (served on this machine, on whichever port); else on the
+ * brand's till host. A page served elsewhere never takes a local till address as its own.
  */
 export function tillBaseFor(desktop: boolean, tillUrl: string, pageOrigin: string): string {
   const base = tillUrl.replace(/\/+$/, "");
-  return desktop || base === pageOrigin ? "" : base;
+  return desktop || (isLoopback(base) && isLoopback(pageOrigin)) ? "" : base;
 }
 
 export const tillBaseUrl: string = tillBaseFor(
