@@ -64,12 +64,37 @@ export function fillBrandSlot(html, brand) {
   return html.slice(0, start + SLOT_START.length) + brandSlot(brand) + html.slice(end);
 }
 
-export function writeBrandPages({ distDir, brandsDir, table }) {
+const loopbackHosts = new Set(["127.0.0.1", "localhost", "[::1]"]);
+
+/**
+ * The till address of a local run: the client's own origin when it is served on this machine
+ * (loopback, http or https, no path); null for any other address, which keeps the brand's till.
+ */
+export function localTillUrl(appOrigin) {
+  if (typeof appOrigin !== "string" || appOrigin === "") return null;
+  let url;
+  try {
+    url = new URL(appOrigin);
+  } catch {
+    return null;
+  }
+  if (url.protocol !== "http:" && url.protocol !== "https:") return null;
+  if (!loopbackHosts.has(url.hostname) || url.pathname !== "/" || url.search || url.hash) return null;
+  return url.origin;
+}
+
+/**
+ * Writes dist/index.html with the default brand and one page per brand under `brandsDir`.
+ * `localTill` (a local run's own origin, from `localTillUrl`) becomes the embedded page's till
+ * address, so that "Open the POS" opens this client's till; the deployments' pages keep theirs.
+ */
+export function writeBrandPages({ distDir, brandsDir, table, localTill = null }) {
   const pagePath = join(distDir, "index.html");
   const page = readFileSync(pagePath, "utf8");
   const defaultEntry = table.brands[table.defaultKey];
   if (!defaultEntry) throw new Error(`The brand table has no default brand "${table.defaultKey}".`);
-  writeFileSync(pagePath, fillBrandSlot(page, brandRecord(table.defaultKey, defaultEntry)));
+  const embedded = brandRecord(table.defaultKey, defaultEntry);
+  writeFileSync(pagePath, fillBrandSlot(page, localTill ? { ...embedded, tillUrl: localTill } : embedded));
   const written = [];
   for (const [key, entry] of Object.entries(table.brands)) {
     if (!/^[a-z0-9-]+$/.test(key)) throw new Error(`Brand key "${key}" is not a plain lower-case name.`);
@@ -86,6 +111,7 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
     distDir: join(webRoot, "dist"),
     brandsDir: join(webRoot, "dist-brands"),
     table: loadBrandTable(),
+    localTill: localTillUrl(process.env.VITE_WEB_APP_ORIGIN),
   });
   console.log(`brand-shell: dist/index.html and ${written.length} brand pages in dist-brands/`);
 }

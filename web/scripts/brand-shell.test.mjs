@@ -2,7 +2,14 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync, mkdirSync } from "nod
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { brandSlot, fillBrandSlot, loadBrandTable, scriptJson, writeBrandPages } from "./brand-shell.mjs";
+import {
+  brandSlot,
+  fillBrandSlot,
+  loadBrandTable,
+  localTillUrl,
+  scriptJson,
+  writeBrandPages,
+} from "./brand-shell.mjs";
 
 const page = `<head><meta charset="UTF-8" />\n<!--brand:start--><!--brand:end-->\n<script>pre()</script></head>`;
 const kestrane = {
@@ -83,5 +90,40 @@ describe("writeBrandPages", () => {
       expect(slotOf(html)).toContain(`<title>${table.brands[key].name}</title>`);
       expect(slotOf(html)).toContain(`{"key":"${key}",`);
     }
+  });
+});
+
+describe("a local run's till", () => {
+  let work;
+  afterEach(() => work && rmSync(work, { recursive: true, force: true }));
+
+  it.each([
+    ["http://127.0.0.1:4173", "http://127.0.0.1:4173"],
+    ["http://localhost:4250/", "http://localhost:4250"],
+    ["http://[::1]:4173", "http://[::1]:4173"],
+    ["https://app.kestrane.com", null],
+    ["http://127.0.0.1.evil.test:4173", null],
+    ["http://127.0.0.1:4173/pos", null],
+    ["javascript:alert(1)", null],
+    ["", null],
+    [undefined, null],
+  ])("the client at %j gives the till address %j", (origin, till) => {
+    expect(localTillUrl(origin)).toBe(till);
+  });
+
+  it("points the embedded page's brand at the local client and leaves the deployments' pages", () => {
+    work = mkdtempSync(join(tmpdir(), "brand-shell-"));
+    const distDir = join(work, "dist");
+    const brandsDir = join(work, "dist-brands");
+    mkdirSync(distDir);
+    writeFileSync(join(distDir, "index.html"), page);
+    writeBrandPages({ distDir, brandsDir, table: loadBrandTable(), localTill: "http://127.0.0.1:4173" });
+
+    expect(slotOf(readFileSync(join(distDir, "index.html"), "utf8"))).toContain(
+      '"tillUrl":"http://127.0.0.1:4173"',
+    );
+    expect(slotOf(readFileSync(join(brandsDir, "kestrane", "index.html"), "utf8"))).toContain(
+      '"tillUrl":"https://till.kestrane.com"',
+    );
   });
 });

@@ -1,5 +1,7 @@
+import { inflateSync } from "node:zlib";
 import { expect, test, type Locator, type Page } from "../support/test";
 import { forceAnswer, signInThroughService } from "../support/clientHarness";
+import { apiOrigin } from "../support/environment";
 import { resetService, serviceRequests } from "../support/service";
 
 test.beforeEach(async ({ page, request }) => {
@@ -250,4 +252,71 @@ test("toolbar failures: save, preview, import, default and delete answers", asyn
     .getByRole("row")
     .filter({ has: page.getByRole("link", { name: "Notes and bank details" }) });
   await expect(row).not.toContainText("default");
+});
+
+/** The texts a PDF of the service draws, in drawing order. */
+function pdfTexts(pdf: Buffer): string[] {
+  const texts: string[] = [];
+  for (const stream of pdf.toString("latin1").matchAll(/stream\r?\n([\s\S]*?)\r?\nendstream/g)) {
+    let content: string;
+    try {
+      content = inflateSync(Buffer.from(stream[1] ?? "", "latin1")).toString("latin1");
+    } catch {
+      continue; // not a page's drawing
+    }
+    for (const shown of content.matchAll(/<([0-9A-Fa-f]*)>\s*Tj/g)) {
+      texts.push(Buffer.from(shown[1] ?? "", "hex").toString("latin1"));
+    }
+  }
+  return texts;
+}
+
+test("the settling totals rows switched on in the designer print on an invoice with those amounts", async ({
+  page,
+  request,
+}) => {
+  await page.goto("/settings/document-design-editor/1");
+  await page.locator('#invoice-box [data-block-id="documentTable"]').first().click();
+  await page.getByRole("tab", { name: "Total" }).click();
+  for (const row of ["Advance payment", "Amount security deposit", "Pending payment", "Shipping amount"]) {
+    await page.getByRole("switch", { name: row, exact: true }).check();
+  }
+  await page.keyboard.press("Control+s");
+  await expect(notice(page)).toHaveText("The design has been saved.");
+
+  // An invoice printed with the default design, with an advance, a security deposit and shipping.
+  const { token } = await signInThroughService(request);
+  const headers = { Authorization: `Bearer ${token}`, "X-Company-Id": "1" };
+  const saved = await request.put(`${apiOrigin}/api/v1/documents/1101`, {
+    headers,
+    data: {
+      documentType: "invoice",
+      dateDocument: "2026-12-01",
+      currency: "EUR",
+      accountId: "1",
+      amountAdvancePaymentTotal: 20,
+      amountSecurityDeposit: 15,
+      amountShipping: 7.5,
+      lines: [
+        {
+          lineType: 1,
+          description: "Draft work",
+          quantity: "1",
+          priceUnit: "100.00",
+          taxCodeId: "21",
+          discount: "0",
+          discountType: "percentage",
+        },
+      ],
+    },
+  });
+  expect(saved.ok()).toBe(true);
+  const printed = await request.get(`${apiOrigin}/api/v1/documents/invoice/1101/print`, { headers });
+  const texts = pdfTexts(await printed.body());
+  const figure = (caption: string) => texts[texts.indexOf(caption) + 1];
+  expect(figure("Advance payment")).toBe("EUR 20.00");
+  expect(figure("Refundable security deposit")).toBe("EUR 15.00");
+  expect(figure("Shipping")).toBe("EUR 7.50");
+  // What is still due is the service's arithmetic; the row is there with its amount.
+  expect(figure("Pending payment")).toMatch(/^EUR \d+\.\d{2}$/);
 });

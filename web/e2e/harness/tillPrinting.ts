@@ -18,9 +18,12 @@ import { openScale } from "../../src/pos/weighing/openScale";
 
 const network = { receiptPrinter: "network", printerBaudRate: 9600, cashDrawer: true } as const;
 
-/** The reviewed receipt fixture's layout: its fixed time, rendered into a detached element. */
+/**
+ * The reviewed receipt fixture's layout, rendered into a detached element. The page holds no
+ * user settings, so the sale's day is given in the fixture's day-month-year form.
+ */
 function fixtureSlip(): Element {
-  Date.prototype.toLocaleString = () => "14/03/2026, 11:30:00";
+  Date.prototype.toLocaleDateString = () => "14-03-2026";
   const host = document.createElement("div");
   flushSync(() =>
     createRoot(host).render(

@@ -49,6 +49,6 @@ test("a claim goes from draft to reimbursed, with a receipt attached and removed
   const question = page.getByRole("dialog", { name: "Mark reimbursed" });
   await expect(question).toContainText("Record the payout?");
   await question.getByRole("button", { name: "Mark reimbursed" }).click();
-  await expect(row).toContainText("reimbursed");
+  await expect(row).toContainText("Reimbursed");
   await expect(row.getByRole("button")).toHaveText(["Client visit", "Open"]);
 });

@@ -52,7 +52,7 @@ test("a pay run goes from draft to paid, its posting reaching no ledger", async 
   const row = page.getByRole("row").filter({ hasText: "April wages" });
   await expect(row).toContainText("Not in the ledger");
   await row.getByRole("button", { name: "Mark paid" }).click();
-  await expect(row).toContainText("paid");
+  await expect(row).toContainText("Paid");
   await expect(row).not.toContainText("Not in the ledger");
 });
 

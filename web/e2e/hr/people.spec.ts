@@ -25,8 +25,8 @@ test("an employee is made from a contact found from the second typed character",
   await expect(page.getByText("Employee created.")).toBeVisible();
   const row = page.getByRole("row").filter({ hasText: "E-028" });
   await expect(row).toContainText("Felix Smit");
-  await expect(row).toContainText("fixed_term");
-  await expect(row).toContainText("active");
+  await expect(row).toContainText("Fixed term");
+  await expect(row).toContainText("Active");
 });
 
 test("a contract saved with no tax packs available sends no payroll country", async ({ page }) => {

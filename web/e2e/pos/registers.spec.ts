@@ -49,17 +49,15 @@ test("a new register needs a kind before it saves, and renaming sends no kind", 
   await expect(card(page, "Kiosk by the door")).toBeVisible();
 });
 
-test("a pairing code shows the till address, and the devices dialog cancels a code and revokes a device", async ({
+test("on a local run a pairing code points to this client's POS page, and the devices dialog cancels a code and revokes a device", async ({
   page,
   request,
 }) => {
   await page.goto("/pos/registers");
   await menuItem(page, "Front counter", "Pair a device");
   const pairing = page.getByRole("dialog", { name: "Pair a device to Front counter" });
-  await expect(pairing.getByRole("link", { name: "till.kestrane.com" })).toHaveAttribute(
-    "href",
-    "https://till.kestrane.com",
-  );
+  await expect(pairing).toContainText("On the device, open the POS page of this app and type this code:");
+  await expect(pairing.getByRole("link")).toHaveCount(0);
   await expect(pairing.getByText("It works once, until", { exact: false })).toBeVisible();
   const code = (await pairing.getByTestId("pairing-code").textContent())?.trim() ?? "";
   await pairing.getByRole("button", { name: "Close" }).last().click();
@@ -90,6 +88,10 @@ test("a pairing code shows the till address, and the devices dialog cancels a co
   await expect(
     card(page, "Front counter").getByRole("button", { name: "No device paired yet" }),
   ).toBeVisible();
+
+  // The local run's till is this client: "Open the POS" pairs this browser and opens it here.
+  await card(page, "Front counter").getByRole("button", { name: "Open the POS" }).click();
+  await expect(page).toHaveURL(/\/pos\/till$/);
 });
 
 test.describe("in the desktop app", () => {

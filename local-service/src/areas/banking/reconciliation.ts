@@ -1,7 +1,7 @@
 import type { IncomingMessage } from "node:http";
 import { findAccount } from "../accounts/store.js";
-import { addPayment, allDocuments, paidStatus } from "../documents/store.js";
-import type { StoredDocument } from "../documents/seed.js";
+import { addPayment, allDocuments, findPayment, paidStatus, paymentsOf } from "../documents/store.js";
+import type { StoredDocument, StoredPayment } from "../documents/seed.js";
 import { bookOf } from "../ledger/store.js";
 import type { StoredLedgerAccount } from "../ledger/seed.js";
 import type { StoredSplit, StoredStatementLine } from "./seed.js";
@@ -25,6 +25,57 @@ export function openDocuments(type: "invoice" | "purchase", accountId?: number):
         paidStatus(document).unpaidAmount > 0,
     )
     .sort((a, b) => a.dateDocument.localeCompare(b.dateDocument) || a.id - b.id);
+}
+
+/**
+ * Payments registered on a document before its money reached the bank: not yet settled by a bank
+ * line, oldest first. Cash never reaches the bank and is left out.
+ */
+export function paymentsAwaitingBank(document: StoredDocument): StoredPayment[] {
+  return paymentsOf(document.id)
+    .filter((payment) => (payment.bankStatementLineId ?? null) === null && payment.paymentMethod !== "cash")
+    .sort((a, b) => a.datePayment.localeCompare(b.datePayment) || a.id - b.id);
+}
+
+/**
+ * How a bank line's split settles a document: first what is still open, as a new payment; what
+ * goes beyond that is the money of payments already registered, which the line takes over whole,
+ * oldest first. `unsettled` is what neither covers; `open` is what the document can take at all.
+ */
+export function splitSettlement(document: StoredDocument, amount: number) {
+  const unpaid = paidStatus(document).unpaidAmount;
+  const fresh = cents(Math.min(amount, unpaid));
+  let beyond = cents(amount - fresh);
+  const linked: StoredPayment[] = [];
+  const awaiting = paymentsAwaitingBank(document);
+  for (const payment of awaiting) {
+    if (beyond <= 0) break;
+    if (payment.amountPayment - beyond >= 0.005) continue;
+    linked.push(payment);
+    beyond = cents(beyond - payment.amountPayment);
+  }
+  const registered = awaiting.reduce((sum, payment) => sum + payment.amountPayment, 0);
+  return { fresh, linked, unsettled: beyond, open: cents(unpaid + registered) };
+}
+
+/** Issued documents a bank line can settle: still open, or paid by payments awaiting the bank. */
+export function matchableDocuments(type: "invoice" | "purchase"): StoredDocument[] {
+  const open = new Set(openDocuments(type));
+  return allDocuments()
+    .filter(
+      (document) =>
+        open.has(document) ||
+        (document.type === type && document.status === 2 && paymentsAwaitingBank(document).length > 0),
+    )
+    .sort((a, b) => a.dateDocument.localeCompare(b.dateDocument) || a.id - b.id);
+}
+
+/** Frees registered payments a line had settled: they await the bank again. */
+export function releasePayments(ids: readonly number[]): void {
+  for (const id of ids) {
+    const payment = findPayment(id);
+    if (payment) Object.assign(payment, { bankStatementId: null, bankStatementLineId: null });
+  }
 }
 
 /** The recognised account's open documents that together cover the line, in order. */
@@ -125,32 +176,43 @@ export function lineView(request: IncomingMessage, line: StoredStatementLine) {
   };
 }
 
-/** Settles a line by its splits: document splits register payments, the rest is booked as typed. */
+/**
+ * Settles a line by its splits: a document split pays what is open with a new payment and takes
+ * over the payments already registered for the rest; the other splits are booked as typed.
+ */
 export function settleLine(line: StoredStatementLine, statementId: number, splits: StoredSplit[]) {
-  const paymentIds = splits.flatMap((split) =>
-    split.moduleLineId === null
-      ? []
-      : [
-          addPayment({
-            documentId: split.moduleLineId,
-            amountPayment: split.amount,
-            datePayment: line.date,
-            paymentMethod: "bankTransfer",
-            description: line.description,
-            imageFileName: null,
-            matchOverrideReason: null,
-            email: null,
-            bankStatementId: statementId,
-            bankStatementLineId: line.id,
-          }).id,
-        ],
-  );
+  const linkedPaymentIds: number[] = [];
+  const paymentIds = splits.flatMap((split) => {
+    if (split.moduleLineId === null) return [];
+    const document = allDocuments().find((candidate) => candidate.id === split.moduleLineId);
+    const { fresh, linked } =
+      document === undefined ? { fresh: split.amount, linked: [] } : splitSettlement(document, split.amount);
+    for (const payment of linked) {
+      Object.assign(payment, { bankStatementId: statementId, bankStatementLineId: line.id });
+      linkedPaymentIds.push(payment.id);
+    }
+    if (fresh <= 0) return [];
+    return [
+      addPayment({
+        documentId: split.moduleLineId,
+        amountPayment: fresh,
+        datePayment: line.date,
+        paymentMethod: "bankTransfer",
+        description: line.description,
+        imageFileName: null,
+        matchOverrideReason: null,
+        email: null,
+        bankStatementId: statementId,
+        bankStatementLineId: line.id,
+      }).id,
+    ];
+  });
   const firstDocument = allDocuments().find((document) =>
     splits.some((split) => split.moduleLineId === document.id),
   );
   const accountId =
     splits.find((split) => split.accountId !== null)?.accountId ?? firstDocument?.accountId ?? null;
-  Object.assign(line, { reconciled: true, match: { accountId, splits, paymentIds } });
+  Object.assign(line, { reconciled: true, match: { accountId, splits, paymentIds, linkedPaymentIds } });
 }
 
 /**

@@ -124,6 +124,46 @@ describe("statement reconciliation", () => {
     );
   });
 
+  it("matches a line to a payment already registered on a paid invoice, without paying it twice", async () => {
+    const registered = await call("POST", "/api/v1/invoice-payments/register/1003", {
+      amountPayment: 242,
+      datePayment: "2026-11-27",
+      paymentMethod: "bank_transfer",
+    });
+    expect(registered.body).toMatchObject({ unpaidAmount: 0 });
+    const page = await call("GET", "/api/v1/bank-statement-lines/71/reconciliation");
+    expect(page.body.openDocuments).toContainEqual(
+      expect.objectContaining({ id: 1003, amountTotal: 242, amountPayment: 242 }),
+    );
+
+    const split = (amount: number, moduleLineId: number | null) => ({
+      amount,
+      ledgerAccountId: moduleLineId === null ? 37 : null,
+      accountId: 1,
+      taxCodeId: null,
+      description: null,
+      moduleLineId,
+    });
+    const saved = await call("POST", "/api/v1/bank-statement-lines/71/match", {
+      splits: [split(242, 1003), split(8, null)],
+      isMatched: true,
+    });
+    expect(saved.status).toBe(200);
+    const payments = async () =>
+      (await call("GET", "/api/v1/documents/1003?documentType=invoice")).body.payments as {
+        amount: unknown;
+      }[];
+    expect(await payments()).toHaveLength(1);
+    const again = await call("POST", "/api/v1/bank-statement-lines/71/match", {
+      splits: [split(250, 1003)],
+      isMatched: true,
+    });
+    expect(again).toEqual({ status: 422, body: { message: "INV-1003 is open for only 242.00." } });
+
+    expect((await call("POST", "/api/v1/bank-statement-lines/71/unmatch")).status).toBe(200);
+    expect(await payments()).toHaveLength(1);
+  });
+
   it("deletes a line from its statement", async () => {
     expect((await call("POST", "/api/v1/bank-statement-lines/71/delete")).status).toBe(200);
     expect((await call("GET", "/api/v1/bank-statement-lines/71/reconciliation")).status).toBe(404);

@@ -12,7 +12,9 @@ import { bookOf, today } from "../ledger/store.js";
 import {
   documentTypeOf,
   lineView,
-  openDocuments,
+  matchableDocuments,
+  releasePayments,
+  splitSettlement,
   reconciliationEntry,
   settleLine,
   suggestedDocuments,
@@ -104,6 +106,7 @@ function bookLine(
     match: {
       accountId: null,
       paymentIds: [],
+      linkedPaymentIds: [],
       splits: [
         {
           id: line.id * 10,
@@ -134,6 +137,7 @@ function rememberPayer(request: IncomingMessage, line: StoredStatementLine, ledg
 /** Opens a settled line again: its payments are removed and a booking entry is reversed. */
 function unsettle(request: IncomingMessage, line: StoredStatementLine) {
   removePayments(line.match?.paymentIds ?? []);
+  releasePayments(line.match?.linkedPaymentIds ?? []);
   if (line.bookedByEntry !== null) {
     const book = journalBookOf(request);
     const entry = book.entries.find((candidate) => candidate.entryNumber === line.bookedByEntry);
@@ -211,10 +215,8 @@ function splitRefusal(
       );
       if (document === undefined || document.status !== 2)
         return "A split names a document that cannot be paid.";
-      const open = paidStatus(document).unpaidAmount;
-      if (split.amount - open >= 0.005) {
-        return `${document.documentNumber} is open for only ${open.toFixed(2)}.`;
-      }
+      const { unsettled, open } = splitSettlement(document, split.amount);
+      if (unsettled >= 0.005) return `${document.documentNumber} is open for only ${open.toFixed(2)}.`;
     }
   }
   return null;
@@ -416,7 +418,7 @@ export const reconciliationRoutes: Route[] = [
       if (found === undefined) return;
       const { line } = found;
       const type = documentTypeOf(line);
-      const open = openDocuments(type);
+      const open = matchableDocuments(type);
       const suggestions = [];
       if (!line.reconciled && line.recognised !== null) {
         const account = findAccount(line.recognised.accountId);

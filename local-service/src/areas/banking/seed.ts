@@ -18,6 +18,8 @@ export type StoredMatch = {
   splits: StoredSplit[];
   /** Payments registered on documents for this line, removed again on unmatch. */
   paymentIds: number[];
+  /** Payments registered before the money came in that this line settled, freed again on unmatch. */
+  linkedPaymentIds: number[];
 };
 
 /** A transaction of a bank statement; positive amounts came in. */
@@ -117,6 +119,7 @@ function seedLines(firstId: number, count: number, month: string, reconciledEver
         match: {
           accountId: null,
           paymentIds: [],
+          linkedPaymentIds: [],
           splits: [
             {
               id: id * 10,

@@ -152,6 +152,23 @@ describe("documents", () => {
     });
   });
 
+  it("answers an account's address and contacts with its document settings", async () => {
+    const settings = (await call("GET", "/api/v1/accounts/1/document-settings?documentType=invoice")).body;
+    expect(settings).toMatchObject({
+      billingAddress: { street: "Torstraße 1", city: "Berlin", postalCode: "10119", countryCode: "DE" },
+      shippingAddress: null,
+    });
+    const contacts = settings.contacts as { id: string; firstName: string | null; isPrimary: boolean }[];
+    expect(contacts.length).toBeGreaterThan(0);
+    expect(contacts[0]).toEqual({
+      id: expect.any(String),
+      firstName: expect.any(String),
+      middleName: null,
+      lastName: expect.any(String),
+      isPrimary: expect.any(Boolean),
+    });
+  });
+
   it("answers the field rules' questions", async () => {
     expect(
       (await call("GET", "/api/v1/documents/account-price-list?accountId=1&documentType=invoice")).body,

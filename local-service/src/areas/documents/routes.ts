@@ -6,7 +6,9 @@ import { readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
+import type { StoredAddress } from "../accounts/seed.js";
 import { findAccount } from "../accounts/store.js";
+import { contactsOfAccount } from "../contacts/store.js";
 import { companyById } from "../users/directorySeed.js";
 import { findRecord } from "../documentSettings/store.js";
 import { recordDocumentEvent } from "./activity.js";
@@ -179,6 +181,18 @@ const priceListAnswer = (list: PriceList) => ({
   currency: list.currency,
 });
 
+/** An account's address as a document takes it over; none when the account keeps none. */
+const documentAddress = (address: StoredAddress | null) =>
+  address === null
+    ? null
+    : {
+        street: address.street,
+        city: address.city,
+        postalCode: address.postalCode,
+        countryCode: address.countryCode,
+        state: address.state,
+      };
+
 const query = (context: RequestContext, name: string) => context.url.searchParams.get(name) ?? "";
 
 const get = (path: string, answer: (context: RequestContext) => void): Route => ({
@@ -240,15 +254,15 @@ export const documents: RouteModule = {
           taxNumber: account.taxNumber,
           isTaxReverseApplicable: false,
         },
-        billingAddress: {
-          street: null,
-          city: null,
-          postalCode: null,
-          countryCode: account.billingAddress?.countryCode ?? null,
-          state: null,
-        },
-        shippingAddress: null,
-        contacts: [],
+        billingAddress: documentAddress(account.billingAddress),
+        shippingAddress: documentAddress(account.shippingAddress),
+        contacts: contactsOfAccount(account.id).map((contact) => ({
+          id: String(contact.id),
+          firstName: contact.firstName,
+          middleName: contact.middleName,
+          lastName: contact.lastName,
+          isPrimary: contact.isPrimary,
+        })),
         defaults: {
           language: null,
           currencyCode: null,

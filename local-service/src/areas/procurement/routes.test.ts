@@ -30,6 +30,54 @@ describe("goods receipts", () => {
     });
   });
 
+  it("offers a purchase order made in the app for receiving, by the lines of its products", async () => {
+    const created = await call("POST", "/api/v1/documents", { documentType: "purchaseOrder" });
+    const id = Number(created.body.id);
+    const line = (fields: Record<string, unknown>) => ({
+      id: null,
+      lineType: 1,
+      description: "",
+      priceUnit: "8.50",
+      taxCodeId: "21",
+      discount: "0",
+      discountType: "percentage",
+      ...fields,
+    });
+    await call("PUT", `/api/v1/documents/${String(id)}`, {
+      documentType: "purchaseOrder",
+      dateDocument: "2026-12-10",
+      currency: "EUR",
+      accountId: "3",
+      lines: [
+        line({ productId: "1", description: "Desk lamp", quantity: "6" }),
+        line({ lineType: 2, description: "Deliver to the back door", quantity: "0" }),
+        line({ productId: null, description: "Freight", quantity: "1" }),
+        line({ productId: "9", description: "Printer paper", quantity: "2.5" }),
+      ],
+    });
+
+    const open = await call("GET", "/api/v1/procurement/purchase-orders");
+    expect(open.body.purchaseOrders).toContainEqual({ id, documentNumber: "", dateDocument: "2026-12-10" });
+    const lines = `/api/v1/procurement/purchase-orders/${String(id)}/lines`;
+    expect((await call("GET", lines)).body.lines).toMatchObject([
+      { purchaseOrderLineId: 1, productId: 1, orderedQuantity: 6, remainingQuantity: 6 },
+      { purchaseOrderLineId: 4, productId: 9, orderedQuantity: 2.5, remainingQuantity: 2.5 },
+    ]);
+
+    const receipt = await call("POST", "/api/v1/procurement/goods-receipts", {
+      purchaseOrderId: id,
+      warehouseId: 1,
+      dateReceived: "2026-12-12",
+      lines: [
+        { purchaseOrderLineId: 1, productId: 1, quantityReceived: 6 },
+        { purchaseOrderLineId: 4, productId: 9, quantityReceived: 2.5 },
+      ],
+    });
+    expect(receipt.status).toBe(201);
+    const after = await call("GET", "/api/v1/procurement/purchase-orders");
+    expect((after.body.purchaseOrders as { id: number }[]).map((order) => order.id)).not.toContain(id);
+  });
+
   it.each([
     [{ purchaseOrderId: 9, warehouseId: 1, lines: [] }, ["purchaseOrderId", "lines"]],
     [

@@ -1,3 +1,5 @@
+import { allDocuments } from "../documents/store.js";
+import type { StoredDocument } from "../documents/seed.js";
 import { findProduct } from "../products/store.js";
 
 export type PurchaseOrderLine = {
@@ -81,23 +83,74 @@ function receiptSeed(): GoodsReceipt[] {
 let orders = orderSeed();
 let receipts = receiptSeed();
 let nextReceiptId = 100;
+/** The orders of purchase-order documents made in the app, by document id, with what was received. */
+let madeOrders = new Map<number, PurchaseOrder>();
 
 export function resetProcurement(): void {
   orders = orderSeed();
   receipts = receiptSeed();
   nextReceiptId = 100;
+  madeOrders = new Map();
 }
+
+/** A document's product lines as order lines: numbered by the line's own id, else by its place. */
+function documentOrderLines(
+  document: StoredDocument,
+  earlier: PurchaseOrder | undefined,
+): PurchaseOrderLine[] {
+  return document.lines.flatMap((line, index) => {
+    const productId = Number(line.productId);
+    if (line.lineType !== 1 || !Number.isInteger(productId) || productId <= 0) return [];
+    const lineId = Number(line.id);
+    const purchaseOrderLineId = Number.isInteger(lineId) && lineId > 0 ? lineId : index + 1;
+    const before = earlier?.lines.find((entry) => entry.purchaseOrderLineId === purchaseOrderLineId);
+    return [
+      {
+        purchaseOrderLineId,
+        productId,
+        orderedQuantity: Number(line.quantity) || 0,
+        receivedQuantity: before?.receivedQuantity ?? 0,
+        priceUnit: Number(line.priceUnit) || 0,
+      },
+    ];
+  });
+}
+
+/**
+ * The purchase orders made in the app, brought up to date with their documents. The demo orders
+ * above stand for the seeded order documents of the same numbers, which are therefore left out.
+ */
+function ordersOfDocuments(): PurchaseOrder[] {
+  const seeded = new Set(orders.map((order) => order.documentNumber).filter((number) => number !== ""));
+  const current: PurchaseOrder[] = [];
+  for (const document of allDocuments()) {
+    if (document.type !== "purchaseOrder" || seeded.has(document.documentNumber)) continue;
+    const earlier = madeOrders.get(document.id);
+    const lines = documentOrderLines(document, earlier);
+    if (lines.length === 0) continue;
+    const order: PurchaseOrder = {
+      id: document.id,
+      documentNumber: document.documentNumber,
+      dateDocument: document.dateDocument || null,
+      lines,
+    };
+    madeOrders.set(document.id, order);
+    current.push(order);
+  }
+  return current;
+}
+
+export const allOrders = (): PurchaseOrder[] => [...orders, ...ordersOfDocuments()];
 
 /** Orders with something left to receive, and orders without lines (nothing to receive, but listed). */
 export function openOrders(): PurchaseOrder[] {
-  return orders.filter(
+  return allOrders().filter(
     (order) =>
       order.lines.length === 0 || order.lines.some((line) => line.receivedQuantity < line.orderedQuantity),
   );
 }
 
-export const findOrder = (id: number) => orders.find((order) => order.id === id);
-export const allOrders = () => orders;
+export const findOrder = (id: number) => allOrders().find((order) => order.id === id);
 export const allReceipts = () => receipts;
 export const findReceipt = (id: number) => receipts.find((receipt) => receipt.id === id);
 

@@ -4,6 +4,7 @@ import {
   datePlaceholder,
   formatDate,
   formatDateTime,
+  formatTime,
   getEffectiveDateFormat,
   parseTypedDate,
   toIsoDate,
@@ -89,6 +90,18 @@ describe("formatDate", () => {
     expect(formatDateTime(new Date(2026, 2, 7, 9, 5))).toBe("07/03/2026 09:05");
     expect(formatDateTime("garbage")).toBe("garbage");
     expect(formatDateTime(null)).toBe("");
+  });
+
+  it.each<[string | undefined, Date, string, string]>([
+    ["24h", new Date(2026, 11, 15, 23, 47), "15-12-2026 23:47", "23:47"],
+    [undefined, new Date(2026, 11, 15, 0, 5), "15-12-2026 00:05", "00:05"],
+    ["12h", new Date(2026, 11, 15, 23, 47), "15-12-2026 11:47 PM", "11:47 PM"],
+    ["12h", new Date(2026, 11, 15, 0, 5), "15-12-2026 12:05 AM", "12:05 AM"],
+    ["12h", new Date(2026, 11, 15, 12, 0), "15-12-2026 12:00 PM", "12:00 PM"],
+  ])("keeps the user's %s clock", (timeFormat, date, dateTime, time) => {
+    setUserSettings({ dateFormat: "d-m-Y", timeFormat });
+    expect(formatDateTime(date)).toBe(dateTime);
+    expect(formatTime(date)).toBe(time);
   });
 });
 

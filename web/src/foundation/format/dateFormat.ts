@@ -97,13 +97,28 @@ export function formatDate(value: Date | string | number | null | undefined): st
   return formatWith(date, format);
 }
 
-/** The date in the user's format, a blank and the local time as HH:MM. */
+/** The local time of day by the user's clock: "23:47", or "11:47 PM" when the user keeps 12 hours. */
+function clockTime(date: Date): string {
+  const hours = date.getHours();
+  const minutes = pad2(date.getMinutes());
+  if (getUserSettings()?.timeFormat !== "12h") return `${pad2(hours)}:${minutes}`;
+  return `${hours % 12 === 0 ? 12 : hours % 12}:${minutes} ${hours < 12 ? "AM" : "PM"}`;
+}
+
+/** The local time of day by the user's clock; an unreadable value gives "". */
+export function formatTime(value: Date | string | number | null | undefined): string {
+  if (value === null || value === undefined || value === "") return "";
+  const date = toLocalDate(value);
+  return Number.isNaN(date.getTime()) ? "" : clockTime(date);
+}
+
+/** The date in the user's format, a blank and the local time by the user's clock. */
 export function formatDateTime(value: Date | string | number | null | undefined): string {
   const day = formatDate(value);
   if (value === null || value === undefined || value === "") return day;
   const date = toLocalDate(value);
   if (Number.isNaN(date.getTime())) return day;
-  return `${day} ${pad2(date.getHours())}:${pad2(date.getMinutes())}`;
+  return `${day} ${clockTime(date)}`;
 }
 
 /** The ISO date `days` after `base`; a base that is not an ISO date counts from today. */

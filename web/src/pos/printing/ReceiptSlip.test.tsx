@@ -1,7 +1,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { render, screen } from "@testing-library/react";
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { buildPosOrder } from "../engine/posOrderBuilder";
 import type { PosOrder } from "../protocol/posOrder";
 import { escPosDump } from "./escPosDump";
@@ -48,9 +48,9 @@ function rowAmount(label: string): string | null {
   return row?.children[1]?.textContent ?? null;
 }
 
-beforeEach(() => {
-  vi.spyOn(Date.prototype, "toLocaleString").mockReturnValue("14/03/2026, 11:30:00");
-});
+vi.mock("../../foundation/preferences/userSettings", () => ({
+  getUserSettings: () => ({ dateFormat: "d-m-Y", timeFormat: "24h" }),
+}));
 
 describe("ReceiptSlip", () => {
   it("shows 20.00 paid in cash and 2.70 change for 17.30", () => {
@@ -66,6 +66,12 @@ describe("ReceiptSlip", () => {
     expect(rowAmount("Total")).toBe("€17.30");
     expect(rowAmount("Served by")).toBe("Ann");
     expect(screen.queryByText("Cash rounding")).toBeNull();
+  });
+
+  it("dates the sale in the user's date format and clock", () => {
+    const sale = order({ soldOn: new Date(2026, 11, 15, 23, 47).toISOString() });
+    render(<ReceiptSlip order={sale} bootstrap={fixtureBootstrap()} cashierName="Ann" />);
+    expect(rowAmount("R1-2-000001")).toBe("15-12-2026 23:47");
   });
 
   it("shows the total, the rounding and what was paid for 10.02 rounded to 10.00", () => {

@@ -1,3 +1,4 @@
+import { formatDateTime } from "../../foundation/format/dateFormat";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import { formatQuantity } from "../arithmetic/weights";
@@ -48,7 +49,7 @@ export function ReceiptSlip({ order, bootstrap, cashierName, gift = false }: Rec
       <div className="pos-slip__rule" />
       {refund ? <div className="pos-slip__title">{translate("pos.receipt.return", "RETURN")}</div> : null}
       {gift ? <div className="pos-slip__title">{translate("pos.receipt.gift", "GIFT RECEIPT")}</div> : null}
-      <SlipRow label={order.number} amount={new Date(order.soldOn).toLocaleString()} />
+      <SlipRow label={order.number} amount={formatDateTime(order.soldOn)} />
       {refund && order.returnOfNumber ? (
         <div>
           {translate("pos.receipt.return_of", "Return of {{number}}", { number: order.returnOfNumber })}

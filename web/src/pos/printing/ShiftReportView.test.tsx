@@ -1,13 +1,16 @@
 import { render, screen } from "@testing-library/react";
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { shiftReportSchema, type ShiftReport } from "../protocol/tillSchemas";
 import { ShiftReportView } from "./ShiftReportView";
 import { slipToEscPos } from "./slipToEscPos";
 import { escPosDump } from "./escPosDump";
 
+/** 14 March 2026 at the hour on the local clock. */
+const at = (hour: number) => new Date(2026, 2, 14, hour).toISOString();
+
 const report = (fields: Record<string, unknown> = {}): ShiftReport =>
   shiftReportSchema.parse({
-    shift: { status: "closed", openedOn: "2026-03-14T07:00:00Z", closedOn: "2026-03-14T17:00:00Z" },
+    shift: { status: "closed", openedOn: at(7), closedOn: at(17) },
     register: { code: "R1", name: "Front counter" },
     orderCount: 12,
     firstNumber: "R1-2-000001",
@@ -64,18 +67,16 @@ function rowAmount(label: string): string | null {
   return row?.children[1]?.textContent ?? null;
 }
 
-beforeEach(() => {
-  vi.spyOn(Date.prototype, "toLocaleString").mockImplementation(function (this: Date) {
-    return this.toISOString().slice(11, 16);
-  });
-});
+vi.mock("../../foundation/preferences/userSettings", () => ({
+  getUserSettings: () => ({ dateFormat: "d-m-Y", timeFormat: "24h" }),
+}));
 
 describe("ShiftReportView", () => {
   it("lays out a Z report with the cash, the approvals and the booking", () => {
     render(<ShiftReportView report={report()} currency="EUR" />);
     expect(screen.getByText("Z report")).toBeInTheDocument();
     expect(screen.getByText("R1 — Front counter")).toBeInTheDocument();
-    expect(screen.getByText("07:00 → 17:00")).toBeInTheDocument();
+    expect(screen.getByText("14-03-2026 07:00 → 14-03-2026 17:00")).toBeInTheDocument();
     expect(rowAmount("Receipts")).toBe("12");
     expect(rowAmount("R1-2-000001")).toBe("R1-2-000012");
     expect(rowAmount("Tax 9%")).toBe("€100.00 + €9.00");
@@ -96,7 +97,7 @@ describe("ShiftReportView", () => {
 
   it("titles an open shift's X report and leaves out what did not happen", () => {
     const open = report({
-      shift: { status: "open", openedOn: "2026-03-14T07:00:00Z", closedOn: null },
+      shift: { status: "open", openedOn: at(7), closedOn: null },
       returns: undefined,
       cashRounding: 0,
       cash: { openingFloat: 150, taken: 0, movements: [], expected: 150, counted: null, difference: null },

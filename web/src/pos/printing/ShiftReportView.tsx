@@ -1,3 +1,4 @@
+import { formatDateTime } from "../../foundation/format/dateFormat";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import type { ShiftReport } from "../protocol/tillSchemas";
@@ -6,10 +7,6 @@ import { posPaymentMethodLabel } from "../model/paymentMethods";
 import { SlipRow } from "./SlipRow";
 
 export type ShiftReportViewProps = { report: ShiftReport; currency: string };
-
-function time(value: string | null | undefined): string {
-  return value ? new Date(value).toLocaleString() : "";
-}
 
 /** The X report of an open shift or the Z report of a closed one, laid out like a receipt. */
 export function ShiftReportView({ report, currency }: ShiftReportViewProps) {
@@ -32,8 +29,8 @@ export function ShiftReportView({ report, currency }: ShiftReportViewProps) {
         <div>{`${report.register.code} — ${report.register.name}`}</div>
         <div>
           {closed
-            ? `${time(report.shift.openedOn)} → ${time(report.shift.closedOn)}`
-            : time(report.shift.openedOn)}
+            ? `${formatDateTime(report.shift.openedOn)} → ${formatDateTime(report.shift.closedOn)}`
+            : formatDateTime(report.shift.openedOn)}
         </div>
       </div>
       <div className="pos-slip__rule" />

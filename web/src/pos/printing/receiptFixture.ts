@@ -59,7 +59,8 @@ export function fixtureSale(): PosOrder {
     shiftId: 7,
     number: "R1-2-000042",
     cashierId: 3,
-    soldOn: "2026-03-14T10:30:00.000Z",
+    // Half past eleven on the clock of whatever zone the receipt is printed in.
+    soldOn: new Date(2026, 2, 14, 11, 30).toISOString(),
     pricing: { priceIncludesTax: true, lineDiscountScope: "perUnit" },
     lines,
     payments: [],

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { useParams } from "@tanstack/react-router";
+import { formatDate } from "../../foundation/format/dateFormat";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
@@ -81,7 +82,7 @@ export function ReceiptInvoicePage() {
               state.company.name ?? "",
               translate("receipt_invoice.receipt", "Receipt {{number}}", { number: receipt.number }),
               formatCurrency(Number.isFinite(total) ? total : 0, receipt.currency || "EUR"),
-              ...(receipt.soldOn ? [new Date(receipt.soldOn).toLocaleDateString()] : []),
+              ...(receipt.soldOn ? [formatDate(receipt.soldOn)] : []),
             ].join(" · ")}
           </p>
         ) : null}

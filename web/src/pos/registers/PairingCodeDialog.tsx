@@ -1,4 +1,5 @@
 import { useTranslation } from "react-i18next";
+import { formatTime } from "../../foundation/format/dateFormat";
 import { Button } from "../../foundation/ui/Button";
 import { Modal } from "../../foundation/ui/Modal";
 import type { PairingCode } from "../api/registers";
@@ -12,11 +13,6 @@ export type PairingCodeDialogProps = {
 };
 
 const withoutScheme = (address: string) => address.replace(/^[a-z][a-z0-9+.-]*:\/\//i, "");
-
-/** The expiry's hours and minutes in the user's clock. */
-function expiryTime(expiresOn: string): string {
-  return new Date(expiresOn).toLocaleTimeString(undefined, { hour: "2-digit", minute: "2-digit" });
-}
 
 /** Shows a one-time pairing code once, with where to type it. */
 export function PairingCodeDialog({ registerName, pairing, tillBase, onClose }: PairingCodeDialogProps) {
@@ -54,7 +50,7 @@ export function PairingCodeDialog({ registerName, pairing, tillBase, onClose }: 
           ? t(
               "pos.registers.code_expiry",
               "It works once, until {{time}}. It is not shown again — close this and issue a new one if you need it.",
-              { time: expiryTime(expires) },
+              { time: formatTime(expires) },
             )
           : t("pos.registers.code_once", "It works once and is not shown again.")}
       </p>

@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState } from "react";
+import { formatDateTime } from "../../foundation/format/dateFormat";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";
@@ -123,7 +124,7 @@ export function ReturnDialog({
             <span>
               <strong>{found.order.number}</strong>{" "}
               <span className="text-muted">
-                {new Date(found.order.soldOn).toLocaleString()}
+                {formatDateTime(found.order.soldOn)}
                 {found.order.cashierName ? ` · ${found.order.cashierName}` : ""}
               </span>
             </span>

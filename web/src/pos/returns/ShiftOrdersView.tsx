@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useState } from "react";
+import { formatTime } from "../../foundation/format/dateFormat";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import { Alert, Badge } from "../../foundation/ui/Badge";
@@ -55,7 +56,6 @@ export function ShiftOrdersView({
 
   const shown = orders ? filterOrders(orders, filter) : [];
   const chosen = orders?.find((order) => order.clientUuid === chosenId) ?? null;
-  const time = (iso: string) => new Date(iso).toLocaleTimeString([], { hour: "2-digit", minute: "2-digit" });
 
   return (
     <div className="pos-orders">
@@ -96,7 +96,7 @@ export function ShiftOrdersView({
                   <span>
                     <strong>{order.number}</strong>{" "}
                     <span className="small text-muted">
-                      {time(order.soldOn)}
+                      {formatTime(order.soldOn)}
                       {` · ${receiptCashierName(order, bootstrap, null) ?? ""}`}
                     </span>{" "}
                     {order.state === "pending" ? (

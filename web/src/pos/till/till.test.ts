@@ -67,9 +67,39 @@ describe("till addresses", () => {
     expect(isTillPath(path)).toBe(expected);
   });
 
-  it("the desktop app keeps till pages in place; a browser uses the brand's till host", () => {
-    expect(tillBaseFor(true, "https://till.kestrane.com/")).toBe("");
-    expect(tillBaseFor(false, "https://till.kestrane.com//")).toBe("https://till.kestrane.com");
+  it.each([
+    ["the desktop app keeps till pages in place", true, "https://till.kestrane.com/", "app://localhost", ""],
+    [
+      "a browser uses the brand's till host",
+      false,
+      "https://till.kestrane.com//",
+      "https://app.kestrane.com",
+      "https://till.kestrane.com",
+    ],
+    [
+      "a local run's till is this client, in place",
+      false,
+      "http://127.0.0.1:4173/",
+      "http://127.0.0.1:4173",
+      "",
+    ],
+    ["also when served on another local port", false, "http://127.0.0.1:4173", "http://localhost:4250", ""],
+    [
+      "a page served elsewhere never takes a local till as its own",
+      false,
+      "http://127.0.0.1:4173",
+      "https://app.kestrane.com",
+      "http://127.0.0.1:4173",
+    ],
+    [
+      "a public till stays public on a local page",
+      false,
+      "https://till.kestrane.com",
+      "http://127.0.0.1:4173",
+      "https://till.kestrane.com",
+    ],
+  ])("%s", (_case, desktop, tillUrl, pageOrigin, base) => {
+    expect(tillBaseFor(desktop, tillUrl, pageOrigin)).toBe(base);
   });
 
   it("builds the pairing link with the code encoded", () => {

@@ -14,12 +14,31 @@ export function applyTillManifest(doc: Document = document, host: string = windo
   doc.querySelector<HTMLLinkElement>('link[rel="manifest"]')?.setAttribute("href", "/app/till.webmanifest");
 }
 
-/** Where till pages live: in place inside the desktop app, else on the brand's till host. */
-export function tillBaseFor(desktop: boolean, tillUrl: string): string {
-  return desktop ? "" : tillUrl.replace(/\/+$/, "");
+const loopbackHosts = new Set(["127.0.0.1", "localhost", "[::1]"]);
+
+function isLoopback(address: string): boolean {
+  try {
+    return loopbackHosts.has(new URL(address).hostname);
+  } catch {
+    return false;
+  }
 }
 
-export const tillBaseUrl: string = tillBaseFor(isDesktopShell(), brand.tillUrl);
+/**
+ * Where till pages live: in place inside the desktop app; in place on a local run, whose brand
+ * points the till at the local client (served on this machine, on whichever port); else on the
+ * brand's till host. A page served elsewhere never takes a local till address as its own.
+ */
+export function tillBaseFor(desktop: boolean, tillUrl: string, pageOrigin: string): string {
+  const base = tillUrl.replace(/\/+$/, "");
+  return desktop || (isLoopback(base) && isLoopback(pageOrigin)) ? "" : base;
+}
+
+export const tillBaseUrl: string = tillBaseFor(
+  isDesktopShell(),
+  brand.tillUrl,
+  typeof window === "undefined" ? "" : window.location.origin,
+);
 
 export function isTillPath(path: string): boolean {
   const normalized = path === "" ? "/" : trimTrailingSlashes(path);

@@ -6,6 +6,7 @@ import type { BlockFrameProps } from "../GridBlockFrame";
 import { GridBlockFrame } from "../GridBlockFrame";
 import { labelOr, useBlockData } from "../designerHooks";
 import { replacePlaceholders } from "../placeholderText";
+import { humanizeSettingKey } from "../../store/perTypeSettings";
 
 function css(value: unknown): string | undefined {
   return typeof value === "string" && value !== "" ? value : undefined;
@@ -36,7 +37,7 @@ export function DocumentDetailBlock({ frame }: { frame: BlockFrameProps }) {
       return [
         {
           flag,
-          caption: captionText || (labels[flag] ?? ""),
+          caption: captionText || labelOr(labels, flag, humanizeSettingKey(flag)),
           value:
             designLabelValue(entry.labelKey, design) ??
             (entry.valuePlaceholder ? replacePlaceholders(`[${entry.valuePlaceholder}]`, placeholders) : ""),

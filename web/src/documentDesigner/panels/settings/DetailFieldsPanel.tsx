@@ -14,6 +14,7 @@ import {
   flexKind,
   flexKindPatch,
   flexLabelPatch,
+  settingCaption,
 } from "./settingsModel";
 import { usePrompt } from "./usePrompt";
 
@@ -25,11 +26,11 @@ const fieldLinks: Record<string, string> = {
 type RowProps = { flag: string; drag: RowDrag; ask: ReturnType<typeof usePrompt>["ask"] };
 
 function usePlainCaption() {
-  const label = useLabel();
+  const labels = useDesignerSelector((state) => state.labels);
   const design = useDesignerSelector((state) => state.document_design);
   return (flag: string) => {
     const entry = informationFieldCatalog[flag];
-    return (entry && designLabelName(entry.labelKey, design)) ?? label(flag, flag);
+    return (entry && designLabelName(entry.labelKey, design)) ?? settingCaption(flag, labels);
   };
 }
 
@@ -37,6 +38,7 @@ function usePlainCaption() {
 export function DetailFieldRow({ flag, drag, ask }: RowProps) {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
+  const labels = useDesignerSelector((state) => state.labels);
   const design = useDesignerSelector((state) => state.document_design);
   const plainCaption = usePlainCaption();
   const [listEditor, setListEditor] = useState(false);
@@ -49,7 +51,7 @@ export function DetailFieldRow({ flag, drag, ask }: RowProps) {
       icon="bi-pencil"
       title={label("rename", "Rename")}
       onClick={() =>
-        ask({ title: label(flag, flag), caption: plainCaption(flag), initial: current, onAnswer })
+        ask({ title: settingCaption(flag, labels), caption: plainCaption(flag), initial: current, onAnswer })
       }
     />
   );
@@ -94,7 +96,7 @@ export function DetailFieldRow({ flag, drag, ask }: RowProps) {
                   title={label("field_value_default", "Default value")}
                   onClick={() =>
                     ask({
-                      title: label(flag, flag),
+                      title: settingCaption(flag, labels),
                       caption: `${label("field_value_default", "Default value")} (${caption})`,
                       initial: typeof setting?.defaultValue === "string" ? setting.defaultValue : "",
                       onAnswer: (value) => patch({ defaultValue: value }),
@@ -143,7 +145,7 @@ export function DetailFieldRow({ flag, drag, ask }: RowProps) {
               title={label("field_value_default", "Default value")}
               onClick={() =>
                 ask({
-                  title: label(flag, flag),
+                  title: settingCaption(flag, labels),
                   caption: `${label("field_value_default", "Default value")} (${plainCaption(flag)})`,
                   initial: designLabelValue(key, design) ?? "",
                   onAnswer: (value) =>

@@ -40,6 +40,7 @@ export function AddressHeadingPanel({ blockId }: { blockId: "billAddress" | "pos
   const placement = usePlacementOf(blockId, false);
   const billing = blockId === "billAddress";
   const key = billing ? "address_billing" : "address_shipping";
+  const heading = label(key, billing ? "Billing address" : "Shipping address");
   const stored = placement?.content?.showHeading;
   const on = billing ? stored === true : stored !== false;
   return (
@@ -62,10 +63,10 @@ export function AddressHeadingPanel({ blockId }: { blockId: "billAddress" | "pos
         <div className="d-flex align-items-center gap-2">
           <input
             id={`doc-editor-${blockId}-heading`}
-            aria-label={label(key, key)}
+            aria-label={heading}
             className="form-control form-control-sm"
             value={designLabelName(key, design) ?? ""}
-            placeholder={label(key, key)}
+            placeholder={heading}
             onChange={(event) =>
               dispatch({ type: "UPDATE_LABELS_LABEL", field: key, name: event.target.value || null })
             }

@@ -6,7 +6,14 @@ import { useDesignerDispatch, useDesignerSelector, useLabel, usePanelVisible } f
 import { PanelClose } from "./PanelHeader";
 import { IconAction, SettingRow } from "./SettingRow";
 import { openSettingsPage, settingsPages } from "./settingsLinks";
-import { columnShown, moveItem, tableColumnRows, totalsFlagBag, totalsRows } from "./settingsModel";
+import {
+  columnShown,
+  moveItem,
+  settingCaption,
+  tableColumnRows,
+  totalsFlagBag,
+  totalsRows,
+} from "./settingsModel";
 import { usePrompt } from "./usePrompt";
 
 const columnLinks: Record<string, string> = {
@@ -17,6 +24,7 @@ const columnLinks: Record<string, string> = {
 function ColumnsTab() {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
+  const labels = useDesignerSelector((state) => state.labels);
   const full = usePanelVisible("columnsFull");
   const design = useDesignerSelector((state) => state.document_design);
   const { ask, dialog } = usePrompt();
@@ -25,7 +33,7 @@ function ColumnsTab() {
     const column = tableColumnCatalog[field];
     return (
       (column && designLabelName(column.labelKey, design)) ??
-      label(column?.standardLabel ?? field, label(field, field))
+      label(column?.standardLabel ?? field, settingCaption(field, labels))
     );
   };
   const onMove = useCallback(
@@ -38,7 +46,7 @@ function ColumnsTab() {
   );
   const rename = (field: string, labelKey: string) =>
     ask({
-      title: label(field, field),
+      title: settingCaption(field, labels),
       caption: caption(field),
       initial: designLabelName(labelKey, design) ?? "",
       onAnswer: (name) =>
@@ -107,13 +115,14 @@ function ColumnsTab() {
 function TotalsTab() {
   const dispatch = useDesignerDispatch();
   const label = useLabel();
+  const labels = useDesignerSelector((state) => state.labels);
   const design = useDesignerSelector((state) => state.document_design);
   const { ask, dialog } = usePrompt();
   return (
     <div>
       {totalsRows(design.design.template).map((row) => {
         const bag = totalsFlagBag(design, row.flag);
-        const caption = designLabelName(row.labelKey, design) ?? label(row.flag, row.flag);
+        const caption = designLabelName(row.labelKey, design) ?? settingCaption(row.flag, labels);
         return (
           <SettingRow
             key={row.flag}
@@ -132,7 +141,7 @@ function TotalsTab() {
                   title={label("rename", "Rename")}
                   onClick={() =>
                     ask({
-                      title: label(row.flag, row.flag),
+                      title: settingCaption(row.flag, labels),
                       caption,
                       initial: designLabelName(row.labelKey, design) ?? "",
                       onAnswer: (name) =>

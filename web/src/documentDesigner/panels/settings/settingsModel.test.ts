@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { DesignerAction } from "../../store/designerActions";
 import { designerRootReducer, withEmptyHistory } from "../../store/designerRootReducer";
+import { informationFieldOrder, tableColumnOrder } from "../../canvas/documentCatalogs";
 import { testDesignerState } from "../testDesigner";
 import {
   columnShown,
@@ -8,8 +9,10 @@ import {
   flexKindPatch,
   flexLabelPatch,
   flexListPatch,
+  settingCaption,
   tableColumnRows,
   totalsFlagBag,
+  totalsRowOrder,
 } from "./settingsModel";
 
 describe("flexible field patches", () => {
@@ -123,5 +126,25 @@ describe("a line-table heading dropped onto another", () => {
     expect(after?.indexOf(dragged)).toBe(before.indexOf(target));
     const [first, second] = expectedAround;
     expect(after?.indexOf(first ?? "")).toBe((after?.indexOf(second ?? "") ?? 0) - 1);
+  });
+});
+
+describe("setting captions", () => {
+  it.each([
+    ["showTaxNumber", {}, "Tax number"],
+    ["showDocumentRelated", {}, "Document related"],
+    ["showAccountId", { showAccountId: "Customer number" }, "Customer number"],
+  ])("%s reads %j", (key, labels, caption) => {
+    expect(settingCaption(key, labels)).toBe(caption);
+  });
+
+  it("never shows a field or column key as its caption", () => {
+    for (const key of [
+      ...informationFieldOrder,
+      ...tableColumnOrder,
+      ...totalsRowOrder.map((row) => row.flag),
+    ]) {
+      expect(settingCaption(key, {})).not.toMatch(/[a-z][A-Z]|_|^show/);
+    }
   });
 });

@@ -8,6 +8,7 @@ import {
 } from "../../canvas/documentCatalogs";
 import { columnsOfTemplate } from "../../canvas/documentTableLayout";
 import type { DesignTemplate, DocumentDesignState, FlexFieldSetting } from "../../model/designFormat";
+import { humanizeSettingKey } from "../../store/perTypeSettings";
 
 /** "showQuantity" → "quantity": a column entry without its first "show", first letter lowered. */
 export function columnField(entry: string): string {
@@ -147,4 +148,13 @@ export function flexListPatch(
 export function flexLabelPatch(name: string): { label: string | null } {
   const label = name.trim();
   return { label: label === "" ? null : label };
+}
+
+/**
+ * The caption of a detail field or line-table column in the panels: the service's own label for
+ * the key, else the key spelled out ("showTaxNumber" → "Tax number"), never the key itself.
+ */
+export function settingCaption(key: string, labels: Record<string, string | undefined>): string {
+  const own = labels[key];
+  return typeof own === "string" && own !== "" ? own : humanizeSettingKey(key);
 }

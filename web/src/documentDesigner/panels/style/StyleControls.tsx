@@ -109,13 +109,19 @@ export function AlignButtons({ values, onStyle }: { values: Style; onStyle: OnSt
   const label = useLabel();
   return (
     <div className="btn-group btn-group-sm" role="group" aria-label={label("text_align", "Text alignment")}>
-      {(["left", "center", "right"] as const).map((align) => (
+      {(
+        [
+          ["left", label("align_left", "Align left")],
+          ["center", label("align_center", "Align centre")],
+          ["right", label("align_right", "Align right")],
+        ] as const
+      ).map(([align, caption]) => (
         <button
           key={align}
           type="button"
           className={`btn ${values.textAlign === align ? "btn-primary" : "btn-outline-secondary"}`}
           aria-pressed={values.textAlign === align}
-          aria-label={label(align, align)}
+          aria-label={caption}
           onClick={() => onStyle("textAlign", align)}
         >
           <i className={`bi bi-text-${align === "center" ? "center" : align}`} aria-hidden="true" />

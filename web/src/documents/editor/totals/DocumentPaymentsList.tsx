@@ -1,6 +1,7 @@
 import { Link } from "@tanstack/react-router";
 import { translate } from "../../../foundation/i18n/i18n";
 import { formatDate, formatDateTime } from "../../../foundation/format/dateFormat";
+import { optionLabel } from "../../../foundation/format/keyLabel";
 import { formatNumber, getCurrencySymbolFor } from "../../../foundation/format/numberFormat";
 import type { DocumentPayment } from "../../api/documentSchemas";
 import { readDecimal } from "../../model/numberText";
@@ -11,10 +12,6 @@ export type DocumentPaymentsListProps = {
   currency: string;
   paymentMethods: ReadonlyArray<{ value: string; label: string }>;
 };
-
-function methodLabel(value: string, methods: DocumentPaymentsListProps["paymentMethods"]): string {
-  return methods.find((method) => method.value === value)?.label ?? value.replace(/_/g, " ");
-}
 
 /** The payments received on a document, with their bank transaction when they were matched from one. */
 export function DocumentPaymentsList({ payments, currency, paymentMethods }: DocumentPaymentsListProps) {
@@ -38,7 +35,7 @@ export function DocumentPaymentsList({ payments, currency, paymentMethods }: Doc
               </span>
               <span className="text-muted small">
                 {when}
-                {payment.paymentMethod ? ` · ${methodLabel(payment.paymentMethod, paymentMethods)}` : ""}
+                {payment.paymentMethod ? ` · ${optionLabel(payment.paymentMethod, paymentMethods)}` : ""}
                 {payment.receiptNumber ? ` · #${payment.receiptNumber}` : ""}
               </span>
               {payment.bankStatementId && payment.bankStatementLineId && (

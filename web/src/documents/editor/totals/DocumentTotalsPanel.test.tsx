@@ -155,15 +155,19 @@ describe("payments list", () => {
     expect(screen.queryByText("Total received")).toBeNull();
   });
 
-  it("adds up two payments and writes an unknown method in words", async () => {
+  it("adds up two payments and names each method, also one stored in another key style", async () => {
     await inRouter(
       <DocumentPaymentsList
-        payments={[payment({ paymentMethod: "direct_debit" }), payment({ id: "2", amount: "25.5" })]}
+        payments={[
+          payment({ paymentMethod: "direct_debit" }),
+          payment({ id: "2", amount: "25.5", paymentMethod: "bankTransfer" }),
+        ]}
         currency="EUR"
-        paymentMethods={[]}
+        paymentMethods={[{ value: "bank_transfer", label: "Bank transfer" }]}
       />,
     );
-    expect(screen.getByText(/direct debit/)).toBeInTheDocument();
+    expect(screen.getByText(/· Direct debit/)).toBeInTheDocument();
+    expect(screen.getByText(/· Bank transfer/)).toBeInTheDocument();
     expect(screen.getByText("Total received").previousSibling).toHaveTextContent("€ 75.50");
   });
 });

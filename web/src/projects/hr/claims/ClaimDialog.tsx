@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useLedgerAccountOptions } from "../../../finance/ledger/options/useLedgerAccountOptions";
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney } from "../../../foundation/format/numberFormat";
 import { Badge } from "../../../foundation/ui/Badge";
 import { Button } from "../../../foundation/ui/Button";
@@ -76,7 +77,7 @@ export function ClaimDialog({ claimId, onClose }: ClaimDialogProps) {
           <p>
             {data.employeeName ?? "—"}
             {" · "}
-            <Badge tone={claimStatusTones[data.status] ?? "neutral"}>{data.status}</Badge>
+            <Badge tone={claimStatusTones[data.status] ?? "neutral"}>{keyLabel(data.status)}</Badge>
             {data.status === "approved" && data.journalId === null && (
               <>
                 {" · "}

@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney } from "../../../foundation/format/numberFormat";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Badge } from "../../../foundation/ui/Badge";
@@ -97,7 +98,7 @@ export function ExpenseClaimsPage() {
                     </button>
                   </td>
                   <td>
-                    <Badge tone={claimStatusTones[claim.status] ?? "neutral"}>{claim.status}</Badge>
+                    <Badge tone={claimStatusTones[claim.status] ?? "neutral"}>{keyLabel(claim.status)}</Badge>
                   </td>
                   <td className="text-end">{formatMoney(claim.totalAmount)}</td>
                   <td>{claim.submittedOn ?? "—"}</td>

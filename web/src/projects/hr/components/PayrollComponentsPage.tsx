@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney, formatNumber } from "../../../foundation/format/numberFormat";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Badge } from "../../../foundation/ui/Badge";
@@ -9,7 +10,6 @@ import { useConfirm } from "../../../foundation/ui/ConfirmProvider";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { payrollComponentsQuery, useDeleteComponent, type PayrollComponent } from "../api/payroll";
 import { componentTypeTones } from "../model/components";
-import { spacedWord } from "../model/people";
 import { ComponentDialog } from "./ComponentDialog";
 
 function AmountCell({ component }: { component: PayrollComponent }) {
@@ -110,7 +110,7 @@ export function PayrollComponentsPage() {
                   )}
                 </td>
                 <td>
-                  <Badge tone={componentTypeTones[component.type]}>{spacedWord(component.type)}</Badge>
+                  <Badge tone={componentTypeTones[component.type]}>{keyLabel(component.type)}</Badge>
                 </td>
                 <td className="text-end">
                   <AmountCell component={component} />

@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useId, useState } from "react";
 import { useTranslation } from "react-i18next";
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import { DateInput } from "../../../foundation/format/DateInput";
 import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
@@ -10,6 +11,7 @@ import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { contractFormOptionsQuery, useSaveContract, type Contract } from "../api/contracts";
 import {
   contractBody,
+  contractTypeLabel,
   contractTypeSuggestions,
   emptyContractForm,
   salaryPeriodLabels,
@@ -64,7 +66,7 @@ export function ContractDialog({ contract, employeeId, onClose }: ContractDialog
   const countries = options.data?.payrollCountries ?? [];
   const statuses = (options.data?.statuses ?? ["draft", "active", "ended"]).map((value) => ({
     value,
-    label: value,
+    label: keyLabel(value),
   }));
   const periods = (options.data?.salaryPeriods ?? ["monthly", "annual", "hourly"]).map((value) => ({
     value,
@@ -137,7 +139,7 @@ export function ContractDialog({ contract, employeeId, onClose }: ContractDialog
           </FormField>
           <datalist id={suggestionsId}>
             {contractTypeSuggestions.map((suggestion) => (
-              <option key={suggestion} value={suggestion} />
+              <option key={suggestion} value={suggestion} label={contractTypeLabel(suggestion)} />
             ))}
           </datalist>
         </div>

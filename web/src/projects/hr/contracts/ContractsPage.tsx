@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney } from "../../../foundation/format/numberFormat";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Alert, Badge } from "../../../foundation/ui/Badge";
@@ -9,7 +10,12 @@ import { useConfirm } from "../../../foundation/ui/ConfirmProvider";
 import { FormField } from "../../../foundation/ui/FormField";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { contractFormOptionsQuery, contractsQuery, useDeleteContract, type Contract } from "../api/contracts";
-import { baseSalaryText, contractStatusTone, salaryPeriodLabels } from "../model/contractBody";
+import {
+  baseSalaryText,
+  contractStatusTone,
+  contractTypeLabel,
+  salaryPeriodLabels,
+} from "../model/contractBody";
 import { pickerName } from "../model/people";
 import { SearchSelect } from "../shared/SearchSelect";
 import { ContractDialog } from "./ContractDialog";
@@ -121,9 +127,9 @@ export function ContractsPage() {
                     {contract.employeeName || "—"}
                   </button>
                 </td>
-                <td>{contract.type ?? "—"}</td>
+                <td>{contract.type ? contractTypeLabel(contract.type) : "—"}</td>
                 <td>
-                  <Badge tone={contractStatusTone(contract.status)}>{contract.status}</Badge>
+                  <Badge tone={contractStatusTone(contract.status)}>{keyLabel(contract.status)}</Badge>
                 </td>
                 <td>
                   {contract.startDate ?? ""}

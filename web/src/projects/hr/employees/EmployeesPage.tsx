@@ -1,13 +1,15 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { optionLabel } from "../../../foundation/format/keyLabel";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Badge } from "../../../foundation/ui/Badge";
 import { Button } from "../../../foundation/ui/Button";
 import { useConfirm } from "../../../foundation/ui/ConfirmProvider";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { departmentsQuery, employeesQuery, useDeleteEmployee, type Employee } from "../api/people";
-import { employeeStatusTones, spacedWord } from "../model/people";
+import { employeeStatusTones } from "../model/people";
+import { employeeStatusOptions, employmentTypeOptions } from "./employeeOptions";
 import { EditEmployeeDialog } from "./EditEmployeeDialog";
 import { NewEmployeeDialog } from "./NewEmployeeDialog";
 
@@ -95,10 +97,14 @@ export function EmployeesPage() {
                     </button>
                   </td>
                   <td>{departmentName(employee.departmentId)}</td>
-                  <td>{employee.employmentType ?? "—"}</td>
+                  <td>
+                    {employee.employmentType
+                      ? optionLabel(employee.employmentType, employmentTypeOptions(t))
+                      : "—"}
+                  </td>
                   <td>
                     <Badge tone={employeeStatusTones[employee.status] ?? "neutral"}>
-                      {spacedWord(employee.status)}
+                      {optionLabel(employee.status, employeeStatusOptions(t))}
                     </Badge>
                   </td>
                   <td className="text-end text-nowrap">

@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Alert, Badge } from "../../../foundation/ui/Badge";
 import { Button } from "../../../foundation/ui/Button";
@@ -154,7 +155,7 @@ export function LeavePage() {
                   <td>{request.endDate}</td>
                   <td className="text-end">{request.quantity}</td>
                   <td>
-                    <Badge tone={leaveStatusTone(request.status)}>{request.status}</Badge>
+                    <Badge tone={leaveStatusTone(request.status)}>{keyLabel(request.status)}</Badge>
                   </td>
                   <td className="text-end text-nowrap">
                     {leaveDecisions(request.status).map((decision) => (

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { baseSalaryText, contractBody, emptyContractForm } from "./contractBody";
+import { baseSalaryText, contractBody, contractTypeLabel, emptyContractForm } from "./contractBody";
 
 const filled = {
   ...emptyContractForm,
@@ -52,5 +52,15 @@ describe("base salary cell", () => {
     ["2000.00", "€ 2000.00 per month"],
   ])("%s shows %s", (salary, expected) => {
     expect(baseSalaryText(salary, "per month", money)).toBe(expected);
+  });
+});
+
+describe("contract type label", () => {
+  it.each([
+    ["permanent", "Permanent"],
+    ["fixed-term", "Fixed term"],
+    ["CEO contract", "CEO contract"],
+  ])("%j shows as %j", (type, label) => {
+    expect(contractTypeLabel(type)).toBe(label);
   });
 });

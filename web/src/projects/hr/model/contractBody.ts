@@ -1,3 +1,4 @@
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import type { Tone } from "../../../foundation/ui/Badge";
 
 export type ContractForm = {
@@ -31,6 +32,11 @@ export const emptyContractForm: ContractForm = {
 };
 
 export const contractTypeSuggestions = ["permanent", "fixed-term", "part-time", "intern", "freelance"];
+
+/** A contract's type as shown: a suggested type by its words ("fixed-term" → "Fixed term"), any other as typed. */
+export function contractTypeLabel(type: string): string {
+  return contractTypeSuggestions.includes(type) ? keyLabel(type) : type;
+}
 
 const orNull = (text: string) => (text.trim() === "" ? null : text);
 

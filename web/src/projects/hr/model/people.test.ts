@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { parentChoices, pickerName, spacedWord } from "./people";
+import { parentChoices, pickerName } from "./people";
 
 // 1 ─ 2 ─ 3 ─ 5
 //  └─ 4
@@ -39,9 +39,5 @@ describe("names in HR pickers", () => {
     [{ id: "7", name: null, employeeNumber: null }, "7"],
   ])("%o shows as %s", (employee, expected) => {
     expect(pickerName(employee)).toBe(expected);
-  });
-
-  it("turns only the first underscore into a blank", () => {
-    expect(spacedWord("employer_cost_x")).toBe("employer cost_x");
   });
 });

@@ -11,8 +11,6 @@ export function pickerName(employee: {
 }
 
 /** A stored word with its first underscore turned into a blank: "on_leave" → "on leave". */
-export const spacedWord = (value: string) => value.replace("_", " ");
-
 export const employeeStatusTones: Record<string, Tone> = {
   active: "success",
   on_leave: "warning",

@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney } from "../../../foundation/format/numberFormat";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Badge } from "../../../foundation/ui/Badge";
@@ -79,7 +80,7 @@ export function PayrollPage() {
                   {run.name && <div className="small text-muted">{run.name}</div>}
                 </td>
                 <td>
-                  <Badge tone={runStatusTones[run.status] ?? "neutral"}>{run.status}</Badge>
+                  <Badge tone={runStatusTones[run.status] ?? "neutral"}>{keyLabel(run.status)}</Badge>
                   {isOutsideLedger(run) && (
                     <div className="small text-warning-emphasis">
                       {t("label.not_in_ledger", "Not in the ledger")}
