@@ -4,7 +4,8 @@ import { join } from "node:path";
 import { expect as baseExpect, test, type Locator } from "../support/test";
 import { resetService } from "../support/service";
 import { startTillBrowser, type SmallDisk, type TillBrowser } from "./tillBrowser";
-import { cartLines, openTill, sellForCash, syncedOrders } from "./tillSession";
+import { apiOrigin } from "../support/environment";
+import { cartLines, openTill, pairingCode, sellForCash, syncedOrders, tillOrigin } from "./tillSession";
 
 // The till in a browser of the test's own, on a profile that outlives it: killed and started
 // again, or on a small disk that fills up.
@@ -83,6 +84,59 @@ test("a full disk loses no queued sale: the cashier is warned, and a sale that c
       })
       .toEqual([...numbers].sort());
     expect(new Set(numbers).size).toBe(3);
+  } finally {
+    await browser?.context.close().catch(() => undefined);
+    rmSync(work, { recursive: true, force: true });
+  }
+});
+test("a till killed as soon as its pairing, its cashier and its open register are shown keeps each of them, and sells offline", async ({
+  request,
+}) => {
+  const work = mkdtempSync(join(tmpdir(), "kestrane-till-kill-"));
+  let browser: TillBrowser | null = null;
+  const restart = async (current: TillBrowser) => {
+    await current.kill();
+    const next = await startTillBrowser(work);
+    browser = next;
+    await next.page.goto(`${tillOrigin}/pos/till`);
+    return next.page;
+  };
+  try {
+    browser = await startTillBrowser(work);
+    let page = browser.page;
+    await page.goto(`${tillOrigin}/pos/till#pair=${await pairingCode(request)}`);
+    const cashier = page.getByRole("button", { name: "Mia Cashier" });
+    await expect(cashier).toBeVisible();
+
+    // Killed the moment the device shows it is paired: it still is.
+    page = await restart(browser);
+    await page.getByRole("button", { name: "Mia Cashier" }).click();
+    for (const digit of "1234") await page.getByRole("button", { name: digit, exact: true }).click();
+    await page.getByRole("button", { name: "Sign in" }).click();
+    await expect(page.getByRole("button", { name: "Open the register" })).toBeVisible();
+
+    // Killed the moment the cashier is shown signed in: no new sign-in.
+    page = await restart(browser);
+    await expect(page.getByRole("button", { name: "Open the register" })).toBeVisible();
+    await page.getByRole("button", { name: "Open the register" }).click();
+    await expect(page.getByPlaceholder("Search or scan a barcode")).toBeVisible();
+
+    // Killed the moment the sale screen shows, and started with the service out of reach: it sells.
+    page = await restart(browser);
+    const { context } = browser;
+    await context.route(`${apiOrigin}/**`, (route) => route.abort("internetdisconnected"));
+    await page.reload();
+    await expect(page.getByPlaceholder("Search or scan a barcode")).toBeVisible();
+    await sellForCash(page, "Pretzel");
+    const notice = page.getByText(/^Sale R1-\d+-\d+ complete\./);
+    await expect(notice).toBeVisible();
+    await expect(page.getByText("1 unsent")).toBeVisible();
+    const number = await saleNumber(notice);
+
+    await context.unroute(`${apiOrigin}/**`);
+    await expect
+      .poll(async () => (await syncedOrders(request)).map((order) => order.number), { timeout: 60_000 })
+      .toEqual([number]);
   } finally {
     await browser?.context.close().catch(() => undefined);
     rmSync(work, { recursive: true, force: true });
