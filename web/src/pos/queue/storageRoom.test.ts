@@ -1,5 +1,5 @@
-import { afterEach, describe, expect, it, vi } from "vitest";
-import { NO_ROOM_MESSAGE, ensureRoomForSale, onRoomChange, roomIsShort } from "./storageRoom";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { NO_ROOM_MESSAGE, PROBE_HOLDS_MS, ensureRoomForSale, onRoomChange, roomIsShort } from "./storageRoom";
 
 const dropped = vi.hoisted(() => ({ count: 0 }));
 vi.mock("./productImages", () => ({
@@ -22,7 +22,15 @@ function cacheStorage(puts: boolean[]) {
   return stored;
 }
 
+// Each check comes after the last probe stopped vouching for the room.
+let now = 0;
+beforeEach(() => {
+  now += PROBE_HOLDS_MS;
+  vi.spyOn(Date, "now").mockReturnValue(now);
+});
+
 afterEach(() => {
+  vi.restoreAllMocks();
   vi.unstubAllGlobals();
   dropped.count = 0;
 });
@@ -48,14 +56,28 @@ describe("ensureRoomForSale", () => {
   it("tells the page when the room runs short and when it is back", async () => {
     cacheStorage([true]);
     await ensureRoomForSale();
+    now += PROBE_HOLDS_MS;
+    vi.spyOn(Date, "now").mockReturnValue(now);
     const seen: boolean[] = [];
     const stop = onRoomChange((short) => seen.push(short));
     cacheStorage([false, false]);
     await ensureRoomForSale().catch(() => undefined);
+    now += PROBE_HOLDS_MS;
+    vi.spyOn(Date, "now").mockReturnValue(now);
     cacheStorage([true]);
     await ensureRoomForSale();
     stop();
     expect(seen).toEqual([true, false]);
+  });
+
+  it("probes again only once the last fitting probe is a moment old", async () => {
+    const stored = cacheStorage([true, false, false]);
+    await ensureRoomForSale();
+    vi.spyOn(Date, "now").mockReturnValue(now + PROBE_HOLDS_MS - 1);
+    await expect(ensureRoomForSale()).resolves.toBeUndefined();
+    vi.spyOn(Date, "now").mockReturnValue(now + PROBE_HOLDS_MS);
+    await expect(ensureRoomForSale()).rejects.toThrow(NO_ROOM_MESSAGE);
+    expect(stored.size).toBe(0);
   });
 
   it("leaves the check to the write where the browser has no cache storage", async () => {

@@ -13,6 +13,12 @@ import { dropProductPictures } from "./productImages";
 const ROOM_CACHE = "kestrane-pos-room";
 /** More than the largest sale the queue writes. */
 export const PROBE_BYTES = 256 * 1024;
+/**
+ * A probe that fitted vouches for the sales of the next moment: sales rung up back to back (a
+ * queue at the counter) pay for one probe, not one each.
+ */
+export const PROBE_HOLDS_MS = 1000;
+let fittedAt: number | null = null;
 
 export const NO_ROOM_MESSAGE =
   "This device has no room left to store the sale. Every sale so far is kept; free up space on the device, then complete the sale again.";
@@ -66,12 +72,15 @@ async function probe(cache: Cache): Promise<boolean> {
  * (a page address it does not take) the check is left to the write itself.
  */
 export async function ensureRoomForSale(): Promise<void> {
+  if (fittedAt !== null && Date.now() - fittedAt < PROBE_HOLDS_MS) return;
   const cache = await roomCache();
   if (!cache) return;
+  fittedAt = null;
   if (!(await probe(cache))) {
     setShort(true);
     await dropProductPictures();
     if (!(await probe(cache))) throw new PosStorageError(NO_ROOM_MESSAGE);
   }
+  fittedAt = Date.now();
   setShort(false);
 }
