@@ -66,7 +66,7 @@ function report(where, answer) {
     : "";
   figure(
     complete,
-    `median ${median.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms (${answer.times.length} sales; last 50 p95 ${percentile(last, 0.95).toFixed(1)} ms)${bare}`,
+    `median ${median.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms (${answer.times.length} sales; with ${answer.times.length - last.length}–${answer.times.length - 1} already queued median ${percentile(last, 0.5).toFixed(1)} ms, p95 ${percentile(last, 0.95).toFixed(1)} ms)${bare}`,
     completeGoal.text,
     atMost(p95, completeGoal.limit),
   );

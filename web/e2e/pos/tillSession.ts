@@ -33,3 +33,11 @@ export async function syncedOrders(request: APIRequestContext): Promise<Array<Re
 
 export const tile = (page: Page, name: string) => page.locator(".pos-tile", { hasText: name });
 export const cartLines = (page: Page) => page.locator(".pos-cart__line");
+
+/** Puts one product in the cart and pays it with a €20 note. */
+export async function sellForCash(page: Page, product: string): Promise<void> {
+  await tile(page, product).click();
+  await page.getByRole("button", { name: /^Pay / }).click();
+  await page.getByRole("dialog").getByRole("button", { name: "€20.00" }).click();
+  await page.getByRole("dialog").getByRole("button", { name: "Complete sale" }).click();
+}

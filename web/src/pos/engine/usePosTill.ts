@@ -195,7 +195,7 @@ export function usePosTill() {
     let current: PosBootstrap | null = null;
     try {
       current = await tillApi.bootstrap();
-      await cachePutQuietly(BOOTSTRAP_KEY, current);
+      await cachePutQuietly(BOOTSTRAP_KEY, current, true);
       setPosSequence(Math.max(getPosSequence(), current.lastSequence));
       setModuleOff(false);
       setLoadError(null);
@@ -210,7 +210,7 @@ export function usePosTill() {
     if (current) setBootstrap(current);
     try {
       const catalog = await tillApi.catalog();
-      await cachePutQuietly(CATALOG_KEY, catalog);
+      await cachePutQuietly(CATALOG_KEY, catalog, true);
       setRawCatalog(catalog);
       if (current && registerSettings(current).showProductImages)
         void prefetchProductImages(catalog.products);
@@ -236,13 +236,12 @@ export function usePosTill() {
     };
   }, [paired, reload]);
 
-  const setShift = useCallback((shift: PosBootstrap["openShift"]) => {
-    setBootstrap((previous) => {
-      if (!previous) return previous;
-      const next = { ...previous, openShift: shift };
-      void cachePutQuietly(BOOTSTRAP_KEY, next);
-      return next;
-    });
+  // The shift is shown open (or closed) only once the register's record says so on the disk: a
+  // till killed just after the sale screen showed opens on it again, offline too.
+  const setShift = useCallback(async (shift: PosBootstrap["openShift"]) => {
+    const stored = await cacheGetQuietly<PosBootstrap>(BOOTSTRAP_KEY);
+    if (stored) await cachePutQuietly(BOOTSTRAP_KEY, { ...stored, openShift: shift }, true);
+    setBootstrap((previous) => (previous ? { ...previous, openShift: shift } : previous));
   }, []);
 
   const active = activeOf(openSales);
@@ -359,7 +358,7 @@ export function usePosTill() {
         fallbackMessages.openShift,
       );
       if ("error" in answer) return answer.error;
-      setShift(answer.ok);
+      await setShift(answer.ok);
       return null;
     },
     [attempt, setShift],
@@ -542,7 +541,7 @@ export function usePosTill() {
         () => tillApi.closeShift(shiftId, countedCash, unsynced, approval, note),
         offlineMessages.closeShift,
       );
-      if (typeof result === "object" && "cash" in result) setShift(null);
+      if (typeof result === "object" && "cash" in result) await setShift(null);
       return result;
     },
     [setShift, shiftId, sync, withApproval],

@@ -8,6 +8,7 @@ import {
   type QueuedOrder,
 } from "./posDatabase";
 import { dropProductPictures } from "./productImages";
+import { ensureRoomForSale } from "./storageRoom";
 
 export const OPEN_SALES_KEY = "open-sales";
 
@@ -98,9 +99,11 @@ function mergedOpenSales(mine: OpenSalesLike, stored: unknown, paid: Set<string>
  * prefix this device recorded, so two pages of one register never share one), writes the queue
  * entry, the open sales without the paid one and the sequence used, and marks the open sale paid
  * so that no page pays it again. Either all of it lands or none does, and it resolves only once
- * the browser has written it durably. Its time does not grow with the queue's length.
+ * the browser has written it durably. Its time does not grow with the queue's length. It is not
+ * tried at all when the disk has no room for it (a refused write would cost the whole queue).
  */
 export async function commitCompletedSale(sale: CompletedSale): Promise<PosOrder> {
+  await ensureRoomForSale();
   try {
     return await commitOnce(sale);
   } catch (error) {

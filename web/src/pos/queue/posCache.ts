@@ -1,9 +1,17 @@
 import { openPosDatabase, storageErrorOf } from "./posDatabase";
 
-export async function cachePut(key: string, value: unknown): Promise<void> {
+/**
+ * Stores the value under the key. `durable` resolves only once the browser wrote it to the disk:
+ * for what the till needs to sell offline after a crash (the register, its open shift, the
+ * products), which the cashier may rely on as soon as it is shown.
+ */
+export async function cachePut(key: string, value: unknown, durable = false): Promise<void> {
   const db = await openPosDatabase();
   try {
-    await db.put("cache", value, key);
+    const tx = db.transaction("cache", "readwrite", { durability: durable ? "strict" : "default" });
+    tx.done.catch(() => undefined);
+    tx.store.put(value, key).catch(() => undefined);
+    await tx.done;
   } catch (error) {
     throw storageErrorOf(error);
   }
@@ -19,8 +27,8 @@ export async function cacheGet<T = unknown>(key: string): Promise<T | null> {
 }
 
 /** A cache write whose failure never stops the till. */
-export async function cachePutQuietly(key: string, value: unknown): Promise<void> {
-  await cachePut(key, value).catch(() => undefined);
+export async function cachePutQuietly(key: string, value: unknown, durable = false): Promise<void> {
+  await cachePut(key, value, durable).catch(() => undefined);
 }
 
 /** A cache read whose failure reads as missing. */

@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { dropProductPictures } from "./productImages";
+import { onRoomChange, roomIsShort } from "./storageRoom";
 
 export const STORAGE_CHECK_MS = 60_000;
 /** Below this much free room, or a fifth of the quota, the cashier is warned. */
@@ -16,10 +17,13 @@ export function storageIsShort(estimate: { usage?: number; quota?: number }): bo
 /**
  * Watches the room the browser leaves the till, at start, every minute and whenever `changed`
  * changes (a sale was queued). When it runs short the pictures are dropped first; the warning
- * stays while the room is still short after that.
+ * stays while the room is still short after that. The estimate does not always see a small disk
+ * fill up; a disk that refused the room probe before a sale warns as well.
  */
 export function useStorageWarning(changed: unknown): boolean {
   const [short, setShort] = useState(false);
+  const [noRoom, setNoRoom] = useState(roomIsShort);
+  useEffect(() => onRoomChange(setNoRoom), []);
   const [tick, setTick] = useState(0);
   useEffect(() => {
     const timer = setInterval(() => setTick((value) => value + 1), STORAGE_CHECK_MS);
@@ -44,5 +48,5 @@ export function useStorageWarning(changed: unknown): boolean {
       stopped = true;
     };
   }, [changed, tick]);
-  return short;
+  return short || noRoom;
 }

@@ -1,0 +1,86 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { NO_ROOM_MESSAGE, PROBE_HOLDS_MS, ensureRoomForSale, onRoomChange, roomIsShort } from "./storageRoom";
+
+const dropped = vi.hoisted(() => ({ count: 0 }));
+vi.mock("./productImages", () => ({
+  dropProductPictures: async () => {
+    dropped.count += 1;
+  },
+}));
+
+/** A cache storage whose puts succeed or fail in the order given; what stays stored is counted. */
+function cacheStorage(puts: boolean[]) {
+  const stored = new Set<string>();
+  const cache = {
+    put: async (address: string) => {
+      if (!puts.shift()) throw new DOMException("No space left", "QuotaExceededError");
+      stored.add(address);
+    },
+    delete: async (address: string) => stored.delete(address),
+  };
+  vi.stubGlobal("caches", { open: async () => cache });
+  return stored;
+}
+
+// Each check comes after the last probe stopped vouching for the room.
+let now = 0;
+beforeEach(() => {
+  now += PROBE_HOLDS_MS;
+  vi.spyOn(Date, "now").mockReturnValue(now);
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+  vi.unstubAllGlobals();
+  dropped.count = 0;
+});
+
+describe("ensureRoomForSale", () => {
+  it.each<[string, boolean[], { refused: boolean; short: boolean; dropped: number }]>([
+    ["room for the probe", [true], { refused: false, short: false, dropped: 0 }],
+    ["room once the pictures are gone", [false, true], { refused: false, short: false, dropped: 1 }],
+    ["no room even then", [false, false], { refused: true, short: true, dropped: 1 }],
+  ])("%s", async (_case, puts, expected) => {
+    const stored = cacheStorage(puts);
+    const outcome = ensureRoomForSale().then(
+      () => null,
+      (error: Error) => error.message,
+    );
+    expect(await outcome).toBe(expected.refused ? NO_ROOM_MESSAGE : null);
+    expect(roomIsShort()).toBe(expected.short);
+    expect(dropped.count).toBe(expected.dropped);
+    // The probe never stays behind to take the room it measured.
+    expect(stored.size).toBe(0);
+  });
+
+  it("tells the page when the room runs short and when it is back", async () => {
+    cacheStorage([true]);
+    await ensureRoomForSale();
+    now += PROBE_HOLDS_MS;
+    vi.spyOn(Date, "now").mockReturnValue(now);
+    const seen: boolean[] = [];
+    const stop = onRoomChange((short) => seen.push(short));
+    cacheStorage([false, false]);
+    await ensureRoomForSale().catch(() => undefined);
+    now += PROBE_HOLDS_MS;
+    vi.spyOn(Date, "now").mockReturnValue(now);
+    cacheStorage([true]);
+    await ensureRoomForSale();
+    stop();
+    expect(seen).toEqual([true, false]);
+  });
+
+  it("probes again only once the last fitting probe is a moment old", async () => {
+    const stored = cacheStorage([true, false, false]);
+    await ensureRoomForSale();
+    vi.spyOn(Date, "now").mockReturnValue(now + PROBE_HOLDS_MS - 1);
+    await expect(ensureRoomForSale()).resolves.toBeUndefined();
+    vi.spyOn(Date, "now").mockReturnValue(now + PROBE_HOLDS_MS);
+    await expect(ensureRoomForSale()).rejects.toThrow(NO_ROOM_MESSAGE);
+    expect(stored.size).toBe(0);
+  });
+
+  it("leaves the check to the write where the browser has no cache storage", async () => {
+    await expect(ensureRoomForSale()).resolves.toBeUndefined();
+  });
+});

@@ -1,0 +1,86 @@
+import { PosStorageError } from "./posDatabase";
+import { dropProductPictures } from "./productImages";
+
+/*
+ * A write the disk refuses costs a browser's database more than that write: Chromium closes the
+ * till's database ("The database connection is closing.") and throws the whole of it away when
+ * it is opened again, the queued sales with it. So the till's database is never the one to find
+ * the disk full: before a sale is written, a probe larger than any sale is written to the
+ * browser's cache storage (a store of its own) and taken away again. When the disk refuses it,
+ * the pictures are dropped and the probe tried once more; a sale that still does not fit is
+ * refused before the database is touched, and the cashier is warned until a probe fits again.
+ */
+const ROOM_CACHE = "kestrane-pos-room";
+/** More than the largest sale the queue writes. */
+export const PROBE_BYTES = 256 * 1024;
+/**
+ * A probe that fitted vouches for the sales of the next moment: sales rung up back to back (a
+ * queue at the counter) pay for one probe, not one each.
+ */
+export const PROBE_HOLDS_MS = 1000;
+let fittedAt: number | null = null;
+
+export const NO_ROOM_MESSAGE =
+  "This device has no room left to store the sale. Every sale so far is kept; free up space on the device, then complete the sale again.";
+
+type Listener = (short: boolean) => void;
+let short = false;
+const listeners = new Set<Listener>();
+
+function setShort(value: boolean): void {
+  if (short === value) return;
+  short = value;
+  for (const listener of listeners) listener(value);
+}
+
+/** True once the disk refused a probe, until one fits again. */
+export function roomIsShort(): boolean {
+  return short;
+}
+
+export function onRoomChange(listener: Listener): () => void {
+  listeners.add(listener);
+  return () => {
+    listeners.delete(listener);
+  };
+}
+
+async function roomCache(): Promise<Cache | null> {
+  try {
+    return typeof caches === "undefined" ? null : await caches.open(ROOM_CACHE);
+  } catch {
+    return null;
+  }
+}
+
+/** Stores a probe and takes it away; false when the disk (or the browser) refused it. */
+async function probe(cache: Cache): Promise<boolean> {
+  const address = new URL("/__pos-room/probe", window.location.href).href;
+  try {
+    await cache.put(address, new Response(new Uint8Array(PROBE_BYTES)));
+    return true;
+  } catch {
+    return false;
+  } finally {
+    await cache.delete(address).catch(() => undefined);
+  }
+}
+
+/**
+ * Resolves when the disk has room for a sale; throws a PosStorageError with the cashier's message
+ * when it has none even after the pictures were dropped. Where the browser has no cache storage
+ * (a page address it does not take) the check is left to the write itself.
+ */
+export async function ensureRoomForSale(): Promise<void> {
+  if (fittedAt !== null && Date.now() - fittedAt < PROBE_HOLDS_MS) return;
+  const cache = await roomCache();
+  if (!cache) return;
+  fittedAt = null;
+  if (!(await probe(cache))) {
+    setShort(true);
+    await dropProductPictures();
+    if (!(await probe(cache))) throw new PosStorageError(NO_ROOM_MESSAGE);
+  }
+  fittedAt = Date.now();
+  setShort(false);
+}
