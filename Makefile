@@ -88,13 +88,13 @@ test: shell-test local-service
 bench: shell shell-test local-service
 	@bash scripts/bench
 
-# Long fuzzing of the shell's parsers (the test run only replays their corpus):
+# Long fuzzing of the shell's parsers (the test run replays their corpus in the unit runs):
 # FUZZ_SECONDS per target, results in build/fuzz-results.
 FUZZ_SECONDS ?= 300
 fuzz: setup
 	@rm -rf $(BUILD)/fuzz-results
 	@ROOT=$(ROOT) RESULTS=$(BUILD)/fuzz-results FUZZ_SECONDS=$(FUZZ_SECONDS) \
-	  bash scripts/run-suite shell-fuzz bash scripts/suites/15-shell-fuzz.sh
+	  bash scripts/run-suite shell-fuzz bash scripts/fuzz
 	@node scripts/test-summary $(BUILD)/fuzz-results
 
 clean:
