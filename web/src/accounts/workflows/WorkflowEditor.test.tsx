@@ -117,7 +117,7 @@ describe("WorkflowEditor", () => {
     const service = stubService();
     renderEditor({ reminder: { kind: "invoice" } });
     expect(screen.getByLabelText("Subject")).toHaveValue(paymentReminderSubject);
-    expect(screen.getByLabelText("Days after the start")).toHaveValue(7);
+    expect(screen.getByLabelText("Days after the start")).toHaveValue("7");
     await userEvent.click(screen.getByRole("button", { name: /When/ }));
     expect(screen.getByLabelText("This happens")).toBeDisabled();
     expect(screen.getByText("Reminder terms always count from the due date.")).toBeInTheDocument();
@@ -150,7 +150,8 @@ describe("WorkflowEditor", () => {
     });
     expect(screen.getByRole("dialog", { name: "Edit workflow" })).toBeInTheDocument();
     fireEvent.change(screen.getByLabelText("Days after the start"), { target: { value: "-3" } });
-    expect(screen.getByLabelText("Days after the start")).toHaveValue(0);
+    fireEvent.blur(screen.getByLabelText("Days after the start"));
+    expect(screen.getByLabelText("Days after the start")).toHaveValue("0");
     await userEvent.click(saveButton());
     service.release();
     expect(service.sent[0]).toMatchObject({ method: "PUT", url: "/api/v1/crm/workflows/9" });

@@ -4,7 +4,7 @@ import { translatedActionLabel } from "./describeWorkflow";
 import { WorkflowActionForm } from "./WorkflowActionForm";
 import { newWorkflowAction, workflowActionIcon } from "./workflowDefinitions";
 import type { WorkflowOptions, WorkflowStep } from "./workflowSchemas";
-import { clampDays, maxWorkflowDays } from "./workflowSteps";
+import { clampDays } from "./workflowSteps";
 import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type WorkflowStepPaneProps = {
@@ -54,8 +54,6 @@ export function WorkflowStepPane({
         <NumberInput
           bare
           id={daysId}
-          min={0}
-          max={maxWorkflowDays}
           className="form-control"
           value={step.afterDays}
           onChange={(event) => onChange({ ...step, afterDays: clampDays(event.target.value) })}
