@@ -119,7 +119,12 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
   textRef.current = text;
   useEffect(() => {
     const typed = parseTypedNumber(textRef.current);
-    if (sameNumber(value, typed)) return;
+    // The same number is checked again, as the range may have changed (an amount that becomes
+    // a percentage).
+    if (sameNumber(value, typed)) {
+      setProblem(typedNumberProblem(typed, min, max));
+      return;
+    }
     if (typed.kind === "invalid" || (typed.kind === "number" && rangeMessage(typed.value, min, max))) return;
     setText(editableNumber(value));
     setProblem(null);

@@ -67,6 +67,8 @@ export function PriceListFormPage({ listId }: PriceListFormPageProps) {
         style={{ maxWidth: "48rem" }}
         onSubmit={(event) => {
           event.preventDefault();
+          // A field that refuses its text (a discount out of range) keeps the form from saving.
+          if (!event.currentTarget.reportValidity()) return;
           save.mutate(priceListFormToBody(form), {
             onSuccess: () => {
               setDraft(null);
@@ -117,6 +119,8 @@ export function PriceListFormPage({ listId }: PriceListFormPageProps) {
             <div className="col-md">
               <FormField label={t("label.discount", "Discount")}>
                 <AmountInput
+                  min={0}
+                  max={form.discountType ? undefined : 100}
                   value={form.discount}
                   onChange={(event) => change({ discount: event.target.value })}
                 />
