@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { DateInput } from "../../foundation/format/DateInput";
 import { Alert } from "../../foundation/ui/Badge";
@@ -23,6 +23,9 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
   const [orderId, setOrderId] = useState("");
   const [warehouseId, setWarehouseId] = useState("");
   const [date, setDate] = useState("");
+  // Set by a press without a date; the field says so until a date is given.
+  const [dateAsked, setDateAsked] = useState(false);
+  const linesTable = useRef<HTMLTableElement>(null);
   const lines = useQuery({ ...orderLinesQuery(orderId), enabled: orderId !== "" });
   // "Receive now" starts again from the remaining quantities whenever a lines answer arrives.
   const [typed, setTyped] = useState<{ source: OrderLine[] | undefined; values: Record<string, string> }>({
@@ -37,9 +40,23 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
     value: String(order.id),
     label: `${order.documentNumber || String(order.id)}${order.dateDocument ? ` · ${order.dateDocument}` : ""}`,
   }));
-  const submit = () =>
+  const submit = () => {
+    if (date === "") {
+      setDateAsked(true);
+      document.getElementById("receipt-date")?.focus();
+      return;
+    }
+    // A quantity field that refuses its text (negative, not a number) says why under it; the
+    // press sends nothing rather than the last quantity the field accepted.
+    const refused = [...(linesTable.current?.querySelectorAll("input") ?? [])].find(
+      (field) => !field.checkValidity(),
+    );
+    if (refused) {
+      refused.focus();
+      return;
+    }
     create.mutate(
-      { purchaseOrderId: orderId, warehouseId, dateReceived: date === "" ? null : date, lines: entries },
+      { purchaseOrderId: orderId, warehouseId, dateReceived: date, lines: entries },
       {
         onSuccess: () => {
           flash.success("goods_receipt_create_success", "Goods received.");
@@ -47,6 +64,7 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
         },
       },
     );
+  };
   return (
     <Modal
       show
@@ -94,7 +112,11 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
           />
         </div>
         <div className="col-md">
-          <FormField label={t("label.date_received", "Date received")} htmlFor="receipt-date">
+          <FormField
+            label={t("label.date_received", "Date received")}
+            htmlFor="receipt-date"
+            error={dateAsked && date === "" ? t("message.enter_a_date", "Enter a date.") : undefined}
+          >
             <DateInput id="receipt-date" size="md" value={date} onChange={setDate} />
           </FormField>
         </div>
@@ -109,7 +131,7 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
         </p>
       ) : null}
       {lines.data && lines.data.length > 0 ? (
-        <table className="table table-sm align-middle">
+        <table ref={linesTable} className="table table-sm align-middle">
           <thead>
             <tr>
               <th>{t("label.product", "Product")}</th>
@@ -133,6 +155,7 @@ export function ReceiveGoodsModal({ onClose }: ReceiveGoodsModalProps) {
                   <td>
                     <AmountInput
                       size="sm"
+                      min={0}
                       aria-label={`${t("label.receive_now", "Receive now")} ${name}`}
                       value={receiveNow[key] ?? ""}
                       onChange={(event) =>
