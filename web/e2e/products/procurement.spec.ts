@@ -24,6 +24,7 @@ test("goods are received against a purchase order: what remains starts filled, a
   const dialog = page.getByRole("dialog", { name: "Receive goods" });
   await choose(page, "Purchase order", "PO-3001 · 2026-11-20");
   await choose(page, "Receive into warehouse", "West depot");
+  await dialog.getByRole("textbox", { name: "Date received" }).fill("2026-11-25");
   await expect(dialog.getByRole("textbox", { name: "Receive now Desk lamp" })).toHaveValue("10");
   await expect(dialog.getByRole("textbox", { name: "Receive now Office chair" })).toHaveValue("0");
   await dialog.getByRole("textbox", { name: "Receive now Desk lamp" }).fill("4");
@@ -35,7 +36,7 @@ test("goods are received against a purchase order: what remains starts filled, a
   expect((await posted).postDataJSON()).toEqual({
     purchaseOrderId: "3001",
     warehouseId: "2",
-    dateReceived: null,
+    dateReceived: "2026-11-25",
     lines: [{ purchaseOrderLineId: 1, productId: 1, quantityReceived: 4, lotId: "LOT-9" }],
   });
   await expect(page.getByText("Goods received.")).toBeVisible();
