@@ -96,7 +96,8 @@ test("a focused number field keeps its value under the mouse wheel", async ({ pa
   await page.mouse.wheel(0, -300);
   await page.mouse.wheel(0, 300);
   await expect(field).toHaveValue("5");
-  await expect(field).not.toBeFocused();
+  // A text field that reads numbers: the wheel neither changes it nor needs to take the focus away.
+  await expect(field).toBeFocused();
 });
 
 test("the page's own header carries the breadcrumbs and the global header steps aside", async ({ page }) => {

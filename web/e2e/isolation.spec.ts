@@ -55,8 +55,16 @@ test("the next test finds none of it", async ({ page, context }) => {
   });
   expect(found.me).not.toBe(418);
   expect(await context.cookies()).toEqual([]);
-  // A new page: no pointer over anything, so nothing is hovered.
-  expect(await page.evaluate(() => document.querySelectorAll(":hover").length)).toBe(0);
+  // A new page: no pointer left over a control by the test before, so no control is hovered
+  // (the headless browser starts its pointer at the top left corner, over the page's boxes).
+  expect(
+    await page.evaluate(
+      () =>
+        [...document.querySelectorAll(":hover")].filter((element) =>
+          element.matches("a, button, input, select, textarea, [role], [tabindex], [title]"),
+        ).length,
+    ),
+  ).toBe(0);
   // Every page asks for less motion, so no smooth scroll is still moving the page at a click.
   expect(await page.evaluate(() => getComputedStyle(document.documentElement).scrollBehavior)).toBe("auto");
 });

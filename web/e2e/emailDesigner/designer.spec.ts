@@ -425,12 +425,13 @@ test("hostile HTML in heading, text and HTML blocks runs nothing in canvas, pane
     void dialog.dismiss();
   });
   await openDesigner(page, 3);
-  await expect(canvas(page).locator("#hostile-text").first()).toBeVisible();
+  // The canvas keeps the harmless text (its id dropped, as every id in the page's own HTML).
+  await expect(canvas(page).getByText("Payment terms apply").first()).toBeVisible();
   for (const type of ["heading", "text", "html"])
     await canvas(page).locator(`[data-block-type=${type}]`).click();
   await page.getByRole("button", { name: "Preview" }).click();
   await expect(
-    page.frameLocator('iframe[title="Desktop Preview"]').locator("#hostile-text").first(),
+    page.frameLocator('iframe[title="Desktop Preview"]').getByText("Payment terms apply").first(),
   ).toBeVisible();
   await page.waitForTimeout(300);
   expect(

@@ -91,9 +91,10 @@ test("a number field that holds no number is named and nothing is sent", async (
   page.on("request", (request) => {
     if (request.method() === "PUT") sent = true;
   });
-  await page.getByRole("button", { name: "Save" }).click();
-  await expect(page.getByRole("alert")).toHaveText("Usual opening float: type a number.");
+  await page.getByLabel("Usual opening float").press("Tab");
+  await expect(page.getByText(/^Enter a number, for example/)).toBeVisible();
   await expect(page.getByLabel("Usual opening float")).toHaveValue("a hundred");
+  await expect(page.getByRole("button", { name: "Save" })).toBeDisabled();
   expect(sent).toBe(false);
 });
 

@@ -11,7 +11,7 @@ import {
 } from "node:fs";
 import { join } from "node:path";
 import { chromium, type BrowserContext, type Page } from "@playwright/test";
-import { chromiumArgs, chromiumPath } from "../support/environment";
+import { chromiumArgs, fullChromiumPath as chromiumPath } from "../support/environment";
 
 /**
  * A Chromium of the test's own on a profile that outlives it, so that a test can kill the

@@ -1,6 +1,9 @@
 import { expect, test } from "../support/test";
-import { apiOrigin } from "../support/environment";
+import { apiOrigin, chromiumArgs, fullChromiumPath } from "../support/environment";
 import { signInDemo } from "./signedInDemo";
+
+// A provider invoice opens as a PDF in a tab of its own: the full browser, which has a viewer.
+test.use({ launchOptions: { executablePath: fullChromiumPath, args: chromiumArgs } });
 
 test("provider invoices show amounts with each invoice's separators and open the PDF with the session", async ({
   page,

@@ -88,13 +88,27 @@ test("a refused save shows the service's reason in a toast and under the button,
 }) => {
   await signInDemo(page, request);
   await page.goto("/settings/company-security");
+  // The field itself refuses a number out of its range, without a request.
   await page.getByLabel("Session timeout (minutes)").fill("999");
-  await saveButton(page).click();
+  await page.getByLabel("Session timeout (minutes)").press("Tab");
+  await expect(page.getByText("Enter a number from 1 to 480.")).toBeVisible();
+  // The service refuses one it takes the field's range for: its reason shows in a toast and
+  // under the button.
   const reason = "Enter a number of minutes from 1 to 480.";
+  await page.route(
+    "**/api/v1/**",
+    (route) =>
+      route.request().method() === "GET"
+        ? route.fallback()
+        : route.fulfill({ status: 422, json: { message: reason, errors: {} } }),
+    { times: 1 },
+  );
+  await page.getByLabel("Session timeout (minutes)").fill("479");
+  await saveButton(page).click();
   const underButton = page.locator(".qv-alert").filter({ hasText: reason });
   await expect(page.locator(".qv-toast").filter({ hasText: reason })).toBeVisible();
   await expect(underButton).toBeVisible();
-  await expect(page.getByLabel("Session timeout (minutes)")).toHaveValue("999");
+  await expect(page.getByLabel("Session timeout (minutes)")).toHaveValue("479");
 
   await page.getByLabel("Session timeout (minutes)").fill("60");
   await saveButton(page).click();

@@ -24,7 +24,14 @@ const mine = workerServers[Number(process.env.TEST_PARALLEL_INDEX ?? 0)];
 export const apiOrigin = mine?.apiOrigin ?? builtApiOrigin;
 export const webPort = mine?.webPort ?? baseWebPort;
 export const webOrigin = `http://127.0.0.1:${webPort}`;
-export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
+/**
+ * The headless build of Chromium (the same engine without the desktop browser's windows, tab
+ * strip and their pages): for the same flows it took about a third less processor time and
+ * wall time than the full browser in headless mode. CHROMIUM chooses another.
+ */
+export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium-headless-shell";
+/** The full browser, for the flows that need what only it has: its PDF viewer, its profile on disk. */
+export const fullChromiumPath = process.env.CHROMIUM_FULL ?? "/usr/bin/chromium";
 
 /**
  * Features a headless test browser has no use for. For a new window Chromium loads the
