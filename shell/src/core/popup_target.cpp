@@ -1,5 +1,6 @@
 #include "core/popup_target.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/url.h"
@@ -16,12 +17,8 @@ bool is_app_address(const Address& target) {
 
 bool may_leave(const Address& target) {
     constexpr std::array<std::string_view, 4> schemes = {"http", "https", "mailto", "tel"};
-    for (const auto scheme : schemes) {
-        if (target.protocol == scheme) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(schemes,
+                               [&](std::string_view scheme) { return target.protocol == scheme; });
 }
 
 std::string_view path_of(std::string_view rest) {
