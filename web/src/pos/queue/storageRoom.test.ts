@@ -83,4 +83,16 @@ describe("ensureRoomForSale", () => {
   it("leaves the check to the write where the browser has no cache storage", async () => {
     await expect(ensureRoomForSale()).resolves.toBeUndefined();
   });
+
+  it("leaves the check to the write where the cache storage does not take the page's address", async () => {
+    const cache = {
+      put: async () => {
+        throw new TypeError("Request scheme 'app' is unsupported");
+      },
+      delete: async () => false,
+    };
+    vi.stubGlobal("caches", { open: async () => cache });
+    await expect(ensureRoomForSale()).resolves.toBeUndefined();
+    expect(dropped.count).toBe(0);
+  });
 });

@@ -53,14 +53,18 @@ async function roomCache(): Promise<Cache | null> {
   }
 }
 
-/** Stores a probe and takes it away; false when the disk (or the browser) refused it. */
-async function probe(cache: Cache): Promise<boolean> {
+/**
+ * Stores a probe and takes it away: "fits", "refused" when the disk refused it, or "unprobed"
+ * when this page cannot store one at all (a cache storage that does not take the page's own
+ * address scheme, as in the desktop window, refuses every put with a TypeError).
+ */
+async function probe(cache: Cache): Promise<"fits" | "refused" | "unprobed"> {
   const address = new URL("/__pos-room/probe", window.location.href).href;
   try {
     await cache.put(address, new Response(new Uint8Array(PROBE_BYTES)));
-    return true;
-  } catch {
-    return false;
+    return "fits";
+  } catch (error) {
+    return error instanceof TypeError ? "unprobed" : "refused";
   } finally {
     await cache.delete(address).catch(() => undefined);
   }
@@ -68,18 +72,20 @@ async function probe(cache: Cache): Promise<boolean> {
 
 /**
  * Resolves when the disk has room for a sale; throws a PosStorageError with the cashier's message
- * when it has none even after the pictures were dropped. Where the browser has no cache storage
- * (a page address it does not take) the check is left to the write itself.
+ * when it has none even after the pictures were dropped. Where the page has no cache storage, or
+ * one that cannot store a probe at its address, the check is left to the write itself.
  */
 export async function ensureRoomForSale(): Promise<void> {
   if (fittedAt !== null && Date.now() - fittedAt < PROBE_HOLDS_MS) return;
   const cache = await roomCache();
   if (!cache) return;
   fittedAt = null;
-  if (!(await probe(cache))) {
+  const first = await probe(cache);
+  if (first === "unprobed") return;
+  if (first === "refused") {
     setShort(true);
     await dropProductPictures();
-    if (!(await probe(cache))) throw new PosStorageError(NO_ROOM_MESSAGE);
+    if ((await probe(cache)) === "refused") throw new PosStorageError(NO_ROOM_MESSAGE);
   }
   fittedAt = Date.now();
   setShort(false);
