@@ -54,11 +54,13 @@ const { harnessScript } = await import(pathToFileURL(join(root, "scripts", "benc
 const { createDistServer } = await import(pathToFileURL(join(webRoot, "scripts", "serve-dist.mjs")).href);
 const { chromium } = createRequire(join(webRoot, "package.json"))("playwright-core");
 
-// The same switches as the browser suites (web/e2e/support/environment.ts).
+// The same switches as the browser suites (web/e2e/support/environment.ts): the quoted
+// "--" words of its list (a stray word would be taken for a second address to open, which
+// headless Chromium refuses).
 const chromiumArgs = [
   .../export const chromiumArgs = \[([^\]]*)\]/.exec(
     readFileSync(join(webRoot, "e2e", "support", "environment.ts"), "utf8"),
-  )[1].matchAll(/"([^"]+)"/g),
+  )[1].matchAll(/"(--[^"]+)"/g),
 ].map((match) => match[1]);
 
 console.log(`till-crash: seed ${seed} (TILL_CRASH_SEED=${seed} runs the same delays again), ${rounds} kills per target`);
