@@ -7,10 +7,6 @@ export default defineConfig({
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}", "scripts/**/*.test.{ts,mjs}"],
     setupFiles: ["src/test/setup.ts"],
-    // The files of a worker share one page environment: a new one for every file cost about
-    // nine tenths of the suite's processor time. The set-up file gives each file fresh app
-    // modules, storage, address and document (src/test/setup.ts).
-    isolate: false,
     restoreMocks: true,
     unstubGlobals: true,
     unstubEnvs: true,
