@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { Button } from "../../foundation/ui/Button";
 import { Card } from "../../foundation/ui/Card";
 import { FormField } from "../../foundation/ui/FormField";

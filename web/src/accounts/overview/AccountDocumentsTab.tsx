@@ -1,7 +1,7 @@
 import { keepPreviousData, useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatMoney } from "../../foundation/format/numberFormat";
 import { Badge } from "../../foundation/ui/Badge";

@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { Card } from "../../foundation/ui/Card";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { fieldErrorsOfFailure } from "../../foundation/api/fieldErrors";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { DateInput } from "../../foundation/format/DateInput";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Button, IconButton } from "../../foundation/ui/Button";

@@ -4,7 +4,7 @@ import { DateInput } from "../../foundation/format/DateInput";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Modal } from "../../foundation/ui/Modal";
-import { NativeSelect } from "../payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type DisposalType = "sale" | "scrap" | "writeoff";

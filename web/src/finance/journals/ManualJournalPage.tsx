@@ -13,7 +13,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { AmountInput, Input } from "../../foundation/ui/Input";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { Tooltip } from "../../foundation/ui/Tooltip";
-import { NativeSelect } from "../payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { anyLineHasAccount, journalTotals } from "../model/journalTotals";
 import {
   manualJournalQuery,

@@ -5,7 +5,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { Switch } from "../../foundation/ui/Switch";
-import { NativeSelect } from "../payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { recurringNextDate, type Frequency } from "../model/recurringNextDate";
 import {
   frequencies,

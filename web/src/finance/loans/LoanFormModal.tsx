@@ -15,7 +15,7 @@ import {
   type AmortisationMethod,
   type LoanFormValues,
 } from "../model/loanBody";
-import { NativeSelect } from "../payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { useSaveLoan, type Loan } from "./api/loans";
 import { NumberInput } from "../../foundation/ui/NumberInput";
 

@@ -2,7 +2,7 @@ import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { i18next } from "../../foundation/i18n/i18n";
 import { humanizeKey } from "./humanizeKey";
-import { NativeSelect } from "./NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 
 describe("humanizeKey", () => {
   afterEach(() => {

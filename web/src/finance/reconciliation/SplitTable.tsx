@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
-import { NativeSelect } from "../payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { splitsTotal, taxInGross } from "../model/lineSplits";
 import { newSplitRow, type SplitRow } from "../model/splitRows";
 import type { ReconciliationOptions } from "./api/lineReconciliation";

@@ -5,7 +5,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { useFlash } from "../../foundation/ui/ToastProvider";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { useSaveRegister, type PosRegisterRow } from "../api/registers";
 import { kindHelp, kindLabel, type RegisterKindOption } from "../model/registerKinds";
 

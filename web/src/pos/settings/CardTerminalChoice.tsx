@@ -3,7 +3,7 @@ import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { FormField } from "../../foundation/ui/FormField";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { cardTerminalsQuery, type RegisterSettingsAnswer } from "../api/registers";
 import type { CardTerminal } from "../protocol/registerSettings";
 

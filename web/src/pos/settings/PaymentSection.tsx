@@ -3,7 +3,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
 import { Checkbox } from "../../foundation/ui/Switch";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import type { CardTerminal } from "../protocol/registerSettings";
 import { CardTerminalChoice } from "./CardTerminalChoice";
 import { SettingSwitch } from "./SettingSwitch";

@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Checkbox } from "../../foundation/ui/Switch";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { printerWidths } from "../printing/printerProfiles";
 import { NetworkPrinterBlock } from "./NetworkPrinterBlock";
 import { SettingSwitch } from "./SettingSwitch";

@@ -5,7 +5,7 @@ import { FormSection } from "../../foundation/ui/FormSection";
 import { Button } from "../../foundation/ui/Button";
 import { Select } from "../../foundation/ui/Select";
 import { Switch } from "../../foundation/ui/Switch";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { kindLabel } from "../model/registerKinds";
 import { SettingSwitch } from "./SettingSwitch";
 import { idText, isOn, type SectionProps } from "./settingsFields";

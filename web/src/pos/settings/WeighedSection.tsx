@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { SettingSwitch } from "./SettingSwitch";
 import { isOn, textOf, type SectionProps } from "./settingsFields";
 

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { FormField } from "../../foundation/ui/FormField";
 import type { ProductTextField } from "./productForm";
 import type { ProductFormState } from "./productFormState";

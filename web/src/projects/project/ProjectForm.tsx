@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { NativeSelect, type NativeSelectOption } from "../../finance/payments/NativeSelect";
+import { NativeSelect, type NativeSelectOption } from "../../foundation/ui/NativeSelect";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { AmountInput, Input, Textarea } from "../../foundation/ui/Input";

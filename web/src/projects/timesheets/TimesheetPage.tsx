@@ -3,7 +3,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useSearch } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { currentMonth, todayIso, weekStart, type BillingType } from "../model/time";
 import { filterOptionsQuery, type TimesheetFilters } from "./api/timesheets";
 import { DayList } from "./day/DayList";

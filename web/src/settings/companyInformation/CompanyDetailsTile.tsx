@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { taxIdRuleFor, validateTaxNumber } from "../../accounts/taxNumbers/taxNumberRules";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { getTaxCountry } from "../../foundation/table/regimeProfile";
 import { FormField } from "../../foundation/ui/FormField";

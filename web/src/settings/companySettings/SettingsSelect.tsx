@@ -1,4 +1,4 @@
-import { NativeSelect, type NativeSelectOption } from "../../finance/payments/NativeSelect";
+import { NativeSelect, type NativeSelectOption } from "../../foundation/ui/NativeSelect";
 import { FormField } from "../../foundation/ui/FormField";
 import { fieldText } from "../model/companySettingsValues";
 import type { SettingsSectionProps } from "./settingsFormTypes";

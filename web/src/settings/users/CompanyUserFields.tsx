@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input, PasswordInput, Textarea } from "../../foundation/ui/Input";
 import { Switch } from "../../foundation/ui/Switch";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { NativeSelect } from "../../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import { AddressEditor } from "../../../foundation/ui/AddressEditor";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";

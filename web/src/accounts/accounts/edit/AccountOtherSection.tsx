@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { NativeSelect, type NativeSelectOption } from "../../../finance/payments/NativeSelect";
+import { NativeSelect, type NativeSelectOption } from "../../../foundation/ui/NativeSelect";
 import { FormField } from "../../../foundation/ui/FormField";
 import { FormSection } from "../../../foundation/ui/FormSection";
 import { Switch } from "../../../foundation/ui/Switch";

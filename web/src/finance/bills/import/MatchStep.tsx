@@ -3,7 +3,7 @@ import { ImportColumnMapping } from "../../../documents/import/mapping/ImportCol
 import { nothingMapped, type ColumnMapping } from "../../../documents/import/mapping/columnMapping";
 import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
-import { NativeSelect } from "../../payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import type { BillsInspection } from "../api/billImport";
 import { dateOrderChoices, type BillImportChoices } from "../model/billImportSteps";
 import { StepFooter } from "./StepFooter";

@@ -5,7 +5,7 @@ import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
-import { NativeSelect } from "../../payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import { countryStatesQuery, useAddState } from "../api/taxCodes";
 
 export type StateKind = "state" | "province";

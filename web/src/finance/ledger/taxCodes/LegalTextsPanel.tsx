@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { Textarea } from "../../../foundation/ui/Input";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
-import { NativeSelect } from "../../payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import { legalTextsQuery, useSaveLegalTexts, type LegalText } from "../api/taxCodes";
 import { RowsPanel } from "./RowsPanel";
 

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
-import { NativeSelect } from "../../payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import { reportSectionsQuery, useSaveReportSections, type ReportSectionLink } from "../api/taxCodes";
 import { RowsPanel } from "./RowsPanel";
 

@@ -10,7 +10,7 @@ import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
 import { Switch } from "../../../foundation/ui/Switch";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
-import { NativeSelect } from "../../payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import {
   defaultTaxCountry,
   emptyTaxCode,

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { DateInput } from "../../../foundation/format/DateInput";
-import { NativeSelect } from "../NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 
 export type PaymentFilters = { partyId?: string; fromDate?: string; toDate?: string };
 

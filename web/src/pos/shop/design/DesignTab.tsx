@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
-import { NativeSelect } from "../../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import { uploadStoreImage, useResetDesign } from "../api/stores";
 import { imagePath } from "../form/TextsTab";
 import { SaveFirstNote } from "../form/SaveFirstNote";

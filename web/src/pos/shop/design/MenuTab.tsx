@@ -7,7 +7,7 @@ import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
 import { Checkbox } from "../../../foundation/ui/Switch";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
-import { NativeSelect } from "../../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import { menuLinesQuery, useMenuLineChange, type MenuLine } from "../api/storeMenu";
 import { NumberInput } from "../../../foundation/ui/NumberInput";
 

@@ -8,7 +8,7 @@ import { FormField } from "../../../foundation/ui/FormField";
 import { Input, Textarea } from "../../../foundation/ui/Input";
 import { Checkbox, Switch } from "../../../foundation/ui/Switch";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
-import { NativeSelect } from "../../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import { storeAddressFor, type StoreSettingKey, type StoreTextKey } from "../model/storeForm";
 import { RangeSummary } from "../range/RangeSummary";
 import type { StoreTabProps } from "./formProps";

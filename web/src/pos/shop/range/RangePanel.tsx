@@ -5,7 +5,7 @@ import { Button } from "../../../foundation/ui/Button";
 import { useConfirm } from "../../../foundation/ui/ConfirmProvider";
 import { Input } from "../../../foundation/ui/Input";
 import { Modal } from "../../../foundation/ui/Modal";
-import { NativeSelect } from "../../../finance/payments/NativeSelect";
+import { NativeSelect } from "../../../foundation/ui/NativeSelect";
 import {
   rangeQuery,
   useChangeRange,

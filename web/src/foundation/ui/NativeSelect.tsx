@@ -1,4 +1,4 @@
-import { classNames } from "../../foundation/ui/Button";
+import { classNames } from "./Button";
 
 export type NativeSelectOption = { value: string; label: string };
 
