@@ -1,4 +1,4 @@
-import type { ReactNode } from "react";
+import type { ChangeEvent, ReactNode } from "react";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
 import { NumberInput } from "../../../foundation/ui/NumberInput";
@@ -45,28 +45,16 @@ export function AccountTextField({
     if (set) set(value);
     else onChange((current) => ({ ...current, [field]: value }));
   };
+  const shared = {
+    value: form[field],
+    placeholder,
+    autoFocus,
+    readOnly,
+    onChange: (event: ChangeEvent<HTMLInputElement>) => change(event.target.value),
+  };
   return (
     <FormField label={label} required={required} error={error(errorKey ?? field)} tip={tip} help={help}>
-      {numeric ? (
-        <NumberInput
-          value={form[field]}
-          placeholder={placeholder}
-          min={min}
-          autoFocus={autoFocus}
-          readOnly={readOnly}
-          onChange={(event) => change(event.target.value)}
-        />
-      ) : (
-        <Input
-          type={type}
-          value={form[field]}
-          placeholder={placeholder}
-          min={min}
-          autoFocus={autoFocus}
-          readOnly={readOnly}
-          onChange={(event) => change(event.target.value)}
-        />
-      )}
+      {numeric ? <NumberInput {...shared} min={min} /> : <Input {...shared} type={type} min={min} />}
     </FormField>
   );
 }
