@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/case_name.h"
+
 namespace kestrane::commands {
 namespace {
 
@@ -181,7 +183,12 @@ TEST_P(HttpClientCap, RefusesAnAnswerAboveTheCap) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HttpClientCap,
                          ::testing::Values(CapCase{0, 0, true}, CapCase{10, 10, true},
-                                           CapCase{11, 10, false}, CapCase{300000, 200000, false}));
+                                           CapCase{11, 10, false}, CapCase{300000, 200000, false}),
+                         [](const ::testing::TestParamInfo<CapCase>& info) {
+                             return testing_support::case_name(
+                                 info.index, "body_" + std::to_string(info.param.body_size) +
+                                                 "_cap_" + std::to_string(info.param.cap));
+                         });
 
 // A server that takes the connection and never answers is given up after the
 // whole exchange's time-out.
@@ -234,7 +241,12 @@ INSTANTIATE_TEST_SUITE_P(Limits, HttpClientTimeout,
                                            TimeoutCase{300, 300},
                                            TimeoutCase{max_timeout_ms, max_timeout_ms},
                                            TimeoutCase{max_timeout_ms + 1, max_timeout_ms},
-                                           TimeoutCase{86'400'000, max_timeout_ms}));
+                                           TimeoutCase{86'400'000, max_timeout_ms}),
+                         [](const ::testing::TestParamInfo<TimeoutCase>& info) {
+                             const auto& asked = info.param.asked;
+                             return testing_support::case_name(
+                                 info.index, asked ? std::to_string(*asked) + "_ms" : "unset");
+                         });
 
 // The answers held at once share one budget: one that would pass it is refused,
 // and the bytes come back once the answer holding them is dropped.

@@ -12,6 +12,7 @@
 
 #include "commands/bridge_harness.h"
 #include "platform/window_host.h"
+#include "support/case_name.h"
 #include "support/main_loop.h"
 
 namespace kestrane::testing_support {
@@ -100,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"pos_printer_identify", R"({"host":"192.168.01.50","port":9100})",
                  "\"192.168.01.50\" is not a printer address on this network."},
         CallCase{"pos_printer_identify", R"({"host":"127.0.0.1","port":9100})",
-                 "127.0.0.1 is not on the shop's own network."}));
+                 "127.0.0.1 is not on the shop's own network."}),
+    [](const testing::TestParamInfo<CallCase>& info) {
+        return case_name(info.index, info.param.name);
+    });
 
 TEST(PosCommands, RunsCallsAsIndependentTasks) {
     std::vector<Outcome> outcomes;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_name.h"
+
 namespace kestrane {
 namespace {
 
@@ -40,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"javascript:alert(1)", PopupTarget::refused},
                     Case{"about:blank", PopupTarget::refused},
                     Case{"data:text/html,hi", PopupTarget::refused}, Case{"", PopupTarget::refused},
-                    Case{"https://exa mple.com/", PopupTarget::refused}));
+                    Case{"https://exa mple.com/", PopupTarget::refused}),
+    [](const testing::TestParamInfo<Case>& info) {
+        return testing_support::case_name(info.index, info.param.address);
+    });
 
 struct NavigationCase {
     std::string address;
@@ -72,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NavigationCase{"blob:app://localhost/0b7e", Navigation::refused},
                     NavigationCase{"about:blank", Navigation::refused},
                     NavigationCase{"javascript:alert(1)", Navigation::refused},
-                    NavigationCase{"", Navigation::refused}));
+                    NavigationCase{"", Navigation::refused}),
+    [](const testing::TestParamInfo<NavigationCase>& info) {
+        return testing_support::case_name(info.index, info.param.address);
+    });
 
 }  // namespace
 }  // namespace kestrane

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_name.h"
+
 namespace kestrane::printers {
 namespace {
 
@@ -77,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"\xC0\xA0"
                     "10.0.0.1\"" +
                         kNotAddress},
-        AddressCase{"10.0.0.1\xC2", 9100, "\"10.0.0.1\xC2\"" + kNotAddress}));
+        AddressCase{"10.0.0.1\xC2", 9100, "\"10.0.0.1\xC2\"" + kNotAddress}),
+    [](const testing::TestParamInfo<AddressCase>& info) {
+        return testing_support::case_name(info.index,
+                                          info.param.host + "_" + std::to_string(info.param.port));
+    });
 
 TEST(ParseDottedIpv4, AcceptsTheWholeRangeOfEachPart) {
     EXPECT_EQ(parse_dotted_ipv4("255.255.255.255")->to_uint(), 0xFFFFFFFFU);
