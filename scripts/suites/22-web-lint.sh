@@ -51,6 +51,9 @@ check "eslint web" web npx eslint .
 check "prettier web" web npx prettier --check .
 # The tests are type-checked too (tsconfig.test.json), though the build leaves them out.
 check "tsc local-service" local-service npx tsc --noEmit -p tsconfig.test.json
+# Each area of the local service reaches another only through its store.ts, and
+# the subsystems its areas serve form no cycle.
+check "area walls local-service" local-service node scripts/checkAreaImports.mjs
 if has_config local-service "eslint.config.*"; then
   check "eslint local-service" local-service npx eslint .
 fi

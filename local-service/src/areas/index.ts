@@ -28,6 +28,7 @@ import { reportPages } from "./reports/reportRoutes.js";
 import { gstReturns } from "./reports/gstRoutes.js";
 import { freeTools } from "./free/routes.js";
 import { accounts } from "./accounts/routes.js";
+import { accountViews } from "./accountViews/routes.js";
 import { contacts } from "./contacts/routes.js";
 import { crmActivities } from "./crmActivities/routes.js";
 import { tasks } from "./tasks/routes.js";
@@ -118,6 +119,7 @@ export const areas: RouteModule[] = [
   reportPages,
   gstReturns,
   accounts,
+  accountViews,
   contacts,
   crmActivities,
   tasks,

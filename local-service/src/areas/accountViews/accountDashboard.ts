@@ -1,5 +1,5 @@
 import { documentsOfAccount, paidStatus, paymentsOf } from "../documents/store.js";
-import type { StoredDocument } from "../documents/seed.js";
+import type { StoredDocument } from "../documents/store.js";
 
 // The figures of one account's dashboard, worked out from its documents and payments.
 

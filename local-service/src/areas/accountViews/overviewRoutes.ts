@@ -20,8 +20,8 @@ import {
   removeAttachment,
   removeNote,
 } from "./overviewStore.js";
-import { accountOwners, type StoredAccount, type StoredAddress } from "./seed.js";
-import { findAccount } from "./store.js";
+import { accountOwners, type StoredAccount, type StoredAddress } from "../accounts/store.js";
+import { findAccount } from "../accounts/store.js";
 
 // The account overview: its record for display, dashboard sections, activities, notes, files,
 // documents, payments and products.

@@ -3,8 +3,8 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { bookOf } from "../ledger/store.js";
-import { allPriceLists } from "../products/priceListStore.js";
-import { accountOwners, type StoredAccount } from "./seed.js";
+import { allPriceLists } from "../products/store.js";
+import { accountOwners, type StoredAccount } from "../accounts/store.js";
 import {
   currencies,
   isMatrixOption,
@@ -26,8 +26,8 @@ import {
   type CustomField,
   type DocumentDefaults,
   type SideSettings,
-} from "./settingsStore.js";
-import { findAccount } from "./store.js";
+} from "../accounts/store.js";
+import { findAccount } from "../accounts/store.js";
 
 // Account settings: the defaults per side, the per-document matrix, a supplier's purchase-order
 // defaults and its W-9 and 1099 profile.

@@ -3,7 +3,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import type { Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { demoColleague } from "../users/seed.js";
+import { demoColleague } from "../users/store.js";
 import { accountBody, accountEditErrors, accountFieldsOf } from "./accountBody.js";
 import { accountFormOptions, accountOwners, type StoredAccount } from "./seed.js";
 import { findAccount, liveAccounts, replaceAccount, setAccountDeleted } from "./store.js";

@@ -1,16 +1,12 @@
 import { fieldsBody, readBody } from "../../http/body.js";
 import { sendJson } from "../../http/respond.js";
-import type { RouteModule, Handler } from "../../http/types.js";
+import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { accountFormOptions } from "./seed.js";
-import { documentsOfAccount, paidStatus } from "../documents/store.js";
-import { addAccount, findByTaxNumber, resetAccounts, searchAccounts } from "./store.js";
-import { address, type StoredAccount } from "./seed.js";
+import { addAccount, findByTaxNumber, resetAccounts } from "./store.js";
+import { address } from "./seed.js";
 import { accountRecordRoutes } from "./recordRoutes.js";
-import { accountOverviewRoutes } from "./overviewRoutes.js";
-import { resetAccountOverview } from "./overviewStore.js";
 import { accountAddressRoutes, resetAccountAddresses } from "./addressRoutes.js";
-import { accountSettingsRoutes } from "./settingsRoutes.js";
 import { resetAccountSettings } from "./settingsStore.js";
 
 type Body = Record<string, unknown>;
@@ -58,57 +54,10 @@ function addressOf(body: Body) {
   });
 }
 
-/** The kind of account a search asks for; anything but the two kinds means both. */
-function searchType(value: string | null): "customer" | "supplier" | "all" {
-  return value === "customer" || value === "supplier" ? value : "all";
-}
-
-/** What an account still owes on its issued invoices (or is owed on bills), per currency. */
-function outstandingOf(account: StoredAccount, type: "customer" | "supplier") {
-  const byCurrency = new Map<string, number>();
-  for (const document of documentsOfAccount(type === "supplier" ? "purchase" : "invoice", account.id)) {
-    if (document.status !== 2) continue;
-    const { unpaidAmount } = paidStatus(document);
-    if (unpaidAmount > 0) {
-      byCurrency.set(document.currency, (byCurrency.get(document.currency) ?? 0) + unpaidAmount);
-    }
-  }
-  return [...byCurrency].map(([currency, amount]) => ({
-    amount: Math.round(amount * 100) / 100,
-    currency,
-    overdue: false,
-  }));
-}
-
-/** The account search of the seeded company; the company directory's route answers with it. */
-export const accountSearch: Handler = (context) => {
-  if (requireUser(context) === null) return;
-  const params = context.url.searchParams;
-  const asked = Number(params.get("limit") ?? "20");
-  const limit = Number.isInteger(asked) && asked > 0 ? Math.min(asked, 100) : 20;
-  const withBalance = params.get("withBalance") === "1";
-  sendJson(
-    context.response,
-    200,
-    searchAccounts(params.get("q") ?? "", searchType(params.get("type")), limit).map((account) => ({
-      id: account.id,
-      name: account.companyName,
-      plainName: account.companyName,
-      accountNumber: account.accountNumber,
-      city: (account.billingAddress as { city?: string | null } | null)?.city ?? null,
-      taxNumber: account.taxNumber,
-      ...(withBalance
-        ? { outstanding: outstandingOf(account, account.isCustomer ? "customer" : "supplier") }
-        : {}),
-    })),
-  );
-};
-
 export const accounts: RouteModule = {
   name: "accounts",
   reset: () => {
     resetAccounts();
-    resetAccountOverview();
     resetAccountAddresses();
     resetAccountSettings();
   },
@@ -178,8 +127,6 @@ export const accounts: RouteModule = {
     },
     // After the fixed paths above, which the record's address would otherwise take.
     ...accountRecordRoutes,
-    ...accountOverviewRoutes,
     ...accountAddressRoutes,
-    ...accountSettingsRoutes,
   ],
 };

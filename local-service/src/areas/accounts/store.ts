@@ -1,4 +1,15 @@
 import { account, accountSeed, type StoredAccount } from "./seed.js";
+export { accountOwners } from "./seed.js";
+export type { StoredAccount, StoredAddress } from "./seed.js";
+export {
+  emptyDefaults,
+  emptyPurchaseOrder,
+  emptySide,
+  emptyTaxProfile,
+  maskTin,
+  settingsState,
+} from "./settingsStore.js";
+export type { CustomField, DocumentDefaults, SideSettings, TaxProfile } from "./settingsStore.js";
 
 // The accounts of the demo company, shared with the areas that read or change them.
 let accounts: StoredAccount[] = accountSeed();

@@ -4,13 +4,13 @@ import { fieldsBody, readBody, textField } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { webOrigin } from "../auth/registration.js";
-import { moduleKeys } from "../users/directorySeed.js";
+import { webOrigin } from "../auth/store.js";
+import { moduleKeys } from "../users/store.js";
 import { activeCompanyId, companyOf, userOf } from "../users/store.js";
-import { adminSession } from "../settings/session.js";
-import { sendExport } from "../reports/reportRoutes.js";
+import { adminSession } from "../users/store.js";
+import { sendExport } from "../../http/export.js";
 import { createDraft, writeDraft } from "../documents/store.js";
-import { productLine } from "../documents/seed.js";
+import { productLine } from "../documents/store.js";
 
 type IntegrationInfo = { key: string; label: string; description: string; infoUrl: string | null };
 

@@ -4,9 +4,9 @@ import { fieldsBody, readBody, textField } from "../../http/body.js";
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { Route } from "../../http/types.js";
-import { addSenderToken, isSenderTokenPending, webOrigin } from "../auth/registration.js";
-import { sendMail } from "../users/outbox.js";
-import { adminSession, companySession } from "../settings/session.js";
+import { addSenderToken, isSenderTokenPending, webOrigin } from "../auth/store.js";
+import { sendMail } from "../users/store.js";
+import { adminSession, companySession } from "../users/store.js";
 
 type Sender = {
   id: number;

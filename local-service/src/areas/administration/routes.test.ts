@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
-import { sentMail } from "../users/outbox.js";
+import { sentMail } from "../users/store.js";
 import { storedCopies, storedMailPassword } from "./mail.js";
 import { totpCode } from "./totp.js";
 

@@ -4,8 +4,8 @@ import { readBody, textField } from "../../http/body.js";
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { Route } from "../../http/types.js";
-import { demoCompanyId } from "../users/directorySeed.js";
-import { companySession, type CompanySession } from "../settings/session.js";
+import { demoCompanyId } from "../users/store.js";
+import { companySession, type CompanySession } from "../users/store.js";
 import { newTotpSecret, verifyTotp } from "./totp.js";
 
 const scopeModules = [

@@ -4,8 +4,8 @@ import { readBody, textField } from "../../http/body.js";
 import { readFormFile, safeFileName } from "../../http/formFile.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { Route } from "../../http/types.js";
-import { sendMail } from "../users/outbox.js";
-import { companySession } from "../settings/session.js";
+import { sendMail } from "../users/store.js";
+import { companySession } from "../users/store.js";
 
 type Ticket = Record<string, unknown> & { id: number; companyId: number };
 type Attachment = {

@@ -1,7 +1,7 @@
 import type { IncomingMessage } from "node:http";
-import { addressFormats } from "../reference/addressFormats.js";
+import { addressFormats } from "../reference/store.js";
 import { captchaPassed, captchaScript, captchaSetup, resetCaptcha, setCaptcha } from "./captcha.js";
-import { clearOutbox, sendMail, sentMail } from "../users/outbox.js";
+import { clearOutbox, sendMail, sentMail } from "../users/store.js";
 import {
   countries,
   countryDefaults,

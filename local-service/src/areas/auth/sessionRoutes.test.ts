@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { useTestServer } from "../../testing/testServer.js";
-import { demoUser } from "../users/seed.js";
+import { demoUser } from "../users/store.js";
 
 const service = useTestServer();
 

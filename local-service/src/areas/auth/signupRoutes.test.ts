@@ -1,7 +1,7 @@
 import { createHash, randomBytes } from "node:crypto";
 import { describe, expect, it, vi } from "vitest";
 import { useTestServer } from "../../testing/testServer.js";
-import { demoUser } from "../users/seed.js";
+import { demoUser } from "../users/store.js";
 
 const service = useTestServer();
 

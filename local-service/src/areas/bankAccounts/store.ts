@@ -1,6 +1,7 @@
 import type { IncomingMessage } from "node:http";
-import { companyById } from "../users/directorySeed.js";
+import { companyById } from "../users/store.js";
 import { seedBankAccounts, type StoredBankAccount } from "./seed.js";
+export type { StoredBankAccount } from "./seed.js";
 
 export type BankBook = { country: string; accounts: StoredBankAccount[]; nextId: () => number };
 export type StoredLogo = { type: string; bytes: Buffer };

@@ -1,9 +1,16 @@
 import type { IncomingMessage } from "node:http";
 import { findAccount } from "../accounts/store.js";
-import { addPayment, allDocuments, findPayment, paidStatus, paymentsOf } from "../documents/store.js";
-import type { StoredDocument, StoredPayment } from "../documents/seed.js";
+import {
+  addPayment,
+  allDocuments,
+  findPayment,
+  onDocumentFinalized,
+  paidStatus,
+  paymentsOf,
+} from "../documents/store.js";
+import type { StoredDocument, StoredPayment } from "../documents/store.js";
 import { bookOf } from "../ledger/store.js";
-import type { StoredLedgerAccount } from "../ledger/seed.js";
+import type { StoredLedgerAccount } from "../ledger/store.js";
 import type { StoredSplit, StoredStatementLine } from "./seed.js";
 import { findStatementLine } from "./store.js";
 
@@ -220,7 +227,7 @@ export function settleLine(line: StoredStatementLine, statementId: number, split
  * issued: the document takes what it still has open, the rest of the line stays on the account.
  * A line settled meanwhile, or one whose direction does not fit the document, is left alone.
  */
-export function settleLineByDocument(request: IncomingMessage, document: StoredDocument): void {
+function settleLineByDocument(request: IncomingMessage, document: StoredDocument): void {
   const lineId = Number(document.fields.bankStatementLineId ?? Number.NaN);
   if (!Number.isInteger(lineId)) return;
   const found = findStatementLine(request, lineId);
@@ -243,3 +250,5 @@ export function settleLineByDocument(request: IncomingMessage, document: StoredD
     ...(onAccount > 0 ? [split(1, onAccount, null)] : []),
   ]);
 }
+
+onDocumentFinalized(settleLineByDocument);

@@ -6,7 +6,7 @@ import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount, liveAccounts } from "../accounts/store.js";
 import { allDocuments, paidStatus, removePayments } from "../documents/store.js";
-import { accountIds } from "../journals/seed.js";
+import { accountIds } from "../journals/store.js";
 import { journalBookOf } from "../journals/store.js";
 import { bookOf, today } from "../ledger/store.js";
 import {

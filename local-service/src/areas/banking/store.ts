@@ -1,5 +1,7 @@
 import type { IncomingMessage } from "node:http";
 import { seedStatements, type StoredStatement, type StoredStatementLine } from "./seed.js";
+export { openLine } from "./seed.js";
+export type { StoredStatementLine } from "./seed.js";
 
 export type StatementBook = { statements: StoredStatement[]; nextId: () => number };
 

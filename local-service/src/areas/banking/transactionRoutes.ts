@@ -1,12 +1,13 @@
 import type { IncomingMessage } from "node:http";
-import { sendJson } from "../../http/respond.js";
+import { sendError, sendJson } from "../../http/respond.js";
 import type { Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
+import { findAccount } from "../accounts/store.js";
 import { bankBookOf } from "../bankAccounts/store.js";
-import type { StoredBankAccount } from "../bankAccounts/seed.js";
+import type { StoredBankAccount } from "../bankAccounts/store.js";
 import { lineView, reconciliationEntry } from "./reconciliation.js";
 import type { StoredStatement } from "./seed.js";
-import { statementBookOf } from "./store.js";
+import { findStatementLine, statementBookOf } from "./store.js";
 
 const cents = (value: number) => Math.round(value * 100) / 100;
 const compact = (value: string | null) => (value ?? "").replace(/\s+/g, "").toUpperCase();
@@ -103,6 +104,28 @@ export const bankTransactionRoutes: Route[] = [
     handler: (context) => {
       if (requireUser(context) === null) return;
       sendJson(context.response, 200, transactions(context.request, context.url));
+    },
+  },
+  {
+    // What a document made from a bank transaction starts with.
+    method: "GET",
+    path: "/api/v1/bank-statement-lines/:id/document-prefill",
+    handler: (context) => {
+      if (requireUser(context) === null) return;
+      const found = findStatementLine(context.request, Number(context.params.id));
+      if (!found) return sendError(context.response, 404, "We couldn’t find this bank transaction.");
+      const { line, statement } = found;
+      const account = line.recognised === null ? undefined : findAccount(line.recognised.accountId);
+      sendJson(context.response, 200, {
+        accountId: account === undefined ? null : String(account.id),
+        accountName: account?.companyName ?? null,
+        date: line.date,
+        description: line.description,
+        amount: Math.abs(line.amount),
+        bankStatementId: String(statement.id),
+        contraAccountName: line.contraAccountName,
+        accountReason: account === undefined ? null : line.hints.accountRef,
+      });
     },
   },
 ];

@@ -1,8 +1,8 @@
 import type { IncomingMessage } from "node:http";
 import { findAccount, searchAccounts } from "../accounts/store.js";
-import { recordDocumentEvent } from "../documents/activity.js";
-import { readUbl } from "../documents/purchaseImport.js";
-import { productLine } from "../documents/seed.js";
+import { recordDocumentEvent } from "../documents/store.js";
+import { readUbl } from "../documents/store.js";
+import { productLine } from "../documents/store.js";
 import { allDocuments, createDraft } from "../documents/store.js";
 import { inboxSeed, readingMs, type StoredAttachment, type StoredEmail } from "./inboxSeed.js";
 

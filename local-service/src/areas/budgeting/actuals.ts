@@ -1,5 +1,5 @@
-import type { StoredLedgerAccount } from "../ledger/seed.js";
-import type { StoredJournalEntry } from "../journals/seed.js";
+import type { StoredLedgerAccount } from "../ledger/store.js";
+import type { StoredJournalEntry } from "../journals/store.js";
 import type { StoredBudgetLine } from "./seed.js";
 
 export type Kind = "income" | "expense";

@@ -2,7 +2,7 @@ import { z } from "zod";
 import { readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
-import { idParam, optionalId, optionalText, signedIn } from "../hr/shared.js";
+import { idParam, optionalId, optionalText, signedIn } from "../hr/store.js";
 import { journalBookOf } from "../journals/store.js";
 import { bookOf } from "../ledger/store.js";
 import { budgetVersusActual } from "./actuals.js";

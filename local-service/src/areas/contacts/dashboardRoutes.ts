@@ -3,7 +3,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
-import { accountOwners } from "../accounts/seed.js";
+import { accountOwners } from "../accounts/store.js";
 import { activitiesOf, activityRecord, type ActivityKind } from "../crmActivities/store.js";
 import { allTasks } from "../tasks/store.js";
 import type { StoredContact } from "./seed.js";

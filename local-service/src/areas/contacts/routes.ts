@@ -4,13 +4,14 @@ import { answerList, readListQuery, type ListShape } from "../../http/listQuery.
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { demoColleague } from "../users/seed.js";
 import { findAccount } from "../accounts/store.js";
 import { contactBody, contactErrors, contactFieldsOf } from "./contactBody.js";
 import { contactDashboardRoutes, resetContactFiles } from "./dashboardRoutes.js";
 import { contactOptionLists, relationRoles, type StoredContact } from "./seed.js";
 import {
   addContact,
+  currentUserId,
+  fullName,
   addRelation,
   contactsOfAccount,
   findContact,
@@ -41,10 +42,6 @@ const listShape: ListShape = {
   defaultSort: "lastName",
 };
 
-export function fullName(stored: Pick<StoredContact, "firstName" | "middleName" | "lastName">): string {
-  return [stored.firstName, stored.middleName, stored.lastName].filter(Boolean).join(" ");
-}
-
 function listRow(stored: StoredContact) {
   const account = stored.accountId === null ? undefined : findAccount(stored.accountId);
   return {
@@ -74,10 +71,6 @@ function formOptions(accountId: number | null, except?: number) {
     .filter((stored) => stored.id !== except)
     .map((stored) => ({ value: String(stored.id), label: fullName(stored) || "(unnamed)" }));
   return { ...contactOptionLists, managers };
-}
-
-export function currentUserId(username: string): string {
-  return username.trim().toLowerCase() === demoColleague.email ? "2" : "1";
 }
 
 function csvCell(value: unknown): string {

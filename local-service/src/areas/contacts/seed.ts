@@ -1,4 +1,4 @@
-import { accountOwners } from "../accounts/seed.js";
+import { accountOwners } from "../accounts/store.js";
 
 /** A person the demo company deals with, as the service keeps it. */
 export type StoredContact = {

@@ -1,4 +1,6 @@
+import { demoColleague } from "../users/store.js";
 import { contact, contactSeed, relationSeed, type StoredContact, type StoredRelation } from "./seed.js";
+export { contact } from "./seed.js";
 
 // The contacts of the demo company and their links to accounts.
 let contacts: StoredContact[] = contactSeed();
@@ -87,4 +89,12 @@ export function unlink(contactId: number, accountId: number): boolean {
   const wasOwn = own !== undefined && own.accountId === accountId;
   if (wasOwn) own.accountId = null;
   return wasOwn || relations.length < before;
+}
+
+export function fullName(stored: Pick<StoredContact, "firstName" | "middleName" | "lastName">): string {
+  return [stored.firstName, stored.middleName, stored.lastName].filter(Boolean).join(" ");
+}
+
+export function currentUserId(username: string): string {
+  return username.trim().toLowerCase() === demoColleague.email ? "2" : "1";
 }

@@ -4,7 +4,7 @@ import { RequestBodyError, sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { addAccount, liveAccounts } from "../accounts/store.js";
-import { contact } from "../contacts/seed.js";
+import { contact } from "../contacts/store.js";
 import { addContact } from "../contacts/store.js";
 import {
   addLead,

@@ -3,7 +3,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
-import { fullName } from "../contacts/routes.js";
+import { fullName } from "../contacts/store.js";
 import { findContact } from "../contacts/store.js";
 import {
   activitiesOf,

@@ -1,4 +1,12 @@
 import { settingsSeed, type SettingsKind, type SettingsRecord } from "./seed.js";
+export { documentSettingChoices } from "./formChoices.js";
+export {
+  offeredSequence,
+  peekNumber,
+  sequenceForDocument,
+  sequencesForDocument,
+  takeNumber,
+} from "./sequences.js";
 
 let records = settingsSeed();
 let nextId = 100;

@@ -10,8 +10,8 @@ import {
   taxCodes,
   units,
 } from "./referenceSeed.js";
-import { offeredSequence, sequencesForDocument } from "../documentSettings/sequences.js";
-import { documentSettingChoices } from "../documentSettings/formChoices.js";
+import { offeredSequence, sequencesForDocument } from "../documentSettings/store.js";
+import { documentSettingChoices } from "../documentSettings/store.js";
 
 const typeLabels: Record<string, string> = {
   invoice: "Invoice",

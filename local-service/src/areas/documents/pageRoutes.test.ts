@@ -111,7 +111,7 @@ describe("opportunities of a quote", () => {
 });
 
 async function signedInAuth(): Promise<string | null> {
-  const { demoUser } = await import("../users/seed.js");
+  const { demoUser } = await import("../users/store.js");
   const response = await fetch(url("/api/security/authentication_token"), {
     method: "POST",
     headers: { "Content-Type": "application/json" },

@@ -7,7 +7,7 @@ import { recordDocumentEvent } from "./activity.js";
 import { agreedStatus } from "./quoteStatus.js";
 import type { StoredDocument } from "./seed.js";
 import { createDraft, documentById, removeDocument } from "./store.js";
-import { peekNumber, sequenceForDocument } from "../documentSettings/sequences.js";
+import { peekNumber, sequenceForDocument } from "../documentSettings/store.js";
 
 // The next number of a type, and the documents raised from others:
 // duplicates, conversions, notes covering several invoices and payment reminders.

@@ -4,8 +4,8 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
-import { sendMail } from "../users/outbox.js";
-import { demoUser } from "../users/seed.js";
+import { sendMail } from "../users/store.js";
+import { demoUser } from "../users/store.js";
 import type { StoredDocument } from "./seed.js";
 import { documentById } from "./store.js";
 

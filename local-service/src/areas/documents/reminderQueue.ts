@@ -4,7 +4,7 @@ import { sendJson } from "../../http/respond.js";
 import type { Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
-import { sendMail } from "../users/outbox.js";
+import { sendMail } from "../users/store.js";
 import type { StoredDocument } from "./seed.js";
 import { documentById, paidStatus } from "./store.js";
 

@@ -1,15 +1,11 @@
-import { settleLineByDocument } from "../banking/reconciliation.js";
-import { findStatementLine } from "../banking/store.js";
-import type { IncomingMessage } from "node:http";
 import { z } from "zod";
 import { readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import type { StoredAddress } from "../accounts/seed.js";
+import type { StoredAddress } from "../accounts/store.js";
 import { findAccount } from "../accounts/store.js";
 import { contactsOfAccount } from "../contacts/store.js";
-import { companyById } from "../users/directorySeed.js";
 import { findRecord } from "../documentSettings/store.js";
 import { recordDocumentEvent } from "./activity.js";
 import { documentFormConfig, isDocumentType } from "./formConfig.js";
@@ -29,6 +25,8 @@ import {
   archivedDocument,
   createDraft,
   documentById,
+  documentFinalized,
+  isGstCompany,
   issue,
   paymentsOf,
   resetDocuments,
@@ -66,11 +64,6 @@ function invoiceableHours(book: ProjectsState): TimesheetEntry[] {
 }
 
 const today = () => new Date().toISOString().slice(0, 10);
-
-/** Whether the request works in a company under India's GST (its X-Company-Id header). */
-export function isGstCompany(request: IncomingMessage): boolean {
-  return companyById(Number(request.headers["x-company-id"]))?.taxRegime === "gst_in";
-}
 
 const idText = z.union([z.string(), z.number()]).transform(String).nullable();
 const lineSchema = z.looseObject({
@@ -277,22 +270,6 @@ export const documents: RouteModule = {
         taxLegalText: null,
       });
     }),
-    get("/api/v1/bank-statement-lines/:id/document-prefill", (context) => {
-      const found = findStatementLine(context.request, Number(context.params.id));
-      if (!found) return sendError(context.response, 404, "We couldn’t find this bank transaction.");
-      const { line, statement } = found;
-      const account = line.recognised === null ? undefined : findAccount(line.recognised.accountId);
-      sendJson(context.response, 200, {
-        accountId: account === undefined ? null : String(account.id),
-        accountName: account?.companyName ?? null,
-        date: line.date,
-        description: line.description,
-        amount: Math.abs(line.amount),
-        bankStatementId: String(statement.id),
-        contraAccountName: line.contraAccountName,
-        accountReason: account === undefined ? null : line.hints.accountRef,
-      });
-    }),
     get("/api/v1/timesheet-invoice/prefill", (context) => {
       const account = findAccount(Number(query(context, "accountId")));
       const ids = query(context, "timesheetIds").split(",").map(Number);
@@ -396,7 +373,7 @@ export const documents: RouteModule = {
           return sendError(context.response, 422, "A customer or supplier is required to save.");
         }
         issue(document);
-        settleLineByDocument(context.request, document);
+        documentFinalized(context.request, document);
         recordDocumentEvent(document.type, document.id, "final");
         sendJson(context.response, 200, { id: String(document.id) });
       },

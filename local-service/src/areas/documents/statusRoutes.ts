@@ -4,7 +4,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { itemsOf } from "../selectboxes/store.js";
-import { seededPeople } from "../users/seed.js";
+import { seededPeople } from "../users/store.js";
 import { documentFormConfig } from "./formConfig.js";
 import { documentListRow } from "./list.js";
 import type { StoredDocument } from "./seed.js";

@@ -1,4 +1,6 @@
-import { sequenceForDocument, takeNumber } from "../documentSettings/sequences.js";
+import type { IncomingMessage } from "node:http";
+import { companyById } from "../users/store.js";
+import { sequenceForDocument, takeNumber } from "../documentSettings/store.js";
 import {
   archivedSeed,
   documentSeed,
@@ -10,6 +12,15 @@ import {
 } from "./seed.js";
 import { bulkDocuments, listDocumentSeed, listPaymentSeed } from "./listSeed.js";
 import { bookedTotals } from "./totals.js";
+export { recordDocumentEvent } from "./activity.js";
+export { documentListRow } from "./list.js";
+export { previewPdf } from "./print.js";
+export { readUbl } from "./purchaseImport.js";
+export { isSettledQuote } from "./quoteStatus.js";
+export { ledgerAccounts, taxCodes, units } from "./referenceSeed.js";
+export { productLine } from "./seed.js";
+export type { StoredDocument, StoredLine, StoredPayment } from "./seed.js";
+export { bookedTotals, lineNet } from "./totals.js";
 
 // The sales and purchase documents, drafts and issued, and the payments booked on them.
 let documents: StoredDocument[] = [...documentSeed(), ...listDocumentSeed()];
@@ -147,4 +158,22 @@ export function removePayments(ids: readonly number[]): void {
 /** Every registered payment. */
 export function allPayments(): readonly StoredPayment[] {
   return payments;
+}
+
+/** Whether the request works in a company under India's GST (its X-Company-Id header). */
+export function isGstCompany(request: IncomingMessage): boolean {
+  return companyById(Number(request.headers["x-company-id"]))?.taxRegime === "gst_in";
+}
+
+type FinalizeListener = (request: IncomingMessage, document: StoredDocument) => void;
+const finalizeListeners: FinalizeListener[] = [];
+
+/** Lets another area act on each document the user finalizes, such as the bank line it was made from. */
+export function onDocumentFinalized(listener: FinalizeListener): void {
+  finalizeListeners.push(listener);
+}
+
+/** Tells the areas listening that the user finalized the document. */
+export function documentFinalized(request: IncomingMessage, document: StoredDocument): void {
+  for (const listener of finalizeListeners) listener(request, document);
 }

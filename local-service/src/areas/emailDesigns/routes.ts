@@ -3,7 +3,7 @@ import { RequestBodyError, sendError, sendJson } from "../../http/respond.js";
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { demoUser } from "../users/seed.js";
+import { demoUser } from "../users/store.js";
 import { editorLabels, editorPlaceholders, languageOptions, type StoredEmailDesign } from "./seed.js";
 import {
   addDesign,

@@ -1,8 +1,8 @@
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { Route, RouteModule } from "../../http/types.js";
-import { centsText } from "../hr/money.js";
-import { idParam, signedIn } from "../hr/shared.js";
+import { centsText } from "../hr/store.js";
+import { idParam, signedIn } from "../hr/store.js";
 import type { StoredExpense } from "./seed.js";
 import { expensesOf, removeExpense, resetExpenses } from "./store.js";
 import { unidentifiedReceipts } from "./unidentified.js";

@@ -1,6 +1,6 @@
 import type { IncomingMessage } from "node:http";
 import { statementBookOf } from "../banking/store.js";
-import { centsText, toCents } from "../hr/money.js";
+import { centsText, toCents } from "../hr/store.js";
 import { today } from "../ledger/store.js";
 
 const dayMs = 24 * 60 * 60 * 1000;

@@ -1,3 +1,4 @@
+export { hsnGoods, hsnServices } from "./seed.js";
 // Whether the service has its HSN/SAC directory loaded; tests switch it off.
 let imported = true;
 

@@ -1,7 +1,7 @@
 import { z } from "zod";
 import { requireUser } from "../../session/authenticate.js";
 import type { Handler, RequestContext } from "../../http/types.js";
-import { fullName } from "../contacts/routes.js";
+import { fullName } from "../contacts/store.js";
 import { findContact } from "../contacts/store.js";
 import { findEmployee } from "./store.js";
 

@@ -10,6 +10,9 @@ import {
   type StoredEmployee,
   type StoredLeaveType,
 } from "./seed.js";
+export { isIsoDate } from "./calendar.js";
+export { centsText, parseCents, toCents } from "./money.js";
+export { idParam, optionalId, optionalText, signedIn } from "./shared.js";
 
 export type StoredReceipt = { token: string; fileName: string; type: string; bytes: Buffer };
 

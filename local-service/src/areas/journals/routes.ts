@@ -9,7 +9,7 @@ import { accountIds, journals, relations, type StoredJournalEntry, type StoredJo
 import { journalBookOf, resetJournals, type JournalBook } from "./store.js";
 import { recurringJournalRoutes } from "./recurring.js";
 import { findStatementLine, releaseLinesBookedBy } from "../banking/store.js";
-import type { StoredStatementLine } from "../banking/seed.js";
+import type { StoredStatementLine } from "../banking/store.js";
 
 const listShape: ListShape = {
   fields: {

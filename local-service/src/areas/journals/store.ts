@@ -1,5 +1,7 @@
 import type { IncomingMessage } from "node:http";
 import { seedJournalEntries, seedRecurringJournals, type StoredJournalEntry } from "./seed.js";
+export { accountIds } from "./seed.js";
+export type { StoredJournalEntry } from "./seed.js";
 
 export type Frequency = "monthly" | "quarterly" | "half_yearly" | "yearly";
 

@@ -5,7 +5,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { stateTaxRates } from "../auth/registerOptions.js";
+import { stateTaxRates } from "../auth/store.js";
 import {
   codeTypes,
   componentsOf,

@@ -1,5 +1,5 @@
 import type { IncomingMessage } from "node:http";
-import { companyById } from "../users/directorySeed.js";
+import { companyById } from "../users/store.js";
 import { recordChange } from "../reference/store.js";
 import {
   regimeCountries,
@@ -11,6 +11,7 @@ import {
   type StoredLedgerAccount,
   type StoredTaxCode,
 } from "./seed.js";
+export type { StoredLedgerAccount } from "./seed.js";
 
 /** The chart of accounts and tax codes of one company. */
 export type LedgerBook = {

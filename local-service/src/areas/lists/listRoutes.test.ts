@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { useTestServer } from "../../testing/testServer.js";
-import { demoUser } from "../users/seed.js";
+import { demoUser } from "../users/store.js";
 
 const service = useTestServer();
 let auth: Record<string, string>;

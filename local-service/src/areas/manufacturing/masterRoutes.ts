@@ -1,7 +1,7 @@
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { findGroup } from "../products/groupStore.js";
+import { findGroup } from "../products/store.js";
 import { findProduct } from "../products/store.js";
 import {
   accountOf,

@@ -7,7 +7,7 @@ import { requireUser } from "../../session/authenticate.js";
 import { findAccount, liveAccounts } from "../accounts/store.js";
 import { bankBookOf } from "../bankAccounts/store.js";
 import { allPayments, documentById, removePayments } from "../documents/store.js";
-import type { StoredPayment } from "../documents/seed.js";
+import type { StoredPayment } from "../documents/store.js";
 
 type Kind = "invoice" | "purchase";
 

@@ -12,7 +12,7 @@ import {
   paidStatus,
   resetDocuments,
 } from "../documents/store.js";
-import type { StoredDocument } from "../documents/seed.js";
+import type { StoredDocument } from "../documents/store.js";
 
 type Kind = StoredDocument["type"];
 type Body = Record<string, unknown>;

@@ -10,6 +10,7 @@ import {
   type PosCashier,
   type PosRegister,
 } from "./seed.js";
+export { cashierSeed, productSeed } from "./seed.js";
 
 export type PosDeviceRecord = {
   id: number;

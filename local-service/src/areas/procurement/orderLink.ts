@@ -4,7 +4,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
-import type { StoredDocument, StoredLine } from "../documents/seed.js";
+import type { StoredDocument, StoredLine } from "../documents/store.js";
 import { allDocuments, documentById } from "../documents/store.js";
 import { allOrders } from "./store.js";
 

@@ -1,5 +1,5 @@
 import { allDocuments } from "../documents/store.js";
-import type { StoredDocument } from "../documents/seed.js";
+import type { StoredDocument } from "../documents/store.js";
 import { findProduct } from "../products/store.js";
 
 export type PurchaseOrderLine = {

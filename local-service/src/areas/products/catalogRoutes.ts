@@ -3,7 +3,7 @@ import { fieldsBody, readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { ledgerAccounts } from "../documents/referenceSeed.js";
+import { ledgerAccounts } from "../documents/store.js";
 import {
   allCatalogs,
   deleteCatalog,

@@ -1,7 +1,7 @@
 import ExcelJS from "exceljs";
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
-import { demoUser } from "../users/seed.js";
+import { demoUser } from "../users/store.js";
 
 const { call, url } = signedInServer();
 

@@ -1,4 +1,4 @@
-import { ledgerAccounts, taxCodes, units } from "../documents/referenceSeed.js";
+import { ledgerAccounts, taxCodes, units } from "../documents/store.js";
 import { findAccount, searchAccounts } from "../accounts/store.js";
 import { emptyExtras, type ProductExtras, type StoredProduct } from "./seed.js";
 import { findProductByName, productCategories } from "./store.js";

@@ -4,8 +4,9 @@ import { fieldsBody, readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { Handler, RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { isGstCompany } from "../documents/routes.js";
-import { units } from "../documents/referenceSeed.js";
+import { directoryProducts, directorySearch } from "../users/store.js";
+import { isGstCompany } from "../documents/store.js";
+import { units } from "../documents/store.js";
 import {
   blankProduct,
   productFormOptions,
@@ -78,7 +79,7 @@ function limitOf(url: URL): number {
 }
 
 /** The product search of the seeded company. */
-export const productSearch: Handler = (context) => {
+const productSearch: Handler = (context) => {
   if (requireUser(context) === null) return;
   const query = context.url.searchParams.get("q") ?? "";
   sendJson(context.response, 200, searchProducts(query, limitOf(context.url)).map(productRecord));
@@ -227,6 +228,17 @@ export const products: RouteModule = {
   name: "products",
   reset: resetProducts,
   routes: [
+    {
+      // In a company of the directory, its records are searched instead.
+      method: "GET",
+      path: "/api/v1/products/search",
+      handler: directorySearch(
+        directoryProducts,
+        (record) => [record.name, record.articleCode],
+        ({ id, name, articleCode, isGroup }) => ({ id, name, articleCode, isGroup }),
+        productSearch,
+      ),
+    },
     {
       method: "GET",
       path: "/api/v1/products",

@@ -1,6 +1,11 @@
 import { resetActivity } from "./productActivity.js";
 import { resetCatalogs } from "./catalogStore.js";
 import { productSeed, type StoredProduct } from "./seed.js";
+export { findGroup } from "./groupStore.js";
+export { allPriceLists } from "./priceListStore.js";
+export { allMutations } from "./productActivity.js";
+export { blankProduct } from "./productFields.js";
+export type { StoredProduct } from "./seed.js";
 
 export { productCategories } from "./catalogStore.js";
 

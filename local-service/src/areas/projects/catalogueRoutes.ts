@@ -3,7 +3,7 @@ import { readBody } from "../../http/body.js";
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
-import { fullName } from "../contacts/routes.js";
+import { fullName } from "../contacts/store.js";
 import { findContact } from "../contacts/store.js";
 import { hr } from "../hr/store.js";
 import { readTypedAmount, userSeparators } from "./amounts.js";

@@ -5,7 +5,7 @@ import { answerList, readListQuery, type ListShape } from "../../http/listQuery.
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route } from "../../http/types.js";
 import { findAccount, liveAccounts } from "../accounts/store.js";
-import { fullName } from "../contacts/routes.js";
+import { fullName } from "../contacts/store.js";
 import { contactsOfAccount, findContact } from "../contacts/store.js";
 import { readTypedAmount, userSeparators } from "./amounts.js";
 import type { StoredProject } from "./seed.js";

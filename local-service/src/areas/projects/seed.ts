@@ -1,6 +1,6 @@
 // The demo company's projects, task catalogue, teams, approvals and the hours logged on them:
 // one seed that the project pages, approvals, invoicing and the timesheet all read.
-import { shiftDay, todayIso } from "../timesheets/dates.js";
+import { shiftDay, todayIso } from "../timesheets/store.js";
 
 export type StoredTaskLine = {
   taskId: number;

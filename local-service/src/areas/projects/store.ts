@@ -3,7 +3,7 @@
 // the timesheet pages and the documents' invoice prefill.
 import { AsyncLocalStorage } from "node:async_hooks";
 import type { RequestContext } from "../../http/types.js";
-import { companySession } from "../settings/session.js";
+import { companySession } from "../users/store.js";
 import {
   approvalSeed,
   entrySeed,
@@ -20,6 +20,8 @@ import {
   type StoredTimelineEvent,
   type TimeEntry,
 } from "./seed.js";
+export { entrySeed, staff } from "./seed.js";
+export type { StoredProject, TimeEntry } from "./seed.js";
 
 export type ProjectsState = {
   projects: StoredProject[];

@@ -1,3 +1,4 @@
+export { addressFormats } from "./addressFormats.js";
 /** Every change as the sync reports it: a running number and the kind that changed. */
 let changes: Array<{ sequence: number; kind: string }> = [];
 let sequence = 0;

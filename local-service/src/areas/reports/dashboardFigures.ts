@@ -1,9 +1,9 @@
 import type { IncomingMessage } from "node:http";
 import { liveAccounts } from "../accounts/store.js";
 import { findAccount } from "../accounts/store.js";
-import { documentListRow } from "../documents/list.js";
-import { isSettledQuote } from "../documents/quoteStatus.js";
-import type { StoredDocument } from "../documents/seed.js";
+import { documentListRow } from "../documents/store.js";
+import { isSettledQuote } from "../documents/store.js";
+import type { StoredDocument } from "../documents/store.js";
 import { allDocuments } from "../documents/store.js";
 import { allProducts } from "../products/store.js";
 import { activeCompanyId, companyOf, userOf } from "../users/store.js";

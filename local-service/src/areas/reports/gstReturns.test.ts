@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
-import { productLine } from "../documents/seed.js";
+import { productLine } from "../documents/store.js";
 import { createDraft, documentById, issue } from "../documents/store.js";
-import { demoUser } from "../users/seed.js";
+import { demoUser } from "../users/store.js";
 import { setOff } from "./gstReturns.js";
 
 const { call, url } = signedInServer();

@@ -1,10 +1,10 @@
 import ExcelJS from "exceljs";
 import { findAccount } from "../accounts/store.js";
-import { taxCodes } from "../documents/referenceSeed.js";
-import type { StoredDocument } from "../documents/seed.js";
+import { taxCodes } from "../documents/store.js";
+import type { StoredDocument } from "../documents/store.js";
 import { allDocuments, documentById } from "../documents/store.js";
-import { lineNet } from "../documents/totals.js";
-import { hsnGoods, hsnServices } from "../gst/seed.js";
+import { lineNet } from "../documents/store.js";
+import { hsnGoods, hsnServices } from "../gst/store.js";
 import { inPeriod, type Period } from "./period.js";
 import { gstSalesSeed, gstSeller, gstStateNames, type GstSale, type GstSaleLine } from "./gstSeed.js";
 

@@ -4,7 +4,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import { xlsxContentType } from "../../http/spreadsheet.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { isGstCompany } from "../documents/routes.js";
+import { isGstCompany } from "../documents/store.js";
 import {
   gstr1PortalJson,
   gstr1Report,

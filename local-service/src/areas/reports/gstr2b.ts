@@ -1,10 +1,10 @@
 import { z } from "zod";
 import { liveAccounts } from "../accounts/store.js";
-import { taxCodes } from "../documents/referenceSeed.js";
-import { productLine, type StoredDocument } from "../documents/seed.js";
+import { taxCodes } from "../documents/store.js";
+import { productLine, type StoredDocument } from "../documents/store.js";
 import { allDocuments, createDraft } from "../documents/store.js";
-import { bookedTotals } from "../documents/totals.js";
-import { recordDocumentEvent } from "../documents/activity.js";
+import { bookedTotals } from "../documents/store.js";
+import { recordDocumentEvent } from "../documents/store.js";
 import { isGstin, purchaseSupplierGstin } from "./gstReturns.js";
 
 // The GSTR-2B check: the bills suppliers filed against the company's GSTIN (the portal's JSON

@@ -1,5 +1,5 @@
 import { allTasks } from "../tasks/store.js";
-import { taskUsers } from "../tasks/seed.js";
+import { taskUsers } from "../tasks/store.js";
 
 // The operations reports, counted from the task store.
 

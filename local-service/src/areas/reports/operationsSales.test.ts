@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
-import { productLine, type StoredDocument } from "../documents/seed.js";
+import { productLine, type StoredDocument } from "../documents/store.js";
 import { picklistAnswer } from "./picklistFigures.js";
 import { tillHistory, tillSalesAnswer, type TillReceipt } from "./tillSalesFigures.js";
 

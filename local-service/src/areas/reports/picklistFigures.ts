@@ -1,5 +1,5 @@
 import { findAccount } from "../accounts/store.js";
-import type { StoredDocument } from "../documents/seed.js";
+import type { StoredDocument } from "../documents/store.js";
 import { allDocuments } from "../documents/store.js";
 import { findProduct } from "../products/store.js";
 import { inPeriod, type Period } from "./period.js";

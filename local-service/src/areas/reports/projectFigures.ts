@@ -1,6 +1,6 @@
 // The timesheet and project reports, counted from the company's book of projects and hours.
 import { findAccount } from "../accounts/store.js";
-import { staff, type StoredProject, type TimeEntry } from "../projects/seed.js";
+import { staff, type StoredProject, type TimeEntry } from "../projects/store.js";
 import { isRunning, rateOf, type ProjectsState } from "../projects/store.js";
 import { inPeriod, presetPeriod, type Period } from "./period.js";
 

@@ -3,7 +3,7 @@ import type { RouteModule } from "../../http/types.js";
 import { workOf } from "../projects/store.js";
 import { periodOf } from "./period.js";
 import { projectParam, projectsReport, timesheetRows, timesheetsReport } from "./projectFigures.js";
-import { sendExport } from "./reportRoutes.js";
+import { sendExport } from "../../http/export.js";
 
 /** The timesheet and project reports with their exports, from the company's projects and hours. */
 export const projectReports: RouteModule = {

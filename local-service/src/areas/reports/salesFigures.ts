@@ -1,6 +1,6 @@
 import { findAccount, liveAccounts } from "../accounts/store.js";
-import { documentListRow } from "../documents/list.js";
-import type { StoredDocument } from "../documents/seed.js";
+import { documentListRow } from "../documents/store.js";
+import type { StoredDocument } from "../documents/store.js";
 import { allDocuments } from "../documents/store.js";
 import { allProducts } from "../products/store.js";
 import { inPeriod, type Period } from "./period.js";

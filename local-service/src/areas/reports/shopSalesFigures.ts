@@ -1,6 +1,6 @@
 import type { IncomingMessage } from "node:http";
 import { allProducts } from "../products/store.js";
-import type { StoredOrder, StoredStore } from "../stores/seed.js";
+import type { StoredOrder, StoredStore } from "../stores/store.js";
 import { bookOf } from "../stores/store.js";
 import { inPeriod, type Period } from "./period.js";
 

@@ -1,9 +1,9 @@
 import { answerList, readListQuery, type ListShape } from "../../http/listQuery.js";
 import { allWarehouses, allTransfers } from "../inventory/store.js";
-import { productCategories } from "../products/catalogStore.js";
-import { allMutations } from "../products/productActivity.js";
+import { productCategories } from "../products/store.js";
+import { allMutations } from "../products/store.js";
 import { allProducts } from "../products/store.js";
-import type { StoredProduct } from "../products/seed.js";
+import type { StoredProduct } from "../products/store.js";
 import type { Period } from "./period.js";
 
 // The stock report: every booked change of a product's stock (held in the main warehouse)

@@ -1,4 +1,4 @@
-import { cashierSeed, productSeed } from "../pos/seed.js";
+import { cashierSeed, productSeed } from "../pos/store.js";
 import { pos, shiftReport } from "../pos/store.js";
 import { inPeriod, type Period } from "./period.js";
 

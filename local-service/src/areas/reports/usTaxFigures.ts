@@ -1,7 +1,7 @@
 import { findAccount, liveAccounts } from "../accounts/store.js";
-import { emptyTaxProfile, maskTin, settingsState, type TaxProfile } from "../accounts/settingsStore.js";
-import { taxCodes } from "../documents/referenceSeed.js";
-import { lineNet } from "../documents/totals.js";
+import { emptyTaxProfile, maskTin, settingsState, type TaxProfile } from "../accounts/store.js";
+import { taxCodes } from "../documents/store.js";
+import { lineNet } from "../documents/store.js";
 import { allDocuments, allPayments } from "../documents/store.js";
 import type { Period } from "./period.js";
 

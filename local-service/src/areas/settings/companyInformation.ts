@@ -2,10 +2,10 @@ import { fieldsBody, readBody } from "../../http/body.js";
 import { readFormFile } from "../../http/formFile.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
-import { countries, industryChoices } from "../auth/registerOptions.js";
-import { previewPdf } from "../documents/print.js";
+import { countries, industryChoices } from "../auth/store.js";
+import { previewPdf } from "../documents/store.js";
 import type { Company } from "../users/store.js";
-import { companySession, adminSession } from "./session.js";
+import { companySession, adminSession } from "../users/store.js";
 
 const LOGO_LIMIT = 2 * 1024 * 1024;
 const logoTypes = ["image/png", "image/jpeg", "image/gif", "image/webp", "image/svg+xml"];

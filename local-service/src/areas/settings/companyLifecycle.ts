@@ -3,10 +3,10 @@ import { z } from "zod";
 import { readBody, textField } from "../../http/body.js";
 import { sendJson } from "../../http/respond.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
-import { taxSystems, taxTerms } from "../auth/registerOptions.js";
-import { sendMail } from "../users/outbox.js";
-import { answerVerificationCodes } from "../users/userAccount.js";
-import { adminSession, companySession } from "./session.js";
+import { taxSystems, taxTerms } from "../auth/store.js";
+import { sendMail } from "../users/store.js";
+import { answerVerificationCodes } from "../users/store.js";
+import { adminSession, companySession } from "../users/store.js";
 import { settingsOf } from "./store.js";
 
 /** The business records a reset removes, as counted for the plan. */

@@ -1,4 +1,4 @@
-import { currencies } from "../auth/registerOptions.js";
+import { currencies } from "../auth/store.js";
 
 type Choice = { value: string; label: string };
 

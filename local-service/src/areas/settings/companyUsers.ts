@@ -2,13 +2,8 @@ import { z } from "zod";
 import { fieldsBody, readBody, textField } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
-import {
-  addInvitation,
-  dropInvitation,
-  isInvitationAccepted,
-  pendingInvitationsOf,
-} from "../users/companyAccess.js";
-import { sendMail } from "../users/outbox.js";
+import { addInvitation, dropInvitation, isInvitationAccepted, pendingInvitationsOf } from "../users/store.js";
+import { sendMail } from "../users/store.js";
 import {
   addRegisteredUser,
   isEmailTaken,
@@ -30,7 +25,7 @@ import {
   type Grant,
 } from "./companyUsersStore.js";
 import { permissionMatrix } from "./permissionsSeed.js";
-import { adminSession, type CompanySession } from "./session.js";
+import { adminSession, type CompanySession } from "../users/store.js";
 
 const MIN_PASSWORD = 6;
 const emailPattern = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;

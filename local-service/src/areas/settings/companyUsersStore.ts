@@ -1,4 +1,4 @@
-import { demoUser } from "../users/seed.js";
+import { demoUser } from "../users/store.js";
 import { usersOfCompany, type User } from "../users/store.js";
 import { permissionMatrix, permissionPresets } from "./permissionsSeed.js";
 

@@ -17,7 +17,7 @@ import {
   rotateJoinCode,
   type PracticeLink,
 } from "./practiceStore.js";
-import { adminSession, type CompanySession } from "./session.js";
+import { adminSession, type CompanySession } from "../users/store.js";
 
 const rolesBody = z.object({ roles: z.unknown().optional() });
 const inviteBody = z.object({ joinCode: textField, roles: z.unknown().optional() });

@@ -9,7 +9,7 @@ import {
   permissionPresets,
   weeklyCapacityOptions,
 } from "./permissionsSeed.js";
-import { adminSession, companySession, type CompanySession } from "./session.js";
+import { adminSession, companySession, type CompanySession } from "../users/store.js";
 import { isBaseCurrencyLocked, resetSettings, settingsOf } from "./store.js";
 
 function companySettings({ company, isAdmin }: CompanySession) {

@@ -1,6 +1,6 @@
 import type { Company } from "../users/store.js";
 import { defaultSettingsValues } from "./companySettingsSeed.js";
-import { taxSystems } from "../auth/registerOptions.js";
+import { taxSystems } from "../auth/store.js";
 
 /** What this area keeps per company beside the company record itself. */
 export type CompanySettingsRecord = {

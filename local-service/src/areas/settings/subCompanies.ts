@@ -1,11 +1,11 @@
 import { fieldsBody, readBody } from "../../http/body.js";
 import { sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
-import { countries, countryDefaults, taxSystems, taxTerms } from "../auth/registerOptions.js";
+import { countries, countryDefaults, taxSystems, taxTerms } from "../auth/store.js";
 import { addCompany, addRegisteredUser, companyOf, isEmailTaken, normalizeEmail } from "../users/store.js";
 import { informationOf } from "./companyInformation.js";
 import { permissionsOfRole } from "./companyUsersStore.js";
-import { adminSession, companySession } from "./session.js";
+import { adminSession, companySession } from "../users/store.js";
 
 type SubCompany = { id: number; parentId: number; accountNumber: string; email: string; phoneOffice: string };
 

@@ -2,8 +2,8 @@ import { z } from "zod";
 import { readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
-import { centsText } from "../hr/money.js";
-import { signedIn } from "../hr/shared.js";
+import { centsText } from "../hr/store.js";
+import { signedIn } from "../hr/store.js";
 import { parsePeriod, type Period } from "./period.js";
 import { addBatchTrouble, resetSociety, societyOf, takeBatchTrouble, type SocietyBook } from "./store.js";
 

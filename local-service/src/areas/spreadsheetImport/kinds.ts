@@ -1,5 +1,5 @@
 import { addAccount } from "../accounts/store.js";
-import { blankProduct } from "../products/productFields.js";
+import { blankProduct } from "../products/store.js";
 import { addProduct, findProductByName } from "../products/store.js";
 import { bookOf, changed, today } from "../ledger/store.js";
 import type { IncomingMessage } from "node:http";

@@ -3,7 +3,7 @@ import { readBody } from "../../http/body.js";
 import { sendJson } from "../../http/respond.js";
 import type { Route } from "../../http/types.js";
 import { allProducts, productCategories } from "../products/store.js";
-import type { StoredProduct } from "../products/seed.js";
+import type { StoredProduct } from "../products/store.js";
 import { signedIn, storeOf } from "./shared.js";
 import type { StoreBook } from "./store.js";
 

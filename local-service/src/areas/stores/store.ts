@@ -7,6 +7,7 @@ import {
   type StoredOrder,
   type StoredStore,
 } from "./seed.js";
+export type { StoredOrder, StoredStore } from "./seed.js";
 
 export type StoredImage = { type: string; bytes: Buffer };
 

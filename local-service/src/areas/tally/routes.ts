@@ -4,7 +4,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, Route, RouteModule } from "../../http/types.js";
 import { addAccount, findAccount, liveAccounts } from "../accounts/store.js";
 import { allDocuments } from "../documents/store.js";
-import { signedIn } from "../hr/shared.js";
+import { signedIn } from "../hr/store.js";
 import { mastersFile, vouchersFile, type ExportInvoice } from "./exportFiles.js";
 import { partyRole, previewMasters } from "./masters.js";
 import { tallyBookOf, resetTally } from "./store.js";

@@ -3,7 +3,7 @@ import { sendError, sendJson } from "../../http/respond.js";
 import type { RequestContext, RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
 import { findAccount } from "../accounts/store.js";
-import { currentUserId } from "../contacts/routes.js";
+import { currentUserId } from "../contacts/store.js";
 import { taskOptions, taskUsers, wireMoment, type StoredTask, type TaskModule } from "./seed.js";
 import { addTask, allTasks, findTask, newEntryId, removeTask, resetTasks } from "./store.js";
 

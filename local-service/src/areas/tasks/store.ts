@@ -1,4 +1,5 @@
 import { taskSeed, type StoredTask } from "./seed.js";
+export { taskUsers } from "./seed.js";
 
 let tasks: StoredTask[] = taskSeed();
 let nextId = 1000;

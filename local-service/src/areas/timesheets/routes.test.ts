@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { signedInServer } from "../../testing/signedInServer.js";
-import { entrySeed } from "../projects/seed.js";
+import { entrySeed } from "../projects/store.js";
 import { mondayOf, shiftDay, todayIso } from "./dates.js";
 
 const { call, url } = signedInServer();

@@ -12,7 +12,7 @@ import {
   shiftMonth,
   todayIso,
 } from "./dates.js";
-import type { TimeEntry } from "../projects/seed.js";
+import type { TimeEntry } from "../projects/store.js";
 import {
   findProject,
   findTeam,

@@ -1,6 +1,6 @@
 // The answers of the timesheet views, computed from the entries of a company's book of project work.
 import { findAccount } from "../accounts/store.js";
-import { staff, type TimeEntry } from "../projects/seed.js";
+import { staff, type TimeEntry } from "../projects/store.js";
 import { findProject, findProjectTask, findTeam, minutesOf, type ProjectsState } from "../projects/store.js";
 import { monthDays, mondayOf, shiftDay, shortWeekday, todayIso } from "./dates.js";
 

@@ -1,7 +1,7 @@
 import { sendError } from "../../http/respond.js";
 import type { RequestContext } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { activeCompanyId, companyOf, userOf, type Company, type User } from "../users/store.js";
+import { activeCompanyId, companyOf, userOf, type Company, type User } from "./store.js";
 
 export type CompanySession = { user: User; company: Company; isAdmin: boolean };
 

@@ -12,8 +12,8 @@ import {
   type User,
 } from "./store.js";
 import { pendingInvitationsOf, resetCompanyAccess } from "./companyAccess.js";
-import { registerLanguages } from "../auth/registerOptions.js";
-import { confirmationLink } from "../auth/registration.js";
+import { registerLanguages } from "../auth/store.js";
+import { confirmationLink } from "../auth/store.js";
 import { readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { Handler, RequestContext, RouteModule } from "../../http/types.js";

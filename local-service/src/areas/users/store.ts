@@ -1,5 +1,6 @@
 import { randomBytes } from "node:crypto";
 import type { IncomingMessage } from "node:http";
+import type { RequestContext } from "../../http/types.js";
 import {
   companies as directoryCompanies,
   demoCompanyId,
@@ -7,6 +8,23 @@ import {
   moduleKeys,
 } from "./directorySeed.js";
 import { demoSettings, seededCompanies, seededPeople } from "./seed.js";
+export {
+  addInvitation,
+  dropInvitation,
+  isInvitationAccepted,
+  pendingInvitationsOf,
+} from "./companyAccess.js";
+export { adminSession, companySession, type CompanySession } from "./companySession.js";
+export { directorySearch } from "./directorySearch.js";
+export {
+  accounts as directoryAccounts,
+  companyById,
+  demoCompanyId,
+  moduleKeys,
+  products as directoryProducts,
+} from "./directorySeed.js";
+export { clearOutbox, sendMail, sentMail } from "./outbox.js";
+export { demoColleague, demoUser, seededPeople } from "./seed.js";
 
 /** A company a user may work in: seeded, of the directory, or made at sign-up. */
 export type Company = {
@@ -259,4 +277,13 @@ export function activeCompanyId(user: User, request: IncomingMessage): number | 
   const asked = Number(request.headers["x-company-id"]);
   if (ids.includes(asked)) return asked;
   return ids[0] ?? null;
+}
+
+/** Codes of other areas sent through the same address, each kind answered by its area. */
+type CodeSender = (context: RequestContext, username: string) => void;
+export const otherCodeKinds = new Map<string, CodeSender>();
+
+/** Lets another area send the verification codes of `kind`; the request's body is already read. */
+export function answerVerificationCodes(kind: string, handler: CodeSender): void {
+  otherCodeKinds.set(kind, handler);
 }

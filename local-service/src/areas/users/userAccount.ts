@@ -1,13 +1,13 @@
 import { randomInt } from "node:crypto";
-import { captchaPassed } from "../auth/captcha.js";
+import { captchaPassed } from "../auth/store.js";
 import { sendMail } from "./outbox.js";
-import { newToken, normalizeEmail, passwordOf, setPassword, userOf } from "./store.js";
+import { newToken, normalizeEmail, otherCodeKinds, passwordOf, setPassword, userOf } from "./store.js";
 import { z } from "zod";
 import { readBody, textField } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
-import type { RequestContext, RouteModule } from "../../http/types.js";
+import type { RouteModule } from "../../http/types.js";
 import { requireUser } from "../../session/authenticate.js";
-import { webOrigin } from "../auth/registration.js";
+import { webOrigin } from "../auth/store.js";
 
 const CODE_LIFETIME_MS = 15 * 60_000;
 const RESET_WAIT_SECONDS = 60;
@@ -57,14 +57,6 @@ const verificationCodeBody = z.object({
   oldPassword: textField,
 });
 
-/** Codes of other areas sent through the same address, each kind answered by its area. */
-type CodeSender = (context: RequestContext, username: string) => void;
-const otherCodeKinds = new Map<string, CodeSender>();
-
-/** Lets another area send the verification codes of `kind`; the request's body is already read. */
-export function answerVerificationCodes(kind: string, handler: CodeSender): void {
-  otherCodeKinds.set(kind, handler);
-}
 const changePasswordBody = z.object({
   oldPassword: textField,
   newPassword: textField,

@@ -1,0 +1,1 @@
+export { shiftDay, todayIso } from "./dates.js";
