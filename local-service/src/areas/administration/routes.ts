@@ -1,5 +1,6 @@
 import type { RouteModule } from "../../http/types.js";
-import { integrationRoutes, resetIntegrations } from "./integrations.js";
+import { integrationRoutes } from "./integrations.js";
+import { resetIntegrations } from "./integrationStore.js";
 import { mailRoutes, resetMail } from "./mail.js";
 import { resetSecurity, securityRoutes } from "./security.js";
 import { resetSupport, supportRoutes } from "./support.js";
