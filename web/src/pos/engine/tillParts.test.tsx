@@ -2,6 +2,7 @@ import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { cartLineFromProduct } from "../arithmetic/cartLine";
 import type { PosOrder } from "../protocol/posOrder";
 import { TillHttpError, TillOfflineError } from "../protocol/tillErrors";
 import type { TillProduct } from "../protocol/tillSchemas";
@@ -88,16 +89,7 @@ describe("the register's record and catalogue", () => {
 
 describe("the open sales", () => {
   it("takes older parked sales in once, beside the stored open sales", async () => {
-    const line = {
-      productId: 1,
-      name: "Loaf",
-      ean: null,
-      taxCodeId: 1,
-      taxPercentage: 7,
-      unitPrice: 4.2,
-      quantity: 1,
-      discountPercent: 0,
-    };
+    const line = cartLineFromProduct({ id: 1, name: "Loaf", salePrice: 4.2 });
     await cachePut("open-sales", {
       sales: [{ id: "open", label: 1, startedAt: "", cashierName: null, lines: [line] }],
       activeId: "open",
