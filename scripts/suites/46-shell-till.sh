@@ -29,7 +29,7 @@ if [ "${1:-}" = "--inside" ]; then
   harness_desktop_env
   harness_window_manager
   KESTRANE_TILL_PRINTER=10.78.0.21 KESTRANE_TILL_SWITCHED_OFF=10.78.0.99 KESTRANE_TILL_RECEIVED="$work/received" \
-    harness_session_bus timeout 300 node "$root/shell/tests/window/till-suite.mjs" "$shell" "$results/shell-till.xml"
+    harness_session_bus timeout 600 node "$root/shell/tests/window/till-suite.mjs" "$shell" "$results/shell-till.xml"
   exit $?
 fi
 
@@ -38,6 +38,7 @@ cases=("printer commands called by a page answer the address rules' exact messag
   "a printer that is switched off does not answer, within the connect time"
   "discovery from the page lists the printer on the namespace's own /24"
   "the client's receipt reaches the printer byte for byte, and the drawer pulse follows"
+  "sales printed one after another right after the page loads each print their own slip"
   "a switched-off printer ends in the error toast and the print dialog"
   "the network printer dialog finds the printer by the sweep, proposes 48 columns and prints the test"
   "Open the POS on the register this computer is paired to opens the till window"

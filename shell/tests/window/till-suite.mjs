@@ -223,6 +223,21 @@ await test("the client's receipt reaches the printer byte for byte, and the draw
   assert.deepEqual(drawer, [27, 112, 0, 25, 250, ...statusQuery]);
 });
 
+await test("sales printed one after another right after the page loads each print their own slip", async () => {
+  const d = await session();
+  await withTillPrinting(d);
+  const before = receivedFiles();
+  const orders = await drive(d, "printSales", printer, 48, 3);
+  assert.equal(orders.failed, undefined, orders.failed);
+  const slips = (await recordingsSince(before, 9100, orders.length)).map((bytes) => Buffer.from(bytes).toString("latin1"));
+  slips.forEach((slip, index) => {
+    const own = orders[index];
+    const others = orders.filter((order) => order !== own);
+    assert.ok(slip.includes(own.number) && slip.includes(own.invoiceToken), `slip ${index + 1}: ${slip}`);
+    assert.ok(!others.some((o) => slip.includes(o.number) || slip.includes(o.invoiceToken)), `slip ${index + 1}: ${slip}`);
+  });
+});
+
 await test("a switched-off printer ends in the error toast and the print dialog", async () => {
   const d = await session();
   await withTillPrinting(d);

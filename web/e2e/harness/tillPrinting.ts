@@ -1,8 +1,10 @@
 // The till's printing, bundled on its own for the desktop window's till suite, which drives it in
 // the real window against a stand-in printer until the sale screen prints through it.
-import { createElement } from "react";
+import { createElement, Fragment } from "react";
 import { createRoot } from "react-dom/client";
 import { flushSync } from "react-dom";
+import { ToastProvider } from "../../src/foundation/ui/ToastProvider";
+import type { PosOrder } from "../../src/pos/protocol/posOrder";
 import { NetworkPrinterDialog } from "../../src/pos/printing/NetworkPrinterDialog";
 import { openCashDrawer, printSlip } from "../../src/pos/printing/printFlow";
 import {
@@ -13,6 +15,7 @@ import {
 } from "../../src/pos/printing/printJobs";
 import { ReceiptSlip } from "../../src/pos/printing/ReceiptSlip";
 import { fixtureBootstrap, fixtureSale } from "../../src/pos/printing/receiptFixture";
+import { usePosPrinting } from "../../src/pos/printing/usePosPrinting";
 import type { PosPrinter } from "../../src/pos/till/tillDevice";
 import { openScale } from "../../src/pos/weighing/openScale";
 
@@ -59,6 +62,33 @@ const tillPrinting = {
     if (seen.errors.length === 0) await openCashDrawer(network, deps);
     internals.invoke = invoke;
     return seen;
+  },
+
+  /**
+   * The till's own printing, mounted afresh as after a page load, given one sale after the other
+   * as fast as a cashier completes them; each order carries its own number and invoice code.
+   * Answers the orders once every print has ended.
+   */
+  async printSales(host: string, columns: number, count: number) {
+    await storeNetworkPrinter({ connection: "network", host, port: 9100, model: null, columns });
+    const bootstrap = fixtureBootstrap({ receiptPrinter: "network", printerColumns: columns });
+    let printing: ReturnType<typeof usePosPrinting> | null = null;
+    function Till() {
+      printing = usePosPrinting(bootstrap);
+      return createElement(Fragment, null, printing.elements);
+    }
+    const root = document.createElement("div");
+    document.body.append(root);
+    flushSync(() => createRoot(root).render(createElement(ToastProvider, null, createElement(Till))));
+    const till = printing as ReturnType<typeof usePosPrinting> | null;
+    if (!till) throw new Error("the till's printing did not mount");
+    const orders: PosOrder[] = Array.from({ length: count }, (_, index) => ({
+      ...fixtureSale(),
+      number: `R1-2-${String(index + 1).padStart(6, "0")}`,
+      invoiceToken: String.fromCharCode(97 + index).repeat(32),
+    }));
+    await Promise.all(orders.map((order) => till.print({ kind: "receipt", order, cashierName: "Ann" })));
+    return orders.map((order) => ({ number: order.number, invoiceToken: order.invoiceToken }));
   },
 
   /** What a cashier is told here when the register wants a USB or serial printer, or reads a scale. */

@@ -73,9 +73,29 @@ test("a full disk loses no queued sale: the cashier is warned, and a sale that c
     await expect(page.getByText("2 unsent")).toBeVisible();
     await expect(page.getByText("This device has never reached the server")).toHaveCount(0);
 
-    // Room again, and the connection back: the open cart is paid, and every sale reaches the service once.
-    disk.empty();
+    // The till's other writes on the full disk: the register's record and the products fetched
+    // again and stored, and the sync forgetting the sales the service took. None costs the queue
+    // or the pairing: after each the till starts on its sale screen with what it had.
+    const reloadEntry = page.getByRole("button", { name: "Reload products and settings" });
+    await page.getByRole("button", { name: "Menu" }).click();
+    await reloadEntry.click();
+    await expect(page.getByRole("button", { name: "Reloading…" })).toHaveCount(0);
+    await page.keyboard.press("Escape");
+    await page.reload();
+    await expect(page.getByPlaceholder("Search or scan a barcode")).toBeVisible();
+    await expect(page.getByText("2 unsent")).toBeVisible();
     await context.unroute("**/api/pos/orders/sync");
+    await expect
+      .poll(async () => (await syncedOrders(request)).map((order) => order.number).sort(), {
+        timeout: 60_000,
+      })
+      .toEqual([...numbers].sort());
+    await page.reload();
+    await expect(page.getByPlaceholder("Search or scan a barcode")).toBeVisible();
+    await expect(cartLines(page)).toHaveCount(1);
+
+    // Room again: the open cart is paid, and every sale reaches the service once.
+    disk.empty();
     await page.getByRole("button", { name: /^Pay / }).click();
     await page.getByRole("dialog").getByRole("button", { name: "€20.00" }).click();
     await page.getByRole("dialog").getByRole("button", { name: "Complete sale" }).click();

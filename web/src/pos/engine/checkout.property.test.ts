@@ -440,10 +440,25 @@ const runs = Number(process.env.POS_PROPERTY_RUNS ?? 120);
 const seed = process.env.POS_PROPERTY_SEED ? Number(process.env.POS_PROPERTY_SEED) : undefined;
 const path = process.env.POS_PROPERTY_PATH || undefined;
 
+const oneItem = [{ cents: 1250, quantity: 1, tax: 19 }];
+/**
+ * Tried first in every run: a sale killed at each of its writes in turn, its order synced away,
+ * then the next sale. A kill between the commit and the device's own note of the number leaves
+ * only what the commit recorded to keep the next sale from taking that number again.
+ */
+const examples: [Command[]][] = Array.from({ length: 8 }, (_, index) => [
+  [
+    { kind: "sell", refund: false, refuse: false, items: oneItem, crash: { kind: "write", at: index + 1 } },
+    { kind: "sync", fault: "none", secondPage: false, crash: { kind: "none" } },
+    { kind: "sell", refund: false, refuse: false, items: oneItem, crash: { kind: "none" } },
+  ],
+]);
+
 describe("the till's order queue under crashes, faults and re-pairing", () => {
   it("loses, doubles and changes no sale", async () => {
     await fc.assert(fc.asyncProperty(fc.array(command, { maxLength: 12 }), runScenario), {
       numRuns: runs,
+      examples,
       ...(seed === undefined ? {} : { seed }),
       ...(path ? { path, endOnFailure: true } : {}),
     });

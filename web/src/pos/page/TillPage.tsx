@@ -1,80 +1,50 @@
 import "./till.css";
 import { useMemo, useState } from "react";
-import { useNavigate } from "@tanstack/react-router";
 import { formatCurrency } from "../../foundation/format/numberFormat";
-import { promptInstall, useInstallPrompt } from "../../foundation/frame/installPrompt";
-import { useTheme } from "../../foundation/frame/displayModes";
-import { usePermissions } from "../../foundation/frame/usePermissions";
 import { translate } from "../../foundation/i18n/i18n";
-import { adminPermission } from "../../foundation/navigation/visibility";
-import { Alert, Badge } from "../../foundation/ui/Badge";
+import { Alert } from "../../foundation/ui/Badge";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
-import { useToast } from "../../foundation/ui/ToastProvider";
-import type { CartLine } from "../arithmetic/cartLine";
 import { returnTotals } from "../arithmetic/lineAmounts";
 import { posCartTotals } from "../arithmetic/lineAmounts";
-import { cartDisplayMessage, DISPLAY_WINDOW_FEATURES, DISPLAY_WINDOW_NAME } from "../display/displayMessage";
+import { cartDisplayMessage } from "../display/displayMessage";
 import { useDisplayBroadcast } from "../display/useDisplayBroadcast";
 import { usePosTill } from "../engine/usePosTill";
-import type { RefundInput } from "../engine/posOrderBuilder";
 import type { SaleToComplete } from "../engine/checkout";
-import { RefundDialog } from "../payments/RefundDialog";
-import { TakePaymentDialog, type PaymentResult } from "../payments/TakePaymentDialog";
+import type { PaymentResult } from "../payments/TakePaymentDialog";
 import { opensDrawer, receiptCashierName } from "../printing/printFlow";
 import { amountAfterRounding, changeGiven } from "../printing/receiptModel";
 import { usePosPrinting } from "../printing/usePosPrinting";
 import type { PosOrder } from "../protocol/posOrder";
-import type { ApprovalRequest } from "../protocol/tillErrors";
-import { CustomerPicker } from "../returns/CustomerPicker";
-import { ReturnDialog } from "../returns/ReturnDialog";
 import { ShiftOrdersView } from "../returns/ShiftOrdersView";
 import { SaleEditor } from "../sale/SaleEditor";
-import { ApprovalDialog } from "../shifts/ApprovalDialog";
-import { CashMovementDialog } from "../shifts/CashMovementDialog";
-import { CloseRegisterDialog } from "../shifts/CloseRegisterDialog";
 import { OpeningPanel } from "../shifts/OpeningPanel";
 import { PinPad } from "../shifts/PinPad";
 import type { ShiftActions } from "../shifts/shiftActions";
-import { isTillHost } from "../till/till";
 import { useStorageWarning } from "../queue/storageWatch";
 import { CompletionNotice } from "./CompletionNotice";
 import { PairingScreen } from "./PairingScreen";
 import { SaleTabs, type TillView } from "./SaleTabs";
-import { TillMenu, type TillMenuEntry } from "./TillMenu";
-
-type RefundContext = {
-  lines: CartLine[];
-  refund: RefundInput;
-  paidWith: string[] | null;
-  fromOpenSale: boolean;
-};
-
-type Dialog =
-  | { kind: "pay" }
-  | { kind: "refund"; context: RefundContext }
-  | { kind: "return-approval"; request: ApprovalRequest }
-  | { kind: "return"; number?: string }
-  | { kind: "customer" }
-  | { kind: "cash" }
-  | { kind: "close" }
-  | null;
+import { TillBar } from "./TillBar";
+import { TillDialogs, type RefundContext, type TillDialog } from "./TillDialogs";
+import { useTillMenu } from "./useTillMenu";
 
 /** The point of sale on one screen: pairing, sign-in, opening, selling and closing. */
 export function TillPage() {
   const till = usePosTill();
   const { bootstrap, settings, activeSale } = till;
-  const toast = useToast();
   const confirm = useConfirm();
-  const navigate = useNavigate();
-  const theme = useTheme();
-  const install = useInstallPrompt();
-  const { can } = usePermissions();
   const printing = usePosPrinting(bootstrap);
   const [view, setView] = useState<TillView>("register");
-  const [dialog, setDialog] = useState<Dialog>(null);
+  const [dialog, setDialog] = useState<TillDialog>(null);
   const [completed, setCompleted] = useState<PosOrder | null>(null);
-  const [reloading, setReloading] = useState(false);
   const storageShort = useStorageWarning(till.sync.pending);
+  const menu = useTillMenu({
+    till,
+    printsDirectly: settings.receiptPrinter !== "browser",
+    connectReceiptPrinter: printing.connectReceiptPrinter,
+    onDialog: setDialog,
+    onSignOut: () => setView("register"),
+  });
 
   const currency = bootstrap?.currency ?? "EUR";
   const money = (value: number) => formatCurrency(value, currency);
@@ -84,7 +54,6 @@ export function TillPage() {
     () => (bootstrap?.cashiers ?? []).filter((cashier) => cashier.canApprove),
     [bootstrap?.cashiers],
   );
-  const rounding = { increment: settings.cashRoundingIncrement, mode: settings.cashRoundingMode };
 
   const display = useDisplayBroadcast(
     bootstrap ? cartDisplayMessage(shop, currency, activeSale.lines, pricing) : null,
@@ -211,189 +180,39 @@ export function TillPage() {
     );
 
   const selling = till.phase === "selling";
-  const signedIn = till.session !== null;
-  const printsDirectly = settings.receiptPrinter !== "browser";
-  const menu: TillMenuEntry[] = [
-    ...(selling
-      ? [
-          {
-            key: "return",
-            label: translate("pos.menu.return", "Return goods"),
-            run: () => setDialog({ kind: "return" }),
-          },
-          {
-            key: "cash",
-            label: translate("pos.menu.cash", "Cash in / out"),
-            run: () => setDialog({ kind: "cash" }),
-          },
-          {
-            key: "display",
-            label: translate("pos.menu.display", "Customer display"),
-            run: () => {
-              window.open("/pos/display", DISPLAY_WINDOW_NAME, DISPLAY_WINDOW_FEATURES);
-            },
-          },
-        ]
-      : []),
-    ...(printsDirectly
-      ? [
-          {
-            key: "printer",
-            label: translate("pos.menu.printer", "Connect the receipt printer"),
-            run: () => printing.connectReceiptPrinter(),
-          },
-        ]
-      : []),
-    {
-      key: "reload",
-      label: reloading
-        ? translate("pos.menu.reloading", "Reloading…")
-        : translate("pos.menu.reload", "Reload products and settings"),
-      busy: reloading,
-      keepOpen: true,
-      run: async () => {
-        setReloading(true);
-        await till.reload();
-        await till.sync.syncNow();
-        setReloading(false);
-      },
-    },
-    {
-      key: "theme",
-      label:
-        theme.theme === "dark"
-          ? translate("pos.menu.light", "Light mode")
-          : translate("pos.menu.dark", "Dark mode"),
-      run: theme.toggle,
-    },
-    ...(install === "prompt"
-      ? [
-          {
-            key: "install",
-            label: translate("pos.menu.install", "Install the POS"),
-            run: () => promptInstall(),
-          },
-        ]
-      : install === "ios"
-        ? [
-            {
-              key: "install",
-              label: translate("pos.menu.install", "Install the POS"),
-              run: () =>
-                toast.info(
-                  translate(
-                    "pos.menu.install_ios",
-                    'On an iPad: tap Share, then "Add to Home Screen". The POS then opens full screen from its own icon.',
-                  ),
-                ),
-            },
-          ]
-        : []),
-    ...(!signedIn && can(adminPermission) && !isTillHost()
-      ? [
-          {
-            key: "registers",
-            label: translate("pos.menu.registers", "Back to the registers"),
-            run: () => void navigate({ to: "/pos/registers" }),
-          },
-        ]
-      : []),
-    ...(signedIn
-      ? [
-          {
-            key: "signout",
-            label: translate("pos.menu.sign_out", "Sign out"),
-            run: async () => {
-              setView("register");
-              await till.signOut();
-            },
-          },
-        ]
-      : []),
-    ...(selling
-      ? [
-          {
-            key: "close",
-            label: translate("pos.menu.close", "Close the register"),
-            danger: true,
-            run: () => setDialog({ kind: "close" }),
-          },
-        ]
-      : []),
-  ];
 
   const total = posCartTotals(activeSale.lines, pricing).gross;
 
   return (
     <div className="pos-till">
-      <header className="pos-till__bar">
-        {selling ? (
-          <SaleTabs
-            view={view}
-            sales={till.sales}
-            activeId={activeSale.id}
-            onView={(next) => {
-              setView(next);
-              setCompleted(null);
-            }}
-            onSwitch={(id) => {
-              till.switchSale(id);
-              setCompleted(null);
-            }}
-            onThrowAway={(sale) => void throwAway(sale)}
-            onNew={() => {
-              till.newSale();
-              setCompleted(null);
-            }}
-          />
-        ) : null}
-        <div className="pos-till__who">
-          <strong>{bootstrap.register.name}</strong>
-          <span className="text-muted small">
-            {bootstrap.register.code}
-            {till.session ? ` · ${till.session.cashierName}` : ""}
-          </span>
-        </div>
-        <Badge tone={till.sync.online ? "success" : "warning"}>
-          {till.sync.online
-            ? translate("pos.bar.online", "Online")
-            : translate("pos.bar.offline", "Offline — still selling")}
-        </Badge>
-        {till.sync.pending > 0 ? (
-          <Badge tone="info">
-            {translate("pos.bar.unsent", "{{count}} unsent", { count: till.sync.pending })}
-          </Badge>
-        ) : null}
-        {till.sync.rejected.length > 0 ? (
-          <Badge tone="error">
-            {translate("pos.bar.refused", "{{count}} need checking", { count: till.sync.rejected.length })}
-          </Badge>
-        ) : null}
-        <TillMenu entries={menu} />
-      </header>
-      {storageShort ? (
-        <Alert tone="warning">
-          {translate(
-            "pos.till.storage_short",
-            "This device is running out of storage. Every sale so far is kept, but tell a manager to free up space before the till cannot save any more.",
-          )}
-        </Alert>
-      ) : null}
-      {till.sync.rejected.length > 0 ? (
-        <Alert tone="error">
-          {translate(
-            "pos.till.refused",
-            "The server refused these receipts. They are kept on this device — tell a manager:",
-          )}
-          <ul className="mb-0">
-            {till.sync.rejected.map((entry) => (
-              <li key={entry.order.clientUuid}>
-                {entry.order.number}: {entry.reason ?? ""}
-              </li>
-            ))}
-          </ul>
-        </Alert>
-      ) : null}
+      <TillBar
+        till={till}
+        bootstrap={bootstrap}
+        menu={menu}
+        storageShort={storageShort}
+        tabs={
+          selling ? (
+            <SaleTabs
+              view={view}
+              sales={till.sales}
+              activeId={activeSale.id}
+              onView={(next) => {
+                setView(next);
+                setCompleted(null);
+              }}
+              onSwitch={(id) => {
+                till.switchSale(id);
+                setCompleted(null);
+              }}
+              onThrowAway={(sale) => void throwAway(sale)}
+              onNew={() => {
+                till.newSale();
+                setCompleted(null);
+              }}
+            />
+          ) : null
+        }
+      />
       {completed && selling && view === "register" ? (
         <CompletionNotice
           order={completed}
@@ -469,121 +288,22 @@ export function TillPage() {
           />
         ) : null}
       </div>
-      {dialog?.kind === "pay" ? (
-        <TakePaymentDialog
-          total={total}
-          currency={currency}
-          methods={settings.paymentMethods}
-          quickTenders={settings.quickTenders}
-          rounding={rounding}
-          offerEmail={settings.emailReceipts}
-          customerName={activeSale.customer?.name ?? null}
-          payOnAccount={settings.allowPayOnAccount}
-          terminal={settings.cardTerminal}
-          onComplete={completeSale}
-          onCancel={() => setDialog(null)}
-        />
-      ) : null}
-      {dialog?.kind === "return-approval" ? (
-        <ApprovalDialog
-          request={dialog.request}
-          approvers={approvers}
-          approve={till.approve}
-          onApproved={(granted) =>
-            setDialog({
-              kind: "refund",
-              context: {
-                lines: activeSale.lines,
-                refund: { approval: granted.token },
-                paidWith: null,
-                fromOpenSale: true,
-              },
-            })
-          }
-          onCancel={() => setDialog(null)}
-        />
-      ) : null}
-      {dialog?.kind === "refund" ? (
-        <RefundDialog
-          total={returnTotals(dialog.context.lines, pricing).gross}
-          currency={currency}
-          methods={settings.paymentMethods}
-          paidWith={dialog.context.paidWith}
-          rounding={rounding}
-          offerEmail={settings.emailReceipts}
-          onComplete={(result) => completeRefund(dialog.context, result)}
-          onCancel={() => setDialog(null)}
-        />
-      ) : null}
-      {dialog?.kind === "return" ? (
-        <ReturnDialog
-          initialNumber={dialog.number ?? null}
-          currency={currency}
-          pricing={pricing}
-          lookupSale={till.lookupSale}
-          onNoReceipt={() => {
-            setDialog(null);
-            setView("register");
-            till.newReturn();
-          }}
-          onRefund={(lines, order) =>
-            setDialog({
-              kind: "refund",
-              context: {
-                lines,
-                refund: { of: { id: order.id ?? "", number: order.number } },
-                paidWith: [...new Set(order.payments.map((payment) => payment.method))],
-                fromOpenSale: false,
-              },
-            })
-          }
-          onCancel={() => setDialog(null)}
-        />
-      ) : null}
-      {dialog?.kind === "customer" ? (
-        <CustomerPicker
-          current={activeSale.customer ?? null}
-          search={till.searchCustomers}
-          load={till.loadCustomer}
-          save={till.saveCustomer}
-          onPick={(customer) => {
-            till.setCustomer(customer);
-            setDialog(null);
-          }}
-          onCancel={() => setDialog(null)}
-        />
-      ) : null}
-      {dialog?.kind === "cash" ? (
-        <CashMovementDialog
-          currency={currency}
-          maxCashMovement={settings.maxCashMovement}
-          approvers={approvers}
-          actions={actions}
-          onDone={() => {
-            setDialog(null);
-            void printing.openDrawer();
-            toast.success(translate("pos.cash.recorded", "Recorded. The drawer count at close includes it."));
-          }}
-          onCancel={() => setDialog(null)}
-        />
-      ) : null}
-      {dialog?.kind === "close" ? (
-        <CloseRegisterDialog
-          currency={currency}
-          unsentOrders={till.sync.pending}
-          openSales={till.sales.filter((sale) => sale.lines.length > 0).length}
-          maxCashDifference={settings.maxCashDifference}
-          maxCashMovement={settings.maxCashMovement}
-          approvers={approvers}
-          actions={actions}
-          onPrint={(report) => void printing.print({ kind: "z", report })}
-          onClosed={() => {
-            setDialog(null);
-            setCompleted(null);
-          }}
-          onKeepSelling={() => setDialog(null)}
-        />
-      ) : null}
+      <TillDialogs
+        dialog={dialog}
+        setDialog={setDialog}
+        till={till}
+        total={total}
+        currency={currency}
+        pricing={pricing}
+        approvers={approvers}
+        actions={actions}
+        onPay={completeSale}
+        onRefund={completeRefund}
+        onReturnWithoutReceipt={() => setView("register")}
+        onClosed={() => setCompleted(null)}
+        openDrawer={printing.openDrawer}
+        print={printing.print}
+      />
       {printing.elements}
     </div>
   );

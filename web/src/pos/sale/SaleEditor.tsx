@@ -2,11 +2,8 @@ import "./sale.css";
 import { useEffect, useRef, useState } from "react";
 import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
-import { Button, classNames } from "../../foundation/ui/Button";
-import { Input } from "../../foundation/ui/Input";
 import { cartLineFromProduct, type CartLine } from "../arithmetic/cartLine";
 import { posLineAmounts, type Pricing } from "../arithmetic/lineAmounts";
-import { formatQuantity } from "../arithmetic/weights";
 import type { RegisterSettings } from "../protocol/registerSettings";
 import type { ApprovalRequest } from "../protocol/tillErrors";
 import type { TillCategory, TillProduct, WeightUnit } from "../protocol/tillSchemas";
@@ -17,7 +14,6 @@ import { WeighDialog } from "../weighing/WeighDialog";
 import { CartPanel } from "./CartPanel";
 import { KeypadDialog } from "./KeypadDialog";
 import { NumberPad } from "./NumberPad";
-import { TileImage } from "./TileImage";
 import {
   addCountedProduct,
   editEntry,
@@ -25,12 +21,13 @@ import {
   readDiscount,
   readPrice,
   saleDiscountOf,
-  tileCount,
   typedQuantity,
   visibleProducts,
   withSaleDiscount,
   type PadMode,
 } from "./saleModel";
+import { ProductPicker } from "./ProductPicker";
+import { discountRequest, padModeRefusal, padStatus, priceRequest, saleDiscountRequest } from "./salePad";
 import { readScanMode, storeScanMode } from "./scanMode";
 
 export const SCAN_ADD_DELAY_MS = 250;
@@ -185,19 +182,7 @@ export function SaleEditor(props: SaleEditorProps) {
       return;
     }
     setApproval({
-      request: {
-        action: "discount",
-        subject: String(percent),
-        message: translate(
-          "pos.sale.discount_reason",
-          "{{percent}}% off {{name}} is more than the {{max}}% a cashier may give.",
-          {
-            percent,
-            name: line.name,
-            max: maxDiscount,
-          },
-        ),
-      },
+      request: discountRequest(percent, line.name, maxDiscount),
       apply: (granted) =>
         changeLine(index, (current) => ({
           ...current,
@@ -220,15 +205,7 @@ export function SaleEditor(props: SaleEditorProps) {
       return;
     }
     setApproval({
-      request: {
-        action: "price",
-        subject: `${line.productId ?? ""}:${price.toFixed(4)}`,
-        message: translate("pos.sale.price_reason", "Change the price of {{name}} from {{from}} to {{to}}.", {
-          name: line.name,
-          from: money(reference),
-          to: money(price),
-        }),
-      },
+      request: priceRequest(line, reference, price, money),
       apply: (granted) =>
         changeLine(index, (current) => ({
           ...current,
@@ -242,41 +219,15 @@ export function SaleEditor(props: SaleEditorProps) {
 
   const chooseMode = (next: PadMode) => {
     setEntry(null);
-    if (next === "discount" && (maxDiscount <= 0 || isReturn)) {
-      setNotice(
-        isReturn
-          ? translate(
-              "pos.sale.return_no_discount",
-              "A return gives back what was charged; it takes no discount.",
-            )
-          : translate(
-              "pos.sale.no_discounts",
-              "This register gives no discounts. To allow them, in the app open Point of Sale → Registers → the register’s Settings and fill in “Largest line discount (%)”.",
-            ),
-      );
+    const refused = padModeRefusal(next, {
+      isReturn,
+      maxDiscount,
+      allowPriceOverride: settings.allowPriceOverride,
+      hasApprover,
+    });
+    if (refused) {
+      setNotice(refused);
       return;
-    }
-    if (next === "price") {
-      const blocked = isReturn
-        ? translate(
-            "pos.sale.return_no_price",
-            "A return gives back what was charged; its price cannot be changed.",
-          )
-        : !settings.allowPriceOverride
-          ? translate(
-              "pos.sale.no_price_changes",
-              "Prices cannot be changed on this register. To allow it, in the app open Point of Sale → Registers → the register’s Settings and tick “A manager may change a price at the POS, with their PIN”.",
-            )
-          : !hasApprover
-            ? translate(
-                "pos.sale.no_price_approver",
-                "Nobody on this register may approve a price change. In the app, under Point of Sale → Cashiers, tick “Can approve” on a manager.",
-              )
-            : null;
-      if (blocked) {
-        setNotice(blocked);
-        return;
-      }
     }
     setNotice(null);
     setMode(next);
@@ -352,128 +303,44 @@ export function SaleEditor(props: SaleEditorProps) {
       return;
     }
     setApproval({
-      request: {
-        action: "discount",
-        subject: String(percent),
-        message: translate(
-          "pos.sale.sale_discount_reason",
-          "{{percent}}% off the whole sale is more than the {{max}}% a cashier may give.",
-          { percent, max: maxDiscount },
-        ),
-      },
+      request: saleDiscountRequest(percent, maxDiscount),
       apply: (granted) => set(granted.token),
     });
   };
 
-  const status =
-    notice ??
-    (selectedLine
-      ? `${mode === "qty" ? translate("pos.pad.qty", "Qty") : mode === "discount" ? translate("pos.pad.discount", "% Disc.") : translate("pos.pad.price", "Price")} · ${selectedLine.name} · ${
-          entry !== null
-            ? entry === ""
-              ? "0"
-              : entry
-            : mode === "qty"
-              ? formatQuantity(
-                  selectedLine.quantity,
-                  selectedLine.weighed || selectedLine.fromLabel ? selectedLine.unit : null,
-                )
-              : mode === "discount"
-                ? `−${selectedLine.discountPercent}%`
-                : money(selectedLine.unitPrice)
-        }`
-      : translate("pos.pad.empty", "Add a product, then type its quantity here."));
+  const status = notice ?? padStatus(selectedLine, mode, entry, money);
 
   return (
     <div className="pos-sale">
-      <section className="pos-sale__products">
-        <div className="pos-sale__search">
-          <Input
-            ref={field}
-            aria-label={translate("pos.sale.search_label", "Search or scan")}
-            placeholder={
-              scanMode
-                ? translate("pos.sale.scan_placeholder", "Scan a barcode — each scan is added to the sale")
-                : translate("pos.sale.search_placeholder", "Search or scan a barcode")
-            }
-            value={search}
-            onChange={(event) => {
-              setSearch(event.target.value);
-              setNotice(null);
-            }}
-            onKeyDown={(event) => {
-              if (event.key === "Enter") {
-                event.preventDefault();
-                enter();
-              }
-            }}
-          />
-          <Button
-            variant={scanMode ? "primary" : "secondary"}
-            aria-pressed={scanMode}
-            onClick={() => {
-              const next = !scanMode;
-              setScanMode(next);
-              storeScanMode(next);
-              setSearch("");
-              setNotice(null);
-              field.current?.focus();
-            }}
-          >
-            {scanMode ? translate("pos.sale.scanning", "Scanning") : translate("pos.sale.scan", "Scan")}
-          </Button>
-        </div>
-        {categories.length > 0 ? (
-          <div className="pos-sale__tabs" role="tablist">
-            {[{ id: null, name: translate("pos.sale.all", "All") }, ...categories].map((category) => (
-              <button
-                key={String(category.id)}
-                type="button"
-                role="tab"
-                aria-selected={String(chosenTab) === String(category.id)}
-                className={classNames(
-                  "btn btn-sm",
-                  String(chosenTab) === String(category.id) ? "btn-primary" : "btn-outline-secondary",
-                )}
-                onClick={() => {
-                  setTab(category.id);
-                  setSearch("");
-                }}
-              >
-                {category.name}
-              </button>
-            ))}
-          </div>
-        ) : null}
-        {tiles.length === 0 ? (
-          <p className="text-muted p-3">{translate("pos.sale.no_match", "No product matches.")}</p>
-        ) : (
-          <div className="pos-sale__tiles">
-            {tiles.map((product) => {
-              const count = tileCount(lines, product);
-              const unit = product.unitSymbol || product.weightUnit || "";
-              return (
-                <button
-                  key={String(product.id)}
-                  type="button"
-                  className="pos-tile"
-                  onClick={() => addProduct(product)}
-                >
-                  {count !== null ? <span className="pos-tile__count">{count}</span> : null}
-                  {settings.showProductImages && product.image ? (
-                    <TileImage productId={product.id} image={product.image} />
-                  ) : null}
-                  <span className="pos-tile__name">{product.name || product.productNumber}</span>
-                  <span className="pos-tile__price">
-                    {money(product.salePrice ?? 0)}
-                    {product.weightUnit ? ` / ${unit}` : ""}
-                  </span>
-                </button>
-              );
-            })}
-          </div>
-        )}
-      </section>
+      <ProductPicker
+        fieldRef={field}
+        search={search}
+        scanMode={scanMode}
+        categories={categories}
+        chosenTab={chosenTab}
+        tiles={tiles}
+        lines={lines}
+        settings={settings}
+        currency={currency}
+        onSearch={(text) => {
+          setSearch(text);
+          setNotice(null);
+        }}
+        onEnter={enter}
+        onToggleScan={() => {
+          const next = !scanMode;
+          setScanMode(next);
+          storeScanMode(next);
+          setSearch("");
+          setNotice(null);
+          field.current?.focus();
+        }}
+        onTab={(id) => {
+          setTab(id);
+          setSearch("");
+        }}
+        onAdd={addProduct}
+      />
       <section className="pos-sale__side">
         <CartPanel
           lines={lines}

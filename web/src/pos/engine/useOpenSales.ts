@@ -1,0 +1,151 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import type { CartLine } from "../arithmetic/cartLine";
+import { cacheGetQuietly, cachePutQuietly } from "../queue/posCache";
+import { getPosSession } from "../till/tillDevice";
+import { OPEN_SALES_KEY, openSalesChannel, storeOpenSales } from "../queue/orderQueue";
+import {
+  activeSale as activeOf,
+  mergeParkedSales,
+  newReturn as addReturn,
+  newSale as addSale,
+  removeOpenSale as removeSale,
+  startOpenSales,
+  switchSale as switchTo,
+  updateActiveSale,
+  type OpenSale,
+  type OpenSales,
+} from "./openSales";
+
+const PARKED_KEY = "parked-sales";
+
+export function saleOrigin(cashierName: string | null) {
+  return { id: crypto.randomUUID(), now: new Date().toISOString(), cashierName };
+}
+
+/**
+ * The register's open sales, one owner for all the pages of the device: every change is stored
+ * (without a sale any page has paid) and announced, and what another page stored is taken over.
+ */
+export function useOpenSales(cashierName: string | null) {
+  const [openSales, setOpenSales] = useState<OpenSales>(() =>
+    startOpenSales(saleOrigin(getPosSession()?.cashierName ?? null)),
+  );
+  const openSalesRef = useRef(openSales);
+
+  /** Open sales another page of this register stored: taken over, this page's active sale kept. */
+  const adopt = useCallback((stored: OpenSales) => {
+    const current = openSalesRef.current;
+    const activeId = stored.sales.some((sale) => sale.id === current.activeId)
+      ? current.activeId
+      : stored.activeId;
+    const next = stored.sales.length > 0 ? { ...stored, activeId } : startOpenSales(saleOrigin(null));
+    openSalesRef.current = next;
+    setOpenSales(next);
+  }, []);
+
+  /** Takes over what the disk holds now (after another page paid one of them). */
+  const adoptStored = useCallback(async () => {
+    const stored = await cacheGetQuietly<OpenSales>(OPEN_SALES_KEY);
+    if (stored?.sales) adopt(stored);
+  }, [adopt]);
+
+  const channel = useRef<BroadcastChannel | null>(null);
+  useEffect(() => {
+    const opened = openSalesChannel();
+    channel.current = opened;
+    if (!opened) return;
+    opened.onmessage = () => void adoptStored();
+    return () => {
+      channel.current = null;
+      opened.close();
+    };
+  }, [adoptStored]);
+  const announce = useCallback(() => channel.current?.postMessage("open-sales"), []);
+
+  const save = useCallback(
+    (next: OpenSales) => {
+      openSalesRef.current = next;
+      setOpenSales(next);
+      // A sale another page has paid is never written back; this page drops it too.
+      void storeOpenSales(next)
+        .then((kept) => {
+          if (kept.sales.length !== next.sales.length && openSalesRef.current === next)
+            adopt(kept as OpenSales);
+          announce();
+        })
+        .catch(() => undefined);
+    },
+    [adopt, announce],
+  );
+
+  /** The open sales a completed sale left, already stored by its commit: shown and announced. */
+  const afterCheckout = useCallback(
+    (next: OpenSales) => {
+      openSalesRef.current = next;
+      setOpenSales(next);
+      announce();
+    },
+    [announce],
+  );
+
+  // Open sales survive a reload; older parked sales join them once.
+  useEffect(() => {
+    let stopped = false;
+    void (async () => {
+      const stored = await cacheGetQuietly<OpenSales>(OPEN_SALES_KEY);
+      const parked = (await cacheGetQuietly<Parameters<typeof mergeParkedSales>[1]>(PARKED_KEY)) ?? [];
+      if (stopped) return;
+      let next = stored?.sales?.length ? stored : openSalesRef.current;
+      if (Array.isArray(parked) && parked.length > 0) {
+        next = mergeParkedSales(next, parked);
+        await cachePutQuietly(PARKED_KEY, []);
+      }
+      save(next);
+    })();
+    return () => {
+      stopped = true;
+    };
+  }, [save]);
+
+  /** Changes the active sale. */
+  const updateActive = useCallback(
+    (change: (sale: OpenSale) => OpenSale) => save(updateActiveSale(openSalesRef.current, change)),
+    [save],
+  );
+  const setCart = useCallback(
+    (lines: CartLine[]) => updateActive((sale) => ({ ...sale, lines })),
+    [updateActive],
+  );
+  const newSale = useCallback(
+    () => save(addSale(openSalesRef.current, saleOrigin(cashierName))),
+    [cashierName, save],
+  );
+  const newReturn = useCallback(
+    () => save(addReturn(openSalesRef.current, saleOrigin(cashierName))),
+    [cashierName, save],
+  );
+  const switchSale = useCallback((id: string) => save(switchTo(openSalesRef.current, id)), [save]);
+  const removeOpenSale = useCallback(
+    (id: string) => save(removeSale(openSalesRef.current, id, saleOrigin(cashierName))),
+    [cashierName, save],
+  );
+
+  /** The open sales as they are now, between renders too. */
+  const current = useCallback(() => openSalesRef.current, []);
+
+  return {
+    openSales,
+    current,
+    active: activeOf(openSales),
+    updateActive,
+    afterCheckout,
+    adoptStored,
+    setCart,
+    newSale,
+    newReturn,
+    switchSale,
+    removeOpenSale,
+  };
+}
+
+export type OpenSalesStore = ReturnType<typeof useOpenSales>;
