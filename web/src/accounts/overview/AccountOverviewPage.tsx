@@ -16,7 +16,7 @@ import { linkedContactsQuery } from "../api/contacts";
 import { AccountContactsPanel } from "../contacts/AccountContactsPanel";
 import { activityKindInfo, type ActivityItem, type ActivityKind } from "../model/activityKinds";
 import { contactFullName } from "../model/contactNames";
-import { RecordHeader } from "../recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { AccountContactsCard } from "./AccountContactsCard";
 import { AccountDashboard } from "./AccountDashboard";
 import { AccountDocumentsTab } from "./AccountDocumentsTab";

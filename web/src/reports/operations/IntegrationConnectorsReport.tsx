@@ -6,7 +6,7 @@ import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { Alert } from "../../foundation/ui/Badge";
 import { useReportQuery } from "../api/reports";
-import { ReportExportButton } from "../blocks/ReportExportButton";
+import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
 import { rowsAt } from "../model/answerPaths";
 import { addressSearch, reportParams, type ReportSearch } from "../model/reportParams";
 import { reportExportPaths } from "../scheme/reportExportPaths";

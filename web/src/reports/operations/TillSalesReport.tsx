@@ -4,7 +4,7 @@ import { useTranslation } from "react-i18next";
 import { formatDateTime } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { posPaymentMethodLabel } from "../../pos/model/paymentMethods";
-import { KpiStrip } from "../blocks/KpiStrip";
+import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
 import { DailyChartCard } from "./DailyChartCard";
 import { moneyOrDash, rowsAt, textOf, toNumber, type ReportAnswer } from "../model/answerPaths";
 import { ReportTableCard, type ReportColumn } from "../scheme/ReportTableCard";

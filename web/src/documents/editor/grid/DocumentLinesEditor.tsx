@@ -12,7 +12,7 @@ import { LinesImportDialog, openLinesImportEvent } from "../linesImport/LinesImp
 import type { DocumentEditor } from "../useDocumentEditor";
 import { useProductSearch } from "../search/productSearch";
 import { DocumentLineRow } from "./DocumentLineRow";
-import { gridKeyNavigation } from "./gridKeyNavigation";
+import { gridKeyNavigation } from "../../../foundation/ui/gridKeyNavigation";
 import {
   columnCount,
   effectiveLineColumns,

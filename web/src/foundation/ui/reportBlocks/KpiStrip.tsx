@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { formatMoney, readNumber } from "../../foundation/format/numberFormat";
+import { formatMoney, readNumber } from "../../format/numberFormat";
 import { isZeroValue, type KpiItem } from "./kpiItems";
 import "./reportBlocks.css";
 

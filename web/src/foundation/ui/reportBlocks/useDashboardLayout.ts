@@ -1,7 +1,7 @@
 import { queryOptions, useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { z } from "zod";
-import { getJson, writeJson } from "../../foundation/api/json";
+import { getJson, writeJson } from "../../api/json";
 
 const keyList = z.array(z.string()).catch([]);
 

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { DateInput } from "../../foundation/format/DateInput";
+import { DateInput } from "../../format/DateInput";
 
 export type CustomRangeFormProps = {
   fromDate?: string;

@@ -1,4 +1,4 @@
-import { translate } from "../../foundation/i18n/i18n";
+import { translate } from "../i18n/i18n";
 
 /** The translation key part and English default of a stored key such as creditCard or bank_transfer. */
 export function humanizedKeyParts(value: string): { key: string; text: string } {

@@ -1,7 +1,7 @@
 import type { ReactNode } from "react";
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
-import { formatDate } from "../../foundation/format/dateFormat";
+import { formatDate } from "../../format/dateFormat";
 import { presetLabel, resolvePeriod, type DatePreset } from "./datePresets";
 import { PeriodPicker } from "./PeriodPicker";
 import "./reportBlocks.css";

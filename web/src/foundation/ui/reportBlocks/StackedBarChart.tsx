@@ -1,7 +1,7 @@
 import type { ChartConfiguration } from "chart.js";
 import { useMemo } from "react";
-import { useChartColors } from "../../accounts/recordHeader/useChartColors";
-import { translate } from "../../foundation/i18n/i18n";
+import { useChartColors } from "./useChartColors";
+import { translate } from "../../i18n/i18n";
 import { ChartFrame } from "./ChartFrame";
 import { useChartOnCanvas, useSameContent } from "./chartLibrary";
 import { themedScale } from "./chartTheme";

@@ -1,4 +1,4 @@
-import type { SortDirection } from "../../../foundation/table/columnTypes";
+import type { SortDirection } from "./columnTypes";
 
 export type CellValue = string | number | boolean | null | undefined;
 

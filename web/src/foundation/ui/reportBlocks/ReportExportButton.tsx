@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { readApiError } from "../../foundation/api/apiError";
-import { apiFetch } from "../../foundation/api/apiFetch";
-import { fileNameFromContentDisposition, saveBlob } from "../../foundation/ui/downloadFile";
+import { readApiError } from "../../api/apiError";
+import { apiFetch } from "../../api/apiFetch";
+import { fileNameFromContentDisposition, saveBlob } from "../downloadFile";
 import "./reportBlocks.css";
 
 export type ExportFormat = "csv" | "xlsx" | "pdf";

@@ -1,5 +1,5 @@
 import { useCallback, useMemo, useState } from "react";
-import type { ListParams, SortDirection } from "../../../foundation/table/columnTypes";
+import type { ListParams, SortDirection } from "./columnTypes";
 import {
   applyTableChange,
   pageOf,

@@ -9,9 +9,9 @@ import {
 } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { describe, expect, it } from "vitest";
-import { GlobalPageHeader } from "../../foundation/navigation/GlobalPageHeader";
-import { resolvePageTitle } from "../../foundation/navigation/pageTitle";
-import { PageTitleProvider } from "../../foundation/navigation/PageTitleContext";
+import { GlobalPageHeader } from "./GlobalPageHeader";
+import { resolvePageTitle } from "./pageTitle";
+import { PageTitleProvider } from "./PageTitleContext";
 import { labelMatchesTitle, RecordHeader } from "./RecordHeader";
 
 /** Renders a page at `path`, under the shell's global header when `inShell`. */

@@ -1,4 +1,4 @@
-import { translate } from "../../foundation/i18n/i18n";
+import { translate } from "../../i18n/i18n";
 
 export type DatePreset =
   | "today"

@@ -1,4 +1,4 @@
-import { neutraliseFormula } from "../../foundation/table/csvExport";
+import { neutraliseFormula } from "../../table/csvExport";
 
 export type CsvDataset = { label: string; data: ReadonlyArray<number | string | null | undefined> };
 

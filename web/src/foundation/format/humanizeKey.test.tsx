@@ -1,8 +1,8 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { i18next } from "../../foundation/i18n/i18n";
+import { i18next } from "../i18n/i18n";
 import { humanizeKey } from "./humanizeKey";
-import { NativeSelect } from "../../foundation/ui/NativeSelect";
+import { NativeSelect } from "../ui/NativeSelect";
 
 describe("humanizeKey", () => {
   afterEach(() => {

@@ -3,8 +3,8 @@ import { Link, useRouterState } from "@tanstack/react-router";
 import { useMemo, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
-import { resolvePageTitle } from "../../foundation/navigation/pageTitle";
-import { useHeaderEnd, usePageTitle, usePageTitleLabel } from "../../foundation/navigation/PageTitleContext";
+import { resolvePageTitle } from "./pageTitle";
+import { useHeaderEnd, usePageTitle, usePageTitleLabel } from "./PageTitleContext";
 
 export type RecordHeaderBack = {
   to: string;

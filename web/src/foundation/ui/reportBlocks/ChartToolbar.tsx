@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { Modal } from "../../foundation/ui/Modal";
+import { Modal } from "../Modal";
 import { chartCsv, chartFileSlug, type CsvDataset } from "./chartCsv";
 import { saveUrlAs } from "./saveUrlAs";
 

@@ -1,4 +1,4 @@
-import type { ChartColors } from "../../accounts/recordHeader/useChartColors";
+import type { ChartColors } from "./useChartColors";
 
 /** A scale in the theme's tick and grid colours. */
 export function themedScale(colors: ChartColors, extra: Record<string, unknown> = {}) {
