@@ -9,7 +9,7 @@ import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { useDebouncedValue } from "../../foundation/ui/useDebouncedValue";
 import { useLinkContact } from "../api/contacts";
-import { contactSearchQuery } from "../contactSearch/contactSearch";
+import { contactSearchQuery } from "../../shared/accounts/contactSearch";
 import { contactFullName } from "../model/contactNames";
 import { linkFailureMessage, relationRoleOptions } from "./relationRoles";
 

@@ -3,7 +3,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { documentTypeToSlug } from "../../documents/model/documentTypes";
+import { documentTypeToSlug } from "../../shared/documents/documentTypes";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { TabPanel, Tabs } from "../../foundation/ui/Tabs";

@@ -16,8 +16,8 @@ import {
 } from "../api/sourceDocuments";
 import { amountDue } from "../model/amountDue";
 import { formatDocumentDate, formatDocumentMoney } from "../model/documentFormat";
-import { parentDocumentType } from "../model/documentTypes";
-import { DocumentStatusBadge, PaymentStatusBadge } from "../status/DocumentStatusBadge";
+import { parentDocumentType } from "../../shared/documents/documentTypes";
+import { DocumentStatusBadge, PaymentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
 import {
   allowsSeveralSources,
   isSourceSelectable,

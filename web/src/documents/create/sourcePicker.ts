@@ -4,8 +4,8 @@
 import { translate } from "../../foundation/i18n/i18n";
 import type { SourceRow } from "../api/sourceDocuments";
 import { amountDue } from "../model/amountDue";
-import { isIssuedStatus } from "../model/documentStatus";
-import { parentDocumentType } from "../model/documentTypes";
+import { isIssuedStatus } from "../../shared/documents/documentStatus";
+import { parentDocumentType } from "../../shared/documents/documentTypes";
 import { roundMoney } from "../../foundation/format/rounding";
 
 /** Every child type may cover several sources except a payment reminder, which chases one invoice. */

@@ -10,7 +10,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { Switch } from "../../foundation/ui/Switch";
 import { useFlash } from "../../foundation/ui/ToastProvider";
-import { resolveBankFormat, validateRoutingCode } from "../../settings/bankFormats/bankFormats";
+import { resolveBankFormat, validateRoutingCode } from "../../shared/bankFormats/bankFormats";
 import { bankAccountBody, emptyBankAccount, type BankAccountValues } from "../model/bankAccountBody";
 import {
   bankAccountQuery,

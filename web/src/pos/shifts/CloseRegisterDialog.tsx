@@ -7,7 +7,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Textarea } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
-import { posPaymentMethodLabel } from "../model/paymentMethods";
+import { posPaymentMethodLabel } from "../../shared/paymentMethods/paymentMethods";
 import { ShiftReportView } from "../printing/ShiftReportView";
 import { SlipRow } from "../printing/SlipRow";
 import type { ApprovalRequest } from "../protocol/tillErrors";

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { DocumentStatusBadge } from "../../documents/status/DocumentStatusBadge";
+import { DocumentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatMoney } from "../../foundation/format/numberFormat";
 import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";

@@ -3,7 +3,7 @@ import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { formatDateTime } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
-import { posPaymentMethodLabel } from "../../pos/model/paymentMethods";
+import { posPaymentMethodLabel } from "../../shared/paymentMethods/paymentMethods";
 import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
 import { DailyChartCard } from "./DailyChartCard";
 import { moneyOrDash, rowsAt, textOf, toNumber, type ReportAnswer } from "../model/answerPaths";

@@ -11,7 +11,7 @@ import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { purchaseOrderPickerQuery, usePurchaseFromOrder } from "../../api/purchaseOrderLink";
 import { formatDocumentDate, formatDocumentMoney } from "../../model/documentFormat";
-import { isIssuedStatus } from "../../model/documentStatus";
+import { isIssuedStatus } from "../../../shared/documents/documentStatus";
 
 export type PurchaseFromOrderDialogProps = { onClose: () => void };
 

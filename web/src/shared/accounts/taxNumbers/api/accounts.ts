@@ -1,8 +1,8 @@
 import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
-import { readApiError } from "../../../foundation/api/apiError";
-import { apiFetch } from "../../../foundation/api/apiFetch";
-import { getJson, parseAnswer } from "../../../foundation/api/json";
+import { readApiError } from "../../../../foundation/api/apiError";
+import { apiFetch } from "../../../../foundation/api/apiFetch";
+import { getJson, parseAnswer } from "../../../../foundation/api/json";
 
 export type AccountType = "customer" | "supplier";
 

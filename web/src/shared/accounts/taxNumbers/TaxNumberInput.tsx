@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
-import { FormField } from "../../foundation/ui/FormField";
-import { Input } from "../../foundation/ui/Input";
+import { FormField } from "../../../foundation/ui/FormField";
+import { Input } from "../../../foundation/ui/Input";
 import { taxIdRuleFor, validateTaxNumber } from "./taxNumberRules";
 
 export type TaxNumberInputProps = {

@@ -1,5 +1,5 @@
 import { memo } from "react";
-import { htmlToText } from "../../../foundation/safety/htmlToText";
+import { htmlToText } from "../../foundation/safety/htmlToText";
 import type { ProductOption } from "./productOption";
 
 export type ProductOptionRowProps = {

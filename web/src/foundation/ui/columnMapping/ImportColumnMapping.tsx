@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
-import { Alert } from "../../../foundation/ui/Badge";
-import { Select } from "../../../foundation/ui/Select";
+import { Alert } from "../Badge";
+import { Select } from "../Select";
 import {
   importIgnoreValue,
   mappedCount,

@@ -1,9 +1,9 @@
 import { useEffect, useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
-import { isDesktopShell } from "../../foundation/desktop/shellDetection";
-import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
-import { Modal } from "../../foundation/ui/Modal";
+import { isDesktopShell } from "../../desktop/shellDetection";
+import { Alert } from "../Badge";
+import { Button } from "../Button";
+import { Modal } from "../Modal";
 import { printPdfPages } from "./printPdfPages";
 import "./pdfPreview.css";
 

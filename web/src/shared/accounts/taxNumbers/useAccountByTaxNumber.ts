@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { accountByTaxNumberQuery, type AccountMatch, type AccountType } from "./api/accounts";
-import { useDebouncedValue } from "../../foundation/ui/useDebouncedValue";
+import { useDebouncedValue } from "../../../foundation/ui/useDebouncedValue";
 
 /**
  * The account that already has this tax number, or null. It asks once the trimmed number has

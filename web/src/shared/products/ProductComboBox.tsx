@@ -1,7 +1,7 @@
 import { autoUpdate, FloatingPortal, offset, shift, size, useFloating } from "@floating-ui/react";
 import { useCallback, useEffect, useId, useLayoutEffect, useRef, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { focusNextFieldInRow } from "../../../foundation/ui/gridKeyNavigation";
+import { focusNextFieldInRow } from "../../foundation/ui/gridKeyNavigation";
 import { ProductOptionRow } from "./ProductOptionRow";
 import type { ProductOption } from "./productOption";
 import { matchProduct, SearchResultCache } from "./searchResultCache";

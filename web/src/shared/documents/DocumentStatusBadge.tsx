@@ -4,7 +4,7 @@ import {
   documentStatusTones,
   paymentStatusCodes,
   type StatusCode,
-} from "../model/documentStatus";
+} from "./documentStatus";
 
 type CodeBadgeProps = { code: number; table: StatusCode[] };
 

@@ -1,6 +1,6 @@
 import { queryOptions, useQuery } from "@tanstack/react-query";
 import { z } from "zod";
-import { apiFetch } from "../../../foundation/api/apiFetch";
+import { apiFetch } from "../../foundation/api/apiFetch";
 
 const decimalText = z
   .union([z.string(), z.number()])
