@@ -152,7 +152,7 @@ export default tseslint.config(
           // Math.round(x * 100) / 100 gives 1.015 → 1.01 and −0.125 → −0.12.
           selector:
             "BinaryExpression[operator='/'][right.value=100] > CallExpression.left[callee.object.name='Math'][callee.property.name='round'] > BinaryExpression[operator='*'][right.value=100]",
-          message: "Round amounts with roundMoney or roundHalfAwayFromZero from foundation/format/rounding.",
+          message: "Round amounts with roundMoney or roundHalfAwayFromZero from foundation/format/money.",
         },
         ...rawNumberInputs.map((selector) => ({
           selector,

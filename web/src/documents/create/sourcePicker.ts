@@ -6,7 +6,7 @@ import type { SourceRow } from "../api/sourceDocuments";
 import { amountDue } from "../model/amountDue";
 import { isIssuedStatus } from "../../shared/documents/documentStatus";
 import { parentDocumentType } from "../../shared/documents/documentTypes";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 /** Every child type may cover several sources except a payment reminder, which chases one invoice. */
 export function allowsSeveralSources(childType: string): boolean {

@@ -20,7 +20,7 @@ import { cashMovementLabel, isCashOut } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
 import { useOnePress } from "../../foundation/actions/useOnePress";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type CloseRegisterDialogProps = {
