@@ -58,7 +58,7 @@ const text = (value: unknown) =>
 export function DashboardPage() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as Record<string, unknown>;
+  const search = useSearch({ from: "/dashboard" });
   const dashboard = useHomeDashboard();
   const layout = useDashboardLayout("home");
   const label = (key: HomeSection) => t(`dashboard.${key}`, sectionLabels[key]);

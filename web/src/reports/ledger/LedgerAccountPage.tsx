@@ -96,7 +96,7 @@ function LedgerAccountForm({
 export function LedgerAccountPage() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as Record<string, unknown>;
+  const search = useSearch({ from: "/report/ledger-account" });
   const accountId = text(search.ledgerAccountId);
   const periodSearch = { fromDate: text(search.fromDate), toDate: text(search.toDate) };
   const query = useReportQuery(

@@ -20,7 +20,7 @@ export function IntegrationConnectorsReport() {
   const { t } = useTranslation();
   const navigate = useNavigate();
   usePageTitle("Integration connector logs");
-  const search = useSearch({ strict: false }) as ReportSearch;
+  const search = useSearch({ from: "/report/integration-connectors" });
   const type = text(search.type) || "all";
   const report = useReportQuery("integration-connectors", search);
   const [dates, setDates] = useState({

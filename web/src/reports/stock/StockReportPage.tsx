@@ -49,7 +49,7 @@ const numeric = "text-end qv-tabular";
 export function StockReportPage() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as StockSearch;
+  const search = useSearch({ from: "/report/stock" });
   const tab: StockTab = search.tab ?? "balance";
   const [lists, setLists] = useState(initialStockLists);
   const filters: StockBalanceFilters = {
