@@ -3,54 +3,19 @@ import importPlugin from "eslint-plugin-import";
 import reactHooks from "eslint-plugin-react-hooks";
 import globals from "globals";
 import tseslint from "typescript-eslint";
+import { publicFiles, subsystems } from "./scripts/subsystemBorders.mjs";
 
-// Subsystem folders under src/. Each may import src/foundation and its own files;
-// reaching into another subsystem goes through the pieces it exports on purpose,
-// listed per subsystem in `sharedExports`: folders relative to src/, each shared with
-// everything below it. A subsystem that shares a new folder adds it to its list.
-const subsystems = [
-  "documents",
-  "accounts",
-  "products",
-  "finance",
-  "documentDesigner",
-  "pos",
-  "reports",
-  "projects",
-  "settings",
-  "emailDesigner",
-  "freeTools",
-  "crm",
-];
-const sharedExports = {
-  documents: [
-    "documents/money",
-    "documents/model",
-    "documents/status",
-    "documents/editor/search",
-    "documents/actions/selectbox",
-    "documents/import/mapping",
-    "documents/preview",
-  ],
-  accounts: ["accounts/recordHeader", "accounts/taxNumbers", "accounts/workflows", "accounts/contactSearch"],
-  products: ["products/hsn"],
-  finance: ["finance/payments", "finance/ledger/options"],
-  reports: ["reports/blocks"],
-  settings: ["settings/bankFormats", "settings/permissions", "settings/designRequest"],
-  documentDesigner: ["documentDesigner/documentCanvas", "documentDesigner/model"],
-  pos: ["pos/model"],
-  projects: ["projects/model"],
-  foundation: ["foundation/safety"],
-};
-
+// The business subsystems and the files each lets the others import (scripts/subsystemBorders.mjs).
+// A subsystem imports the foundation, the shared floor (src/shared) and another's public files only;
+// scripts/subsystem-imports.mjs checks the same over all of src/ and refuses circles between subsystems.
 const subsystemZones = subsystems.flatMap((target) =>
   subsystems
     .filter((owner) => owner !== target)
     .map((owner) => ({
       target: `./src/${target}`,
       from: `./src/${owner}`,
-      except: (sharedExports[owner] ?? []).map((path) => `./${path.slice(owner.length + 1)}`),
-      message: `A subsystem imports another only through the folders it shares (sharedExports in eslint.config.js); ${owner} shares ${(sharedExports[owner] ?? []).join(", ") || "nothing"}.`,
+      except: (publicFiles[owner] ?? []).map((file) => `./${file.slice(owner.length + 1)}`),
+      message: `A subsystem imports another only through its public files (scripts/subsystemBorders.mjs); ${owner} shares ${(publicFiles[owner] ?? []).join(", ") || "nothing"}.`,
     })),
 );
 
@@ -96,12 +61,18 @@ const layerZones = foundationLayers.flatMap((layer) =>
 const borderZones = [
   {
     target: "./src/foundation",
-    from: ["./src/app", ...subsystems.map((name) => `./src/${name}`)],
+    from: ["./src/app", "./src/shared", ...subsystems.map((name) => `./src/${name}`)],
     message:
       "The foundation never depends on the app or a subsystem; a subsystem contributes routes, menus and palette entries that the app collects.",
   },
   {
-    target: subsystems.map((name) => `./src/${name}`),
+    target: "./src/shared",
+    from: subsystems.map((name) => `./src/${name}`),
+    message:
+      "The shared floor holds what several subsystems use and imports only the foundation and itself; what belongs to one subsystem stays there.",
+  },
+  {
+    target: [...subsystems, "shared"].map((name) => `./src/${name}`),
     from: "./src/app",
     message: "A subsystem never imports the app; the app collects what the subsystem exports.",
   },
@@ -152,7 +123,7 @@ export default tseslint.config(
           // Math.round(x * 100) / 100 gives 1.015 → 1.01 and −0.125 → −0.12.
           selector:
             "BinaryExpression[operator='/'][right.value=100] > CallExpression.left[callee.object.name='Math'][callee.property.name='round'] > BinaryExpression[operator='*'][right.value=100]",
-          message: "Round amounts with roundMoney or roundHalfAwayFromZero from foundation/format/rounding.",
+          message: "Round amounts with roundMoney or roundHalfAwayFromZero from foundation/format/money.",
         },
         ...rawNumberInputs.map((selector) => ({
           selector,

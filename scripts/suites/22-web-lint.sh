@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Static checks of the TypeScript halves: ESLint and the Prettier check over the
-# web client, the compiler and the Prettier check over the local service (and
-# ESLint there once it has a configuration). One JUnit case per tool; a failing
-# case carries the tool's output.
+# web client, the border check between its business subsystems (imports only
+# through each other's public files, no circles), the compiler and the Prettier
+# check over the local service (and ESLint there once it has a configuration).
+# One JUnit case per tool; a failing case carries the tool's output.
 # heavy: the type and lint checks use every core
 # expected: 250
 set -uo pipefail
@@ -49,6 +50,7 @@ has_config() {
 
 check "eslint web" web npx eslint .
 check "prettier web" web npx prettier --check .
+check "subsystem borders web" web node scripts/subsystem-imports.mjs
 # The tests are type-checked too (tsconfig.test.json), though the build leaves them out.
 check "tsc local-service" local-service npx tsc --noEmit -p tsconfig.test.json
 # Each area of the local service reaches another only through its store.ts, and

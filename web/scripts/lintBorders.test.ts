@@ -19,14 +19,26 @@ describe("the lint's borders", () => {
     [
       "the foundation importing a subsystem",
       "src/foundation/navigation/Fixture.ts",
-      'export { roundMoney } from "../../documents/money/money";\n',
+      'export { computeLineAmount } from "../../documents/money/money";\n',
       "The foundation never depends on the app or a subsystem",
     ],
     [
       "a subsystem importing another's own module",
       "src/reports/Fixture.ts",
       'export { routes } from "../documents/routes";\n',
-      "documents shares documents/money, documents/model",
+      "documents shares documents/money/money.ts",
+    ],
+    [
+      "a subsystem importing a file beside another's public file",
+      "src/documents/Fixture.ts",
+      'export { workflowToDraft } from "../accounts/workflows/workflowDefinitions";\n',
+      "accounts shares accounts/workflows/public.ts",
+    ],
+    [
+      "the shared floor importing a subsystem",
+      "src/shared/documents/Fixture.ts",
+      'export { computeLineAmount } from "../../documents/money/money";\n',
+      "The shared floor holds what several subsystems use",
     ],
     [
       "ui importing the session",
@@ -54,14 +66,19 @@ describe("the lint's borders", () => {
 
   it.each([
     [
-      "a subsystem importing the shared money module",
+      "a subsystem importing the document arithmetic",
       "src/pos/Fixture.ts",
-      'export { roundMoney } from "../documents/money/money";\n',
+      'export { computeLineAmount } from "../documents/money/money";\n',
     ],
     [
-      "a subsystem importing the shared document model",
+      "a subsystem importing another's public file",
+      "src/documents/Fixture.ts",
+      'export { workflowToDraft } from "../accounts/workflows/public";\n',
+    ],
+    [
+      "a subsystem importing the shared floor",
       "src/reports/Fixture.ts",
-      'export { isDocumentType } from "../documents/model/documentTypes";\n',
+      'export { isDocumentType } from "../shared/documents/documentTypes";\n',
     ],
     [
       "a subsystem importing the foundation",

@@ -6,7 +6,7 @@ import { createRoot, type Root } from "react-dom/client";
 import { openSafeLink } from "../../src/foundation/safety/openSafeLink";
 import { SafeHtml } from "../../src/foundation/safety/SafeHtml";
 import { SandboxedHtml } from "../../src/foundation/safety/SandboxedHtml";
-import { HsnCodePicker } from "../../src/products/hsn/HsnCodePicker";
+import { HsnCodePicker } from "../../src/shared/hsn/HsnCodePicker";
 
 let root: Root | null = null;
 

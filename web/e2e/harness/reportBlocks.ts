@@ -3,7 +3,7 @@
 import { Chart } from "chart.js";
 import { createElement } from "react";
 import { createRoot } from "react-dom/client";
-import { BarChart, type BarChartProps } from "../../src/reports/blocks/BarChart";
+import { BarChart, type BarChartProps } from "../../src/foundation/ui/reportBlocks/BarChart";
 
 type SavedFile = { name: string; href: string; blob: Blob | null };
 

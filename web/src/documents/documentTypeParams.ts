@@ -1,5 +1,5 @@
 import { notFound } from "@tanstack/react-router";
-import { documentTypeToSlug, isDocumentType, slugToDocumentType } from "./model/documentTypes";
+import { documentTypeToSlug, isDocumentType, slugToDocumentType } from "../shared/documents/documentTypes";
 
 /** Addresses carry the document type in kebab case; pages read the camel-case type. */
 export function documentTypeParams<P extends { type: string }>() {

@@ -5,7 +5,7 @@ import {
   unquote,
   withQuery,
 } from "../foundation/navigation/redirectRules";
-import { documentTypeToSlug, isDocumentType } from "./model/documentTypes";
+import { documentTypeToSlug, isDocumentType } from "../shared/documents/documentTypes";
 
 /** The document type the older document addresses name, as it appears in URLs. */
 function documentTypeSlug(query: string): string {

@@ -1,4 +1,4 @@
-import { peppolRegimes } from "../documents/model/documentTypes";
+import { peppolRegimes } from "../shared/documents/documentTypes";
 import type { MenuItem } from "../foundation/navigation/menuTypes";
 
 /** Where the Reports section leads. */

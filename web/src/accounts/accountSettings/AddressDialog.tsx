@@ -11,7 +11,7 @@ import { Input, Textarea } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
 import { Checkbox } from "../../foundation/ui/Switch";
 import { useSaveAddress, type AddressDraft } from "../api/accountAddresses";
-import { accountFormOptionsQuery } from "../taxNumbers/api/accounts";
+import { accountFormOptionsQuery } from "../../shared/accounts/taxNumbers/api/accounts";
 
 export type AddressDialogProps = { accountId: string; start: AddressDraft; onClose: () => void };
 

@@ -1,6 +1,6 @@
 import { useNavigate } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { documentTypeToSlug } from "../../documents/model/documentTypes";
+import { documentTypeToSlug } from "../../shared/documents/documentTypes";
 import { RowActionsMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
 import type { AccountRow } from "./accountColumns";
 

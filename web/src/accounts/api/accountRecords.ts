@@ -5,7 +5,7 @@ import { writeWithFieldErrors } from "../../foundation/api/fieldErrors";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
 import { downloadFile } from "../../foundation/ui/downloadFile";
 import type { AccountPayload } from "../model/accountForm";
-import { accountKeys } from "../taxNumbers/api/accounts";
+import { accountKeys } from "../../shared/accounts/taxNumbers/api/accounts";
 import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.number(), z.string()]);

@@ -4,7 +4,7 @@ import { readApiError } from "../../foundation/api/apiError";
 import { writeWithFieldErrors } from "../../foundation/api/fieldErrors";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
 import { downloadFile } from "../../foundation/ui/downloadFile";
-import { contactRowSchema } from "../contactSearch/contactSearch";
+import { contactRowSchema } from "../../shared/accounts/contactSearch";
 import type { ContactPayload } from "../model/contactForm";
 import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 

@@ -11,7 +11,7 @@ import { linkedAccountsQuery } from "../api/contacts";
 import { ContactAccountsPanel } from "../contacts/ContactAccountsPanel";
 import { activityKindInfo, type ActivityItem, type ActivityKind } from "../model/activityKinds";
 import { dashboardName, lastContacted, loggingAccount } from "../model/contactDashboard";
-import { RecordHeader } from "../recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { ContactActivityCard } from "./ContactActivityCard";
 import { ContactFilesCard } from "./ContactFilesCard";
 import { ContactProfileCard } from "./ContactProfileCard";

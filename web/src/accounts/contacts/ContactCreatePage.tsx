@@ -7,7 +7,7 @@ import { Button } from "../../foundation/ui/Button";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { contactFormOptionsQuery, useCreateContact } from "../api/contacts";
 import { contactFormToPayload, newContactForm, type ContactForm } from "../model/contactForm";
-import { RecordHeader } from "../recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { AccountNameBadge } from "./AccountNameBadge";
 import { ContactFormFields } from "./ContactFormFields";
 import { emptyContactOptions } from "./emptyContactOptions";

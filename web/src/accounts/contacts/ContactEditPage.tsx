@@ -13,7 +13,7 @@ import {
   type ContactRecord,
 } from "../model/contactForm";
 import { joinedName } from "../model/contactNames";
-import { RecordHeader } from "../recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { AccountNameBadge } from "./AccountNameBadge";
 import { ContactAccountsPanel } from "./ContactAccountsPanel";
 import { ContactFormFields } from "./ContactFormFields";

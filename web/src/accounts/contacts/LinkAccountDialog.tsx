@@ -7,7 +7,7 @@ import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
-import { useDebouncedValue } from "../taxNumbers/useDebouncedValue";
+import { useDebouncedValue } from "../../foundation/ui/useDebouncedValue";
 import { accountPickerQuery, useLinkContact, type AccountPickerType } from "../api/contacts";
 import { linkFailureMessage, relationRoleOptions } from "./relationRoles";
 

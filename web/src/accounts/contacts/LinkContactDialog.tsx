@@ -7,9 +7,9 @@ import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { Input } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
-import { useDebouncedValue } from "../taxNumbers/useDebouncedValue";
+import { useDebouncedValue } from "../../foundation/ui/useDebouncedValue";
 import { useLinkContact } from "../api/contacts";
-import { contactSearchQuery } from "../contactSearch/contactSearch";
+import { contactSearchQuery } from "../../shared/accounts/contactSearch";
 import { contactFullName } from "../model/contactNames";
 import { linkFailureMessage, relationRoleOptions } from "./relationRoles";
 

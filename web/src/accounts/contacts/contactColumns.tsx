@@ -4,7 +4,7 @@ import { formatDate } from "../../foundation/format/dateFormat";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { Badge } from "../../foundation/ui/Badge";
 import type { ContactList } from "../api/contacts";
-import type { ContactRow } from "../contactSearch/contactSearch";
+import type { ContactRow } from "../../shared/accounts/contactSearch";
 import { contactFullName } from "../model/contactNames";
 
 export type ContactTableRow = TableRow & ContactRow;

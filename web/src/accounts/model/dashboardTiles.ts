@@ -1,4 +1,4 @@
-import type { KpiTone } from "../../reports/blocks/kpiItems";
+import type { KpiTone } from "../../foundation/ui/reportBlocks/kpiItems";
 
 export type TileDefinition = { key: string; labelKey: string; label: string; tone: KpiTone };
 

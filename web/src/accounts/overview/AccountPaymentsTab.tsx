@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { formatDate, formatDateTime } from "../../foundation/format/dateFormat";
-import { humanizeKey } from "../../finance/payments/humanizeKey";
+import { humanizeKey } from "../../foundation/format/humanizeKey";
 import { Alert } from "../../foundation/ui/Badge";
 import { accountPaymentsQuery, type DashboardSide } from "../api/accountOverview";
 

@@ -1,9 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { BarChart } from "../../reports/blocks/BarChart";
-import { KpiStrip } from "../../reports/blocks/KpiStrip";
-import { kpiItem } from "../../reports/blocks/kpiItems";
+import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
+import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
+import { kpiItem } from "../../foundation/ui/reportBlocks/kpiItems";
 import { Button } from "../../foundation/ui/Button";
 import {
   accountChartQuery,

@@ -7,7 +7,7 @@ import { Card } from "../../foundation/ui/Card";
 import { accountTasksQuery, type TaskModule } from "../api/tasks";
 import { wireToDate } from "../model/activityDates";
 import { accountPriorityTone, capitalised } from "../model/taskForm";
-import { RecordHeader } from "../recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { TaskRowMenu } from "./TaskRowMenu";
 
 export type AccountTasksPageProps = { module: TaskModule; accountId: string };

@@ -8,7 +8,7 @@ import { Button } from "../../foundation/ui/Button";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { taskFormOptionsQuery, useCreateTask, type TaskModule } from "../api/tasks";
 import { newTaskForm, taskFormToPayload, workingStatus, type TaskForm } from "../model/taskForm";
-import { RecordHeader } from "../recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { TaskAccountBadge } from "./TaskAccountBadge";
 import { TaskFormFields } from "./TaskFormFields";
 

@@ -9,7 +9,7 @@ import { Button } from "../../foundation/ui/Button";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { taskDetailQuery, useUpdateTask, type TaskDetail } from "../api/tasks";
 import { taskFormToPayload, taskToForm, workingStatus, type TaskForm } from "../model/taskForm";
-import { RecordHeader } from "../recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { TaskAccountBadge } from "./TaskAccountBadge";
 import { TaskActivityPanel } from "./TaskActivityPanel";
 import { TaskFormFields } from "./TaskFormFields";

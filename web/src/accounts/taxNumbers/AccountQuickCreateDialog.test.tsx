@@ -13,7 +13,7 @@ import type { ReactNode } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { startMswServer, testApiOrigin } from "../../test/mswServer";
 import type { AccountQuickCreateDialog as DialogComponent } from "./AccountQuickCreateDialog";
-import type { useAccountByTaxNumber as LookupHook } from "./useAccountByTaxNumber";
+import type { useAccountByTaxNumber as LookupHook } from "../../shared/accounts/taxNumbers/useAccountByTaxNumber";
 import type { ToastProvider as ToastProviderComponent } from "../../foundation/ui/ToastProvider";
 
 const server = startMswServer();
@@ -26,7 +26,7 @@ beforeEach(async () => {
   vi.stubEnv("VITE_API_ORIGIN", testApiOrigin);
   vi.resetModules();
   ({ AccountQuickCreateDialog } = await import("./AccountQuickCreateDialog"));
-  ({ useAccountByTaxNumber } = await import("./useAccountByTaxNumber"));
+  ({ useAccountByTaxNumber } = await import("../../shared/accounts/taxNumbers/useAccountByTaxNumber"));
   ({ ToastProvider } = await import("../../foundation/ui/ToastProvider"));
   server.use(
     http.get(api("/api/v1/accounts/form-options"), () =>

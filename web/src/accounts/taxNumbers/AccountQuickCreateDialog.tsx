@@ -18,10 +18,10 @@ import {
   accountKeys,
   createAccount,
   type AccountType,
-} from "./api/accounts";
+} from "../../shared/accounts/taxNumbers/api/accounts";
 import { hiddenFieldErrors, quickCreateBody, type QuickCreateState } from "./quickCreate";
-import { TaxNumberInput } from "./TaxNumberInput";
-import { useAccountByTaxNumber } from "./useAccountByTaxNumber";
+import { TaxNumberInput } from "../../shared/accounts/taxNumbers/TaxNumberInput";
+import { useAccountByTaxNumber } from "../../shared/accounts/taxNumbers/useAccountByTaxNumber";
 import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
 export type AccountQuickCreateDialogProps = {

@@ -1,4 +1,4 @@
-import type { NewAccount } from "./api/accounts";
+import type { NewAccount } from "../../shared/accounts/taxNumbers/api/accounts";
 
 /** What the quick-create dialog's fields hold. */
 export type QuickCreateState = {

@@ -1,6 +1,6 @@
 import * as accounts from "../../accounts/menu";
 import * as documents from "../../documents/menu";
-import { isDebitDocumentType } from "../../documents/model/documentTypes";
+import { isDebitDocumentType } from "../../shared/documents/documentTypes";
 import * as finance from "../../finance/menu";
 import type { MenuItem, MenuSection } from "../../foundation/navigation/menuTypes";
 import * as pos from "../../pos/menu";

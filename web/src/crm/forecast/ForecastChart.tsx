@@ -1,8 +1,8 @@
 import type { ChartConfiguration } from "chart.js";
 import { useMemo } from "react";
 import { useTranslation } from "react-i18next";
-import { useChartColors } from "../../accounts/recordHeader/useChartColors";
-import { useChartOnCanvas } from "../../reports/blocks/chartLibrary";
+import { useChartColors } from "../../foundation/ui/reportBlocks/useChartColors";
+import { useChartOnCanvas } from "../../foundation/ui/reportBlocks/chartLibrary";
 import type { ForecastPeriod } from "../api/forecast";
 import { forecastAmount, periodLabel } from "../model/forecast";
 

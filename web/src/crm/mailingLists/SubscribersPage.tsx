@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link, useParams } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { Alert, Badge, type Tone } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { Card } from "../../foundation/ui/Card";

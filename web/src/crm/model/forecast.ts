@@ -1,4 +1,4 @@
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 /** An amount in the locale's number format with exactly two decimals, without a currency. */
 export function forecastAmount(value: number, locale?: string): string {

@@ -1,4 +1,4 @@
-import { readAmount } from "../../documents/money/money";
+import { readAmount } from "../../foundation/format/money";
 
 export type OpportunityForm = {
   name: string;

@@ -4,7 +4,7 @@ import { useStore } from "react-redux";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { Tooltip } from "../../foundation/ui/Tooltip";
-import { PdfPreviewModal } from "../../documents/preview/PdfPreviewModal";
+import { PdfPreviewModal } from "../../foundation/ui/pdfPreview/PdfPreviewModal";
 import { labelOr, useDesignerDispatch, useDesignerSelector } from "../canvas/designerHooks";
 import {
   deleteDesign,

@@ -12,7 +12,7 @@ import { Switch } from "../../foundation/ui/Switch";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { documentStatusKeys, shippingOptionsQuery, useSetShippingStatus } from "../api/documentStatus";
 import { EditOptionsToggle } from "./EditOptionsToggle";
-import { SelectboxItemsEditor } from "./selectbox/SelectboxItemsEditor";
+import { SelectboxItemsEditor } from "../../shared/documents/selectbox/SelectboxItemsEditor";
 
 export const shippingStatusSelectbox = "Ship status";
 export const shippingProviderSelectbox = "Ship via";

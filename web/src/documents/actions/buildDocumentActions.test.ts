@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { DocumentActionInput } from "../editor/toolbar/moreActions";
-import { documentTypes } from "../model/documentTypes";
+import { documentTypes } from "../../shared/documents/documentTypes";
 import {
   buildDocumentActions,
   conversionTargetsFor,

@@ -4,8 +4,8 @@
 import { translate } from "../../foundation/i18n/i18n";
 import type { RowAction } from "../../foundation/ui/RowActionsMenu";
 import type { DocumentActionInput } from "../editor/toolbar/moreActions";
-import { documentActionGroups, isIssuedStatus } from "../model/documentStatus";
-import { creditNoteTypeFor, peppolRegimes } from "../model/documentTypes";
+import { documentActionGroups, isIssuedStatus } from "../../shared/documents/documentStatus";
+import { creditNoteTypeFor, peppolRegimes } from "../../shared/documents/documentTypes";
 
 export type DocumentActionCallbacks = {
   /** Issues this one document through the bulk finalize confirmation and report. */

@@ -14,7 +14,7 @@ import {
   type DocumentMenuBuilder,
 } from "../editor/toolbar/moreActions";
 import { EWayBillDialog } from "../gst/EWayBillDialog";
-import { creditNoteTypeFor } from "../model/documentTypes";
+import { creditNoteTypeFor } from "../../shared/documents/documentTypes";
 import { buildDocumentActions, type DocumentActionCallbacks } from "./buildDocumentActions";
 import { DuplicateConvertDialog } from "./DuplicateConvertDialog";
 import { InvoiceReminderDialog } from "./InvoiceReminderDialog";

@@ -2,14 +2,14 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
-import { workflowToDraft } from "../../accounts/workflows/workflowDefinitions";
 import {
+  reminderWorkflowsBase,
   workflowOptionsSchema,
   workflowSchema,
+  workflowToDraft,
   type ReminderKind,
   type Workflow,
-} from "../../accounts/workflows/workflowSchemas";
-import { reminderWorkflowsBase } from "../../accounts/workflows/workflowsApi";
+} from "../../accounts/workflows/public";
 
 export const reminderTermsKeys = {
   all: ["reminder-workflows"] as const,

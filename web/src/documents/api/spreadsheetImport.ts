@@ -5,7 +5,7 @@ import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson, parseAnswer, sendJson } from "../../foundation/api/json";
 import { translate } from "../../foundation/i18n/i18n";
 import { fileNameFromContentDisposition, saveBlob } from "../../foundation/ui/downloadFile";
-import type { ColumnMapping, ImportInspection } from "../import/mapping/columnMapping";
+import type { ColumnMapping, ImportInspection } from "../../foundation/ui/columnMapping/columnMapping";
 import { defaultTemplateName, isOwnPath } from "../import/model/importAddress";
 
 const servicePath = z.string();

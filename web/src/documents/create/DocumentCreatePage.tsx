@@ -1,6 +1,6 @@
 import { useParams, useSearch } from "@tanstack/react-router";
 import type { TimesheetInvoiceRequest } from "../api/documents";
-import { hasParentDocumentType, type DocumentType } from "../model/documentTypes";
+import { hasParentDocumentType, type DocumentType } from "../../shared/documents/documentTypes";
 import { DocumentEditor } from "../editor/page/DocumentEditor";
 import { SourceDocumentPicker } from "./SourceDocumentPicker";
 

@@ -2,7 +2,7 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useDebouncedValue } from "../../accounts/taxNumbers/useDebouncedValue";
+import { useDebouncedValue } from "../../foundation/ui/useDebouncedValue";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button, classNames } from "../../foundation/ui/Button";
 import { EmptyState } from "../../foundation/ui/EmptyState";
@@ -16,8 +16,8 @@ import {
 } from "../api/sourceDocuments";
 import { amountDue } from "../model/amountDue";
 import { formatDocumentDate, formatDocumentMoney } from "../model/documentFormat";
-import { parentDocumentType } from "../model/documentTypes";
-import { DocumentStatusBadge, PaymentStatusBadge } from "../status/DocumentStatusBadge";
+import { parentDocumentType } from "../../shared/documents/documentTypes";
+import { DocumentStatusBadge, PaymentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
 import {
   allowsSeveralSources,
   isSourceSelectable,

@@ -4,9 +4,9 @@
 import { translate } from "../../foundation/i18n/i18n";
 import type { SourceRow } from "../api/sourceDocuments";
 import { amountDue } from "../model/amountDue";
-import { isIssuedStatus } from "../model/documentStatus";
-import { parentDocumentType } from "../model/documentTypes";
-import { roundMoney } from "../../foundation/format/rounding";
+import { isIssuedStatus } from "../../shared/documents/documentStatus";
+import { parentDocumentType } from "../../shared/documents/documentTypes";
+import { roundMoney } from "../../foundation/format/money";
 
 /** Every child type may cover several sources except a payment reminder, which chases one invoice. */
 export function allowsSeveralSources(childType: string): boolean {

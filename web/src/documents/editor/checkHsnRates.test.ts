@@ -1,7 +1,7 @@
 import { QueryClient } from "@tanstack/react-query";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import * as hsnApi from "../../products/hsn/api/hsnCodes";
-import type { HsnRateAnswer } from "../../products/hsn/hsnRates";
+import * as hsnApi from "../../shared/hsn/api/hsnCodes";
+import type { HsnRateAnswer } from "../../shared/hsn/hsnRates";
 import { newDocumentLine } from "../model/documentForm";
 import { checkHsnRates, hsnMismatchText } from "./checkHsnRates";
 

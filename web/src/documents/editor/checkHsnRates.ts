@@ -1,7 +1,7 @@
 import type { QueryClient } from "@tanstack/react-query";
 import { translate } from "../../foundation/i18n/i18n";
-import { fetchHsnRate, hsnRateQueryKey, hsnRateStaleTime } from "../../products/hsn/api/hsnCodes";
-import { findHsnRateMismatches, type HsnRateAnswer, type HsnRateMismatch } from "../../products/hsn/hsnRates";
+import { fetchHsnRate, hsnRateQueryKey, hsnRateStaleTime } from "../../shared/hsn/api/hsnCodes";
+import { findHsnRateMismatches, type HsnRateAnswer, type HsnRateMismatch } from "../../shared/hsn/hsnRates";
 import type { DocumentLine } from "../model/documentForm";
 
 /** The lines taxed at a rate the schedule does not list for their HSN code on the document date. */

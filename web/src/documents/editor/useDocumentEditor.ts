@@ -62,7 +62,7 @@ import {
 } from "../model/documentForm";
 import { formToDocumentPayload, type DocumentPayload } from "../model/documentPayload";
 import { documentToForm } from "../model/documentToForm";
-import type { DocumentType } from "../model/documentTypes";
+import type { DocumentType } from "../../shared/documents/documentTypes";
 import type { ActivePriceList } from "../model/priceList";
 import { checkHsnRates, hsnMismatchText } from "./checkHsnRates";
 import { createEditorStore, initialEditorState, type EditorState } from "./operations/editorState";

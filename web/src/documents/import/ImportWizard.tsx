@@ -14,8 +14,12 @@ import {
   uploadImportFile,
   type ImportConfig,
 } from "../api/spreadsheetImport";
-import { ImportColumnMapping } from "./mapping/ImportColumnMapping";
-import { nothingMapped, type ColumnMapping, type ImportInspection } from "./mapping/columnMapping";
+import { ImportColumnMapping } from "../../foundation/ui/columnMapping/ImportColumnMapping";
+import {
+  nothingMapped,
+  type ColumnMapping,
+  type ImportInspection,
+} from "../../foundation/ui/columnMapping/columnMapping";
 import { isOwnPath, previewValue, quotedHeadings } from "./model/importAddress";
 import { canChooseStep, doneStep, fileChosen, goToStep, type StepState } from "./model/wizardSteps";
 import "./importWizard.css";

@@ -23,7 +23,7 @@ import {
 import { downloadFile } from "../../foundation/ui/downloadFile";
 import { documentListQueryOptions } from "../api/documentList";
 import { documentQuickFilters, type DocumentQuickFilter, type RecurringStatus } from "../documentSearch";
-import type { DocumentType } from "../model/documentTypes";
+import type { DocumentType } from "../../shared/documents/documentTypes";
 import { BulkDeleteDialog } from "./BulkDeleteDialog";
 import { BulkFinalizeDialog } from "./BulkFinalizeDialog";
 import { BulkWorkflowStatusDialog } from "./BulkWorkflowStatusDialog";

@@ -19,7 +19,7 @@ import { EWayBillDialog } from "../gst/EWayBillDialog";
 import { sendToPeppol } from "../api/documentActions";
 import { useDeleteDocument } from "../api/documentList";
 import { documentKeys } from "../api/documents";
-import { PdfPreviewModal } from "../preview/PdfPreviewModal";
+import { PdfPreviewModal } from "../../foundation/ui/pdfPreview/PdfPreviewModal";
 import { BulkFinalizeDialog } from "./BulkFinalizeDialog";
 import type { RowDialog } from "./useDocumentRowActions";
 

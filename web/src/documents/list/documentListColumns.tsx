@@ -8,8 +8,12 @@ import { Tooltip } from "../../foundation/ui/Tooltip";
 import type { DocumentListRow } from "../api/documentList";
 import { amountDue } from "../model/amountDue";
 import { formatDocumentDate, formatDocumentMoney } from "../model/documentFormat";
-import { documentActionStatusCodes, documentStatusCodes, paymentStatusCodes } from "../model/documentStatus";
-import { DocumentStatusBadge, PaymentStatusBadge } from "../status/DocumentStatusBadge";
+import {
+  documentActionStatusCodes,
+  documentStatusCodes,
+  paymentStatusCodes,
+} from "../../shared/documents/documentStatus";
+import { DocumentStatusBadge, PaymentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
 
 export type ListRow = TableRow & DocumentListRow;
 

@@ -1,7 +1,7 @@
 // The titles of the document lists and the singular their buttons and texts use.
 
 import { translate } from "../../foundation/i18n/i18n";
-import type { DocumentType } from "../model/documentTypes";
+import type { DocumentType } from "../../shared/documents/documentTypes";
 
 const labels: Record<DocumentType, [string, string]> = {
   invoice: ["label.invoices", "Invoices"],

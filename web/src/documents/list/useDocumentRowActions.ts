@@ -16,7 +16,7 @@ import { documentFormDataQuery } from "../api/documents";
 import { statusHistoryQuery } from "../api/documentStatus";
 import { gstFilingFile } from "../api/eWayBills";
 import { newestStatus } from "../actions/statusHistory";
-import { creditNoteTypeFor } from "../model/documentTypes";
+import { creditNoteTypeFor } from "../../shared/documents/documentTypes";
 import type { PageAlert } from "./DocumentList";
 
 /** The dialog a row action opened, with the row it is for. */

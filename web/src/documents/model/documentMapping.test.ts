@@ -4,7 +4,7 @@ import { amountDue } from "./amountDue";
 import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "./documentForm";
 import { formatDocumentMoney } from "./documentFormat";
 import { formToDocumentPayload } from "./documentPayload";
-import { isIssuedStatus } from "./documentStatus";
+import { isIssuedStatus } from "../../shared/documents/documentStatus";
 import { documentToForm, lineToForm } from "./documentToForm";
 import { formAmountText, formatUnitPrice, normalizeQuantity, readPriceIncludesTax } from "./numberText";
 

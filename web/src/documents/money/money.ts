@@ -1,10 +1,8 @@
-// The document money arithmetic: rounding to cents, line amounts, the GST split
-// and document totals. Pure functions with no dependencies, shared by the
-// document editor, the till and the free tools.
+// The document money arithmetic: line amounts, the GST split and document
+// totals, over the foundation's money rounding and reading. Pure functions,
+// shared by the document editor, the till and the free tools.
 
-import { roundMoney } from "../../foundation/format/rounding";
-
-export type Amount = string | number | null | undefined;
+import { readAmount, roundMoney, type Amount } from "../../foundation/format/money";
 
 export type LineDiscountScope = "perUnit" | "perRow";
 
@@ -60,21 +58,6 @@ export type DocumentTotals = {
 };
 
 const PRODUCT_LINE = 1;
-const leadingNumber = /^\s*[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?/;
-
-/**
- * Reads an amount as a decimal number with a point: the longest leading part
- * that forms a number ("12.5 kg" is 12.5, "1,5" is 1); anything else is 0.
- */
-export function readAmount(value: Amount): number {
-  if (typeof value === "number") return Number.isFinite(value) ? value : 0;
-  if (value === null || value === undefined) return 0;
-  const match = leadingNumber.exec(String(value));
-  if (!match) return 0;
-  const parsed = Number(match[0]);
-  return Number.isFinite(parsed) ? parsed : 0;
-}
-
 /** Net and tax of one product line, each rounded to cents. */
 export function computeLineAmount(
   line: MoneyLine,

@@ -5,11 +5,10 @@ import { formatDate } from "../../foundation/format/dateFormat";
 import {
   computeDocumentTotals,
   computeLineAmount,
-  readAmount,
   type DocumentTotals,
   type LineAmount,
 } from "../money/money";
-import { roundMoney } from "../../foundation/format/rounding";
+import { readAmount, roundMoney } from "../../foundation/format/money";
 import {
   flexFieldKeys,
   lineTypes,

@@ -1,6 +1,6 @@
 import { useNavigate } from "@tanstack/react-router";
 import type { FormEvent, ReactNode } from "react";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { useSaveErrors } from "../../foundation/api/fieldErrors";
 import { Alert } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";

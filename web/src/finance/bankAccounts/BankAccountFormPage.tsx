@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useNavigate, useParams } from "@tanstack/react-router";
 import { useState, type ChangeEvent, type FormEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { useSaveErrors, type SaveErrors } from "../../foundation/api/fieldErrors";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { toServiceUrl } from "../../foundation/safety/serviceUrl";
@@ -10,7 +10,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
 import { Switch } from "../../foundation/ui/Switch";
 import { useFlash } from "../../foundation/ui/ToastProvider";
-import { resolveBankFormat, validateRoutingCode } from "../../settings/bankFormats/bankFormats";
+import { resolveBankFormat, validateRoutingCode } from "../../shared/bankFormats/bankFormats";
 import { bankAccountBody, emptyBankAccount, type BankAccountValues } from "../model/bankAccountBody";
 import {
   bankAccountQuery,

@@ -10,7 +10,7 @@ import { Badge } from "../../foundation/ui/Badge";
 import { ConfirmDialog } from "../../foundation/ui/ConfirmDialog";
 import { RowActionsMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
-import { resolveBankFormat } from "../../settings/bankFormats/bankFormats";
+import { resolveBankFormat } from "../../shared/bankFormats/bankFormats";
 import {
   bankAccountsQuery,
   useDeleteBankAccount,

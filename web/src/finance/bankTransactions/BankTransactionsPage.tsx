@@ -5,7 +5,7 @@ import { formatNumber } from "../../foundation/format/numberFormat";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
-import { KpiStrip } from "../../reports/blocks/KpiStrip";
+import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
 import { FinanceListTable } from "../list/FinanceListTable";
 import {
   clearedTransactionFilters,

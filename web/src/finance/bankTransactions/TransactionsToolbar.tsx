@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import { Segmented } from "../../foundation/ui/Segmented";
-import { PeriodPicker } from "../../reports/blocks/PeriodPicker";
-import { presetForRange, presetLabel, presetRange } from "../../reports/blocks/datePresets";
+import { PeriodPicker } from "../../foundation/ui/reportBlocks/PeriodPicker";
+import { presetForRange, presetLabel, presetRange } from "../../foundation/ui/reportBlocks/datePresets";
 import { transactionAccountLabel, type TransactionFilters } from "../model/bankTransactionFilters";
 import type { TransactionAccount } from "./api/bankTransactions";
 

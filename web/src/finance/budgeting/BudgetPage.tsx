@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useParams } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { ApiRequestError } from "../../foundation/api/apiError";
 import { RecordNotFound } from "../../foundation/navigation/RecordNotFound";
 import { Alert, Badge } from "../../foundation/ui/Badge";

@@ -1,5 +1,5 @@
 import { neutraliseFormula } from "../../foundation/table/csvExport";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 export const scheduleMeasures = [
   "openingCost",

@@ -1,4 +1,4 @@
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 export type VersusActualRow = {
   ledgerAccountId: string;

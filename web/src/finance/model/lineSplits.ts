@@ -1,4 +1,4 @@
-import { readAmount } from "../../documents/money/money";
+import { readAmount } from "../../foundation/format/money";
 
 /** A document the line can settle: what it totals and what is paid on it. */
 export type OpenAmount = { id: string; amountTotal: number | null; amountPayment: number | null };

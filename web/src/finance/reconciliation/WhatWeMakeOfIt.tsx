@@ -1,6 +1,6 @@
 import { Link } from "@tanstack/react-router";
 import type { TFunction } from "i18next";
-import { documentTypeToSlug } from "../../documents/model/documentTypes";
+import { documentTypeToSlug } from "../../shared/documents/documentTypes";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import {
   ledgerAccountText,

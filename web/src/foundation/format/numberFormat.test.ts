@@ -7,7 +7,7 @@ import {
   getCurrencySymbolFor,
   resolveLocale,
 } from "./numberFormat";
-import { roundHalfAwayFromZero } from "./rounding";
+import { roundHalfAwayFromZero } from "./money";
 import type { UserSettings } from "../preferences/userSettingsSchema";
 
 const settings = vi.hoisted(() => ({ current: null as UserSettings | null }));

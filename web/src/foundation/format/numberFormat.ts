@@ -1,8 +1,6 @@
 import { i18next } from "../i18n/i18n";
-import { roundHalfAwayFromZero } from "./rounding";
+import { readLeadingNumber, roundHalfAwayFromZero } from "./money";
 import { getUserSettings } from "../preferences/userSettings";
-
-const leadingNumber = /^\s*[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?/;
 
 /** The given locale, else the interface language, else "en"; pt_BR becomes pt-BR. */
 export function resolveLocale(locale?: string | null): string {
@@ -14,10 +12,7 @@ export function resolveLocale(locale?: string | null): string {
 export function readNumber(value: unknown): number | null {
   if (value === null || value === undefined || value === "") return null;
   if (typeof value === "number") return Number.isFinite(value) ? value : null;
-  const match = leadingNumber.exec(String(value));
-  if (!match) return null;
-  const parsed = Number(match[0]);
-  return Number.isFinite(parsed) ? parsed : null;
+  return readLeadingNumber(String(value));
 }
 
 function groupThousands(whole: string, separator: string): string {

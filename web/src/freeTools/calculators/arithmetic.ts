@@ -1,5 +1,5 @@
 import { splitGst, type GstComponent } from "../../documents/money/money";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 /** Pricing of one sale. Percentages are null where their base is 0. */
 export type PricingFigures = {

@@ -2,12 +2,11 @@ import { parseTypedNumber } from "../../foundation/format/typedNumber";
 import {
   computeDocumentTotals,
   computeLineAmount,
-  readAmount,
   type DocumentTotals,
   type LineAmount,
   type MoneyLine,
 } from "../../documents/money/money";
-import { roundMoney } from "../../foundation/format/rounding";
+import { readAmount, roundMoney } from "../../foundation/format/money";
 
 /** One party of a free document; every field is text as typed. */
 export type FreeParty = {

@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { translate } from "../../foundation/i18n/i18n";
 import { Alert } from "../../foundation/ui/Badge";
-import { hsnLevelLabel } from "../../products/hsn/HsnRateHint";
+import { hsnLevelLabel } from "../../shared/hsn/HsnRateHint";
 import {
   freeCall,
   freeHsnPaths,

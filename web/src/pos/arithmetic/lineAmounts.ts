@@ -1,5 +1,5 @@
 import { computeLineAmount, type LineDiscountScope } from "../../documents/money/money";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import type { CartLine } from "./cartLine";
 import { effectiveLineDiscount } from "./discounts";
 

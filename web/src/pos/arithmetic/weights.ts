@@ -1,4 +1,4 @@
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import type { WeightUnit } from "../protocol/tillSchemas";
 import type { CartLine } from "./cartLine";
 import { posLineAmounts, type Pricing } from "./lineAmounts";

@@ -9,7 +9,7 @@ import {
 } from "../arithmetic/lineAmounts";
 import type { PaymentMethod, PosOrder, PosOrderLine, PosPayment } from "../protocol/posOrder";
 import type { TillCustomer } from "../protocol/tillSchemas";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 export type PaymentInput = {
   method: PaymentMethod;

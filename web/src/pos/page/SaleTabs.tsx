@@ -1,6 +1,6 @@
 import { translate } from "../../foundation/i18n/i18n";
 import { Button, classNames } from "../../foundation/ui/Button";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import type { OpenSale } from "../engine/openSales";
 
 export type TillView = "register" | "orders";

@@ -5,7 +5,7 @@ import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { Modal } from "../../foundation/ui/Modal";
 import { refundCashPart, type CashRounding } from "../arithmetic/cash";
-import { posPaymentMethodLabel } from "../model/paymentMethods";
+import { posPaymentMethodLabel } from "../../shared/paymentMethods/paymentMethods";
 import type { PaymentMethod } from "../protocol/posOrder";
 import type { PaymentResult } from "./TakePaymentDialog";
 import { isReceiptEmail, refundMethods } from "./paymentAmounts";

@@ -7,7 +7,7 @@ import { FormField } from "../../foundation/ui/FormField";
 import { Modal } from "../../foundation/ui/Modal";
 import type { CashRounding } from "../arithmetic/cash";
 import type { PaymentInput } from "../engine/posOrderBuilder";
-import { posPaymentMethodLabel } from "../model/paymentMethods";
+import { posPaymentMethodLabel } from "../../shared/paymentMethods/paymentMethods";
 import type { CardTerminal } from "../protocol/registerSettings";
 import { ReceiptEmailField } from "./ReceiptEmailField";
 import {

@@ -1,4 +1,4 @@
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import { changeDue, roundCash, type CashRounding } from "../arithmetic/cash";
 import type { PaymentInput } from "../engine/posOrderBuilder";
 

@@ -5,7 +5,7 @@ import { formatQuantity } from "../arithmetic/weights";
 import { isRefundOrder, type PosOrder } from "../protocol/posOrder";
 import { registerSettings } from "../protocol/registerSettings";
 import type { PosBootstrap } from "../protocol/tillSchemas";
-import { posPaymentMethodLabel } from "../model/paymentMethods";
+import { posPaymentMethodLabel } from "../../shared/paymentMethods/paymentMethods";
 import { PosQrCode } from "./PosQrCode";
 import {
   amountAfterRounding,

@@ -3,7 +3,7 @@ import { formatCurrency } from "../../foundation/format/numberFormat";
 import { translate } from "../../foundation/i18n/i18n";
 import type { ShiftReport } from "../protocol/tillSchemas";
 import { cashMovementLabel, isCashOut } from "../shifts/cashMovementKinds";
-import { posPaymentMethodLabel } from "../model/paymentMethods";
+import { posPaymentMethodLabel } from "../../shared/paymentMethods/paymentMethods";
 import { SlipRow } from "./SlipRow";
 
 export type ShiftReportViewProps = { report: ShiftReport; currency: string };

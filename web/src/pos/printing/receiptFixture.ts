@@ -2,7 +2,7 @@ import type { CartLine } from "../arithmetic/cartLine";
 import { buildPosOrder } from "../engine/posOrderBuilder";
 import type { PosOrder } from "../protocol/posOrder";
 import { bootstrapSchema, type PosBootstrap } from "../protocol/tillSchemas";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 /** The start-up record of a bakery till that prints tax rows, rounds cash and prints the invoice code. */
 export function fixtureBootstrap(settings: Record<string, unknown> = {}): PosBootstrap {

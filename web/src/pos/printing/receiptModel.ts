@@ -1,4 +1,4 @@
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import type { PosOrder, PosOrderLine } from "../protocol/posOrder";
 
 export type TaxBreakdownRow = { rate: number; net: number; tax: number };

@@ -1,4 +1,4 @@
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import type { PosOrder, PosOrderLine } from "../protocol/posOrder";
 
 /** What may still come back per sold line, less the returns still waiting on this device. */

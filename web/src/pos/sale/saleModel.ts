@@ -1,4 +1,4 @@
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import { cartLineFromProduct, type CartLine } from "../arithmetic/cartLine";
 import type { Pricing } from "../arithmetic/lineAmounts";
 import { formatQuantity, weightForLabelPrice } from "../arithmetic/weights";

@@ -14,7 +14,7 @@ import { cashMovementKinds, type CashMovementKind } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
 import { useOnePress } from "../../foundation/actions/useOnePress";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 export type CashMovementDialogProps = {
   currency: string;

@@ -7,7 +7,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Textarea } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
-import { posPaymentMethodLabel } from "../model/paymentMethods";
+import { posPaymentMethodLabel } from "../../shared/paymentMethods/paymentMethods";
 import { ShiftReportView } from "../printing/ShiftReportView";
 import { SlipRow } from "../printing/SlipRow";
 import type { ApprovalRequest } from "../protocol/tillErrors";
@@ -20,7 +20,7 @@ import { cashMovementLabel, isCashOut } from "./cashMovementKinds";
 import type { PinPadCashier } from "./PinPad";
 import { isShiftReport, type ShiftActions } from "./shiftActions";
 import { useOnePress } from "../../foundation/actions/useOnePress";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type CloseRegisterDialogProps = {

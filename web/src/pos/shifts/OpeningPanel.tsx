@@ -6,7 +6,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { readTypedAmount } from "./cashCount";
 import { useOnePress } from "../../foundation/actions/useOnePress";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 import { NumberInput } from "../../foundation/ui/NumberInput";
 
 export type OpeningPanelProps = {

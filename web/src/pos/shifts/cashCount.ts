@@ -1,5 +1,5 @@
 /** Counting the drawer: notes and coins per currency, the counted total and its difference. */
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 const denominationsByCurrency: Record<string, number[]> = {
   USD: [100, 50, 20, 10, 5, 1, 0.25, 0.1, 0.05, 0.01],

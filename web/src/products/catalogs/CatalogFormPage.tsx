@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";

@@ -1,10 +1,6 @@
 import { useTranslation } from "react-i18next";
-import { ProductComboBox } from "../../documents/editor/search/ProductComboBox";
-import {
-  fetchProducts,
-  useProductSearch,
-  type ProductRecord,
-} from "../../documents/editor/search/productSearch";
+import { ProductComboBox } from "../../shared/products/ProductComboBox";
+import { fetchProducts, useProductSearch, type ProductRecord } from "../../shared/products/productSearch";
 import { formatNumber, getCurrencySymbol } from "../../foundation/format/numberFormat";
 import { AmountInput, Input } from "../../foundation/ui/Input";
 import { Select } from "../../foundation/ui/Select";

@@ -1,4 +1,4 @@
-import type { ProductRecord } from "../../documents/editor/search/productSearch";
+import type { ProductRecord } from "../../shared/products/productSearch";
 import type { GroupLine } from "../api/productGroups";
 
 const numberOr0 = (value: string | null) => {

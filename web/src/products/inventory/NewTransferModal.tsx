@@ -1,11 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { ProductComboBox } from "../../documents/editor/search/ProductComboBox";
-import {
-  fetchProducts,
-  useProductSearch,
-  type ProductRecord,
-} from "../../documents/editor/search/productSearch";
+import { ProductComboBox } from "../../shared/products/ProductComboBox";
+import { fetchProducts, useProductSearch, type ProductRecord } from "../../shared/products/productSearch";
 import { DateInput } from "../../foundation/format/DateInput";
 import { Alert } from "../../foundation/ui/Badge";
 import { FormField } from "../../foundation/ui/FormField";

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useClientTable } from "../../documents/editor/search/useClientTable";
+import { useClientTable } from "../../foundation/table/useClientTable";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { DataTable } from "../../foundation/table/DataTable";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";

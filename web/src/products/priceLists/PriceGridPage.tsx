@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { Alert } from "../../foundation/ui/Badge";
 import { AmountInput } from "../../foundation/ui/Input";

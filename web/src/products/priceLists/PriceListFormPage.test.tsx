@@ -7,7 +7,7 @@ import type { PriceListFormPage as PageComponent } from "./PriceListFormPage";
 import type { ToastProvider as ToastComponent } from "../../foundation/ui/ToastProvider";
 
 vi.mock("@tanstack/react-router", () => ({ useNavigate: () => vi.fn() }));
-vi.mock("../../accounts/recordHeader/RecordHeader", () => ({ RecordHeader: () => null }));
+vi.mock("../../foundation/navigation/RecordHeader", () => ({ RecordHeader: () => null }));
 
 const server = startMswServer();
 const api = (path: string) => `${testApiOrigin}${path}`;

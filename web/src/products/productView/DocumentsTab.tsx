@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { DocumentStatusBadge } from "../../documents/status/DocumentStatusBadge";
+import { DocumentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { productDocumentsQuery } from "../api/productView";

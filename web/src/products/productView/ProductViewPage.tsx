@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { useModules } from "../../foundation/frame/useModules";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
 import { Alert, Badge } from "../../foundation/ui/Badge";

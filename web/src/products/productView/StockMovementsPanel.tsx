@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { humanizeKey } from "../../finance/payments/humanizeKey";
+import { humanizeKey } from "../../foundation/format/humanizeKey";
 import { formatDateTime } from "../../foundation/format/dateFormat";
 import { Card } from "../../foundation/ui/Card";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";

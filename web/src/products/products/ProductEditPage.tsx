@@ -1,7 +1,7 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { FieldErrorsError } from "../../foundation/api/fieldErrors";
 import { getCurrencySymbol } from "../../foundation/format/numberFormat";
 import { SequenceNumberField } from "../../foundation/format/SequenceNumberField";

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { useSaveErrors } from "../../foundation/api/fieldErrors";
 import { SequenceNumberField } from "../../foundation/format/SequenceNumberField";
 import { Alert } from "../../foundation/ui/Badge";

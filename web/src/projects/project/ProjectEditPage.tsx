@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { isNotFound } from "../../foundation/api/apiError";
 import { useSaveErrors } from "../../foundation/api/fieldErrors";
 import { SequenceNumberField } from "../../foundation/format/SequenceNumberField";

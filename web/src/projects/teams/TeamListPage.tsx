@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
-import { ReportExportButton } from "../../reports/blocks/ReportExportButton";
+import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
 import type { TableRow } from "../../foundation/table/columnTypes";
 import { useListPage } from "../../foundation/table/useListPage";
 import { Badge } from "../../foundation/ui/Badge";

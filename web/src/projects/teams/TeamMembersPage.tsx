@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
-import { ReportExportButton } from "../../reports/blocks/ReportExportButton";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
+import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";

@@ -1,11 +1,11 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { DocumentStatusBadge } from "../../documents/status/DocumentStatusBadge";
+import { DocumentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatMoney } from "../../foundation/format/numberFormat";
-import { BarChart } from "../../reports/blocks/BarChart";
-import { KpiStrip } from "../../reports/blocks/KpiStrip";
+import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
+import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
 import { dashboardQuery } from "../api/projectView";
 import { budgetHoursText, hoursText } from "../model/cells";
 import { ProjectForecast } from "./ProjectForecast";

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { PageSkeleton } from "../../foundation/ui/Avatar";

@@ -1,11 +1,11 @@
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../foundation/ui/Badge";
-import { BarChart } from "../blocks/BarChart";
-import { KpiStrip } from "../blocks/KpiStrip";
-import { kpiItem, type DocumentStat } from "../blocks/kpiItems";
-import { ReportToolbar, type ReportParams } from "../blocks/ReportToolbar";
-import { useDashboardLayout } from "../blocks/useDashboardLayout";
+import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
+import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
+import { kpiItem, type DocumentStat } from "../../foundation/ui/reportBlocks/kpiItems";
+import { ReportToolbar, type ReportParams } from "../../foundation/ui/reportBlocks/ReportToolbar";
+import { useDashboardLayout } from "../../foundation/ui/reportBlocks/useDashboardLayout";
 import { useReportQuery } from "../api/reports";
 import { rowsAt, textsAt, toNumber, valueAt, type ReportAnswer } from "../model/answerPaths";
 import { visibleCharts } from "../model/dashboardModel";

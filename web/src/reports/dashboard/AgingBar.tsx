@@ -1,7 +1,7 @@
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { Sensitive } from "../../foundation/ui/Avatar";
-import { toneColors, type ColorTone } from "../blocks/toneColors";
+import { toneColors, type ColorTone } from "../../foundation/ui/reportBlocks/toneColors";
 import { agingPalette, agingSegments, type AgingBucket } from "../model/dashboardModel";
 
 export type AgingBarProps = {

@@ -3,9 +3,9 @@ import { useNavigate, useSearch } from "@tanstack/react-router";
 import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../foundation/ui/Badge";
-import type { ReportParams } from "../blocks/ReportToolbar";
-import { loadChartLibrary } from "../blocks/chartLibrary";
-import { readLocalLayout, useDashboardLayout } from "../blocks/useDashboardLayout";
+import type { ReportParams } from "../../foundation/ui/reportBlocks/ReportToolbar";
+import { loadChartLibrary } from "../../foundation/ui/reportBlocks/chartLibrary";
+import { readLocalLayout, useDashboardLayout } from "../../foundation/ui/reportBlocks/useDashboardLayout";
 import { PeriodAnalysisCard } from "../analysis/PeriodAnalysisCard";
 import { useHomeDashboard } from "../api/dashboard";
 import { rowsAt, valueAt, type ReportAnswer } from "../model/answerPaths";
@@ -58,7 +58,7 @@ const text = (value: unknown) =>
 export function DashboardPage() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as Record<string, unknown>;
+  const search = useSearch({ from: "/dashboard" });
   const dashboard = useHomeDashboard();
   const layout = useDashboardLayout("home");
   const label = (key: HomeSection) => t(`dashboard.${key}`, sectionLabels[key]);

@@ -3,7 +3,7 @@ import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { Sensitive } from "../../foundation/ui/Avatar";
-import { toneColors, type ColorTone } from "../blocks/toneColors";
+import { toneColors, type ColorTone } from "../../foundation/ui/reportBlocks/toneColors";
 import { readBuckets } from "../model/dashboardModel";
 import { AgingBar } from "./AgingBar";
 import { DeliveryBar } from "./DeliveryBar";

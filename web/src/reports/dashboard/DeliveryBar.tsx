@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { toneColors } from "../blocks/toneColors";
+import { toneColors } from "../../foundation/ui/reportBlocks/toneColors";
 import { deliverySegments } from "../model/dashboardModel";
 
 /** Upcoming deliveries by days ahead: a stacked bar by share of the count and the counts. */

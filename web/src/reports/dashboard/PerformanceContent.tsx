@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
-import { formatMonthLabel } from "../blocks/figures";
-import { LineChart } from "../blocks/LineChart";
+import { formatMonthLabel } from "../../foundation/ui/reportBlocks/figures";
+import { LineChart } from "../../foundation/ui/reportBlocks/LineChart";
 import { Sensitive } from "../../foundation/ui/Avatar";
 import { rowsAt, toNumber, valueAt } from "../model/answerPaths";
 import { changeCaption, marginText, type Caption } from "../model/dashboardModel";

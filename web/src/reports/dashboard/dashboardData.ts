@@ -3,10 +3,14 @@ import { queryClient } from "../../foundation/api/queryClient";
 import { i18next } from "../../foundation/i18n/i18n";
 import { homeDashboardQuery, setupStatusQuery } from "../api/dashboard";
 import { reportQuery } from "../api/reports";
-import type { ReportParams } from "../blocks/ReportToolbar";
-import { loadChartLibrary } from "../blocks/chartLibrary";
-import { monthFormat } from "../blocks/figures";
-import { dashboardLayoutQuery, readLocalLayout, type DashboardLayout } from "../blocks/useDashboardLayout";
+import type { ReportParams } from "../../foundation/ui/reportBlocks/ReportToolbar";
+import { loadChartLibrary } from "../../foundation/ui/reportBlocks/chartLibrary";
+import { monthFormat } from "../../foundation/ui/reportBlocks/figures";
+import {
+  dashboardLayoutQuery,
+  readLocalLayout,
+  type DashboardLayout,
+} from "../../foundation/ui/reportBlocks/useDashboardLayout";
 
 // What the home dashboard asks the service for, in one place for the page and for its start.
 

@@ -1,7 +1,7 @@
 import { Link } from "@tanstack/react-router";
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { documentTypeToSlug } from "../../documents/model/documentTypes";
+import { documentTypeToSlug } from "../../shared/documents/documentTypes";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";

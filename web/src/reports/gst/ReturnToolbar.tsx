@@ -3,7 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Button } from "../../foundation/ui/Button";
 import { useToast } from "../../foundation/ui/ToastProvider";
-import { ReportToolbar, type ReportParams } from "../blocks/ReportToolbar";
+import { ReportToolbar, type ReportParams } from "../../foundation/ui/reportBlocks/ReportToolbar";
 import { addressSearch, type ReportSearch } from "../model/reportParams";
 import { downloadReturn, type ReturnFormat, type ReturnName } from "./gstApi";
 

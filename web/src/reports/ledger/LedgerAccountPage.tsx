@@ -4,8 +4,8 @@ import { useTranslation } from "react-i18next";
 import { DateInput } from "../../foundation/format/DateInput";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber, readNumber } from "../../foundation/format/numberFormat";
-import { BarChart } from "../blocks/BarChart";
-import { ReportExportButton } from "../blocks/ReportExportButton";
+import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
+import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
 import { useReportQuery } from "../api/reports";
 import { rowsAt, textOf, valueAt } from "../model/answerPaths";
 import { addressSearch } from "../model/reportParams";
@@ -96,7 +96,7 @@ function LedgerAccountForm({
 export function LedgerAccountPage() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as Record<string, unknown>;
+  const search = useSearch({ from: "/report/ledger-account" });
   const accountId = text(search.ledgerAccountId);
   const periodSearch = { fromDate: text(search.fromDate), toDate: text(search.toDate) };
   const query = useReportQuery(

@@ -1,5 +1,5 @@
-import { percentChange, percentShare } from "../blocks/figures";
-import type { ColorTone } from "../blocks/toneColors";
+import { percentChange, percentShare } from "../../foundation/ui/reportBlocks/figures";
+import type { ColorTone } from "../../foundation/ui/reportBlocks/toneColors";
 
 // The home dashboard's pure figures: which sections show, captions, margins and bar segments.
 

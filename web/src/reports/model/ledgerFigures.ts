@@ -1,5 +1,5 @@
 import { toNumber, type ReportAnswer } from "./answerPaths";
-import { roundMoney } from "../../foundation/format/rounding";
+import { roundMoney } from "../../foundation/format/money";
 
 export type LedgerRow = ReportAnswer & {
   name?: unknown;

@@ -1,5 +1,5 @@
 import { formatDate } from "../../foundation/format/dateFormat";
-import { BarChart } from "../blocks/BarChart";
+import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
 import { numbersAt, textsAt, type ReportAnswer } from "../model/answerPaths";
 
 /** The answer's `chartData` per day as a bar chart in a card; nothing without days. */

@@ -6,7 +6,7 @@ import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { Alert } from "../../foundation/ui/Badge";
 import { useReportQuery } from "../api/reports";
-import { ReportExportButton } from "../blocks/ReportExportButton";
+import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
 import { rowsAt } from "../model/answerPaths";
 import { addressSearch, reportParams, type ReportSearch } from "../model/reportParams";
 import { reportExportPaths } from "../scheme/reportExportPaths";
@@ -20,7 +20,7 @@ export function IntegrationConnectorsReport() {
   const { t } = useTranslation();
   const navigate = useNavigate();
   usePageTitle("Integration connector logs");
-  const search = useSearch({ strict: false }) as ReportSearch;
+  const search = useSearch({ from: "/report/integration-connectors" });
   const type = text(search.type) || "all";
   const report = useReportQuery("integration-connectors", search);
   const [dates, setDates] = useState({

@@ -237,7 +237,7 @@ export function PeppolOutboundReport() {
   const { t } = useTranslation();
   const navigate = useNavigate();
   usePageTitle("PEPPOL outbound report");
-  const search = useSearch({ strict: false }) as ReportSearch;
+  const search = useSearch({ from: "/report/peppol-outbound" });
   const report = useReportQuery("peppol-outbound", search);
   const actions = Array.isArray(report.data?.actions) ? report.data.actions.map(String) : [];
 

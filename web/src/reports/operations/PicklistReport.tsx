@@ -4,7 +4,7 @@ import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { useReportQuery } from "../api/reports";
 import { rowsAt, textOf, type ReportAnswer } from "../model/answerPaths";
-import { addressSearch, type ReportSearch } from "../model/reportParams";
+import { addressSearch } from "../model/reportParams";
 import { DateRangeForm } from "../scheme/DateRangeForm";
 import { ReportPage } from "../scheme/ReportPage";
 import { ReportTableCard, type ReportColumn } from "../scheme/ReportTableCard";
@@ -16,7 +16,7 @@ const quantity = (value: unknown) => formatNumber(value, Number.isInteger(Number
 export function PicklistReport() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as ReportSearch;
+  const search = useSearch({ from: "/report/picklist" });
   const query = useReportQuery("picklist", search);
   const dates = picklistDates(search, query.data);
 

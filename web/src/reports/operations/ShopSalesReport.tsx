@@ -1,7 +1,7 @@
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
-import { KpiStrip } from "../blocks/KpiStrip";
+import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
 import { DailyChartCard } from "./DailyChartCard";
 import { moneyOrDash, rowsAt, textOf, type ReportAnswer } from "../model/answerPaths";
 import { ReportTableCard } from "../scheme/ReportTableCard";

@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { StackedBarChart } from "../blocks/StackedBarChart";
+import { StackedBarChart } from "../../foundation/ui/reportBlocks/StackedBarChart";
 import { numbersAt, textsAt, toNumber, type ReportAnswer } from "../model/answerPaths";
 import { CountCard } from "../scheme/CountCard";
 

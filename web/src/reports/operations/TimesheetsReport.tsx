@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { formatMonthLong } from "../../projects/model/time";
-import { BarChart } from "../blocks/BarChart";
+import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
 import { numbersAt, textsAt, toNumber, type ReportAnswer } from "../model/answerPaths";
 import { CountCard } from "../scheme/CountCard";
 import { HoursPerPerson } from "./HoursPerPerson";

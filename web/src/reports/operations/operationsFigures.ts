@@ -1,4 +1,4 @@
-import type { KpiTone } from "../blocks/kpiItems";
+import type { KpiTone } from "../../foundation/ui/reportBlocks/kpiItems";
 import { toNumber } from "../model/answerPaths";
 
 // The figures of the till, web-shop and picklist reports that are more than a number shown.

@@ -1,11 +1,11 @@
 import { Fragment, type ReactNode } from "react";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatMoney, formatNumber } from "../../foundation/format/numberFormat";
-import { BarChart } from "../blocks/BarChart";
-import { DoughnutChart } from "../blocks/DoughnutChart";
-import { KpiStrip } from "../blocks/KpiStrip";
-import type { KpiItem } from "../blocks/kpiItems";
-import { LineChart } from "../blocks/LineChart";
+import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
+import { DoughnutChart } from "../../foundation/ui/reportBlocks/DoughnutChart";
+import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";
+import type { KpiItem } from "../../foundation/ui/reportBlocks/kpiItems";
+import { LineChart } from "../../foundation/ui/reportBlocks/LineChart";
 import { numbersAt, rowsAt, textOf, textsAt, valueAt, type ReportAnswer } from "../model/answerPaths";
 import type { ReportSearch } from "../model/reportParams";
 import type { BlockSpec, ChartSource, ColumnSpec, TileSpec } from "./reportScheme";

@@ -7,7 +7,7 @@ import {
   type SearchField,
   type SearchShape,
 } from "../../foundation/format/searchSchema";
-import type { DatePreset } from "../blocks/datePresets";
+import type { DatePreset } from "../../foundation/ui/reportBlocks/datePresets";
 
 // Every report page: its address, the service report it reads and its search parameters.
 // What a page shows lives with its concern (sales/, ledger/ …) and loads with the page.

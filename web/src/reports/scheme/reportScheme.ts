@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import type { KpiTone } from "../blocks/kpiItems";
+import type { KpiTone } from "../../foundation/ui/reportBlocks/kpiItems";
 import type { ReportAnswer } from "../model/answerPaths";
 import type { ReportSearch } from "../model/reportParams";
 

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useNavigate, useSearch } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { humanizeKey } from "../../finance/payments/humanizeKey";
+import { humanizeKey } from "../../foundation/format/humanizeKey";
 import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { DateField } from "../../foundation/format/DateField";
 import { formatDate } from "../../foundation/format/dateFormat";
@@ -11,7 +11,7 @@ import type { DataTableColumn, ListParams } from "../../foundation/table/columnT
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Tabs } from "../../foundation/ui/Tabs";
 import { Tooltip } from "../../foundation/ui/Tooltip";
-import { ReportExportButton } from "../blocks/ReportExportButton";
+import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
 import {
   stockQueries,
   type StockBalanceFilters,
@@ -49,7 +49,7 @@ const numeric = "text-end qv-tabular";
 export function StockReportPage() {
   const { t } = useTranslation();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as StockSearch;
+  const search = useSearch({ from: "/report/stock" });
   const tab: StockTab = search.tab ?? "balance";
   const [lists, setLists] = useState(initialStockLists);
   const filters: StockBalanceFilters = {

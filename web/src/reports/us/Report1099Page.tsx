@@ -31,7 +31,7 @@ export function Report1099Page() {
   const { t } = useTranslation();
   const toast = useToast();
   const navigate = useNavigate();
-  const search = useSearch({ strict: false }) as { year?: string | number };
+  const search = useSearch({ from: "/report/1099" });
   const wanted = /^\d{4}$/.test(String(search.year ?? "")) ? Number(search.year) : null;
   usePageTitle(t("label.report_1099", "1099 report"));
   const report = useQuery({

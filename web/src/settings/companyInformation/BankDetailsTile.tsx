@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
-import { resolveBankFormat, validateRoutingCode } from "../bankFormats/bankFormats";
+import { resolveBankFormat, validateRoutingCode } from "../../shared/bankFormats/bankFormats";
 import { textOf, type InformationTileProps } from "./companyInformationTypes";
 
 /** Bank name, account name, the account number and routing code as the billing country writes them, BIC. */

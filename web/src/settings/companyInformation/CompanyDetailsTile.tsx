@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { taxIdRuleFor, validateTaxNumber } from "../../accounts/taxNumbers/taxNumberRules";
+import { taxIdRuleFor, validateTaxNumber } from "../../shared/accounts/taxNumbers/taxNumberRules";
 import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { getTaxCountry } from "../../foundation/table/regimeProfile";

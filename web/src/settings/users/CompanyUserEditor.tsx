@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { useSaveErrors } from "../../foundation/api/fieldErrors";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { companyUserFormOptionsQuery } from "../api/companyUserFormOptions";

@@ -16,7 +16,7 @@ import {
   setAccountNumber,
   type AccountEditForm,
 } from "../../model/accountForm";
-import { RecordHeader } from "../../recordHeader/RecordHeader";
+import { RecordHeader } from "../../../foundation/navigation/RecordHeader";
 import { AccountAddressSection } from "./AccountAddressSection";
 import { AccountGeneralSection } from "./AccountGeneralSection";
 import { AccountOtherSection } from "./AccountOtherSection";

@@ -7,7 +7,7 @@ import { FormSection } from "../../../foundation/ui/FormSection";
 import { Textarea } from "../../../foundation/ui/Input";
 import { Checkbox } from "../../../foundation/ui/Switch";
 import { setContactChannel, setPersonName } from "../../model/accountForm";
-import { TaxNumberInput } from "../../taxNumbers/TaxNumberInput";
+import { TaxNumberInput } from "../../../shared/accounts/taxNumbers/TaxNumberInput";
 import type { AccountSectionProps } from "./accountEditTypes";
 import { AccountTextField } from "./AccountTextField";
 

@@ -2,7 +2,7 @@ import { useTranslation } from "react-i18next";
 import { FormField } from "../../../foundation/ui/FormField";
 import { FormSection } from "../../../foundation/ui/FormSection";
 import { Input } from "../../../foundation/ui/Input";
-import { resolveBankFormat, validateRoutingCode } from "../../../settings/bankFormats/bankFormats";
+import { resolveBankFormat, validateRoutingCode } from "../../../shared/bankFormats/bankFormats";
 import type { AccountBankForm } from "../../model/accountForm";
 import type { AccountSectionProps } from "./accountEditTypes";
 import { AccountTextField } from "./AccountTextField";

@@ -1,4 +1,4 @@
-import { resolveBankFormat } from "../../../settings/bankFormats/bankFormats";
+import { resolveBankFormat } from "../../../shared/bankFormats/bankFormats";
 import { formatDesignMoney } from "../documentTableLayout";
 import type { BlockFrameProps } from "../GridBlockFrame";
 import { GridBlockFrame } from "../GridBlockFrame";

@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { resolveBankFormat } from "../../../settings/bankFormats/bankFormats";
+import { resolveBankFormat } from "../../../shared/bankFormats/bankFormats";
 import { ColorSwatch } from "../controls/ColorSwatch";
 import { DesignRichText } from "../controls/DesignRichText";
 import { DesignSwitch } from "../controls/DesignSwitch";

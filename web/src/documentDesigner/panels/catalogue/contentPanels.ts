@@ -1,6 +1,6 @@
 // The fields of the content panels, one list per block, in panel order.
 
-import type { BankFormat } from "../../../settings/bankFormats/bankFormats";
+import type { BankFormat } from "../../../shared/bankFormats/bankFormats";
 
 type Content = Record<string, unknown>;
 export type FieldContext = { content: Content; bank: BankFormat };

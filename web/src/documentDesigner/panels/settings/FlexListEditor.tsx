@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { SelectboxItemsEditor } from "../../../documents/actions/selectbox/SelectboxItemsEditor";
+import { SelectboxItemsEditor } from "../../../shared/documents/selectbox/SelectboxItemsEditor";
 import { Modal } from "../../../foundation/ui/Modal";
 import { useToast } from "../../../foundation/ui/ToastProvider";
 import { useDesignerDispatch, useDesignerSelector, useLabel } from "../panelHooks";

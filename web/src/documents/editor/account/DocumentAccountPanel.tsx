@@ -2,8 +2,8 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { memo, useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import AsyncCreatableSelect from "react-select/async-creatable";
-import { panFromGstin } from "../../../accounts/taxNumbers/gstin";
-import { useAccountByTaxNumber } from "../../../accounts/taxNumbers/useAccountByTaxNumber";
+import { panFromGstin } from "../../../shared/accounts/taxNumbers/gstin";
+import { useAccountByTaxNumber } from "../../../shared/accounts/taxNumbers/useAccountByTaxNumber";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import { AddressEditor } from "../../../foundation/ui/AddressEditor";
 import type { AddressField } from "../../../foundation/ui/addressFormat";
@@ -14,8 +14,8 @@ import {
   type DocumentForm,
   type DocumentFormField,
 } from "../../model/documentForm";
-import { isPurchaseDocumentType } from "../../model/documentTypes";
-import { matchAccount, SearchResultCache } from "../search/searchResultCache";
+import { isPurchaseDocumentType } from "../../../shared/documents/documentTypes";
+import { matchAccount, SearchResultCache } from "../../../shared/products/searchResultCache";
 import {
   accountDefaultChanges,
   accountDocumentSettingsQuery,

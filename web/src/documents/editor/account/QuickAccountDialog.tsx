@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { AccountRefusedError, createAccount } from "../../../accounts/taxNumbers/api/accounts";
-import { TaxNumberInput } from "../../../accounts/taxNumbers/TaxNumberInput";
-import { useAccountByTaxNumber } from "../../../accounts/taxNumbers/useAccountByTaxNumber";
+import { AccountRefusedError, createAccount } from "../../../shared/accounts/taxNumbers/api/accounts";
+import { TaxNumberInput } from "../../../shared/accounts/taxNumbers/TaxNumberInput";
+import { useAccountByTaxNumber } from "../../../shared/accounts/taxNumbers/useAccountByTaxNumber";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import { AddressEditor } from "../../../foundation/ui/AddressEditor";
 import { Alert } from "../../../foundation/ui/Badge";

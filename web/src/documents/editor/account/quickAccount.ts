@@ -1,4 +1,4 @@
-import type { NewAccount } from "../../../accounts/taxNumbers/api/accounts";
+import type { NewAccount } from "../../../shared/accounts/taxNumbers/api/accounts";
 import type { DocumentAddress } from "../../model/documentForm";
 import type { AccountType } from "./accountOptions";
 

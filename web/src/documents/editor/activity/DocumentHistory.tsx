@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { formatDate } from "../../../foundation/format/dateFormat";
 import { SafeHtml } from "../../../foundation/safety/SafeHtml";
 import { Alert } from "../../../foundation/ui/Badge";
-import { toneColors } from "../../../reports/blocks/toneColors";
+import { toneColors } from "../../../foundation/ui/reportBlocks/toneColors";
 import { documentHistoryQuery, type HistoryEvent } from "../../api/history";
 import { historyEventStyle } from "./historyEventStyle";
 import "./activity.css";

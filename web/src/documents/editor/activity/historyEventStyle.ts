@@ -1,5 +1,5 @@
 import { translate } from "../../../foundation/i18n/i18n";
-import type { ColorTone } from "../../../reports/blocks/toneColors";
+import type { ColorTone } from "../../../foundation/ui/reportBlocks/toneColors";
 
 export type HistoryEventStyle = { icon: string; label: string; tone: ColorTone };
 

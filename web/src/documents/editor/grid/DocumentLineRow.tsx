@@ -4,15 +4,19 @@ import { DateInput } from "../../../foundation/format/DateInput";
 import { htmlToText } from "../../../foundation/safety/htmlToText";
 import { NumberInput } from "../../../foundation/ui/NumberInput";
 import { RichTextEditor } from "../../../foundation/ui/RichTextEditor";
-import { HsnCodePicker } from "../../../products/hsn/HsnCodePicker";
-import { HsnRateHint } from "../../../products/hsn/HsnRateHint";
+import { HsnCodePicker } from "../../../shared/hsn/HsnCodePicker";
+import { HsnRateHint } from "../../../shared/hsn/HsnRateHint";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
 import { lineTypes, type DocumentLine } from "../../model/documentForm";
 import { normalizeQuantity, formatUnitPrice, readDecimal } from "../../model/numberText";
 import type { ActivePriceList } from "../../model/priceList";
 import type { GroupProduct } from "../operations/lineOperations";
-import { ProductComboBox } from "../search/ProductComboBox";
-import { fetchGroupComponents, searchProducts, type ProductRecord } from "../search/productSearch";
+import { ProductComboBox } from "../../../shared/products/ProductComboBox";
+import {
+  fetchGroupComponents,
+  searchProducts,
+  type ProductRecord,
+} from "../../../shared/products/productSearch";
 import type { LineColumns } from "./lineColumns";
 import { LineDetailsPopover } from "./LineDetailsPopover";
 import {

@@ -5,14 +5,14 @@ import { getCurrencySymbolFor } from "../../../foundation/format/numberFormat";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
 import type { DocumentForm } from "../../model/documentForm";
-import { isCreditDocumentType, isPurchaseDocumentType } from "../../model/documentTypes";
+import { isCreditDocumentType, isPurchaseDocumentType } from "../../../shared/documents/documentTypes";
 import type { ActivePriceList } from "../../model/priceList";
 import { AddProductsDialog } from "../linesImport/AddProductsDialog";
 import { LinesImportDialog, openLinesImportEvent } from "../linesImport/LinesImportDialog";
 import type { DocumentEditor } from "../useDocumentEditor";
-import { useProductSearch } from "../search/productSearch";
+import { useProductSearch } from "../../../shared/products/productSearch";
 import { DocumentLineRow } from "./DocumentLineRow";
-import { gridKeyNavigation } from "./gridKeyNavigation";
+import { gridKeyNavigation } from "../../../foundation/ui/gridKeyNavigation";
 import {
   columnCount,
   effectiveLineColumns,

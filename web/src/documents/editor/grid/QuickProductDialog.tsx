@@ -7,7 +7,7 @@ import { Input, Textarea } from "../../../foundation/ui/Input";
 import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import type { DocumentTaxCode } from "../../api/documentSchemas";
-import type { ProductRecord } from "../search/productSearch";
+import type { ProductRecord } from "../../../shared/products/productSearch";
 import {
   createProduct,
   ProductRefusedError,

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { newDocumentLine, type DocumentLine } from "../../model/documentForm";
-import { productRecordSchema, type ProductRecord } from "../search/productSearch";
+import { productRecordSchema, type ProductRecord } from "../../../shared/products/productSearch";
 import {
   applyProductPatch,
   groupProductsOf,

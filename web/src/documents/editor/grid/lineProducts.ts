@@ -6,8 +6,8 @@ import type { DocumentLine } from "../../model/documentForm";
 import { readDecimal } from "../../model/numberText";
 import { priceFromPriceList, type ActivePriceList } from "../../model/priceList";
 import type { GroupProduct } from "../operations/lineOperations";
-import type { ProductRecord } from "../search/productSearch";
-import { roundMoney } from "../../../foundation/format/rounding";
+import type { ProductRecord } from "../../../shared/products/productSearch";
+import { roundMoney } from "../../../foundation/format/money";
 
 export type TaxRate = { id: string; percentage: number };
 

@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { Modal } from "../../../foundation/ui/Modal";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
 import type { DocumentLine } from "../../model/documentForm";
-import { fetchProducts, type ProductRecord } from "../search/productSearch";
+import { fetchProducts, type ProductRecord } from "../../../shared/products/productSearch";
 import { isPurchasePriced, linesFromBulkAdd } from "./importedLines";
 import { NumberInput } from "../../../foundation/ui/NumberInput";
 

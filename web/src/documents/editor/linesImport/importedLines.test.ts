@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { productRecordSchema } from "../search/productSearch";
+import { productRecordSchema } from "../../../shared/products/productSearch";
 import { linesFromBulkAdd, linesFromImport } from "./importedLines";
 
 const taxCodes = [{ id: "1", percentage: 21 }];

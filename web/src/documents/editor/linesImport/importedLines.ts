@@ -3,7 +3,7 @@
 
 import type { DocumentLine } from "../../model/documentForm";
 import { normalizeQuantity } from "../../model/numberText";
-import type { ProductRecord } from "../search/productSearch";
+import type { ProductRecord } from "../../../shared/products/productSearch";
 import { taxPercentageOf, type TaxRate } from "../grid/lineProducts";
 
 /** Types whose lines take the product's purchase price and purchase ledger account in these dialogs. */

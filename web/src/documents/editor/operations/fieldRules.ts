@@ -3,7 +3,7 @@
 
 import { addDays } from "../../../foundation/format/dateFormat";
 import type { DesignSettingsAnswer, DocumentFormConfig, PriceListAnswer } from "../../api/documentSchemas";
-import { isCreditDocumentType } from "../../model/documentTypes";
+import { isCreditDocumentType } from "../../../shared/documents/documentTypes";
 import { emptyFlexFieldDomains, flexFieldKeys, lineTypes, type DocumentForm } from "../../model/documentForm";
 import { formatConvertedPrice, formatUnitPrice, readDecimal } from "../../model/numberText";
 import { priceFromPriceList, type ActivePriceList } from "../../model/priceList";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "../../model/documentForm";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { finalizeCheckFailure, signCheckQuestion, type FinalizeContext } from "./finalizeChecks";
 
 const ready = (fields: Partial<DocumentForm> = {}): DocumentForm => ({

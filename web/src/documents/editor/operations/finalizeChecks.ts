@@ -8,7 +8,7 @@ import {
   isCreditDocumentType,
   isDebitDocumentType,
   type DocumentType,
-} from "../../model/documentTypes";
+} from "../../../shared/documents/documentTypes";
 
 export type FinalizeContext = {
   documentId: string | null;

@@ -9,7 +9,7 @@ import type {
   TimesheetPrefill,
 } from "../../api/documentSchemas";
 import { newDocumentLine, type DocumentForm, type DocumentLine } from "../../model/documentForm";
-import { isPurchaseDocumentType } from "../../model/documentTypes";
+import { isPurchaseDocumentType } from "../../../shared/documents/documentTypes";
 import { taxPercentageOf, type TaxRate } from "../grid/lineProducts";
 import { formatUnitPrice, normalizeQuantity, readDecimal } from "../../model/numberText";
 

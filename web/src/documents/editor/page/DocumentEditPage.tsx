@@ -1,6 +1,6 @@
 import { useNavigate, useParams, useSearch } from "@tanstack/react-router";
 import { useCallback } from "react";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { DocumentEditor } from "./DocumentEditor";
 
 /** An existing document, with the follow-up its address asks for. */

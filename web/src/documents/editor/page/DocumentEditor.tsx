@@ -5,7 +5,7 @@ import { usePageTitle } from "../../../foundation/navigation/PageTitleContext";
 import { Alert } from "../../../foundation/ui/Badge";
 import { classNames } from "../../../foundation/ui/Button";
 import type { TimesheetInvoiceRequest } from "../../api/documents";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { DocumentAccountPanel } from "../account/DocumentAccountPanel";
 import { DocumentActivityPanel } from "../activity/DocumentActivityPanel";
 import { DocumentLinesEditor } from "../grid/DocumentLinesEditor";

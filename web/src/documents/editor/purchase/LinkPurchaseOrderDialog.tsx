@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useDebouncedValue } from "../../../accounts/taxNumbers/useDebouncedValue";
+import { useDebouncedValue } from "../../../foundation/ui/useDebouncedValue";
 import { Alert, Badge } from "../../../foundation/ui/Badge";
 import { Button } from "../../../foundation/ui/Button";
 import { EmptyState } from "../../../foundation/ui/EmptyState";

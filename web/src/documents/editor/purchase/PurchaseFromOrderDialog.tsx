@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useDebouncedValue } from "../../../accounts/taxNumbers/useDebouncedValue";
+import { useDebouncedValue } from "../../../foundation/ui/useDebouncedValue";
 import { Alert } from "../../../foundation/ui/Badge";
 import { Button } from "../../../foundation/ui/Button";
 import { EmptyState } from "../../../foundation/ui/EmptyState";
@@ -11,7 +11,7 @@ import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { purchaseOrderPickerQuery, usePurchaseFromOrder } from "../../api/purchaseOrderLink";
 import { formatDocumentDate, formatDocumentMoney } from "../../model/documentFormat";
-import { isIssuedStatus } from "../../model/documentStatus";
+import { isIssuedStatus } from "../../../shared/documents/documentStatus";
 
 export type PurchaseFromOrderDialogProps = { onClose: () => void };
 

@@ -6,7 +6,7 @@ import { TipIcon } from "../../../foundation/ui/TipIcon";
 import { Switch } from "../../../foundation/ui/Switch";
 import type { DocumentFormConfig, DocumentPayment, SourceInvoiceRef } from "../../api/documentSchemas";
 import type { DocumentForm } from "../../model/documentForm";
-import { parentDocumentType } from "../../model/documentTypes";
+import { parentDocumentType } from "../../../shared/documents/documentTypes";
 import { LabeledFieldRow } from "../options/LabeledFieldRow";
 import { DocumentPaymentsList } from "../totals/DocumentPaymentsList";
 import type { DocumentEditor } from "../useDocumentEditor";

@@ -3,7 +3,7 @@
 import { translate } from "../../../foundation/i18n/i18n";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
 import type { DocumentForm } from "../../model/documentForm";
-import { isPurchaseDocumentType } from "../../model/documentTypes";
+import { isPurchaseDocumentType } from "../../../shared/documents/documentTypes";
 
 export type Choice = { value: string; label: string };
 

@@ -19,8 +19,8 @@ import { documentKeys } from "../../api/documents";
 import { createOpportunityFromDocument } from "../../api/opportunities";
 import { fetchPrintPreview } from "../../api/printPreview";
 import { importPurchaseFile } from "../../api/purchaseImport";
-import { isIssuedStatus } from "../../model/documentStatus";
-import { PdfPreviewModal } from "../../preview/PdfPreviewModal";
+import { isIssuedStatus } from "../../../shared/documents/documentStatus";
+import { PdfPreviewModal } from "../../../foundation/ui/pdfPreview/PdfPreviewModal";
 import { buildToolbarMenu, followUpHandler, type ReportFailure, type ShowDialog } from "./moreActions";
 import { sendToPeppol } from "./peppol";
 import {

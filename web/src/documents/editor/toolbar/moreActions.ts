@@ -6,8 +6,8 @@ import type { ReactNode } from "react";
 import { translate } from "../../../foundation/i18n/i18n";
 import type { RowAction } from "../../../foundation/ui/RowActionsMenu";
 import type { RecurringSchedule } from "../../api/documentLifecycle";
-import { documentActionGroups, isIssuedStatus } from "../../model/documentStatus";
-import { peppolRegimes } from "../../model/documentTypes";
+import { documentActionGroups, isIssuedStatus } from "../../../shared/documents/documentStatus";
+import { peppolRegimes } from "../../../shared/documents/documentTypes";
 import type { FollowUpAction } from "./toolbarActions";
 
 export type DocumentActionInput = {

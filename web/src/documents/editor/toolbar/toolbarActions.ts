@@ -2,8 +2,8 @@
 
 import { translate } from "../../../foundation/i18n/i18n";
 import type { RowAction } from "../../../foundation/ui/RowActionsMenu";
-import { documentActionGroups } from "../../model/documentStatus";
-import { peppolRegimes } from "../../model/documentTypes";
+import { documentActionGroups } from "../../../shared/documents/documentStatus";
+import { peppolRegimes } from "../../../shared/documents/documentTypes";
 import type { documentFollowUpActions } from "../../documentSearch";
 
 export type FollowUpAction = (typeof documentFollowUpActions)[number];

@@ -6,7 +6,7 @@ import { describe, expect, it, vi } from "vitest";
 import { documentFormConfigSchema, type DocumentPayment } from "../../api/documentSchemas";
 import { computeDocumentTotals } from "../../money/money";
 import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "../../model/documentForm";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { DocumentPaymentsList } from "./DocumentPaymentsList";
 import { DocumentTotalsPanel } from "./DocumentTotalsPanel";
 

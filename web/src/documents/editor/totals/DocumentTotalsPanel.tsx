@@ -6,7 +6,7 @@ import type { DocumentFormConfig } from "../../api/documentSchemas";
 import type { DocumentTotals } from "../../money/money";
 import type { DocumentForm } from "../../model/documentForm";
 import { readDecimal } from "../../model/numberText";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { gstRows, ifPaidEarly, isIntraStateDocument, rateBreakdown } from "./totalsBreakdown";
 import { BreakdownToggle, ChargeRows, DiscountRow, EarlyDiscountRow, type SetField } from "./TotalsInputRows";
 import { TotalsComputedRow, TotalsTextRow } from "./TotalsRows";

@@ -4,7 +4,7 @@ import {
   gstinStateCode,
   normalizeGstin,
   panFromGstin,
-} from "../../../accounts/taxNumbers/gstin";
+} from "../../../shared/accounts/taxNumbers/gstin";
 import { computeDocumentTotals } from "../../money/money";
 import {
   emptyDocumentForm,

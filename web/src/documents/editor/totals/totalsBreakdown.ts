@@ -1,7 +1,7 @@
 // The tax of a document by rate and, for GST companies, by CGST/SGST or IGST: display figures
 // recomputed from the form.
 
-import { customerStateCode, isIntraStateSupply } from "../../../accounts/taxNumbers/gstin";
+import { customerStateCode, isIntraStateSupply } from "../../../shared/accounts/taxNumbers/gstin";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
 import { computeDocumentTotals, computeLineAmount, splitGst, type GstCategory } from "../../money/money";
 import { lineTypes, type DocumentForm } from "../../model/documentForm";

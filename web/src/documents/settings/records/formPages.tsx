@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useParams } from "@tanstack/react-router";
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { humanizeKey } from "../../../finance/payments/humanizeKey";
+import { humanizeKey } from "../../../foundation/format/humanizeKey";
 import { usePageTitle } from "../../../foundation/navigation/PageTitleContext";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";

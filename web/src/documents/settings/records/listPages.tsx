@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { humanizeKey } from "../../../finance/payments/humanizeKey";
+import { humanizeKey } from "../../../foundation/format/humanizeKey";
 import { Badge } from "../../../foundation/ui/Badge";
 import {
   sequenceNumbersCollection,

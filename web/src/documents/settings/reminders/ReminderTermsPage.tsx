@@ -2,13 +2,15 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { Link, useNavigate, useSearch } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { describeWorkflow } from "../../../accounts/workflows/describeWorkflow";
-import { workflowDraftFromPreset } from "../../../accounts/workflows/workflowDefinitions";
-import { WorkflowEditor } from "../../../accounts/workflows/WorkflowEditor";
-import { WorkflowPresetPicker } from "../../../accounts/workflows/WorkflowPresetPicker";
-import { WorkflowRunLog } from "../../../accounts/workflows/WorkflowRunLog";
-import type { ReminderKind, Workflow, WorkflowPreset } from "../../../accounts/workflows/workflowSchemas";
-import { reminderWorkflowsBase } from "../../../accounts/workflows/workflowsApi";
+import {
+  describeWorkflow,
+  reminderWorkflowsBase,
+  workflowDraftFromPreset,
+  WorkflowEditor,
+  WorkflowPresetPicker,
+  WorkflowRunLog,
+} from "../../../accounts/workflows/public";
+import type { ReminderKind, Workflow, WorkflowPreset } from "../../../accounts/workflows/public";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Alert, Badge } from "../../../foundation/ui/Badge";
 import { Button, IconButton } from "../../../foundation/ui/Button";

@@ -3,7 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../../foundation/api/apiError";
 import { apiFetch } from "../../../foundation/api/apiFetch";
 import { parseAnswer } from "../../../foundation/api/json";
-import type { ColumnMapping, ImportInspection } from "../../../documents/import/mapping/columnMapping";
+import type { ColumnMapping, ImportInspection } from "../../../foundation/ui/columnMapping/columnMapping";
 import type { BillImportChoices } from "../model/billImportSteps";
 import { useGuardedMutation } from "../../../foundation/actions/useGuardedMutation";
 

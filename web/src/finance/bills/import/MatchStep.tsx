@@ -1,6 +1,6 @@
 import { useTranslation } from "react-i18next";
-import { ImportColumnMapping } from "../../../documents/import/mapping/ImportColumnMapping";
-import { nothingMapped, type ColumnMapping } from "../../../documents/import/mapping/columnMapping";
+import { ImportColumnMapping } from "../../../foundation/ui/columnMapping/ImportColumnMapping";
+import { nothingMapped, type ColumnMapping } from "../../../foundation/ui/columnMapping/columnMapping";
 import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
 import { NativeSelect } from "../../../foundation/ui/NativeSelect";

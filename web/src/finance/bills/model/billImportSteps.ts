@@ -1,4 +1,4 @@
-import type { ColumnMapping } from "../../../documents/import/mapping/columnMapping";
+import type { ColumnMapping } from "../../../foundation/ui/columnMapping/columnMapping";
 
 export type ImportMode = "history" | "open";
 export const dateOrderChoices = ["auto", "dmy", "mdy"] as const;

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useNavigate, useParams } from "@tanstack/react-router";
 import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../../foundation/navigation/RecordHeader";
 import { useSaveErrors } from "../../../foundation/api/fieldErrors";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import { FormField } from "../../../foundation/ui/FormField";

@@ -13,7 +13,7 @@ import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { FinanceListTable } from "../../list/FinanceListTable";
 import { formatPaymentMoney } from "../../model/paymentMoney";
 import { PaymentRegisterModal } from "../PaymentRegisterModal";
-import { humanizeKey } from "../humanizeKey";
+import { humanizeKey } from "../../../foundation/format/humanizeKey";
 import { paymentListQuery, useDeletePayment, usePrintCheck, type ListedPayment } from "../api/paymentLists";
 import type { PaymentDocumentType } from "../api/paymentRegister";
 import { AchFileDialog } from "./AchFileDialog";

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useParams, useSearch } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../../foundation/navigation/RecordHeader";
 import { fieldErrorsOfFailure } from "../../../foundation/api/fieldErrors";
 import { usePageTitle } from "../../../foundation/navigation/PageTitleContext";
 import { RecordNotFound } from "../../../foundation/navigation/RecordNotFound";

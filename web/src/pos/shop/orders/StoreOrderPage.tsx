@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useParams } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../../foundation/navigation/RecordHeader";
 import { isNotFound } from "../../../foundation/api/apiError";
 import { RecordNotFound } from "../../../foundation/navigation/RecordNotFound";
 import { Button } from "../../../foundation/ui/Button";

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link, useParams } from "@tanstack/react-router";
 import { useState, type FormEvent } from "react";
 import { useTranslation } from "react-i18next";
-import { RecordHeader } from "../../../accounts/recordHeader/RecordHeader";
+import { RecordHeader } from "../../../foundation/navigation/RecordHeader";
 import { Button } from "../../../foundation/ui/Button";
 import { TableFrame } from "../../../foundation/ui/Card";
 import { useConfirm } from "../../../foundation/ui/ConfirmProvider";

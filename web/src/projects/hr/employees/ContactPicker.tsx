@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { contactSearchQuery, type ContactRow } from "../../../accounts/contactSearch/contactSearch";
+import { contactSearchQuery, type ContactRow } from "../../../shared/accounts/contactSearch";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
 
