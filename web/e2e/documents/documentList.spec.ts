@@ -77,8 +77,9 @@ test("a page of 100 draws the rows in view inside its sideways-scrolling box, an
   });
   expect(added.ok()).toBe(true);
   await page.setViewportSize({ width: 1400, height: 900 });
-  await page.goto("/documents/invoice?pageSize=100");
+  await page.goto("/documents/invoice");
   await listLoaded(page);
+  await page.getByLabel("Rows per page").selectOption("100");
   await expect(table(page)).toHaveAttribute("aria-rowcount", "101");
   const drawn = table(page).locator("tbody tr[aria-rowindex]");
   await expect(drawn.first()).toBeVisible();
