@@ -3,7 +3,7 @@
 // by hand and every minute) and finalize it after its checks.
 
 import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
+import { useCallback, useDeferredValue, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import {
   ArchivedDocumentError,
   documentFormDataQuery,
@@ -189,7 +189,9 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
     return () => clearTimeout(timer);
   }, [dispatch, state.priceListToast]);
 
-  const totals = useMemo(() => computeDocumentTotals(state.form), [state.form]);
+  // The figures follow a keystroke in the render after it, not in the one that shows the key.
+  const figuresForm = useDeferredValue(state.form);
+  const totals = useMemo(() => computeDocumentTotals(figuresForm), [figuresForm]);
   const documentErrorValue = documentQuery.error;
   const archivedDocument =
     documentErrorValue instanceof ArchivedDocumentError ? documentErrorValue.info : null;
