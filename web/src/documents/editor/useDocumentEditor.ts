@@ -18,23 +18,15 @@ import type {
   DocumentPayment,
   SourceInvoiceRef,
 } from "../api/documentSchemas";
-import type { RecurringSchedule } from "../api/documentLifecycle";
 import { computeDocumentTotals, type DocumentTotals } from "../money/money";
-import {
-  emptyDocumentForm,
-  newDocumentLine,
-  type DocumentForm,
-  type DocumentFormField,
-  type DocumentLine,
-} from "../model/documentForm";
+import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "../model/documentForm";
 import type { DocumentPayload } from "../model/documentPayload";
 import { documentToForm } from "../model/documentToForm";
 import type { DocumentType } from "../model/documentTypes";
 import type { ActivePriceList } from "../model/priceList";
 import { useFinalize, type DocumentFollowUpAction, type FinalizeOptions } from "./finalize/useFinalize";
 import { createEditorStore, initialEditorState, type EditorState } from "./operations/editorState";
-import type * as lineOps from "./operations/lineOperations";
-import { useFormEdits } from "./operations/useFormEdits";
+import { useFormEdits, type FormEdits } from "./operations/useFormEdits";
 import { useDocumentPrefill } from "./prefill/useDocumentPrefill";
 import { messageOf, useSaveQueue } from "./saving/useSaveQueue";
 
@@ -49,7 +41,8 @@ export type UseDocumentEditorOptions = {
   timesheetInvoice?: TimesheetInvoiceRequest | null;
 };
 
-export type DocumentEditor = {
+/** What the editor shows and does; its form changes are those of `useFormEdits`. */
+export type DocumentEditor = Omit<FormEdits, "isLocked" | "edit"> & {
   isLoading: boolean;
   configError: string | null;
   documentError: string | null;
@@ -67,30 +60,7 @@ export type DocumentEditor = {
   timesheetPrefillError: string | null;
   /** The name of the price list just applied ("" for a list without one), or null. */
   priceListToast: string | null;
-  clearPriceListToast: () => void;
   activePriceList: ActivePriceList | null;
-
-  setField: <F extends DocumentFormField>(field: F, value: DocumentForm[F]) => void;
-  /** A workflow status saved on the service from the menu: the form's next save keeps it. */
-  takeStoredWorkflowStatus: (workflowStatus: string | null, tags: string | null) => void;
-  /** A recurring schedule saved on the service from the menu: the form's next save keeps it. */
-  takeStoredRecurringSchedule: (schedule: RecurringSchedule) => void;
-  setLine: (index: number, patch: Partial<DocumentLine>) => void;
-  addLine: () => void;
-  addTextLine: () => void;
-  addSubTotalLine: () => void;
-  addDepositLine: () => void;
-  addHeaderLine: () => void;
-  insertLine: (index: number) => void;
-  insertGroupLines: (index: number, products: readonly lineOps.GroupProduct[]) => void;
-  insertLinesBelow: (index: number, lines: readonly Partial<DocumentLine>[]) => void;
-  removeLine: (index: number) => void;
-  duplicateLine: (index: number) => void;
-  reorderLines: (from: number, to: number) => void;
-  importLines: (lines: readonly Partial<DocumentLine>[]) => void;
-  togglePriceIncludesVat: (convert: boolean) => void;
-  setReverseCharge: (on: boolean) => void;
-  markResetToConcept: () => void;
 
   /** Saves as draft with a notice; null when nothing was saved. */
   save: () => Promise<{ id: string } | null>;
@@ -138,7 +108,8 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
   });
 
   const edits = useFormEdits({ store, documentType, routeDocumentId, queryClient, readConfig });
-  const { edit, isLocked, setField } = edits;
+  const { edit, isLocked, ...formChanges } = edits;
+  const { setField } = formChanges;
   const prefill = useDocumentPrefill({
     documentType,
     isNew,
@@ -216,26 +187,7 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
     timesheetPrefillError: timesheetError ? messageOf(timesheetError, "") : null,
     priceListToast: state.priceListToast,
     activePriceList: state.activePriceList,
-    setField,
-    setLine: edits.setLine,
-    addLine: edits.addLine,
-    addTextLine: edits.addTextLine,
-    addSubTotalLine: edits.addSubTotalLine,
-    addDepositLine: edits.addDepositLine,
-    addHeaderLine: edits.addHeaderLine,
-    insertLine: edits.insertLine,
-    insertGroupLines: edits.insertGroupLines,
-    insertLinesBelow: edits.insertLinesBelow,
-    removeLine: edits.removeLine,
-    duplicateLine: edits.duplicateLine,
-    reorderLines: edits.reorderLines,
-    importLines: edits.importLines,
-    togglePriceIncludesVat: edits.togglePriceIncludesVat,
-    setReverseCharge: edits.setReverseCharge,
-    markResetToConcept: edits.markResetToConcept,
-    clearPriceListToast: edits.clearPriceListToast,
-    takeStoredWorkflowStatus: edits.takeStoredWorkflowStatus,
-    takeStoredRecurringSchedule: edits.takeStoredRecurringSchedule,
+    ...formChanges,
     save: saving.save,
     finalize: finalizing.finalize,
     getFormPayload: saving.getFormPayload,
