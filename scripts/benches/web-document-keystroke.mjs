@@ -104,7 +104,8 @@ try {
     description: firstLine.getByRole("combobox", {
       name: "Description / Product",
     }),
-    quantity: firstLine.getByRole("spinbutton", { name: "Qty" }),
+    // Number fields are text boxes that read the user's own number format.
+    quantity: firstLine.getByRole("textbox", { name: "Qty" }),
     plain: page.locator("#keystroke-bench-plain"),
   };
   const keysOf = {

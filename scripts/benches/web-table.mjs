@@ -21,7 +21,7 @@ const { atMost, figure, median, notMeasured } = await import(
 // Where the machine's load slows the plain table too, the list is judged against it instead:
 // within this many times its time.
 const ratioGoal = (size) => (size >= 1000 ? 1 : 2);
-const lists = [
+const allLists = [
   {
     key: "invoice-100",
     title: "invoice list",
@@ -61,6 +61,9 @@ const lists = [
     size: 100,
   },
 ];
+// WEB_TABLE_LISTS names the lists to time (their keys, comma-separated); all by default.
+const picked = process.env.WEB_TABLE_LISTS?.split(",").filter(Boolean);
+const lists = picked?.length ? allLists.filter((list) => picked.includes(list.key)) : allLists;
 const goalOf = (size) => (size >= 1000 ? 500 : 100);
 const runs = Number(process.env.WEB_TABLE_RUNS ?? 9);
 const typingGoal = {
@@ -212,7 +215,25 @@ try {
     window.localStorage.setItem("qv_company", "1");
   }, token);
   for (const list of lists) {
-    await page.goto(`${origin}${list.path}?pageSize=${list.size}`);
+    if (list.size > 100) {
+      if (!page.url().startsWith(origin)) {
+        await page.goto(`${origin}${list.path}`);
+        await page.waitForSelector(".qv-table tbody tr td", { timeout: 60_000 });
+      }
+      // The user's own page size wins over the address's when a list first loads; a page of
+      // 1,000 is reached from a list already open, as by a link to it inside the app.
+      await page.evaluate((address) => {
+        window.history.pushState(window.history.state, "", address);
+        window.dispatchEvent(new PopStateEvent("popstate", { state: window.history.state }));
+      }, `${list.path}?pageSize=${list.size}`);
+      await page.waitForFunction(
+        (size) => Number(document.querySelector(".qv-table")?.getAttribute("aria-rowcount")) === size + 1,
+        list.size,
+        { timeout: 60_000 },
+      );
+    } else {
+      await page.goto(`${origin}${list.path}?pageSize=${list.size}`);
+    }
     await page.waitForSelector(".qv-table tbody tr td", { timeout: 60_000 });
     await page.waitForFunction(
       () => !document.querySelector(".qv-table-body.is-loading"),

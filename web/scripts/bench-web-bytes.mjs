@@ -3,7 +3,7 @@
 // e-mail and password fields and its submit button shown and enabled), with
 // the local service answering on API_ORIGIN. Prints each file, then JavaScript
 // + CSS raw and Brotli (quality 11) and the fonts, each beside its goal, and
-// what the route fetches after the form is usable.
+// what the route fetches after the form is usable (nothing, until the user signs in).
 import { existsSync, readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -24,6 +24,12 @@ const goals = {
     text: "<= 200 KB",
   },
   fonts: { name: "sign-in route, fonts before the form is usable", limit: 100 * KB, text: "<= 100 KB" },
+  // The route table and the schemas of the signed-in pages wait for the sign-in press.
+  later: {
+    name: "sign-in route, JS + CSS fetched after the form is usable, before signing in",
+    limit: 0,
+    text: "none",
+  },
 };
 // WEB_DIST measures another build of the client (one built from an earlier commit, say).
 const dist = process.env.WEB_DIST ?? fileURLToPath(new URL("../dist", import.meta.url));
@@ -78,10 +84,14 @@ try {
   const later = [...after].filter(([, type]) => ["script", "stylesheet", "font"].includes(type));
   const laterBytes = later.reduce((sum, [path]) => sum + statSync(join(dist, path)).size, 0);
   console.log(`  after the form is usable: ${later.length} more files, ${kb(laterBytes)}`);
+  for (const [path] of later) console.log(`    ${path}`);
+  totals.later = later
+    .filter(([, type]) => type === "script" || type === "stylesheet")
+    .reduce((sum, [path]) => sum + statSync(join(dist, path)).size, 0);
   const allJs = readdirSync(join(dist, "assets")).filter((name) => name.endsWith(".js"));
   const allJsBytes = allJs.reduce((sum, name) => sum + statSync(join(dist, "assets", name)).size, 0);
   console.log(`  every JS chunk of the build: ${allJs.length} files, ${kb(allJsBytes)}`);
-  for (const key of ["code", "brotli", "fonts"]) {
+  for (const key of ["code", "brotli", "fonts", "later"]) {
     const goal = goals[key];
     figure(goal.name, `${totals[key]} B (${kb(totals[key])})`, goal.text, atMost(totals[key], goal.limit));
   }

@@ -67,6 +67,29 @@ test("search, column filter, quick filter and recurring chip live in the address
   await expect(page).not.toHaveURL(/recurringStatus/);
 });
 
+test("a page of 100 draws the rows in view inside its sideways-scrolling box, and the last once scrolled to", async ({
+  page,
+  request,
+}) => {
+  const added = await request.post(`${apiOrigin}/__test/documents/bulk`, {
+    headers: { Authorization: `Bearer ${token}` },
+    data: { documentType: "invoice", count: 120 },
+  });
+  expect(added.ok()).toBe(true);
+  await page.setViewportSize({ width: 1400, height: 900 });
+  await page.goto("/documents/invoice");
+  await listLoaded(page);
+  await page.getByLabel("Rows per page").selectOption("100");
+  await expect(table(page)).toHaveAttribute("aria-rowcount", "101");
+  const drawn = table(page).locator("tbody tr[aria-rowindex]");
+  await expect(drawn.first()).toBeVisible();
+  expect(await drawn.count()).toBeLessThanOrEqual(60);
+  await page.keyboard.press("End");
+  await page.mouse.wheel(0, 100_000);
+  await expect(table(page).locator('tbody tr[aria-rowindex="101"]')).toBeVisible();
+  expect(await drawn.count()).toBeLessThanOrEqual(60);
+});
+
 test("the totals row counts every match and waits with …; the export carries the list's filters", async ({
   page,
   request,

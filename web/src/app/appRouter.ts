@@ -91,21 +91,21 @@ function preloadStartPage(router: AppRouter): void {
 }
 
 /**
- * Loads the rest of the routes once the first page has rendered and the browser is idle;
- * right away for a signed-in user or a start address outside the first screen's routes.
+ * Loads the rest of the routes: right away for a signed-in user or a start address outside the
+ * first screen's routes; for a signed-out start, with the first form sent from the start screens
+ * (the sign-in press, so that the routes arrive beside the answer), or before a navigation that
+ * needs them. Until then the first screen fetches nothing it does not draw.
  */
 export function loadRestOfRoutes(router: AppRouter): void {
   if (getToken() !== null || !startTreeAnswers(router, window.location.pathname)) {
     void loadAllRoutes(router).catch(() => {});
     return;
   }
-  const stop = router.subscribe("onRendered", () => {
-    stop();
-    const load = () => void loadAllRoutes(router).catch(() => {});
-    // The desktop shell's web view has no idle callback: a short pause stands in for it.
-    if (typeof window.requestIdleCallback === "function") window.requestIdleCallback(load, { timeout: 2000 });
-    else window.setTimeout(load, 200);
-  });
+  const load = () => {
+    document.removeEventListener("submit", load, true);
+    void loadAllRoutes(router).catch(() => {});
+  };
+  document.addEventListener("submit", load, true);
 }
 
 declare module "@tanstack/react-router" {

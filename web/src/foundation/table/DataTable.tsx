@@ -1,4 +1,4 @@
-import { useContext, useEffect, useRef, useState, type ReactNode } from "react";
+import { memo, useContext, useEffect, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { useUserSettings } from "../preferences/useUserSettings";
 import { EmptyState } from "../ui/EmptyState";
@@ -58,6 +58,52 @@ const searchDelayMs = 300;
 const placeholderWidths = [80, 55, 40, 65, 50];
 
 type OpenFilter = { key: string; anchor: HTMLElement };
+
+function cellOf<Row extends TableRow>(column: DataTableColumn<Row>, row: Row): ReactNode {
+  if (column.render) return column.render(row);
+  const value = row[column.key];
+  return value === null || value === undefined ? "" : String(value);
+}
+
+type TableRowsProps<Row extends TableRow> = {
+  rows: Row[];
+  columns: DataTableColumn<Row>[];
+  start: number;
+  end: number;
+  windowed: boolean;
+};
+
+const sameList = <Item,>(a: readonly Item[], b: readonly Item[]) =>
+  a.length === b.length && a.every((item, index) => item === b[index]);
+
+/**
+ * The drawn rows of the body. They are drawn again only when the rows, the columns (each the same
+ * object while the page keeps them) or the window change, not when the search box, a menu or the
+ * toolbar does.
+ */
+const TableRows = memo(
+  function TableRows<Row extends TableRow>({ rows, columns, start, end, windowed }: TableRowsProps<Row>) {
+    return (
+      <>
+        {rows.slice(start, end).map((row, index) => (
+          <tr key={row.id} aria-rowindex={windowed ? start + index + 2 : undefined}>
+            {columns.map((column) => (
+              <td key={column.key} className={column.cellClassName}>
+                {cellOf(column, row)}
+              </td>
+            ))}
+          </tr>
+        ))}
+      </>
+    );
+  },
+  (before, after) =>
+    before.rows === after.rows &&
+    before.start === after.start &&
+    before.end === after.end &&
+    before.windowed === after.windowed &&
+    sameList(before.columns, after.columns),
+) as <Row extends TableRow>(props: TableRowsProps<Row>) => ReactNode;
 
 /** The server-paged list of a page: search, sort, filters, columns, totals, CSV and paging. */
 export function DataTable<Row extends TableRow>({
@@ -234,12 +280,6 @@ export function DataTable<Row extends TableRow>({
     );
   };
 
-  const cellOf = (column: DataTableColumn<Row>, row: Row): ReactNode => {
-    if (column.render) return column.render(row);
-    const value = row[column.key];
-    return value === null || value === undefined ? "" : String(value);
-  };
-
   const placeholders = Array.from({ length: Math.min(pageSize, narrow ? 6 : 8) }, (_, index) => index);
 
   let body: ReactNode;
@@ -314,15 +354,13 @@ export function DataTable<Row extends TableRow>({
         </thead>
         <tbody ref={tableBody} onKeyDown={rowWindow.onKeyDown}>
           {spacer(rowWindow.spaceAbove)}
-          {rows.slice(rowWindow.start, rowWindow.end).map((row, index) => (
-            <tr key={row.id} aria-rowindex={rowWindow.windowed ? rowWindow.start + index + 2 : undefined}>
-              {fitted.map((column) => (
-                <td key={column.key} className={column.cellClassName}>
-                  {cellOf(column, row)}
-                </td>
-              ))}
-            </tr>
-          ))}
+          <TableRows
+            rows={rows}
+            columns={fitted}
+            start={rowWindow.start}
+            end={rowWindow.end}
+            windowed={rowWindow.windowed}
+          />
           {spacer(rowWindow.spaceBelow)}
         </tbody>
         {showTotals && renderTotals && (

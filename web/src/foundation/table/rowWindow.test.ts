@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { rowWindow } from "./rowWindow";
+import { rowWindow, viewOfBody } from "./rowWindow";
 
 describe("rowWindow", () => {
   it.each([
@@ -43,5 +43,29 @@ describe("rowWindow", () => {
     ],
   ])("%j draws %j", (input, expected) => {
     expect(rowWindow(input)).toEqual(expected);
+  });
+});
+
+describe("viewOfBody", () => {
+  it.each([
+    // The page scrolls: the window's band, from the body's top.
+    { bodyTop: 200, clips: [], expected: { viewTop: -200, viewBottom: 800 } },
+    // A box that only scrolls sideways is as tall as the table: it cuts nothing below its top.
+    { bodyTop: 200, clips: [{ top: 180, bottom: 4300 }], expected: { viewTop: -20, viewBottom: 800 } },
+    // A box of 500 px that scrolls the table: its band, the table scrolled 1,000 px up in it.
+    { bodyTop: -850, clips: [{ top: 150, bottom: 650 }], expected: { viewTop: 1000, viewBottom: 1500 } },
+    // Boxes inside each other: where they overlap.
+    {
+      bodyTop: 100,
+      clips: [
+        { top: 100, bottom: 700 },
+        { top: 50, bottom: 400 },
+      ],
+      expected: { viewTop: 0, viewBottom: 300 },
+    },
+    // A box scrolled out of the window: an empty band at its edge.
+    { bodyTop: 1200, clips: [{ top: 1100, bottom: 1500 }], expected: { viewTop: -100, viewBottom: -100 } },
+  ])("a body at $bodyTop in $clips sees $expected", ({ bodyTop, clips, expected }) => {
+    expect(viewOfBody(bodyTop, 1000, clips)).toEqual(expected);
   });
 });

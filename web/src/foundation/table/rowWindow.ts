@@ -18,6 +18,23 @@ export type RowWindowInput = {
   viewBottom: number;
 };
 
+export type Band = { top: number; bottom: number };
+
+/**
+ * Where the view of a table body begins and ends, from the body's top: the window's band, cut by
+ * each box around the body that clips what overflows it. A box that only scrolls sideways is as
+ * tall as its content and cuts nothing.
+ */
+export function viewOfBody(bodyTop: number, windowHeight: number, clips: readonly Band[]) {
+  let top = 0;
+  let bottom = windowHeight;
+  for (const clip of clips) {
+    top = Math.max(top, clip.top);
+    bottom = Math.min(bottom, clip.bottom);
+  }
+  return { viewTop: top - bodyTop, viewBottom: Math.max(top, bottom) - bodyTop };
+}
+
 const floorTo = (value: number, step: number) => Math.floor(value / step) * step;
 const ceilTo = (value: number, step: number) => Math.ceil(value / step) * step;
 

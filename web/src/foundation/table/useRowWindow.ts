@@ -5,16 +5,17 @@ import {
   rowWindow,
   rowWindowMargin,
   rowWindowThreshold,
+  viewOfBody,
   type RowWindow,
 } from "./rowWindow";
 
-/** The nearest ancestor that scrolls vertically, else null for the page itself. */
-function scrollParent(element: HTMLElement): HTMLElement | null {
+/** The boxes around an element that clip what overflows them, nearest first. */
+function clippingAncestors(element: HTMLElement): HTMLElement[] {
+  const clips: HTMLElement[] = [];
   for (let parent = element.parentElement; parent !== null; parent = parent.parentElement) {
-    const overflow = getComputedStyle(parent).overflowY;
-    if (overflow === "auto" || overflow === "scroll") return parent;
+    if (getComputedStyle(parent).overflowY !== "visible") clips.push(parent);
   }
-  return null;
+  return clips;
 }
 
 type DrawnRows = RowWindow & { rowHeight: number };
@@ -31,7 +32,7 @@ export type RowWindowState = RowWindow & {
 
 /**
  * The rows of a table body to draw: the whole page when it is short, else the rows in view of the
- * page's scrolling area and a margin, following its scrolling and size. `resetKey` (the page
+ * page (the window cut by the boxes around the table that clip it) and a margin, following its scrolling and size. `resetKey` (the page
  * shown) brings the window back to the top rows.
  */
 export function useRowWindow(
@@ -56,7 +57,7 @@ export function useRowWindow(
   useLayoutEffect(() => {
     const element = body.current;
     if (!windowed || element === null) return;
-    const area = scrollParent(element);
+    const clips = clippingAncestors(element);
     let frame = 0;
     const measure = () => {
       frame = 0;
@@ -68,14 +69,15 @@ export function useRowWindow(
           (lastRow.getBoundingClientRect().bottom - firstRow.getBoundingClientRect().top) / drawn.length;
         if (height > 0) rowHeight.current = height;
       }
-      const top = element.getBoundingClientRect().top;
-      const viewTop = area === null ? 0 : area.getBoundingClientRect().top;
-      const viewBottom = area === null ? window.innerHeight : viewTop + area.clientHeight;
+      const view = viewOfBody(
+        element.getBoundingClientRect().top,
+        window.innerHeight,
+        clips.map((clip) => clip.getBoundingClientRect()),
+      );
       const next = rowWindow({
         count,
         rowHeight: rowHeight.current,
-        viewTop: viewTop - top,
-        viewBottom: viewBottom - top,
+        ...view,
       });
       const height = rowHeight.current;
       setRange((current) =>
@@ -88,12 +90,12 @@ export function useRowWindow(
       if (frame === 0) frame = requestAnimationFrame(measure);
     };
     measure();
-    const target = area ?? window;
-    target.addEventListener("scroll", schedule, { passive: true });
+    // Any box around the body may scroll it; their scroll events reach the document's capture.
+    document.addEventListener("scroll", schedule, { capture: true, passive: true });
     window.addEventListener("resize", schedule);
     return () => {
       if (frame !== 0) cancelAnimationFrame(frame);
-      target.removeEventListener("scroll", schedule);
+      document.removeEventListener("scroll", schedule, { capture: true });
       window.removeEventListener("resize", schedule);
     };
   }, [body, count, windowed, resetKey]);

@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useState } from "react";
+import { memo, useCallback, useDeferredValue, useMemo, useState } from "react";
 import { translate } from "../../../foundation/i18n/i18n";
 import { getCurrencySymbolFor, formatNumber } from "../../../foundation/format/numberFormat";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
@@ -20,8 +20,11 @@ export type DocumentTotalsPanelProps = {
   setField: SetField;
 };
 
-/** The document's figures beside the lines, and the document-level amounts the user types. */
-export function DocumentTotalsPanel({
+/**
+ * The document's figures beside the lines, and the document-level amounts the user types. The
+ * rates' breakdown follows a keystroke in the render after it, as the totals do.
+ */
+export const DocumentTotalsPanel = memo(function DocumentTotalsPanel({
   documentType,
   totals,
   config,
@@ -33,11 +36,15 @@ export function DocumentTotalsPanel({
   const symbol = getCurrencySymbolFor(form.currency, config?.currencySymbol ?? "");
   const money = (value: number) => formatNumber(value, 2);
   const toggleBreakdown = useCallback(() => setShowBreakdown((shown) => !shown), []);
-  const breakdown = useMemo(() => rateBreakdown(form, totals.discountAmount), [form, totals.discountAmount]);
+  const figuresForm = useDeferredValue(form);
+  const breakdown = useMemo(
+    () => rateBreakdown(figuresForm, totals.discountAmount),
+    [figuresForm, totals.discountAmount],
+  );
   const gst = config?.gst ?? null;
   const gstLines = useMemo(
-    () => (gst ? gstRows(breakdown, isIntraStateDocument(form, gst)) : []),
-    [breakdown, form, gst],
+    () => (gst ? gstRows(breakdown, isIntraStateDocument(figuresForm, gst)) : []),
+    [breakdown, figuresForm, gst],
   );
   const isReminder = documentType === "paymentReminder";
   const showAdvance = regime !== "gst_in" && form.documentSettings.showAdvancePayment === true;
@@ -138,4 +145,4 @@ export function DocumentTotalsPanel({
       )}
     </div>
   );
-}
+});
