@@ -16,8 +16,11 @@ import { getListPageSize } from "../table/pageSize";
 export type RecordDeletion<Row extends TableRow> = {
   /** The question's title ("Delete work center"). */
   title: string;
-  /** With a name the question is "Move <name> to the recycle bin?"; without, the title alone. */
+  /** With a name the question is "Move <name> to the recycle bin?"; without, the title and `body`. */
   binName?: (row: Row) => string | null | undefined;
+  body?: ReactNode;
+  /** The question's confirming button; "Delete" unless given. */
+  confirmLabel?: string;
   remove: (id: Row["id"]) => Promise<unknown>;
   /** The flash key and English text of the success toast. */
   done: { key: string; text: string };
@@ -27,6 +30,7 @@ export type RecordDeletion<Row extends TableRow> = {
 
 export type RecordListProps<Row extends TableRow> = {
   title?: ReactNode;
+  subtitle?: ReactNode;
   /** The text of the button that opens the dialog for a new record. */
   newLabel: string;
   records: QueryViewState<Row[]>;
@@ -48,6 +52,7 @@ export type RecordListProps<Row extends TableRow> = {
  */
 export function RecordList<Row extends TableRow>({
   title,
+  subtitle,
   newLabel,
   records,
   columns,
@@ -74,7 +79,12 @@ export function RecordList<Row extends TableRow>({
   const askDelete = async (row: Row) => {
     const confirmed =
       deletion.binName === undefined
-        ? await confirm({ title: deletion.title, tone: "danger", confirmLabel: t("label.delete", "Delete") })
+        ? await confirm({
+            title: deletion.title,
+            body: deletion.body,
+            tone: "danger",
+            confirmLabel: deletion.confirmLabel ?? t("label.delete", "Delete"),
+          })
         : await confirmMoveToBin(deletion.title, deletion.binName(row));
     if (!confirmed) return;
     try {
@@ -134,6 +144,7 @@ export function RecordList<Row extends TableRow>({
     <div className="container-fluid py-3">
       <PageHeader
         title={title}
+        subtitle={subtitle}
         actions={<Button onClick={() => setEditing({ record: null })}>{newLabel}</Button>}
       />
       <QueryView query={records}>
