@@ -33,6 +33,9 @@ const htmlSinks = [
 const rawNumberInputs = [
   "JSXAttribute[name.name='type'][value.value='number']",
   "JSXOpeningElement[name.name=/^(input|Input)$/] > JSXAttribute[name.name='inputMode'][value.value='decimal']",
+  // A typed text converted by hand reads "1.250,00" or "12abc" wrongly and says nothing; a range
+  // slider's value is always plain.
+  "JSXOpeningElement[name.name=/^(input|Input|NumberInput|AmountInput)$/]:not(:has(JSXAttribute[name.name='type'][value.value='range'])) > JSXAttribute[name.name='onChange'] CallExpression[callee.name=/^(Number|parseFloat|parseInt)$/] MemberExpression[property.name='value'][object.property.name=/^(target|currentTarget)$/]",
 ];
 
 // The foundation's layers: folders on the left never import the folders on the right.

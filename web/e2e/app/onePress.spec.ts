@@ -14,6 +14,8 @@ import { keepSignedIn } from "../support/signedInPage";
 type PressAction = {
   name: string;
   path: string;
+  /** The file whose press this is (src/app/onePressCoverage.test.ts reads these). */
+  source: string;
   /** Opens the action and gives the control to press twice. */
   reach: (page: Page) => Promise<Locator>;
   /** How the control is pressed twice: two clicks, or two submits of its form (Enter). */
@@ -44,6 +46,7 @@ const actions: PressAction[] = [
   {
     name: "Register in the payment dialog",
     path: "/documents/invoice",
+    source: "src/finance/payments/PaymentRegisterModal.tsx",
     reach: async (page) =>
       (await documentRowAction(page, "/documents/invoice", "INV-1003", "Register payment")).getByRole(
         "button",
@@ -57,6 +60,7 @@ const actions: PressAction[] = [
   {
     name: "Send in the e-mail dialog",
     path: "/documents/invoice",
+    source: "src/documents/actions/SendDocumentEmailDialog.tsx",
     reach: async (page) =>
       (await documentRowAction(page, "/documents/invoice", "INV-0301", "Send email")).getByRole("button", {
         name: "Send",
@@ -67,6 +71,7 @@ const actions: PressAction[] = [
   {
     name: "Convert in the duplicate dialog",
     path: "/documents/quote",
+    source: "src/documents/actions/DuplicateConvertDialog.tsx",
     reach: async (page) => {
       const dialog = await documentRowAction(page, "/documents/quote", "Q-0101", "Duplicate / Convert");
       await dialog.getByRole("combobox", { name: "Create as" }).selectOption("invoice");
@@ -77,6 +82,7 @@ const actions: PressAction[] = [
   {
     name: "Save match on a bank line",
     path: "/finance/bank-statements/7/reconcile/71",
+    source: "src/finance/reconciliation/LineReconcilePage.tsx",
     reach: async (page) => {
       await page.goto("/finance/bank-statements/7/reconcile/71");
       await page.getByRole("button", { name: "Use this" }).first().click();
@@ -87,12 +93,14 @@ const actions: PressAction[] = [
   {
     name: "Save of a new lead",
     path: "/crm/leads",
+    source: "src/crm/leads/LeadEditorDialog.tsx",
     reach: async (page) => (await newLead(page)).getByRole("button", { name: "Save" }),
     write: { method: "POST", path: /\/api\/v1\/crm\/leads$/ },
   },
   {
     name: "Enter in a new lead's Last name",
     path: "/crm/leads",
+    source: "src/crm/leads/LeadEditorDialog.tsx",
     reach: async (page) => (await newLead(page)).getByLabel("Last name"),
     press: "submit",
     write: { method: "POST", path: /\/api\/v1\/crm\/leads$/ },

@@ -35,6 +35,6 @@ test("a cost centre cannot be put below itself or one of its own", async ({ page
   await page.getByRole("row").filter({ hasText: "OPS" }).getByRole("button", { name: "Edit" }).click();
   const dialog = page.getByRole("dialog", { name: "Edit cost center" });
   await dialog.getByLabel("Parent cost center").click();
-  const options = page.getByRole("option");
+  const options = page.getByRole("listbox").getByRole("option");
   await expect(options).toHaveText(["Sales", "Region North"]);
 });

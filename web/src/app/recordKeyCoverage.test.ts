@@ -37,12 +37,18 @@ const anything: unknown = new Proxy(() => id, {
 const recordPaths: Record<RecordType, RegExp> = {
   accounts: /^\/api\/v1\/(?:accounts|suppliers|customers)(?:\/([^/?]+))?/,
   timesheets: /^\/api\/v1\/timesheets(?:\/([^/?]+))?/,
+  products: /^\/api\/v1\/products(?:\/([^/?]+))?/,
+  projects: /^\/api\/v1\/projects(?:\/([^/?]+))?/,
 };
 
 /** The words that start the keys of each record type's views. */
 const keyWords: Record<RecordType, RegExp> = {
   accounts: /^(?:accounts?|suppliers?|customers?)(?:-|$)/,
   timesheets: /^timesheets?(?:-|$)/,
+  // Catalogues, categories and groups of products are records of their own.
+  products: /^products?(?:-(?!catalogs?$|categor(?:y|ies)$|groups?$)|$)/,
+  // Approvals, tasks and teams of projects are records of their own.
+  projects: /^projects?(?:-(?!approvals?$|tasks?$|teams?$)|$)/,
 };
 
 /** Keys whose first argument is not the record's id: a search text, a role, another record. */
@@ -52,6 +58,9 @@ const notRecords = new Set([
   "accountKeys.formOptions",
   "timesheetKeys.projectOptions",
   "documentKeys.timesheetPrefill",
+  "productKeys.list",
+  "projectKeys.list",
+  "projectKeys.contacts",
 ]);
 
 const modules = import.meta.glob<Record<string, unknown>>(["../**/api/*.ts", "!../**/*.test.ts"], {

@@ -2,12 +2,13 @@ import { lazy, Suspense, useCallback, useEffect, useRef, useState } from "react"
 import { DndProvider } from "react-dnd";
 import { HTML5Backend } from "react-dnd-html5-backend";
 import { Provider } from "react-redux";
+import { useLeaveGuard } from "../../foundation/navigation/useLeaveGuard";
 import { PartBoundary } from "../../foundation/ui/PartBoundary";
 import { parseEditorContent, type EmailDesign, type EmailEditorConfig } from "../api/emailDesigns";
 import { EmailCanvas } from "../canvas/EmailCanvas";
 import { LeftPanel } from "../palette/LeftPanel";
 import { RightPanel } from "../properties/RightPanel";
-import { createEmailDesignerStore, useEmailSelector } from "../store/emailDesignerStore";
+import { createEmailDesignerStore, useEmailSelector, useEmailStore } from "../store/emailDesignerStore";
 import { editorActions, type LoadableDesign } from "../store/editorSlice";
 import { historyActions } from "../store/historySlice";
 import { uiActions } from "../store/uiSlice";
@@ -62,6 +63,10 @@ function DesignerLayout({
     (state) => state.ui.selectedBlockType === "text" && state.ui.rightPanelView === "blockProperties",
   );
   const showCode = useEmailSelector((state) => state.ui.showCodeEditor);
+  const store = useEmailStore();
+  const dirty = useEmailSelector((state) => state.editor.isDirty);
+  const stillDirty = useCallback(() => store.getState().editor.isDirty, [store]);
+  useLeaveGuard(dirty, stillDirty);
   return (
     <>
       <div className="card border-0 email-designer__card">

@@ -317,7 +317,7 @@ function ManualJournalEditor({ journalId, options, journal }: EditorProps) {
                     aria-label={t("label.debit", "Debit")}
                     disabled={!editable || fixed(index)}
                     value={amountValue(line.amountDcDebit)}
-                    onChange={(event) => change(index, { amountDcDebit: Number(event.target.value) || 0 })}
+                    onValueChange={(amount) => change(index, { amountDcDebit: amount ?? 0 })}
                   />
                 </td>
                 <td>
@@ -325,7 +325,7 @@ function ManualJournalEditor({ journalId, options, journal }: EditorProps) {
                     aria-label={t("label.credit", "Credit")}
                     disabled={!editable || fixed(index)}
                     value={amountValue(line.amountDcCredit)}
-                    onChange={(event) => change(index, { amountDcCredit: Number(event.target.value) || 0 })}
+                    onValueChange={(amount) => change(index, { amountDcCredit: amount ?? 0 })}
                   />
                 </td>
                 <td>

@@ -302,7 +302,7 @@ export function PreferencesForm() {
           <NumberInput
             min={0}
             value={Number.isFinite(current) ? current : 0}
-            onChange={(event) => change(row.name, event.target.value === "" ? 0 : Number(event.target.value))}
+            onValueChange={(value) => change(row.name, value ?? 0)}
           />
         </FormField>
       );

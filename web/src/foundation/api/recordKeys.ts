@@ -3,7 +3,7 @@
 // fetches again: the overview after the editor saved, one card after another card saved.
 
 /** The record types whose views share one root each. */
-export const recordTypes = ["accounts", "timesheets"] as const;
+export const recordTypes = ["accounts", "timesheets", "products", "projects"] as const;
 export type RecordType = (typeof recordTypes)[number];
 
 /** The root of the query keys of one record: its type, "record" and its id as text. */

@@ -24,16 +24,17 @@ function fieldText(value: unknown): string {
   return String(value);
 }
 
+/** The plain text of a row's cell: the column's CSV value, else the field as text. */
+export function columnText<Row extends TableRow>(column: DataTableColumn<Row>, row: Row): string {
+  return column.csvValue ? column.csvValue(row) : fieldText(row[column.key]);
+}
+
 /** The CSV text of rows under columns: every column but `actions`, hidden ones included. */
 export function buildTableCsv<Row extends TableRow>(rows: Row[], columns: DataTableColumn<Row>[]): string {
   const exported = columns.filter((column) => column.key !== "actions");
   const lines = [exported.map((column) => quote(columnLabelText(column))).join(",")];
   for (const row of rows) {
-    lines.push(
-      exported
-        .map((column) => quote(column.csvValue ? column.csvValue(row) : fieldText(row[column.key])))
-        .join(","),
-    );
+    lines.push(exported.map((column) => quote(columnText(column, row))).join(","));
   }
   return lines.join("\n");
 }

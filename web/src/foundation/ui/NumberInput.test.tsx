@@ -17,12 +17,29 @@ const pointUser: UserSettings = { separatorDecimal: ".", separatorThousand: "," 
 const commaUser: UserSettings = { separatorDecimal: ",", separatorThousand: "." };
 
 /** A form that keeps the number as a parent would, and records what it was told. */
-function Harness({ initial, min, max }: { initial: number | null; min?: number; max?: number }) {
+function Harness({
+  initial,
+  min,
+  max,
+  whole,
+}: {
+  initial: number | null;
+  min?: number;
+  max?: number;
+  whole?: boolean;
+}) {
   const [value, setValue] = useState<number | null>(initial);
   return (
     <>
       <label htmlFor="amount">Amount</label>
-      <NumberInput id="amount" value={value} min={min} max={max} onValueChange={(next) => setValue(next)} />
+      <NumberInput
+        id="amount"
+        value={value}
+        min={min}
+        max={max}
+        whole={whole}
+        onValueChange={(next) => setValue(next)}
+      />
       <output data-testid="held">{value === null ? "null" : String(value)}</output>
       <button type="button">Elsewhere</button>
     </>
@@ -73,13 +90,18 @@ describe("NumberInput", () => {
     expect(held()).toBe("null");
   });
 
-  it("says why a number out of range is not taken", async () => {
+  it.each([
+    // typed, limits, the message, the last number taken while typing
+    { typed: "-5", limits: { min: 0, max: 100 }, message: "Enter a number from 0 to 100.", held: "null" },
+    { typed: "2.5", limits: { min: 0, whole: true }, message: "Enter a whole number.", held: "2" },
+    { typed: "-2", limits: { min: 0, whole: true }, message: "Enter a number of at least 0.", held: "null" },
+  ])("says why $typed is not taken with $limits", async ({ typed, limits, message, held: taken }) => {
     settings.current = pointUser;
-    render(<Harness initial={null} min={0} max={100} />);
-    await userEvent.type(field(), "-5");
+    render(<Harness initial={null} {...limits} />);
+    await userEvent.type(field(), typed);
     await userEvent.tab();
-    expect(screen.getByRole("alert")).toHaveTextContent("Enter a number from 0 to 100.");
-    expect(held()).toBe("null");
+    expect(screen.getByRole("alert")).toHaveTextContent(message);
+    expect(held()).toBe(taken);
   });
 
   it("shows a value set from outside in the user's format", () => {

@@ -35,6 +35,8 @@ export type NumberInputProps = Omit<
   onChange?: (event: ChangeEvent<HTMLInputElement>) => void;
   min?: number;
   max?: number;
+  /** Only whole numbers (pieces, days): a fraction is refused at the field. */
+  whole?: boolean;
   /** A bare input with only the given classes (grids draw their own cells). */
   bare?: boolean;
 };
@@ -60,11 +62,19 @@ function rangeMessage(value: number, min?: number, max?: number): string | null 
   return null;
 }
 
-/** The message for a typed text: not a number, or out of range; null when it may be used. */
-export function typedNumberProblem(typed: TypedNumber, min?: number, max?: number): string | null {
+/** The message for a typed text: not a number, not whole, or out of range; null when it may be used. */
+export function typedNumberProblem(
+  typed: TypedNumber,
+  min?: number,
+  max?: number,
+  whole = false,
+): string | null {
   if (typed.kind === "invalid") return notANumberMessage();
-  if (typed.kind === "number") return rangeMessage(typed.value, min, max);
-  return null;
+  if (typed.kind !== "number") return null;
+  if (whole && !Number.isInteger(typed.value)) {
+    return translate("message.enter_a_whole_number", "Enter a whole number.");
+  }
+  return rangeMessage(typed.value, min, max);
 }
 
 function sameNumber(value: NumberInputProps["value"], typed: TypedNumber): boolean {
@@ -90,6 +100,7 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
     onChange,
     min,
     max,
+    whole = false,
     bare = false,
     id,
     className,
@@ -122,13 +133,13 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
     // The same number is checked again, as the range may have changed (an amount that becomes
     // a percentage).
     if (sameNumber(value, typed)) {
-      setProblem(typedNumberProblem(typed, min, max));
+      setProblem(typedNumberProblem(typed, min, max, whole));
       return;
     }
-    if (typed.kind === "invalid" || (typed.kind === "number" && rangeMessage(typed.value, min, max))) return;
+    if (typedNumberProblem(typed, min, max, whole) !== null) return;
     setText(editableNumber(value));
     setProblem(null);
-  }, [value, min, max]);
+  }, [value, min, max, whole]);
 
   useEffect(() => {
     field.current?.setCustomValidity(problem ?? "");
@@ -138,7 +149,7 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
     const typedText = event.target.value;
     setText(typedText);
     const typed = parseTypedNumber(typedText);
-    const message = typedNumberProblem(typed, min, max);
+    const message = typedNumberProblem(typed, min, max, whole);
     setProblem(message);
     if (message !== null || typed.kind === "invalid") return;
     const number = typed.kind === "number" ? typed.value : null;
@@ -162,7 +173,7 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
     ref: field,
     id: fieldId,
     type: "text",
-    inputMode: "decimal" as const,
+    inputMode: whole ? ("numeric" as const) : ("decimal" as const),
     autoComplete: "off",
     ...rest,
     value: text,

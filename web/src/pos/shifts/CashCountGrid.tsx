@@ -1,10 +1,10 @@
 import { formatCurrency } from "../../foundation/format/numberFormat";
-import { Input } from "../../foundation/ui/Input";
+import { NumberInput } from "../../foundation/ui/NumberInput";
 import { cashDenominations, type CashCount } from "./cashCount";
 
 export type CashCountGridProps = { currency: string; count: CashCount; onChange: (count: CashCount) => void };
 
-/** One field per note and coin of the currency; a typed value counts its whole pieces, at least 0. */
+/** One field per note and coin of the currency: whole pieces from 0; other text is refused at its field. */
 export function CashCountGrid({ currency, count, onChange }: CashCountGridProps) {
   return (
     <div className="pos-count-grid">
@@ -14,14 +14,12 @@ export function CashCountGrid({ currency, count, onChange }: CashCountGridProps)
         return (
           <label key={key} className="pos-count-grid__entry">
             <span>{formatCurrency(denomination, currency)}</span>
-            <Input
+            <NumberInput
               size="sm"
-              inputMode="numeric"
-              value={pieces === 0 ? "" : String(pieces)}
-              onChange={(event) => {
-                const typed = Math.trunc(Number(event.target.value.replace(",", ".")));
-                onChange({ ...count, [key]: Number.isFinite(typed) && typed > 0 ? typed : 0 });
-              }}
+              min={0}
+              whole
+              value={pieces === 0 ? "" : pieces}
+              onValueChange={(typed) => onChange({ ...count, [key]: typed ?? 0 })}
             />
           </label>
         );

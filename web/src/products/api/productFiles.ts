@@ -3,6 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson, useInvalidatingMutation } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 import { uploadProductFile } from "./products";
 
 const id = z.union([z.string(), z.number()]);
@@ -26,11 +27,10 @@ const fileListSchema = z.object({ rows: z.array(productFileSchema).catch([]) });
 
 export type ProductFileKind = "images" | "attachments";
 
-const keyOf = (kind: ProductFileKind) => (kind === "images" ? "product-images" : "product-attachments");
 const singleOf = (kind: ProductFileKind) => (kind === "images" ? "product-images" : "product-attachments");
 
 export const productFileKeys = {
-  list: (kind: ProductFileKind, productId: string) => [keyOf(kind), productId] as const,
+  list: (kind: ProductFileKind, productId: string) => recordKey("products", productId, kind),
 };
 
 export const productFilesQuery = (kind: ProductFileKind, productId: string) =>
@@ -43,7 +43,7 @@ export const productFilesQuery = (kind: ProductFileKind, productId: string) =>
 export function useUploadProductFile(kind: ProductFileKind, productId: string) {
   return useInvalidatingMutation({
     mutationFn: (file: File) => uploadProductFile(productId, kind, file),
-    invalidates: () => [productFileKeys.list(kind, productId)],
+    invalidates: () => [recordRoot("products", productId)],
   });
 }
 

@@ -3,7 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
-import { productKeys } from "./products";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.string(), z.number()]);
 const text = z
@@ -93,11 +93,11 @@ const base = (productId: string) => `/api/v1/products/${encodeURIComponent(produ
 
 export const productViewKeys = {
   dashboard: (productId: string, section: DashboardSection, period: Period) =>
-    ["product-dashboard", productId, section, period.from ?? "", period.to ?? ""] as const,
-  customers: (productId: string) => ["product-customers", productId] as const,
-  documents: (productId: string, type: string) => ["product-documents", productId, type] as const,
-  stockMutations: (productId: string) => ["product-stock-mutations", productId] as const,
-  workflow: (productId: string) => ["product-workflow", productId] as const,
+    recordKey("products", productId, "dashboard", section, period.from ?? "", period.to ?? ""),
+  customers: (productId: string) => recordKey("products", productId, "customers"),
+  documents: (productId: string, type: string) => recordKey("products", productId, "documents", type),
+  stockMutations: (productId: string) => recordKey("products", productId, "stock-mutations"),
+  workflow: (productId: string) => recordKey("products", productId, "workflow"),
   stock: (productId: string) => ["inventory-product-stock", productId] as const,
 };
 
@@ -154,11 +154,9 @@ async function expectOk(response: Response): Promise<void> {
   if (!response.ok) throw await readApiError(response);
 }
 
-/** Keys a stock change touches: the movements, the product, its dashboard and its stock. */
+/** Keys a stock change touches: every view of the product, and its stock by warehouse. */
 const stockKeys = (productId: string) => [
-  productViewKeys.stockMutations(productId),
-  productKeys.form(productId),
-  ["product-dashboard", productId],
+  recordRoot("products", productId),
   productViewKeys.stock(productId),
 ];
 
@@ -186,6 +184,6 @@ export function useSetWorkflowStatus(productId: string) {
   return useInvalidatingMutation({
     mutationFn: async (body: { status: string | null; remarks: string | null }) =>
       expectOk(await sendJson("POST", `${base(productId)}/workflow-status`, body)),
-    invalidates: () => [productViewKeys.workflow(productId), productKeys.form(productId)],
+    invalidates: () => [recordRoot("products", productId)],
   });
 }

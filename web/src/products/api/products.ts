@@ -4,6 +4,7 @@ import { readApiError, toApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { FieldErrorsError, fieldErrorsOf } from "../../foundation/api/fieldErrors";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 import type { ProductPayload } from "../products/productForm";
 
 const id = z.union([z.string(), z.number()]);
@@ -139,10 +140,10 @@ export type ProductListParams = {
 export const productKeys = {
   all: ["products"] as const,
   list: (params: ProductListParams) => ["products", params] as const,
-  form: (productId: string) => ["product-form", productId] as const,
+  form: (productId: string) => recordKey("products", productId, "form"),
   formOptions: ["product-form-options"] as const,
-  duplicateSource: (productId: string) => ["product-duplicate-source", productId] as const,
-  translations: (productId: string) => ["product-translations", productId] as const,
+  duplicateSource: (productId: string) => recordKey("products", productId, "duplicate-source"),
+  translations: (productId: string) => recordKey("products", productId, "translations"),
 };
 
 const base = "/api/v1/products";
@@ -222,7 +223,7 @@ export function useUpdateProduct(productId: string) {
       const response = await sendJson("PUT", `${base}/${encode(productId)}`, payload);
       if (!response.ok) throw await refusal(response, "Could not update the product.");
     },
-    invalidates: () => [productKeys.all, productKeys.form(productId)],
+    invalidates: () => [productKeys.all],
   });
 }
 
@@ -277,7 +278,7 @@ export async function putProductTranslations(
 export function useSaveProductTranslations(productId: string) {
   return useInvalidatingMutation({
     mutationFn: (translations: ProductTranslation[]) => putProductTranslations(productId, translations),
-    invalidates: () => [productKeys.translations(productId)],
+    invalidates: () => [recordRoot("products", productId)],
   });
 }
 

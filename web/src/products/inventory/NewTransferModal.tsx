@@ -123,16 +123,11 @@ export function NewTransferModal({ onClose }: NewTransferModalProps) {
                   size="sm"
                   aria-label={`${t("label.qty", "Qty")} ${line.name}`}
                   value={line.quantity}
-                  onChange={(event) => {
-                    const quantity = Number(event.target.value);
+                  onValueChange={(quantity) =>
                     setLines(
-                      lines.map((entry) =>
-                        entry === line
-                          ? { ...entry, quantity: Number.isFinite(quantity) ? quantity : 0 }
-                          : entry,
-                      ),
-                    );
-                  }}
+                      lines.map((entry) => (entry === line ? { ...entry, quantity: quantity ?? 0 } : entry)),
+                    )
+                  }
                 />
               </td>
               <td>

@@ -3,6 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.string(), z.number()]).transform(String);
 const text = z
@@ -58,11 +59,11 @@ const documentSchema = z.object({
 export type ProjectDocument = z.infer<typeof documentSchema>;
 
 export const projectViewKeys = {
-  dashboard: (projectId: string) => ["project-dashboard", projectId] as const,
+  dashboard: (projectId: string) => recordKey("projects", projectId, "dashboard"),
   section: (projectId: string, section: DashboardSection) =>
-    ["project-dashboard", projectId, section] as const,
-  notes: (projectId: string) => ["project-notes", projectId] as const,
-  documents: (projectId: string) => ["project-documents", projectId] as const,
+    recordKey("projects", projectId, "dashboard", section),
+  notes: (projectId: string) => recordKey("projects", projectId, "notes"),
+  documents: (projectId: string) => recordKey("projects", projectId, "documents"),
 };
 
 const path = (projectId: string) => `/api/v1/projects/${encodeURIComponent(projectId)}`;
@@ -98,7 +99,7 @@ export function useSaveForecast(projectId: string) {
   return useInvalidatingMutation({
     mutationFn: async (change: { month: string; amount: string }) =>
       expectOk(await sendJson("PUT", `${path(projectId)}/forecast`, change)),
-    invalidates: () => [projectViewKeys.dashboard(projectId)],
+    invalidates: () => [recordRoot("projects", projectId)],
   });
 }
 
@@ -117,7 +118,7 @@ export function useSaveNote(projectId: string) {
           },
         ),
       ),
-    invalidates: () => [projectViewKeys.notes(projectId)],
+    invalidates: () => [recordRoot("projects", projectId)],
   });
 }
 
@@ -128,7 +129,7 @@ export function useDeleteNote(projectId: string) {
         await apiFetch(`${path(projectId)}/notes/${encodeURIComponent(noteId)}`, { method: "DELETE" }),
         "Could not delete the note.",
       ),
-    invalidates: () => [projectViewKeys.notes(projectId)],
+    invalidates: () => [recordRoot("projects", projectId)],
   });
 }
 
@@ -142,7 +143,7 @@ export function useUploadDocument(projectId: string) {
         "Upload failed",
       );
     },
-    invalidates: () => [projectViewKeys.documents(projectId)],
+    invalidates: () => [recordRoot("projects", projectId)],
   });
 }
 
@@ -155,6 +156,6 @@ export function useDeleteDocument(projectId: string) {
         }),
         "Could not delete the document.",
       ),
-    invalidates: () => [projectViewKeys.documents(projectId)],
+    invalidates: () => [recordRoot("projects", projectId)],
   });
 }

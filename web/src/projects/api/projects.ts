@@ -4,6 +4,7 @@ import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { writeWithFieldErrors } from "../../foundation/api/fieldErrors";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
+import { recordKey } from "../../foundation/api/recordKeys";
 import type { ProjectPayload } from "../model/projectForm";
 
 const id = z.union([z.string(), z.number()]).transform(String);
@@ -94,7 +95,7 @@ export const projectKeys = {
   list: (params: ProjectListParams) => ["projects", params] as const,
   choices: ["project-choices"] as const,
   formOptions: ["project-form-options"] as const,
-  form: (projectId: string) => ["project-form", projectId] as const,
+  form: (projectId: string) => recordKey("projects", projectId, "form"),
   contacts: (accountId: string) => ["project-contacts", accountId] as const,
 };
 
@@ -146,10 +147,8 @@ export function useSaveProject(projectId?: string) {
       projectId === undefined
         ? writeWithFieldErrors("POST", base, payload, savedSchema)
         : writeWithFieldErrors("PUT", path(projectId), payload, savedSchema),
-    invalidates: () =>
-      projectId === undefined
-        ? [projectKeys.lists, projectKeys.choices]
-        : [projectKeys.lists, projectKeys.choices, projectKeys.form(projectId)],
+    // The lists hold every project's own views too (their keys start with "projects").
+    invalidates: () => [projectKeys.lists, projectKeys.choices],
   });
 }
 

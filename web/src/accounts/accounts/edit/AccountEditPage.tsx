@@ -8,6 +8,8 @@ import { Button } from "../../../foundation/ui/Button";
 import { FormSection } from "../../../foundation/ui/FormSection";
 import { RichTextEditor } from "../../../foundation/ui/RichTextEditor";
 import { FieldErrorsError } from "../../../foundation/api/fieldErrors";
+import { useLeaveGuard } from "../../../foundation/navigation/useLeaveGuard";
+import { LoadingLine, QueryFailure } from "../../../foundation/ui/QueryView";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { accountEditQuery, useSaveAccount } from "../../api/accountRecords";
 import {
@@ -36,6 +38,8 @@ export function AccountEditPage({ accountId }: AccountEditPageProps) {
   const [recordName, setRecordName] = useState("");
   const [errors, setErrors] = useState<Record<string, string>>({});
   const [formError, setFormError] = useState<string | null>(null);
+  const [dirty, setDirty] = useState(false);
+  const guard = useLeaveGuard(dirty);
 
   // The working copy is built once, from the first answer; a reload keeps the edits in progress.
   if (form === null && loaded.data) {
@@ -47,16 +51,26 @@ export function AccountEditPage({ accountId }: AccountEditPageProps) {
   if (loaded.isError && form === null) {
     return (
       <div className="container-fluid py-3">
-        <Alert tone="error">{loaded.error.message}</Alert>
+        <QueryFailure
+          error={loaded.error}
+          onRetry={() => void loaded.refetch()}
+          retrying={loaded.isFetching}
+        />
       </div>
     );
   }
   if (form === null || !loaded.data) {
-    return <div className="container-fluid py-3 text-muted">{t("label.loading", "Loading…")}</div>;
+    return (
+      <div className="container-fluid py-3">
+        <LoadingLine />
+      </div>
+    );
   }
   const options = loaded.data;
-  const onChange = (update: (current: AccountEditForm) => AccountEditForm) =>
+  const onChange = (update: (current: AccountEditForm) => AccountEditForm) => {
+    setDirty(true);
     setForm((current) => (current === null ? current : update(current)));
+  };
   const error = (path: string) => errors[path];
   const sectionProps = { form, onChange, error, options };
   const showPeppol = options.formMeta.isPeppolEnabled === true && (form.isCustomer || form.isSupplier);
@@ -66,6 +80,8 @@ export function AccountEditPage({ accountId }: AccountEditPageProps) {
     save.mutate(accountFormToPayload(form), {
       onSuccess: () => {
         setErrors({});
+        setDirty(false);
+        guard.release();
         flash.success("account_success_update", "Account successfully updated.");
         void navigate({ to: "/account/view/$id", params: { id: accountId } });
       },

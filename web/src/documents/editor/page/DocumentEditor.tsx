@@ -2,6 +2,7 @@ import { Suspense, useCallback, useMemo, useRef, useState, type FocusEvent, type
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../../foundation/format/dateFormat";
 import { usePageTitle } from "../../../foundation/navigation/PageTitleContext";
+import { useLeaveGuard } from "../../../foundation/navigation/useLeaveGuard";
 import { Alert } from "../../../foundation/ui/Badge";
 import { classNames } from "../../../foundation/ui/Button";
 import type { TimesheetInvoiceRequest } from "../../api/documents";
@@ -78,6 +79,13 @@ export function DocumentEditor({
   const formColumn = useRef<HTMLDivElement>(null);
   const { config, form } = editor;
   const shortcuts = useDocumentShortcuts(editor, !editor.isLoading && config !== null);
+  // A new document asks before it is left once it names a customer or holds a line; a stored
+  // one while a change waits for its next save (autosave goes on as before).
+  const holdsInput =
+    editor.documentId !== null ||
+    form.accountId !== null ||
+    form.lines.some((line) => line.productId !== null || line.description.trim() !== "");
+  useLeaveGuard(editor.isDirty && !editor.locked && holdsInput);
 
   usePageTitle(
     documentPageTitle(config ? config.documentTypeLabel : null, documentId !== null, form.documentNumber),

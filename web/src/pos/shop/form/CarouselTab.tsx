@@ -25,7 +25,8 @@ export function CarouselTab({ values, update, storeId }: StoreTabProps) {
         min={1}
         max={5}
         value={textOf(carousel[key])}
-        onChange={(event) => set(key, event.target.value === "" ? "" : Number(event.target.value))}
+        whole
+        onValueChange={(value) => set(key, value ?? "")}
       />
     </FormField>
   );

@@ -1,0 +1,108 @@
+// @vitest-environment node
+// Every press that holds itself to one request with the shared hooks is either pressed twice in
+// the browser flow (its file named as an action's `source` there) or set aside here with the
+// reason. A new user of the hooks fails this check until it is one or the other.
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { join, relative } from "node:path";
+import { fileURLToPath } from "node:url";
+import { describe, expect, it } from "vitest";
+
+const webRoot = fileURLToPath(new URL("../..", import.meta.url));
+const pressFlow = join(webRoot, "e2e/app/onePress.spec.ts");
+
+/** The hooks that hold a press (or a change) to one run; their own files are the guard itself. */
+const pressHook = /\buse(?:OnePress|GuardedMutation)\(/;
+const guardFiles = new Set([
+  "src/foundation/actions/useOnePress.ts",
+  "src/foundation/actions/useGuardedMutation.ts",
+]);
+
+const signedOut = "A signed-out page; the flow's page is signed in.";
+const till = "A till screen: it needs a paired device and an open shift, which the flow does not set up.";
+const hook = "A hook, not a press: the presses are its callers'.";
+const notYet = "Not yet pressed twice in the browser; its guard is the shared hook, tested in Vitest.";
+
+const setAside: Record<string, string> = {
+  "src/foundation/api/json.ts": hook,
+  "src/foundation/forms/useFormSave.ts": hook,
+  "src/foundation/account/useCodeConfirmedChange.ts": hook,
+  "src/settings/companySettings/useSendCode.ts": hook,
+  "src/projects/hr/claims/useClaimMove.ts": hook,
+  "src/projects/hr/payroll/useRunAction.ts": hook,
+  "src/crm/api/mailbox.ts": hook,
+  "src/documents/api/purchaseOrderLink.ts": hook,
+  "src/finance/bills/api/billImport.ts": hook,
+  "src/pos/shop/api/stores.ts": hook,
+  "src/settings/api/companyInformation.ts": hook,
+  "src/settings/api/companySettings.ts": hook,
+  "src/foundation/auth/SignInPage.tsx": signedOut,
+  "src/foundation/auth/RegistrationPage.tsx": signedOut,
+  "src/foundation/onboarding/VerifyPendingPage.tsx": signedOut,
+  "src/pos/page/PairingScreen.tsx": till,
+  "src/pos/payments/RefundDialog.tsx": till,
+  "src/pos/payments/TakePaymentDialog.tsx": till,
+  "src/pos/receiptInvoice/ReceiptInvoicePage.tsx": till,
+  "src/pos/shifts/CashMovementDialog.tsx": till,
+  "src/pos/shifts/CloseRegisterDialog.tsx": till,
+  "src/pos/shifts/OpeningPanel.tsx": till,
+  "src/pos/shifts/PinPad.tsx": till,
+  "src/accounts/taxNumbers/AccountQuickCreateDialog.tsx": notYet,
+  "src/documents/actions/QuoteReminderForm.tsx": notYet,
+  "src/documents/create/SourceDocumentPicker.tsx": notYet,
+  "src/documents/editor/account/QuickAccountDialog.tsx": notYet,
+  "src/documents/editor/grid/QuickProductDialog.tsx": notYet,
+  "src/documents/editor/opportunity/QuoteOpportunityLink.tsx": notYet,
+  "src/documents/import/ImportWizard.tsx": notYet,
+  "src/emailDesigner/editor/EditorToolbar.tsx": notYet,
+  "src/finance/bills/import/ImportBillsPage.tsx": notYet,
+  "src/foundation/account/NotificationsPage.tsx": notYet,
+  "src/foundation/account/PersonalDetailsForm.tsx": notYet,
+  "src/foundation/account/PreferencesForm.tsx": notYet,
+  "src/foundation/account/VerificationCodeRequest.tsx": notYet,
+  "src/pos/shop/form/StoreImageField.tsx": notYet,
+  "src/products/products/ProductCreatePage.tsx": notYet,
+  "src/projects/approvals/ApprovalBuilder.tsx": notYet,
+  "src/projects/approvals/ApprovalBulkCard.tsx": notYet,
+  "src/projects/approvals/ApprovalDecisionCard.tsx": notYet,
+  "src/projects/approvals/ApprovalDetailPage.tsx": notYet,
+  "src/projects/approvals/ApprovalInvoiceOptions.tsx": notYet,
+  "src/projects/hr/leave/LeavePage.tsx": notYet,
+  "src/projects/teams/TariffSyncButton.tsx": notYet,
+  "src/reports/operations/PeppolReports.tsx": notYet,
+  "src/settings/designRequest/CustomDesignRequestForm.tsx": notYet,
+  "src/settings/integrations/IntegrationConnectorForm.tsx": notYet,
+  "src/settings/quickbooks/QuickbooksMovePage.tsx": notYet,
+  "src/settings/support/FeatureRequestPage.tsx": notYet,
+  "src/settings/support/TellAFriendPage.tsx": notYet,
+  "src/settings/users/CompanyUserEditor.tsx": notYet,
+};
+
+function sourceFiles(folder: string): string[] {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) return sourceFiles(path);
+    return /\.tsx?$/.test(entry.name) && !/\.test\.tsx?$/.test(entry.name) ? [path] : [];
+  });
+}
+
+const users = sourceFiles(join(webRoot, "src"))
+  .filter((path) => pressHook.test(readFileSync(path, "utf8")))
+  .map((path) => relative(webRoot, path))
+  .filter((path) => !guardFiles.has(path));
+const pressed = [...readFileSync(pressFlow, "utf8").matchAll(/\bsource: "([^"]+)"/g)].map(
+  (match) => match[1] ?? "",
+);
+
+describe("the one-press flow's actions", () => {
+  it("press or set aside every user of the one-press hooks", () => {
+    expect(users.length).toBeGreaterThan(10);
+    const unlisted = users.filter((path) => !pressed.includes(path) && setAside[path] === undefined);
+    expect(unlisted).toEqual([]);
+  });
+
+  it("name files that exist, and set aside only files that still use the hooks", () => {
+    expect(pressed.length).toBeGreaterThan(0);
+    expect(pressed.filter((path) => !existsSync(join(webRoot, path)))).toEqual([]);
+    expect(Object.keys(setAside).filter((path) => !users.includes(path))).toEqual([]);
+  });
+});
