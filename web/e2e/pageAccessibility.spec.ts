@@ -37,6 +37,7 @@ const signedInPages: Array<[string, string]> = [
   ["/documents/invoice/create", "#document-form-lines-section tbody tr"],
   ["/finance/journal-entries", ".qv-table tbody tr"],
   ["/finance/bank-statements/7", "main h1"],
+  ["/finance/bank-statements/7/reconcile/71", "main h1"],
   ["/report/profit-and-loss", ".report-period"],
   ["/settings/document-design-editor/2", "main"],
   ["/settings/email-design-editor/4", ".email-canvas__row"],
