@@ -37,6 +37,7 @@ const signedInPages: Array<[string, string]> = [
   ["/documents/invoice/create", "#document-form-lines-section tbody tr"],
   ["/finance/journal-entries", ".qv-table tbody tr"],
   ["/finance/bank-statements/7", "main h1"],
+  ["/finance/bank-statements/7/reconcile/71", "main h1"],
   ["/report/profit-and-loss", ".report-period"],
   ["/settings/document-design-editor/2", "main"],
   ["/settings/email-design-editor/4", ".email-canvas__row"],
@@ -85,26 +86,28 @@ test("lists and the invoice editor fit 1024 and 1280 pixels without scrolling si
   request,
 }) => {
   await signedInFresh(page, request);
-  const pages: Array<[string, string]> = [
-    ["/documents/invoice", ".qv-table tbody tr"],
-    ["/accounts", ".qv-table tbody tr"],
-    ["/documents/invoice/edit/1101", "#document-form-lines-section tbody tr"],
+  // Each page, with the column a list keeps in view when it fits its box.
+  const pages: Array<[string, string, RegExp | null]> = [
+    ["/documents/invoice", ".qv-table tbody tr", /^Total$/],
+    ["/accounts", ".qv-table tbody tr", null],
+    ["/project", ".qv-table tbody tr", /^End$/],
+    ["/documents/invoice/edit/1101", "#document-form-lines-section tbody tr", null],
   ];
-  for (const [path, ready] of pages) {
+  for (const [path, ready, kept] of pages) {
     for (const width of [1024, 1280]) {
       await page.setViewportSize({ width, height: 800 });
       await openSettled(page, path, ready);
       expect.soft(await sidewaysScroll(page), `${path} at ${width} px`).toBe(0);
-      if (path === "/documents/invoice") {
+      if (kept) {
         // The list fits its column: it sets columns aside rather than scroll in its card.
         const box = page.locator(".qv-table-body__content");
         expect
           .soft(
             await box.evaluate((element) => element.scrollWidth - element.clientWidth),
-            `list at ${width} px`,
+            `${path} list at ${width} px`,
           )
           .toBe(0);
-        await expect(box.locator("thead th").filter({ hasText: /^Total$/ })).toBeVisible();
+        await expect(box.locator("thead th").filter({ hasText: kept })).toBeVisible();
       }
     }
   }

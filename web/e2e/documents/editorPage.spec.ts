@@ -32,6 +32,23 @@ test("the follow-up print of an issued invoice opens the preview once and leaves
   expect(await callsTo(request, "/api/v1/documents/invoice/print-preview")).toHaveLength(1);
 });
 
+test("Preview pressed from the keyboard shows the PDF, and Escape gives the focus back to Preview", async ({
+  page,
+  request,
+}) => {
+  await openEditor(page, "/documents/invoice/edit/1101");
+  // Busy while the PDF loads, the button is disabled and loses the focus to the page.
+  const button = toolbar(page).getByRole("button", { name: "Preview", exact: true });
+  await button.focus();
+  await page.keyboard.press("Enter");
+  const preview = page.getByRole("dialog");
+  await expect(preview.locator("canvas.qv-pdf-page, object.qv-pdf-object").first()).toBeVisible();
+  expect(await callsTo(request, "/api/v1/documents/invoice/print-preview")).toHaveLength(1);
+  await page.keyboard.press("Escape");
+  await expect(preview).toBeHidden();
+  await expect(button).toBeFocused();
+});
+
 test("a follow-up on a draft waits and stays in the address", async ({ page, request }) => {
   await openEditor(page, "/documents/invoice/edit/1101?then=print");
   await expect(toolbar(page).getByText("Draft", { exact: true })).toBeVisible();

@@ -126,7 +126,21 @@ test("typing quantity, price and discount shows the line total", async ({ page }
   const row = lines(page).first();
   await row.getByRole("textbox", { name: "Qty" }).fill("3");
   await row.getByRole("textbox", { name: "Line discount (%)" }).fill("10");
-  await expect(row.locator(".qv-line-figure--total")).toHaveText("53.97");
+  // In the user's separators, as every amount the editor shows.
+  await expect(row.locator(".qv-line-figure--total")).toHaveText("53,97");
+
+  // A price in the other format is refused below the field, which keeps its width; the line
+  // keeps its figures.
+  const price = row.getByRole("textbox", { name: "Unit price" });
+  const before = await price.boundingBox();
+  await price.fill("1,250.00");
+  await price.press("Tab");
+  const message = row.getByRole("alert");
+  await expect(message).toBeVisible();
+  const [field, shown] = [await price.boundingBox(), await message.boundingBox()];
+  expect(field?.width).toBe(before?.width);
+  expect(shown && field && shown.y >= field.y + field.height - 1).toBe(true);
+  await expect(row.locator(".qv-line-figure--total")).toHaveText("53,97");
 });
 
 test("an issued invoice takes no line shortcuts and saves nothing", async ({ page, request }) => {

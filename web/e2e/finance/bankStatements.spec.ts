@@ -21,7 +21,7 @@ test("a statement's delete follows its plan: booked lines only close, reconciled
   await expect(page.getByText("3 statements")).toBeVisible();
   const row = (text: string) => page.getByRole("row").filter({ hasText: text });
   await expect(row("Company card")).toContainText("Unnamed");
-  await expect(row("Savings 2026")).toContainText("2026-01-01 – 2026-10-31");
+  await expect(row("Savings 2026")).toContainText("01-01-2026 – 31-10-2026");
 
   const openDelete = async (text: string) => {
     await row(text).getByRole("button", { name: "Actions" }).click();

@@ -62,6 +62,9 @@ test("a suggestion is spread over its invoices and saved; booking without an acc
 }) => {
   await page.goto("/finance/bank-statements/7/reconcile/71");
   await expect(page.getByText("Suggested matches")).toBeVisible();
+  // The line's and the open invoices' dates in the user's format.
+  await expect(page.getByText("28-11-2026", { exact: true })).toBeVisible();
+  await expect(page.getByRole("row").filter({ hasText: "INV-0301" })).toContainText("03-09-2026");
   await page.getByRole("button", { name: "Use this" }).first().click();
   await expect(page.getByTestId("split-total")).toHaveText("250,00");
   await page.getByRole("button", { name: "Save match" }).click();

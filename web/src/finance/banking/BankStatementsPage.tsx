@@ -13,10 +13,9 @@ import {
   type DeletionPlan,
 } from "./api/bankStatements";
 import { DeleteStatementDialog } from "./DeleteStatementDialog";
+import { statementPeriod } from "./statementPeriod";
 
 const amount = (value: number | null) => (value === null ? "—" : formatNumber(value, 2));
-const period = (from: string | null, to: string | null) =>
-  [from, to].filter((part) => part !== null && part !== "").join(" – ") || "—";
 
 /** The company's bank statements, each with its guarded delete. */
 export function BankStatementsPage() {
@@ -80,7 +79,7 @@ export function BankStatementsPage() {
                   ) : null}
                 </td>
                 <td className="font-monospace">{statement.iban || statement.accountNumber || "—"}</td>
-                <td>{period(statement.dateFrom, statement.date)}</td>
+                <td>{statementPeriod(statement.dateFrom, statement.date)}</td>
                 <td className="text-end">{amount(statement.amountOpening)}</td>
                 <td className="text-end">{amount(statement.amountClosing)}</td>
                 <td className="text-end">{amount(statement.amountTotal)}</td>

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
+import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { Modal } from "../../foundation/ui/Modal";
 import {
@@ -65,7 +66,7 @@ export function BookingDialog({ lines, entries, accounts, busy, onBook, onClose 
       <div className="bg-body-tertiary rounded p-2 mb-3 small">
         {single !== undefined ? (
           <>
-            <span className="me-2">{single.date ?? "—"}</span>
+            <span className="me-2">{single.date ? formatDate(single.date) : "—"}</span>
             <span className="fw-medium me-2">{signedAmount(single.amount, single.debitCredit)}</span>
             <span>{single.description ?? "—"}</span>
           </>

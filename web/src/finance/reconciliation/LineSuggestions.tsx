@@ -30,7 +30,7 @@ export function LineSuggestions({ suggestions, openDocuments, onUse }: LineSugge
         {suggestions.map((suggestion, index) => (
           <li
             key={`${suggestion.source}-${String(index)}`}
-            className={`list-group-item d-flex align-items-center gap-3${suggestion.isStrong ? "" : " opacity-75"}`}
+            className="list-group-item d-flex align-items-center gap-3"
           >
             <i className={`fa-solid ${sourceIcons[suggestion.source]}`} aria-hidden="true" />
             <div className="flex-grow-1">

@@ -1,4 +1,5 @@
 import { useTranslation } from "react-i18next";
+import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import type { LineReconciliation } from "./api/lineReconciliation";
 import { LineHintBadges } from "./LineHintBadges";
@@ -15,7 +16,7 @@ export function LineSummaryCard({ data }: LineSummaryCardProps) {
       <div className="card-body d-flex flex-wrap gap-4">
         <div>
           <div className="small text-body-secondary">{t("label.date", "Date")}</div>
-          <div>{line.date ?? "—"}</div>
+          <div>{line.date ? formatDate(line.date) : "—"}</div>
         </div>
         <div className="flex-grow-1">
           <div className="small text-body-secondary">{t("label.description", "Description")}</div>

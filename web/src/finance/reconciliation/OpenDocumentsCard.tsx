@@ -1,4 +1,5 @@
 import { useTranslation } from "react-i18next";
+import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import type { OpenDocument } from "./api/lineReconciliation";
 
@@ -45,7 +46,7 @@ export function OpenDocumentsCard({ sale, documents, selection, onToggle }: Open
                   </td>
                   <td>{document.documentNumber ?? "—"}</td>
                   <td>{document.accountName ?? "—"}</td>
-                  <td>{document.dateDocument ?? "—"}</td>
+                  <td>{document.dateDocument ? formatDate(document.dateDocument) : "—"}</td>
                   <td className="text-end">{formatNumber(document.amountTotal ?? 0, 2)}</td>
                 </tr>
               ))}

@@ -1,5 +1,6 @@
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
+import { statementPeriod } from "../banking/statementPeriod";
 import type { StatementHead } from "./api/statementReconciliation";
 
 export type StatementHeaderCardProps = { statement: StatementHead };
@@ -9,8 +10,7 @@ const amount = (value: number | null) => (value === null ? "—" : formatNumber(
 /** The statement's bank, account, period and balances. */
 export function StatementHeaderCard({ statement }: StatementHeaderCardProps) {
   const { t } = useTranslation();
-  const period =
-    [statement.dateFrom, statement.date].filter((part) => part !== null && part !== "").join(" – ") || "—";
+  const period = statementPeriod(statement.dateFrom, statement.date);
   return (
     <div className="card mb-3">
       <div className="card-body d-flex flex-wrap gap-4">

@@ -2,6 +2,7 @@ import { Link, useNavigate } from "@tanstack/react-router";
 import type { TFunction } from "i18next";
 import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
+import { formatDate } from "../../foundation/format/dateFormat";
 import { BulkSelectionBar } from "../../foundation/ui/BulkSelectionBar";
 import { RowMenuTrigger, SharedRowMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
 import type { ReconciliationBand } from "../model/reconciliationPiles";
@@ -173,7 +174,7 @@ const StatementLineRow = memo(function StatementLineRow(props: StatementLineRowP
           to="/finance/bank-statements/$id/reconcile/$lineId"
           params={{ id: statementId, lineId: line.id }}
         >
-          {line.date ?? "—"}
+          {line.date ? formatDate(line.date) : "—"}
         </Link>
       </td>
       <td>

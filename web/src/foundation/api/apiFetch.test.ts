@@ -89,6 +89,16 @@ describe("request headers", () => {
   });
 });
 
+describe("a service that does not answer", () => {
+  it("rejects with a message for people that is still a network failure", async () => {
+    routeFetch({});
+    const failure = await apiFetch("/api/v1/timesheets", { method: "POST" }).catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(TypeError);
+    expect((failure as Error).message).toBe("Cannot reach the service");
+    expect((failure as Error).cause).toBeInstanceOf(TypeError);
+  });
+});
+
 describe("credentials go to the service only", () => {
   it.each([
     ["another host", "https://images.example.net/p.png"],

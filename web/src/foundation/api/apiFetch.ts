@@ -1,3 +1,4 @@
+import { translate } from "../i18n/i18n";
 import { authFetch } from "./authFetch";
 import { isCachedReferencePath } from "./referencePaths";
 import { apiSession } from "./apiSession";
@@ -18,8 +19,21 @@ export async function apiFetch(path: string, init?: RequestInit): Promise<Respon
     reportServiceAnswered();
     return response;
   } catch (error) {
-    if (isUnansweredFailure(error)) reportServiceUnreachable();
-    throw error;
+    if (!isUnansweredFailure(error)) throw error;
+    reportServiceUnreachable();
+    throw error instanceof TypeError ? new ServiceUnreachableError(error) : error;
+  }
+}
+
+/**
+ * A request the service never answered. It stays a `TypeError`, as the browser's own failure is,
+ * so that every check for a network failure still knows it; its message is for people ("Failed
+ * to fetch" or "Load failed" is the browser's, and a page that shows the message shows this).
+ */
+class ServiceUnreachableError extends TypeError {
+  constructor(cause: TypeError) {
+    super(translate("label.service_unreachable_title", "Cannot reach the service"), { cause });
+    this.name = "ServiceUnreachableError";
   }
 }
 

@@ -2,6 +2,26 @@ import { useEffect, type RefObject } from "react";
 import { focusableIn, holdTabFocus } from "./focusMoves";
 import { isTopLayer, openLayer } from "./layerStack";
 
+// The control that had the focus last. A button that is busy while a dialog's content loads is
+// disabled, and the browser takes the focus off it, so the dialog opens with the focus on the
+// page; the focus goes back to that control when the dialog ends.
+let lastFocused: HTMLElement | null = null;
+if (typeof document !== "undefined") {
+  document.addEventListener(
+    "focusin",
+    (event) => {
+      if (event.target instanceof HTMLElement) lastFocused = event.target;
+    },
+    true,
+  );
+}
+
+function focusBefore(): HTMLElement | null {
+  const active = document.activeElement;
+  if (active instanceof HTMLElement && active !== document.body) return active;
+  return lastFocused?.isConnected ? lastFocused : null;
+}
+
 /**
  * While `active`, Tab and Shift+Tab stay inside the element and a focus that lands outside it
  * comes back to where it was inside (not to the first control, which is often the Close
@@ -11,7 +31,7 @@ import { isTopLayer, openLayer } from "./layerStack";
 export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean): void {
   useEffect(() => {
     if (!active) return;
-    const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const previous = focusBefore();
     const { layer, close } = openLayer("focus");
     let lastInside: HTMLElement | null = null;
     const onKey = (event: KeyboardEvent) => {

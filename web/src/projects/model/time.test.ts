@@ -63,6 +63,19 @@ describe("parseDuration", () => {
   ])("reads %j as %s", (text, minutes) => {
     expect(parseDuration(text)).toBe(minutes);
   });
+
+  // A user who writes 1.250,50 types hours with their decimal comma; a point decimal is read too.
+  it.each([
+    ["1,5", 90],
+    ["0,25", 15],
+    ["1.5", 90],
+    ["90", 90],
+    ["1h 30m", 90],
+    ["1,5,0", null],
+    ["-1,5", null],
+  ])("for a decimal-comma user reads %j as %s", (text, minutes) => {
+    expect(parseDuration(text, { decimal: ",", thousand: "." })).toBe(minutes);
+  });
 });
 
 describe("stepping days, weeks and months", () => {

@@ -1,4 +1,5 @@
 import { toIsoDate } from "../../foundation/format/dateFormat";
+import { parseTypedNumber, userSeparators, type NumberSeparators } from "../../foundation/format/typedNumber";
 
 /** The period a timesheet entry covers. */
 export type BillingType = "day" | "week" | "month";
@@ -17,22 +18,25 @@ export function formatMinutes(minutes: number | null | undefined): string {
 
 const hoursAndMinutes = /^(\d+)[hH]\s*(?:(\d+)[mM]?)?$/;
 const minutesOnly = /^(\d+)[mM]$/;
-const plainNumber = /^(\d+)(\.\d+)?$/;
 
 /**
  * The minutes a typed duration stands for, or null: "1h 30m", "1h30", "2H", "90m",
- * "1.5" (hours, as it has a decimal point) and "90" (minutes) are read.
+ * "1.5" (hours, as it has decimals: "1,5" for a user who writes a decimal comma) and "90"
+ * (minutes) are read.
  */
-export function parseDuration(text: string | null | undefined): number | null {
+export function parseDuration(
+  text: string | null | undefined,
+  separators: NumberSeparators = userSeparators(),
+): number | null {
   const trimmed = (text ?? "").trim();
   if (trimmed === "" || trimmed === "—") return null;
   const both = hoursAndMinutes.exec(trimmed);
   if (both) return Number(both[1]) * 60 + Number(both[2] ?? 0);
   const minutes = minutesOnly.exec(trimmed);
   if (minutes) return Number(minutes[1]);
-  const plain = plainNumber.exec(trimmed);
-  if (plain) return plain[2] === undefined ? Number(plain[1]) : Math.round(Number(trimmed) * 60);
-  return null;
+  const plain = parseTypedNumber(trimmed, separators);
+  if (plain.kind !== "number" || plain.value < 0) return null;
+  return plain.text.includes(".") ? Math.round(plain.value * 60) : plain.value;
 }
 
 /** A YYYY-MM-DD day as a local date at midnight. */

@@ -94,6 +94,7 @@ export function ProjectListPage({ search }: ProjectListPageProps) {
       key: "projectTitle",
       label: t("label.title", "Title"),
       filter: { type: "text" },
+      fitPriority: 4,
       render: (row) => row.projectTitle ?? "",
     },
     {
@@ -114,6 +115,7 @@ export function ProjectListPage({ search }: ProjectListPageProps) {
     {
       key: "invoiceMethod",
       label: t("label.invoice_method", "Invoice method"),
+      fitPriority: 5,
       render: (row) => invoiceMethodLabel(row.invoiceMethod),
       csvValue: (row) => invoiceMethodLabel(row.invoiceMethod),
     },
@@ -121,6 +123,7 @@ export function ProjectListPage({ search }: ProjectListPageProps) {
       key: "projectBudget",
       label: t("label.budget", "Budget"),
       filter: { type: "number" },
+      fitPriority: 2,
       cellClassName: "text-end",
       render: (row) => amountCell(row.projectBudget),
     },
@@ -128,12 +131,14 @@ export function ProjectListPage({ search }: ProjectListPageProps) {
       key: "projectHourlyRate",
       label: t("label.rate", "Rate"),
       filter: { type: "number" },
+      fitPriority: 3,
       cellClassName: "text-end",
       render: (row) => amountCell(row.projectHourlyRate),
     },
     {
       key: "isBillable",
       label: t("label.billable", "Billable"),
+      fitPriority: 6,
       render: (row) => (row.isBillable ? <Badge tone="success">{t("label.yes", "Yes")}</Badge> : "—"),
     },
     {

@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import {
   accountDefaultChanges,
   accountDocumentSettingsSchema,
@@ -8,6 +8,15 @@ import {
 } from "./accountOptions";
 import { quickAccountBody, type QuickAccountFields } from "./quickAccount";
 import { emptyAddress } from "../../model/documentForm";
+import type { UserSettings } from "../../../foundation/preferences/userSettingsSchema";
+
+const userSettings = vi.hoisted(() => ({ current: null as UserSettings | null }));
+vi.mock("../../../foundation/preferences/userSettings", () => ({
+  getUserSettings: () => userSettings.current,
+}));
+afterEach(() => {
+  userSettings.current = null;
+});
 
 const settings = (fields: Record<string, unknown>) =>
   accountDocumentSettingsSchema.parse({
@@ -55,6 +64,22 @@ describe("account panel rules", () => {
       ]),
     ).toBe("5.00 · 2.50");
   });
+
+  it.each([
+    [",", ".", "€ 1.242,00 · 2,50"],
+    [".", ",", "€ 1,242.00 · 2.50"],
+  ])(
+    "writes balances with the user's decimal %j and thousands %j",
+    (separatorDecimal, separatorThousand, shown) => {
+      userSettings.current = { separatorDecimal, separatorThousand } as UserSettings;
+      expect(
+        formatOutstanding([
+          { amount: 1242, currency: "EUR", overdue: false },
+          { amount: 2.5, currency: null, overdue: true },
+        ]),
+      ).toBe(shown);
+    },
+  );
 
   it.each([
     ["2024-01-10", null, ["daysExpiry", 30], ["dateExpiration", "2024-02-09"]],

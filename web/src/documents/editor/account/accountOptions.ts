@@ -1,7 +1,7 @@
 import { queryOptions, useQuery } from "@tanstack/react-query";
 import { z } from "zod";
 import { apiFetch } from "../../../foundation/api/apiFetch";
-import { formatCurrency } from "../../../foundation/format/numberFormat";
+import { formatNumber, getCurrencySymbolFor } from "../../../foundation/format/numberFormat";
 import { emptyAddress, type DocumentAddress, type DocumentForm } from "../../model/documentForm";
 import { recordKey } from "../../../foundation/api/recordKeys";
 
@@ -98,11 +98,13 @@ export function canOfferCreate(text: string, options: readonly { label: string }
   return !options.some((option) => option.label.toLowerCase() === key);
 }
 
-/** Balances as one text: each amount in its currency, or with 2 decimals without one, joined by " · ". */
+/** Balances as one text in the user's separators: each amount with its currency's symbol, or alone without one, joined by " · ". */
 export function formatOutstanding(balances: readonly OutstandingBalance[]): string {
   return balances
     .map((balance) =>
-      balance.currency ? formatCurrency(balance.amount, balance.currency) : balance.amount.toFixed(2),
+      balance.currency
+        ? `${getCurrencySymbolFor(balance.currency)} ${formatNumber(balance.amount)}`
+        : formatNumber(balance.amount),
     )
     .join(" · ");
 }

@@ -1,6 +1,7 @@
 import { memo, useCallback, useMemo, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { DateInput } from "../../../foundation/format/DateInput";
+import { formatNumber } from "../../../foundation/format/numberFormat";
 import { htmlToText } from "../../../foundation/safety/htmlToText";
 import { NumberInput } from "../../../foundation/ui/NumberInput";
 import { RichTextEditor } from "../../../foundation/ui/RichTextEditor";
@@ -172,7 +173,7 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
               bare
               className="qv-line-input qv-line-input--amount"
               value={line.priceUnit}
-              placeholder="0.00"
+              placeholder={formatNumber(0)}
               onChange={(event) => props.onUpdate(index, { priceUnit: event.target.value })}
             />
           </div>
@@ -278,7 +279,7 @@ function ProductLineRow(props: ProductLineRowProps) {
     </td>
   );
   const readOnlyCell = (value: number, className = "") => (
-    <td className={`qv-line-figure ${className}`}>{value.toFixed(2)}</td>
+    <td className={`qv-line-figure ${className}`}>{formatNumber(value)}</td>
   );
 
   return (
@@ -473,7 +474,7 @@ function ProductLineRow(props: ProductLineRowProps) {
           <NumberInput
             bare
             className="qv-line-input qv-line-input--amount"
-            placeholder="0.00"
+            placeholder={formatNumber(0)}
             value={line.purchasePrice ?? ""}
             onChange={(event) => update({ purchasePrice: emptyToNull(event.target.value) })}
           />

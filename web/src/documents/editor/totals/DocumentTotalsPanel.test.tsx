@@ -2,7 +2,8 @@ import { createMemoryHistory, createRootRoute, createRouter, RouterProvider } fr
 import { fireEvent, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState, type ReactNode } from "react";
-import { describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import type { UserSettings } from "../../../foundation/preferences/userSettingsSchema";
 import { documentFormConfigSchema, type DocumentPayment } from "../../api/documentSchemas";
 import { computeDocumentTotals } from "../../money/money";
 import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "../../model/documentForm";
@@ -11,6 +12,14 @@ import { DocumentPaymentsList } from "./DocumentPaymentsList";
 import { DocumentTotalsPanel } from "./DocumentTotalsPanel";
 
 const config = documentFormConfigSchema.parse({ currencySymbol: "€" });
+
+const userSettings = vi.hoisted(() => ({ current: null as UserSettings | null }));
+vi.mock("../../../foundation/preferences/userSettings", () => ({
+  getUserSettings: () => userSettings.current,
+}));
+afterEach(() => {
+  userSettings.current = null;
+});
 
 function panel(type: DocumentType, fields: Partial<DocumentForm> = {}) {
   const form: DocumentForm = {
@@ -88,6 +97,21 @@ describe("totals panel", () => {
     expect(screen.getByTestId("held")).toHaveTextContent("10.05 -0.5");
     expect(screen.getByTestId("document-total")).toHaveTextContent("€ 89.45");
   });
+
+  it.each([
+    [",", "€ 121,00", "0,00"],
+    [".", "€ 121.00", "0.00"],
+  ])(
+    "with the decimal %j writes the total as %j and hints %j in the empty amounts",
+    (decimal, total, hint) => {
+      userSettings.current = { separatorDecimal: decimal, separatorThousand: "" } as UserSettings;
+      panel("invoice");
+      expect(screen.getByTestId("document-total")).toHaveTextContent(total);
+      for (const label of ["Shipping", "Adjustment"]) {
+        expect(screen.getByLabelText(label)).toHaveAttribute("placeholder", hint);
+      }
+    },
+  );
 
   it("shows the breakdown on a click on the tax label", () => {
     panel("invoice");

@@ -1,4 +1,5 @@
 import { useId, type ReactNode } from "react";
+import { formatNumber } from "../../../foundation/format/numberFormat";
 import { classNames } from "../../../foundation/ui/Button";
 import { Tooltip } from "../../../foundation/ui/Tooltip";
 import { NumberInput } from "../../../foundation/ui/NumberInput";
@@ -75,7 +76,7 @@ export function TotalsAmountRow({
         <NumberInput
           id={id}
           className="qv-totals-amount"
-          placeholder="0.00"
+          placeholder={formatNumber(0)}
           min={min}
           value={value}
           onValueChange={(_number, text) => onChange(text)}

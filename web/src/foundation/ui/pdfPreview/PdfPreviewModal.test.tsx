@@ -65,10 +65,21 @@ describe("PdfPreviewModal", () => {
       "preview.pdf",
     );
 
-    fireEvent.click(within(dialog).getByRole("button", { name: "Print" }));
+    // A double press prints once: the second press comes before the first print has started.
+    const printButton = within(dialog).getByRole("button", { name: "Print" });
+    fireEvent.click(printButton);
+    fireEvent.click(printButton);
     await waitFor(() => expect(print).toHaveBeenCalledTimes(1));
-    act(() => void window.dispatchEvent(new Event("afterprint")));
+    await act(() => new Promise((resolve) => window.setTimeout(resolve, 0)));
+    expect(print).toHaveBeenCalledTimes(1);
+    expect(document.querySelectorAll(".qv-pdf-print")).toHaveLength(1);
+    await act(async () => void window.dispatchEvent(new Event("afterprint")));
     expect(document.documentElement).not.toHaveClass("qv-pdf-printing");
     expect(document.querySelector(".qv-pdf-print")).toBeNull();
+
+    // Once that print is over, the next press prints again.
+    fireEvent.click(printButton);
+    await waitFor(() => expect(print).toHaveBeenCalledTimes(2));
+    act(() => void window.dispatchEvent(new Event("afterprint")));
   });
 });

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState, type RefObject } from "react";
 import { useTranslation } from "react-i18next";
+import { useOnePress } from "../../actions/useOnePress";
 import { isDesktopShell } from "../../desktop/shellDetection";
 import { Alert } from "../Badge";
 import { Button } from "../Button";
@@ -81,10 +82,17 @@ export function PdfPreviewModal({ url, title, onClose }: PdfPreviewModalProps) {
   const pages = useRef<HTMLDivElement>(null);
   const [drawn, setDrawn] = useState<DrawState>("loading");
   useEffect(() => () => URL.revokeObjectURL(url), [url]);
+  // One print at a time: a second press while one is being prepared or shown starts nothing.
+  const { run: runPrint } = useOnePress();
   const print = () => {
     const canvases = [...(pages.current?.querySelectorAll<HTMLCanvasElement>("canvas.qv-pdf-page") ?? [])];
     // After the press has been handled: the print dialog holds the page until it closes.
-    window.setTimeout(() => printPdfPages(canvases), 0);
+    void runPrint(
+      () =>
+        new Promise<void>((resolve) => {
+          window.setTimeout(() => void printPdfPages(canvases).then(resolve), 0);
+        }),
+    );
   };
   const shownTitle = title || t("label.pdf_preview", { defaultValue: "PDF Preview" });
   const footer = (

@@ -1,9 +1,9 @@
 /**
  * Prints the drawn pages of a PDF through the window's print dialog: each canvas becomes a picture
  * in a container that is all the page prints while the class `qv-pdf-printing` is on the root.
- * The container goes when the print is over.
+ * The container goes when the print is over, and the answer settles then.
  */
-export function printPdfPages(pages: readonly HTMLCanvasElement[]): void {
+export function printPdfPages(pages: readonly HTMLCanvasElement[]): Promise<void> {
   const sheet = document.createElement("div");
   sheet.className = "qv-pdf-print";
   for (const page of pages) {
@@ -14,11 +14,14 @@ export function printPdfPages(pages: readonly HTMLCanvasElement[]): void {
   }
   document.body.append(sheet);
   document.documentElement.classList.add("qv-pdf-printing");
-  const done = () => {
-    window.removeEventListener("afterprint", done);
-    document.documentElement.classList.remove("qv-pdf-printing");
-    sheet.remove();
-  };
-  window.addEventListener("afterprint", done);
-  window.print();
+  return new Promise((resolve) => {
+    const done = () => {
+      window.removeEventListener("afterprint", done);
+      document.documentElement.classList.remove("qv-pdf-printing");
+      sheet.remove();
+      resolve();
+    };
+    window.addEventListener("afterprint", done);
+    window.print();
+  });
 }

@@ -23,6 +23,23 @@ describe("WeekCell", () => {
     expect(field).toHaveValue(shown);
   });
 
+  it("a text that is no duration stays in the cell with a message, and nothing is stored", () => {
+    const { field, onCommit } = renderCell(0);
+    fireEvent.change(field, { target: { value: "1,5,0" } });
+    fireEvent.keyDown(field, { key: "Enter" });
+    expect(onCommit).not.toHaveBeenCalled();
+    expect(field).toHaveValue("1,5,0");
+    expect(field).toHaveAttribute("aria-invalid", "true");
+    expect(field).toHaveAccessibleDescription("Enter a duration, for example 1h 30m, 1.5 or 90.");
+
+    // Corrected, it is stored and the message goes.
+    act(() => field.focus());
+    fireEvent.change(field, { target: { value: "1.5" } });
+    fireEvent.keyDown(field, { key: "Enter" });
+    expect(onCommit).toHaveBeenCalledExactlyOnceWith("1.5");
+    expect(field).not.toHaveAttribute("aria-invalid");
+  });
+
   it("Enter stores what was typed", () => {
     const { field, onCommit } = renderCell(0);
     fireEvent.change(field, { target: { value: "5h" } });
