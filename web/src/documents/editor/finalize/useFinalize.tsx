@@ -12,7 +12,7 @@ import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { documentKeys, finalizeDocument } from "../../api/documents";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
 import type { documentFollowUpActions } from "../../documentSearch";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { checkHsnRates } from "../checkHsnRates";
 import type { EditorStore } from "../operations/editorState";
 import { finalizeCheckFailure, signCheckQuestion } from "../operations/finalizeChecks";

@@ -19,7 +19,7 @@ import {
 } from "../../api/fieldRequests";
 import type { RecurringSchedule } from "../../api/documentLifecycle";
 import type { DocumentForm, DocumentFormField, DocumentLine } from "../../model/documentForm";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import type { EditorStore } from "./editorState";
 import {
   activePriceListOf,

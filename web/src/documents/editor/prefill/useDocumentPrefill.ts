@@ -14,7 +14,7 @@ import {
 } from "../../api/documents";
 import type { BankLinePrefill, DocumentFormConfig } from "../../api/documentSchemas";
 import type { DocumentForm } from "../../model/documentForm";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import {
   applyAccountPrefill,
   applyBankLinePrefill,

@@ -10,7 +10,7 @@ import { storageKeys } from "../../../foundation/storage/storageKeys";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { createDocument, documentKeys, putDocument } from "../../api/documents";
 import { formToDocumentPayload, type DocumentPayload } from "../../model/documentPayload";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import type { EditorStore } from "../operations/editorState";
 import { accountDefaultsOf } from "../operations/fieldRules";
 

@@ -15,7 +15,7 @@ import { beforeEach, expect, vi } from "vitest";
 import { startMswServer, testApiOrigin } from "../../../test/mswServer";
 import type { ConfirmProvider as ConfirmProviderType } from "../../../foundation/ui/ConfirmProvider";
 import type { ToastProvider as ToastProviderType } from "../../../foundation/ui/ToastProvider";
-import type { DocumentType } from "../../model/documentTypes";
+import type { DocumentType } from "../../../shared/documents/documentTypes";
 import type {
   DocumentEditor,
   UseDocumentEditorOptions,
