@@ -34,7 +34,7 @@ export CCACHE_BASEDIR := $(ROOT)
 export CCACHE_NOHASHDIR := true
 endif
 
-.PHONY: setup web local-service shell shell-test run test bench fuzz clean FORCE
+.PHONY: setup web local-service shell shell-test shell-test-tree run test bench fuzz clean FORCE
 
 setup:
 	@bash scripts/setup
@@ -75,6 +75,11 @@ shell: web
 
 # The test build also accepts --automation (WebDriver) and the failure-injection switch.
 shell-test: web
+	@$(MAKE) --no-print-directory shell-test-tree
+
+# The test build from the client as built: the test run's first step (scripts/suites),
+# which runs beside the suites that need no C++ build.
+shell-test-tree:
 	cmake -S shell -B $(BUILD)/shell-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DKESTRANE_WEB_DIST=$(ROOT)/web/dist -DKESTRANE_TEST_BUILD=ON >/dev/null
 	cmake --build $(BUILD)/shell-test -j $(JOBS)
@@ -82,7 +87,9 @@ shell-test: web
 run: shell local-service
 	@bash scripts/run-app
 
-test: shell-test local-service
+# The shell's test build is a step of the run (scripts/suites/05-shell-build.sh), so that the
+# suites that need no C++ build start while it compiles.
+test: web local-service
 	@bash scripts/test-all
 
 bench: shell shell-test local-service

@@ -10,6 +10,10 @@
 // line stands in. A suite with a "# heavy" header line (it compiles or checks with
 // every core) runs at a lower priority while others run beside it, so that the
 // browser and window suites, whose waits are timed, keep their share of the machine.
+// A suite with a "# needs: NAME ..." header line starts only after those suites have
+// passed (a build step such as shell-build), while the others run; when one of them
+// failed it is not run and is recorded as one failed case that names the failed step.
+// A suite named in SUITES brings the suites it needs.
 import { spawn } from "node:child_process";
 import { createWriteStream, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { availableParallelism } from "node:os";
@@ -22,7 +26,7 @@ const timesFile = join(root, "build", "suite-times.json");
 const only = (process.env.SUITES ?? "").split(/[\s,]+/).filter(Boolean);
 const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.max(2, Math.floor(availableParallelism() / 4)));
 
-const suites = readdirSync(suitesDir)
+const allSuites = readdirSync(suitesDir)
   .filter((file) => file.endsWith(".sh"))
   .sort()
   .map((file) => {
@@ -30,12 +34,29 @@ const suites = readdirSync(suitesDir)
     const shares = [...text.matchAll(/^# shares:(.*)$/gm)].flatMap((m) => m[1].trim().split(/\s+/)).filter(Boolean);
     const guess = Number(/^# expected:\s*(\d+)/m.exec(text)?.[1] ?? 0);
     const heavy = /^# heavy\b/m.test(text);
-    return { name: file.replace(/\.sh$/, "").replace(/^\d\d-/, ""), file: join(suitesDir, file), shares, guess, heavy };
-  })
-  .filter((suite) => only.length === 0 || only.includes(suite.name));
+    const needs = [...text.matchAll(/^# needs:(.*)$/gm)].flatMap((m) => m[1].trim().split(/\s+/)).filter(Boolean);
+    return { name: file.replace(/\.sh$/, "").replace(/^\d\d-/, ""), file: join(suitesDir, file), shares, guess, heavy, needs };
+  });
 for (const name of only) {
-  if (!suites.some((suite) => suite.name === name)) console.log(`=== no suite named ${name}`);
+  if (!allSuites.some((suite) => suite.name === name)) console.log(`=== no suite named ${name}`);
 }
+const chosen = new Set(only.length === 0 ? allSuites.map((suite) => suite.name) : only);
+for (const suite of allSuites) {
+  for (const need of suite.needs) {
+    if (!allSuites.some((other) => other.name === need)) throw new Error(`${suite.file} needs ${need}: no such suite`);
+  }
+}
+for (let grew = true; grew; ) {
+  grew = false;
+  for (const suite of allSuites) {
+    if (!chosen.has(suite.name)) continue;
+    for (const need of suite.needs.filter((name) => !chosen.has(name))) {
+      chosen.add(need);
+      grew = true;
+    }
+  }
+}
+const suites = allSuites.filter((suite) => chosen.has(suite.name));
 
 let lastTimes = {};
 try {
@@ -44,7 +65,12 @@ try {
   // No earlier run: the suites' own guesses, then name order.
 }
 const expected = (suite) => lastTimes[suite.name] ?? suite.guess;
-const waiting = [...suites].sort((a, b) => expected(b) - expected(a));
+// A step that others wait for goes first, then the longest suites.
+const needed = (suite) => suites.some((other) => other.needs.includes(suite.name));
+const waiting = [...suites].sort((a, b) => needed(b) - needed(a) || expected(b) - expected(a));
+const passed = new Set();
+const failedSteps = new Set();
+const notRun = new Set();
 const held = new Set();
 const running = new Set();
 const logs = join(results, "logs");
@@ -74,6 +100,8 @@ function start(suite) {
     child.once("close", () => {
       log.end(() => {
         if (!live) process.stdout.write(readFileSync(logFile));
+        if (failedIn(suite.name)) failedSteps.add(suite.name);
+        else passed.add(suite.name);
         for (const resource of suite.shares) held.delete(resource);
         running.delete(suite);
         resolve();
@@ -82,11 +110,40 @@ function start(suite) {
   });
 }
 
+// Whether a finished suite reported a failure (run-suite records a crash or an exit status
+// that its reports do not show as a failed case).
+function failedIn(name) {
+  return readdirSync(results)
+    .filter((file) => file.startsWith(name) && file.endsWith(".xml"))
+    .some((file) => /<(failure|error)[ >]/.test(readFileSync(join(results, file), "utf8")));
+}
+
+const escapeXml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+
+// A suite whose step failed is not run: one failed case says why.
+function skip(suite) {
+  const why = `not run: ${suite.needs.filter((need) => failedSteps.has(need)).join(", ")} failed`;
+  console.log(`=== suite ${suite.name}: ${why}`);
+  notRun.add(suite.name);
+  writeFileSync(
+    join(results, `${suite.name}-exit.xml`),
+    `<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="${suite.name}" tests="1" failures="1">\n` +
+      `<testcase classname="${suite.name}" name="${escapeXml(why)}"><failure message="${escapeXml(why)}"/></testcase>\n</testsuite></testsuites>\n`,
+  );
+  writeFileSync(join(results, `${suite.name}.time`), "0.000\n");
+  writeFileSync(join(results, `${suite.name}.cpu`), "0.0\n");
+}
+
 await new Promise((done) => {
   const pump = () => {
+    for (let index; (index = waiting.findIndex((suite) => suite.needs.some((need) => failedSteps.has(need)))) >= 0; ) {
+      skip(waiting.splice(index, 1)[0]);
+    }
     if (waiting.length === 0 && running.size === 0) return done();
     while (running.size < jobs) {
-      const index = waiting.findIndex((suite) => suite.shares.every((resource) => !held.has(resource)));
+      const index = waiting.findIndex(
+        (suite) => suite.shares.every((resource) => !held.has(resource)) && suite.needs.every((need) => passed.has(need)),
+      );
       if (index < 0) break;
       const [suite] = waiting.splice(index, 1);
       start(suite).then(pump);
@@ -100,7 +157,7 @@ writeFileSync(join(results, "run.time"), `${wall.toFixed(3)}\n`);
 const times = { ...lastTimes };
 for (const suite of suites) {
   const file = join(results, `${suite.name}.time`);
-  if (existsSync(file)) times[suite.name] = Number(readFileSync(file, "utf8"));
+  if (existsSync(file) && !notRun.has(suite.name)) times[suite.name] = Number(readFileSync(file, "utf8"));
 }
 mkdirSync(join(root, "build"), { recursive: true });
 writeFileSync(timesFile, `${JSON.stringify(times, null, 2)}\n`);

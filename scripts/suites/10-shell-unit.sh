@@ -3,6 +3,7 @@
 # build. Writes $RESULTS/shell-unit.xml.
 # shares: shell-test-ctest
 # expected: 30
+# needs: shell-build
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -6,6 +6,7 @@
 # Writes $RESULTS/shell-lint.xml.
 # heavy: the static checks read every source with every core
 # expected: 280
+# needs: shell-build
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

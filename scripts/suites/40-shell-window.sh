@@ -2,6 +2,7 @@
 # The shell in a real WebKitGTK window under Xvfb, driven by WebKitWebDriver.
 # Uses the test build (build/shell-test). Writes $RESULTS/shell-window.xml.
 # expected: 25
+# needs: shell-build
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

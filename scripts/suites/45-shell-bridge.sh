@@ -4,6 +4,7 @@
 # opening goes to a recording handler in this run's own XDG folders.
 # Writes $RESULTS/shell-bridge.xml.
 # expected: 40
+# needs: shell-build
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

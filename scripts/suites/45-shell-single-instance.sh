@@ -3,6 +3,7 @@
 # Xvfb with a private session bus and runtime directory. Writes
 # $RESULTS/shell-single-instance.xml.
 # expected: 65
+# needs: shell-build
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

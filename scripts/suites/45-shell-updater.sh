@@ -11,6 +11,7 @@
 # Writes $RESULTS/shell-updater-peers.xml, shell-updater-flow.xml and shell-updater-window.xml.
 # shares: shell-test-ctest
 # expected: 65
+# needs: shell-build
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -7,6 +7,7 @@
 # $RESULTS/desktop-client.xml.
 # shares: service-port web-port
 # expected: 125
+# needs: shell-build
 set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -11,6 +11,7 @@
 #   10.78.0.21   the stand-in printer on port 9100
 #   10.78.0.99   nobody: a printer that is switched off
 # expected: 115
+# needs: shell-build
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

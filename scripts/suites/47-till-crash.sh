@@ -16,6 +16,7 @@
 # (http://127.0.0.1:8802 and 4102 unless given: ports the other suites do not use).
 # Writes $RESULTS/till-crash.xml.
 # expected: 200
+# needs: shell-build
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}

@@ -4,6 +4,7 @@
 # our own (scripts/netns/printers-lab.sh). Needs root; otherwise every case is
 # reported as skipped. Writes $RESULTS/printers-netns*.xml.
 # expected: 25
+# needs: shell-build
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
