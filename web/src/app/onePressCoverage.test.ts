@@ -20,6 +20,7 @@ const guardFiles = new Set([
 const signedOut = "A signed-out page; the flow's page is signed in.";
 const till = "A till screen: it needs a paired device and an open shift, which the flow does not set up.";
 const hook = "A hook, not a press: the presses are its callers'.";
+const printOnce = "Print sends no request: the pages are printed once per press, shown in its own unit test.";
 const notYet = "Not yet pressed twice in the browser; its guard is the shared hook, tested in Vitest.";
 
 const setAside: Record<string, string> = {
@@ -35,6 +36,7 @@ const setAside: Record<string, string> = {
   "src/pos/shop/api/stores.ts": hook,
   "src/settings/api/companyInformation.ts": hook,
   "src/settings/api/companySettings.ts": hook,
+  "src/foundation/ui/pdfPreview/PdfPreviewModal.tsx": printOnce,
   "src/foundation/auth/SignInPage.tsx": signedOut,
   "src/foundation/auth/RegistrationPage.tsx": signedOut,
   "src/foundation/onboarding/VerifyPendingPage.tsx": signedOut,
