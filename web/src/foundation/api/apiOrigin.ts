@@ -13,9 +13,19 @@ export const isNativeMode: boolean = apiOrigin !== "";
 
 const ABSOLUTE = /^https?:\/\//i;
 
-/** Absolute addresses stay as they are; anything else is placed under `apiOrigin`. */
+const SCHEME_RELATIVE = /^[/\\]{2}/;
+
+/**
+ * Absolute addresses stay as they are; one that names a host without a scheme ("//host/…") takes
+ * the service's scheme and keeps its own host; anything else is placed under `apiOrigin`.
+ */
 export function toApiUrl(path: string): string {
-  return ABSOLUTE.test(path) ? path : `${apiOrigin}${path}`;
+  if (ABSOLUTE.test(path)) return path;
+  if (SCHEME_RELATIVE.test(path)) {
+    const base = apiOrigin || (typeof window === "undefined" ? "http://localhost" : window.location.href);
+    return new URL(path, base).href;
+  }
+  return `${apiOrigin}${path}`;
 }
 
 /**
