@@ -11,7 +11,7 @@ export const contentZIndexAtMost = 100;
 // may load an address or run code somewhere, so a declaration that calls one is dropped.
 const computingFunctions = new Set(["rgb", "rgba", "hsl", "hsla", "calc", "min", "max", "clamp"]);
 const functionCall = /([a-zA-Z_-][a-zA-Z0-9_-]*)?\s*\(/g;
-const lineBreaks = new Set(["\n", "\r", "\f"]);
+const lineBreaks = new Set<string | undefined>(["\n", "\r", "\f"]);
 
 /** The declarations of a style text, split where a ";" stands outside quotes and brackets. */
 function declarations(style: string): string[] | null {
@@ -153,10 +153,10 @@ function containedRules(css: string, allowMedia: boolean): string[] {
       if (end < 0) break;
       const prelude = css.slice(start, index).trim();
       const body = css.slice(index + 1, end);
-      const media = /^@media\s+(.*)$/is.exec(prelude);
-      if (media !== null && allowMedia && plainMediaCondition.test(media[1])) {
+      const condition = /^@media\s+(.*)$/is.exec(prelude)?.[1];
+      if (condition !== undefined && allowMedia && plainMediaCondition.test(condition)) {
         const inner = containedRules(body, false);
-        if (inner.length > 0) rules.push(`@media ${media[1].trim()} {\n${inner.join("\n")}\n}`);
+        if (inner.length > 0) rules.push(`@media ${condition.trim()} {\n${inner.join("\n")}\n}`);
       } else if (plainSelector.test(prelude) && !body.includes("{")) {
         const kept = containedStyle(body);
         if (kept !== "") rules.push(`${prelude} { ${kept} }`);
