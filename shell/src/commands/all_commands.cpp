@@ -9,6 +9,7 @@
 #include "commands/pos/pos_commands.h"
 #include "commands/process/process_commands.h"
 #include "commands/resources/resources_commands.h"
+#include "commands/session/session_commands.h"
 #include "commands/updater/updater_commands.h"
 #include "commands/window/window_commands.h"
 
@@ -28,6 +29,7 @@ Registry build_registry(const context::Configuration& config,
     add_updater_commands(registry);
     add_deep_link_commands(registry, std::move(deep_links));
     add_pos_commands(registry);
+    add_session_commands(registry);
     return registry;
 }
 

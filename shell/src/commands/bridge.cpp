@@ -16,14 +16,40 @@ constexpr std::string_view resized_event = "window://resized";
 
 }  // namespace
 
-Bridge::Bridge(context::Capabilities capabilities, Registry registry, std::string key)
+Bridge::Bridge(context::Capabilities capabilities, Registry registry, std::string key, Clock clock)
     : capabilities_(std::move(capabilities)),
       registry_(std::move(registry)),
-      key_(std::move(key)) {}
+      key_(std::move(key)),
+      clock_(std::move(clock)) {}
 
 void Bridge::view_added(platform::ViewId view, const std::string& window_label) {
-    views_[view] =
-        View{.label = window_label, .listeners = {}, .width = 0, .height = 0, .maximized = false};
+    views_[view] = View{.label = window_label,
+                        .listeners = {},
+                        .width = 0,
+                        .height = 0,
+                        .maximized = false,
+                        .unused_input = std::nullopt,
+                        .unused_event_time = 0,
+                        .used_event_time = std::nullopt};
+}
+
+void Bridge::user_input(platform::ViewId view, std::uint32_t event_time) {
+    const auto found = views_.find(view);
+    // A press already used, reported again, gives nothing more.
+    if (found == views_.end() || found->second.used_event_time == event_time) {
+        return;
+    }
+    found->second.unused_input = clock_();
+    found->second.unused_event_time = event_time;
+}
+
+bool Bridge::take_user_gesture(View& view) {
+    const auto input = view.unused_input;
+    if (input) {
+        view.used_event_time = view.unused_event_time;
+    }
+    view.unused_input.reset();
+    return input.has_value() && clock_() - *input <= user_gesture_life;
 }
 
 void Bridge::view_removed(platform::ViewId view) {
@@ -90,6 +116,11 @@ bool Bridge::receive(platform::ViewId view, bool app_page, std::string_view fram
             call.respond(Answer::error(not_available(message.name)));
             return true;
         }
+    }
+    if (entry->needs_user_gesture && !take_user_gesture(found_view->second)) {
+        call.respond(Answer::error("`" + message.name +
+                                   "` runs only right after a press of a key or a mouse button."));
+        return true;
     }
     const CommandArgs arguments(message.name, message.arguments_json);
     entry->run(arguments, std::move(call));

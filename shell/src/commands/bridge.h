@@ -5,7 +5,9 @@
 // Main thread only, apart from the answers.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,13 +35,19 @@ class Resource {
 
 class Bridge final : public platform::PageBridge {
   public:
-    Bridge(context::Capabilities capabilities, Registry registry, std::string key);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // How long after a press a command that needs one may still use it.
+    static constexpr std::chrono::seconds user_gesture_life{5};
+
+    Bridge(context::Capabilities capabilities, Registry registry, std::string key,
+           Clock clock = &std::chrono::steady_clock::now);
 
     [[nodiscard]] const std::string& key() const override { return key_; }
     void attach(platform::BridgeHost* host) override { host_ = host; }
     void view_added(platform::ViewId view, const std::string& window_label) override;
     void view_removed(platform::ViewId view) override;
     void view_resized(platform::ViewId view, int width, int height, bool maximized) override;
+    void user_input(platform::ViewId view, std::uint32_t event_time) override;
     bool receive(platform::ViewId view, bool app_page, std::string_view frame,
                  Respond respond) override;
     void emit(std::string_view event, const std::string& payload_json) override;
@@ -68,7 +76,15 @@ class Bridge final : public platform::PageBridge {
         int width = 0;
         int height = 0;
         bool maximized = false;
+        // The last press not yet used by a command that needs one, and the time
+        // stamps of that press and of the last one used.
+        std::optional<std::chrono::steady_clock::time_point> unused_input;
+        std::uint32_t unused_event_time = 0;
+        std::optional<std::uint32_t> used_event_time;
     };
+
+    // Uses up the view's last press when it is recent enough; false when there is none.
+    bool take_user_gesture(View& view);
 
     void deliver(std::string_view event, const std::string& payload_json,
                  const std::string* only_label);
@@ -76,6 +92,7 @@ class Bridge final : public platform::PageBridge {
     context::Capabilities capabilities_;
     Registry registry_;
     std::string key_;
+    Clock clock_;
     platform::BridgeHost* host_ = nullptr;
     std::map<platform::ViewId, View> views_;
     std::map<std::uint64_t, std::shared_ptr<Resource>> resources_;

@@ -4,7 +4,7 @@ namespace kestrane::commands {
 
 Command command(std::string name, Access access, std::string plugin,
                 std::function<void(Call)> body) {
-    Command entry{std::move(name), access, std::move(plugin), {}};
+    Command entry{std::move(name), access, std::move(plugin), false, {}};
     entry.run = [body = std::move(body)](const CommandArgs& /*arguments*/, Call call) {
         body(std::move(call));
     };

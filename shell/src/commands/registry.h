@@ -47,6 +47,10 @@ struct Command {
     // A plugin that must have been registered for the command to run ("" for none);
     // before that the command is not available.
     std::string plugin;
+    // Runs only right after the user pressed a key or a mouse button in the calling
+    // view, once per press (see `Bridge::user_input`), so that a page script cannot
+    // read the clipboard or open addresses unprompted.
+    bool needs_user_gesture = false;
     // Reads the arguments and runs the body, or answers the reading error.
     std::function<void(const CommandArgs&, Call)> run;
 };
@@ -56,7 +60,7 @@ template <typename Args>
 Command command(std::string name, Access access, std::string plugin,
                 std::function<Result<Args>(const CommandArgs&)> read,
                 std::function<void(Args, Call)> body) {
-    Command entry{std::move(name), access, std::move(plugin), {}};
+    Command entry{std::move(name), access, std::move(plugin), false, {}};
     entry.run = [read = std::move(read), body = std::move(body)](const CommandArgs& arguments,
                                                                  Call call) {
         auto args = read(arguments);

@@ -46,6 +46,14 @@ class BridgeHost {
     virtual Result<bool> window_query(ViewId view, WindowQuery query) = 0;
     // Calls `done` once on the main thread with the text, or none.
     virtual void read_clipboard_text(std::function<void(std::optional<std::string>)> done) = 0;
+    // The secret this user's keyring holds under `name` for the program, or none;
+    // `done` runs once on the main thread.
+    virtual void read_secret(const std::string& name,
+                             std::function<void(Result<std::optional<std::string>>)> done) = 0;
+    // Keeps `value` under `name` in the keyring, or removes the entry when none;
+    // `done` runs once on the main thread.
+    virtual void write_secret(const std::string& name, const std::optional<std::string>& value,
+                              std::function<void(Result<void>)> done) = 0;
     // Hands an address to the system's default handler; `done` runs once on the main thread.
     virtual void open_address(const std::string& address,
                               std::function<void(Result<void>)> done) = 0;
@@ -76,6 +84,11 @@ class PageBridge {
     virtual void view_added(ViewId view, const std::string& window_label) = 0;
     virtual void view_removed(ViewId view) = 0;
     virtual void view_resized(ViewId view, int width, int height, bool maximized) = 0;
+    // The user pressed a key or a mouse button in the view: real input the
+    // platform saw, which no page script can make. `event_time` is the input
+    // event's own time stamp: the same press reported again (the web view
+    // passes on a key the page left alone) carries the same one.
+    virtual void user_input(ViewId view, std::uint32_t event_time) = 0;
 
     // One message from a page. Returns false when it is refused without an
     // answer (not one well-formed frame with the key); the transport then

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +31,8 @@ class RecordingHost final : public platform::BridgeHost {
     int restarts = 0;
     std::optional<std::string> clipboard = "copied text";
     bool maximized = false;
+    std::map<std::string, std::string> secrets;  // the keyring
+    bool keyring_fails = false;
     std::set<platform::ViewId> gone;  // views whose window has closed
     std::set<std::string, std::less<>> plugins = {"opener",  "deep-link", "http",
                                                   "updater", "process",   "clipboard-manager"};
@@ -49,6 +53,28 @@ class RecordingHost final : public platform::BridgeHost {
     void read_clipboard_text(std::function<void(std::optional<std::string>)> done) override {
         ++clipboard_reads;
         done(clipboard);
+    }
+    void read_secret(const std::string& name,
+                     std::function<void(Result<std::optional<std::string>>)> done) override {
+        if (keyring_fails) {
+            done(Error{"The keyring is locked."});
+            return;
+        }
+        const auto found = secrets.find(name);
+        done(found == secrets.end() ? std::nullopt : std::optional<std::string>(found->second));
+    }
+    void write_secret(const std::string& name, const std::optional<std::string>& value,
+                      std::function<void(Result<void>)> done) override {
+        if (keyring_fails) {
+            done(Error{"The keyring is locked."});
+            return;
+        }
+        if (value) {
+            secrets[name] = *value;
+        } else {
+            secrets.erase(name);
+        }
+        done(success());
     }
     void open_address(const std::string& address, std::function<void(Result<void>)> done) override {
         opened.push_back(address);
@@ -77,9 +103,12 @@ struct BridgeHarness {
     static constexpr const char* key =
         "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
     RecordingHost host;
+    // The bridge's clock: moves only when a test moves it.
+    std::chrono::steady_clock::time_point time{std::chrono::hours(1)};
     commands::Bridge bridge{
         context::build_capabilities(),
-        commands::build_registry(test_configuration(), std::make_shared<DeepLinks>()), key};
+        commands::build_registry(test_configuration(), std::make_shared<DeepLinks>()), key,
+        [this] { return time; }};
 
     BridgeHarness() {
         bridge.attach(&host);
@@ -87,6 +116,11 @@ struct BridgeHarness {
         bridge.view_added(2, "till");
         bridge.view_added(3, "automation");
     }
+
+    // A key or mouse press of the user in the view, as the platform reports it;
+    // each press has its own event time stamp unless one is given.
+    std::uint32_t next_event_time = 1000;
+    void press(platform::ViewId view = 1) { bridge.user_input(view, next_event_time++); }
 
     // Sends one call; the future holds its answer. `taken` tells whether the
     // bridge took the call at all.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "commands/bridge_harness.h"
@@ -160,20 +161,26 @@ TEST(Bridge, WindowOperationsActOnTheCallersWindow) {
 
 TEST(Bridge, ClipboardOpenerAndRestartGoToThePlatform) {
     BridgeHarness harness;
+    harness.press();
     EXPECT_EQ(text_of(now(harness.call("clipboard.read_text"))), "\"copied text\"");
     harness.host.clipboard.reset();
+    harness.press();
     EXPECT_EQ(text_of(now(harness.call("clipboard.read_text"))), "null");
 
     // What is opened is the address written out again from its parts.
+    harness.press();
     EXPECT_EQ(
         text_of(now(harness.call("opener.open_url", R"({"url":"HTTPS://Example.COM/Path"})"))),
         "null");
+    harness.press();
     EXPECT_EQ(
         text_of(now(harness.call("opener.open_url", R"({"url":"mailto:office@example.com"})"))),
         "null");
+    harness.press();
     const auto refused = now(harness.call("opener.open_url", R"({"url":"file:///etc/passwd"})"));
     EXPECT_NE(refused.text.find("outside the allowed addresses"), std::string::npos)
         << refused.text;
+    harness.press();
     EXPECT_EQ(text_of(now(harness.call("opener.open_url", R"({"url":7})"))),
               "error: invalid args `url` for command `opener.open_url`: expected text, found 7");
     EXPECT_EQ(harness.host.opened,
@@ -181,6 +188,109 @@ TEST(Bridge, ClipboardOpenerAndRestartGoToThePlatform) {
 
     EXPECT_EQ(text_of(now(harness.call("process.restart"))), "null");
     EXPECT_EQ(harness.host.restarts, 1);
+}
+
+// Reading the clipboard and opening an address take a fresh press of the user
+// in the calling view, one call per press.
+TEST(Bridge, ClipboardAndOpenerRunOnlyRightAfterAPressInTheirView) {
+    const std::string refused_text = " runs only right after a press of a key or a mouse button.";
+    struct Case {
+        const char* what;
+        std::function<void(BridgeHarness&)> before;  // presses and time
+        bool runs;
+    };
+    const Case cases[] = {
+        {"without a press", [](BridgeHarness&) {}, false},
+        {"right after a press", [](BridgeHarness& h) { h.press(); }, true},
+        {"at the end of a press's life",
+         [](BridgeHarness& h) {
+             h.press();
+             h.time += commands::Bridge::user_gesture_life;
+         },
+         true},
+        {"after a press's life",
+         [](BridgeHarness& h) {
+             h.press();
+             h.time += commands::Bridge::user_gesture_life + std::chrono::milliseconds(1);
+         },
+         false},
+        {"after a press in another window", [](BridgeHarness& h) { h.press(2); }, false},
+        {"after a press another call has used",
+         [](BridgeHarness& h) {
+             h.press();
+             (void)now(h.call("clipboard.read_text"));
+         },
+         false},
+        {"after a used press the platform reports again",
+         [](BridgeHarness& h) {
+             h.bridge.user_input(1, 7);
+             (void)now(h.call("clipboard.read_text"));
+             h.bridge.user_input(1, 7);
+         },
+         false},
+        {"after a used press and a new one",
+         [](BridgeHarness& h) {
+             h.bridge.user_input(1, 7);
+             (void)now(h.call("clipboard.read_text"));
+             h.bridge.user_input(1, 8);
+         },
+         true},
+        {"after a press and a call that needs none",
+         [](BridgeHarness& h) {
+             h.press();
+             (void)now(h.call("app.version"));
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"clipboard.read_text", "opener.open_url"}) {
+            BridgeHarness harness;
+            c.before(harness);
+            const auto clipboard_reads_before = harness.host.clipboard_reads;
+            const auto answer = now(harness.call(name, R"({"url":"https://example.com/"})"));
+            const int platform_calls = harness.host.clipboard_reads - clipboard_reads_before +
+                                       static_cast<int>(harness.host.opened.size());
+            if (c.runs) {
+                EXPECT_NE(answer.kind, Answer::Kind::error) << c.what << ": " << name;
+                EXPECT_EQ(platform_calls, 1) << c.what << ": " << name;
+            } else {
+                EXPECT_EQ(text_of(answer), "error: `" + std::string(name) + "`" + refused_text)
+                    << c.what;
+                EXPECT_EQ(platform_calls, 0) << c.what << ": " << name;
+            }
+        }
+    }
+}
+
+// The refresh token goes to the keyring under one fixed name, and comes back
+// from there; a keyring that fails says so to the page.
+TEST(Bridge, TheRefreshTokenIsKeptInTheKeyring) {
+    BridgeHarness harness;
+    const auto write = [&](const std::string& arguments, bool app_page = true) {
+        return text_of(now(harness.call("session_refresh_token_write", arguments, 1, app_page)));
+    };
+    const auto read = [&](platform::ViewId view = 1) {
+        return text_of(now(harness.call("session_refresh_token_read", "{}", view)));
+    };
+    EXPECT_EQ(read(), "null");
+    EXPECT_EQ(write(R"({"token":"r1.\u00fc"})"), "null");
+    EXPECT_EQ(harness.host.secrets,
+              (std::map<std::string, std::string>{{"refresh-token", "r1.ü"}}));
+    EXPECT_EQ(read(2), "\"r1.ü\"");  // one keyring entry for every window
+    EXPECT_EQ(write(R"({"token":""})"), "null");
+    EXPECT_TRUE(harness.host.secrets.empty());
+    EXPECT_EQ(read(), "null");
+
+    EXPECT_EQ(write(R"({"token":"r2"})", false),
+              "error: The command `session_refresh_token_write` is not allowed from this page.");
+    EXPECT_EQ(write(R"({"token":null})"),
+              "error: invalid args `token` for command `session_refresh_token_write`: expected "
+              "text, found null");
+    EXPECT_TRUE(harness.host.secrets.empty());
+
+    harness.host.keyring_fails = true;
+    EXPECT_EQ(write(R"({"token":"r3"})"), "error: The keyring is locked.");
+    EXPECT_EQ(read(), "error: The keyring is locked.");
 }
 
 TEST(Bridge, EventsReachListeningViewsOnly) {

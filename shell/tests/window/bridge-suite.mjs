@@ -6,11 +6,12 @@
 //   node bridge-suite.mjs <shell-binary> <junit-output>
 import { spawn, execFileSync } from "node:child_process";
 import { createServer as createHttpServer } from "node:http";
-import { readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import assert from "node:assert/strict";
 import { setTimeout as sleep } from "node:timers/promises";
 
-import { Driver, invoke, ready, runCase, stopAll, stopAllOnExit, track, waitFor, writeJunit } from "./webdriver.mjs";
+import { Driver, afterUserPress, invoke, invokePressed, ready, runCase, stopAll, stopAllOnExit, track, waitFor, writeJunit } from "./webdriver.mjs";
 
 const [shell, junitPath] = process.argv.slice(2);
 const opened = process.env.KESTRANE_OPENED;
@@ -134,7 +135,7 @@ await test("frames inside an application page get no answer and cause nothing, e
   await sleep(1000); // nothing arrives late
   assert.equal(readFileSync(opened, "utf8"), "");
   // The page itself still calls, and the clipboard is read only for it.
-  await waitFor("the clipboard", async () => (await invoke(d, "clipboard.read_text")).value === "clipboard secret", 5000);
+  await waitFor("the clipboard", async () => (await invokePressed(d, "clipboard.read_text")).value === "clipboard secret", 5000);
   assert.equal(
     await d.execute("return typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestrane);"),
     "undefined",
@@ -274,7 +275,31 @@ await test("clipboard writes and window resizes are refused; clipboard reads wha
   const text = `pasted ${Date.now()} ünï`;
   const xclip = track(spawn("xclip", ["-selection", "clipboard", "-i"], { stdio: ["pipe", "ignore", "ignore"] }));
   xclip.stdin.end(text);
-  await waitFor("the clipboard", async () => (await invoke(d, "clipboard.read_text")).value === text, 5000);
+  await waitFor("the clipboard", async () => (await invokePressed(d, "clipboard.read_text")).value === text, 5000);
+});
+
+await test("a page script cannot read the clipboard or open an address unprompted; each real press lets one call through", async () => {
+  writeFileSync(opened, "");
+  const d = await session();
+  const text = `unprompted ${Date.now()}`;
+  const xclip = track(spawn("xclip", ["-selection", "clipboard", "-i"], { stdio: ["pipe", "ignore", "ignore"] }));
+  xclip.stdin.end(text);
+  const refused = (name) => ({ error: `\`${name}\` runs only right after a press of a key or a mouse button.` });
+  assert.deepEqual(await invoke(d, "clipboard.read_text"), refused("clipboard.read_text"));
+  assert.deepEqual(await invoke(d, "opener.open_url", { url: "https://www.kestrane.com/unprompted" }), refused("opener.open_url"));
+  // A key press lets one read through, and the press is then used up.
+  await waitFor("the clipboard after a press", async () => (await invokePressed(d, "clipboard.read_text")).value === text, 5000);
+  assert.deepEqual(await invoke(d, "clipboard.read_text"), refused("clipboard.read_text"));
+  // The next press opens one address, and no more.
+  assert.deepEqual(await invokePressed(d, "opener.open_url", { url: "https://www.kestrane.com/pressed" }), { value: null });
+  assert.deepEqual(await invoke(d, "opener.open_url", { url: "https://www.kestrane.com/again" }), refused("opener.open_url"));
+  const lines = await waitFor("the recorded link", () => {
+    const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
+    return got.length > 0 ? got : null;
+  }, 10000);
+  await sleep(500); // nothing else arrives late
+  assert.deepEqual(readFileSync(opened, "utf8").split("\n").filter(Boolean), ["https://www.kestrane.com/pressed"]);
+  assert.deepEqual(lines, ["https://www.kestrane.com/pressed"]);
 });
 
 // ---- the link opener -----------------------------------------------------
@@ -283,10 +308,10 @@ await test("open_url hands web, mail and telephone addresses to the desktop's ha
   writeFileSync(opened, "");
   const d = await session();
   const addresses = ["https://www.kestrane.com/help", "mailto:office@example.com", "tel:+491701234567"];
-  for (const url of addresses) assert.deepEqual(await invoke(d, "opener.open_url", { url }), { value: null });
-  assert.match((await invoke(d, "opener.open_url", { url: "sms:+31612345678" })).error, /outside the allowed addresses/);
-  assert.match((await invoke(d, "opener.open_url", { url: "file:///etc/passwd" })).error, /outside the allowed addresses/);
-  assert.match((await invoke(d, "opener.open_url", { url: "javascript:alert(1)" })).error, /outside the allowed addresses/);
+  const pressedOpen = (url) => invokePressed(d, "opener.open_url", { url });
+  for (const url of addresses) assert.deepEqual(await pressedOpen(url), { value: null });
+  for (const url of ["sms:+31612345678", "file:///etc/passwd", "javascript:alert(1)"])
+    assert.match((await pressedOpen(url)).error, /outside the allowed addresses/);
   const lines = await waitFor("the recorded links", () => {
     const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
     return got.length >= addresses.length ? got : null;
@@ -297,14 +322,15 @@ await test("open_url hands web, mail and telephone addresses to the desktop's ha
 await test("a Ctrl-click on a link goes to the handler, a plain click stays in the web view", async () => {
   writeFileSync(opened, "");
   const d = await session();
-  const outcome = await d.execute(
+  const outcome = await afterUserPress(
+    d,
     "const a = document.createElement('a'); a.href = 'https://example.com/ctrl'; a.textContent = 'x'; document.body.append(a);" +
       "const ctrl = new MouseEvent('click', {bubbles: true, cancelable: true, button: 0, ctrlKey: true}); a.dispatchEvent(ctrl);" +
       "const b = document.createElement('a'); b.href = 'javascript:void 0'; b.target = '_blank'; document.body.append(b);" +
       "const js = new MouseEvent('click', {bubbles: true, cancelable: true, button: 0}); b.dispatchEvent(js);" +
       "return [ctrl.defaultPrevented, js.defaultPrevented];",
   );
-  assert.deepEqual(outcome, [true, false]);
+  assert.deepEqual(outcome, { value: [true, false] });
   await waitFor("the recorded link", () => readFileSync(opened, "utf8").includes("https://example.com/ctrl"), 10000);
 });
 
@@ -325,16 +351,21 @@ await test("only primary clicks on new-window or Ctrl/Shift links of web, mail a
     ["blob:app://localhost/0b7e", "_blank", {}, false],
     ["javascript:void 0", "", { ctrlKey: true }, false],
   ];
-  const taken = await d.execute(
-    "const cases = arguments[0]; let seen = false;" +
-      "window.addEventListener('click', (e) => { seen = e.defaultPrevented; e.preventDefault(); });" +
-      "return cases.map(([href, target, options]) => {" +
-      "  const a = document.createElement('a'); a.href = href; a.target = target;" +
-      "  const inner = document.createElement('span'); inner.textContent = 'x'; a.append(inner); document.body.append(a);" +
-      "  seen = null; inner.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, composed: true, button: 0, ...options}));" +
-      "  a.remove(); return seen; });",
-    [cases.map(([href, target, options]) => [href, target, options])],
-  );
+  await d.execute("window.__seen = null; window.addEventListener('click', (e) => { window.__seen = e.defaultPrevented; e.preventDefault(); });");
+  // Each click comes right after a press of the user, as a real one would.
+  const taken = [];
+  for (const [href, target, options] of cases) {
+    const { value } = await afterUserPress(
+      d,
+      "const [href, target, options] = arguments;" +
+        "const a = document.createElement('a'); a.href = href; a.target = target;" +
+        "const inner = document.createElement('span'); inner.textContent = 'x'; a.append(inner); document.body.append(a);" +
+        "window.__seen = null; inner.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, composed: true, button: 0, ...options}));" +
+        "a.remove(); return window.__seen;",
+      [href, target, options],
+    );
+    taken.push(value);
+  }
   assert.deepEqual(
     taken,
     cases.map(([, , , expected]) => expected),
@@ -350,6 +381,32 @@ await test("only primary clicks on new-window or Ctrl/Shift links of web, mail a
   await waitFor("the recorded links", () => recorded().length >= expected.length, 10000);
   await sleep(500); // nothing else arrives late
   assert.deepEqual(recorded().sort(), [...expected].sort());
+});
+
+// ---- the keyring -----------------------------------------------------------
+
+// Files under a folder whose bytes hold the text.
+function filesHolding(folder, text) {
+  return readdirSync(folder, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => join(entry.parentPath ?? entry.path, entry.name))
+    .filter((path) => readFileSync(path).includes(text));
+}
+
+await test("the refresh token is kept in the keyring, in no file in the clear, and the next start reads it back", async () => {
+  const token = `refresh-${Date.now()}-kept`;
+  let d = await session();
+  assert.deepEqual(await invoke(d, "session_refresh_token_read"), { value: null });
+  assert.deepEqual(await invoke(d, "session_refresh_token_write", { token }), { value: null });
+  await d.stop();
+  const home = process.env.XDG_DATA_HOME;
+  assert.ok(readdirSync(join(home, "keyrings")).some((name) => name.endsWith(".keyring")), "no keyring file");
+  for (const folder of [home, process.env.XDG_CONFIG_HOME, process.env.XDG_CACHE_HOME])
+    assert.deepEqual(filesHolding(folder, token), [], `the token in the clear under ${folder}`);
+  d = await session();
+  assert.deepEqual(await invoke(d, "session_refresh_token_read"), { value: token });
+  assert.deepEqual(await invoke(d, "session_refresh_token_write", { token: "" }), { value: null });
+  assert.deepEqual(await invoke(d, "session_refresh_token_read"), { value: null });
 });
 
 // ---- the HTTP client -----------------------------------------------------

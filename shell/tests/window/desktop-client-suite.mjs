@@ -26,8 +26,10 @@ import assert from "node:assert/strict";
 
 import {
   Driver,
+  afterUserPress,
   alive,
   invoke,
+  invokePressed,
   kill,
   ready,
   runCase,
@@ -79,13 +81,16 @@ async function find(d, using, value) {
   return Object.values(found)[0];
 }
 
-// Clicks through WebDriver, as a user's pointer would.
+// Clicks through WebDriver, as a user's pointer would. WebDriver's click does not reach the
+// window as input, so a harmless key (Shift) is pressed through X first: the press the shell
+// asks of clipboard reads and opened addresses, which a user's own click would be.
 async function click(d, using, value) {
   const element = await waitFor(
     value,
     () => find(d, using, value).catch(() => null),
     5000,
   );
+  execFileSync("xdotool", ["key", "--clearmodifiers", "shift"]);
   await d.request("POST", `${d.session}/element/${element}/click`, {});
 }
 
@@ -324,7 +329,7 @@ await test("Edit › Paste inserts the text that xclip put on the clipboard into
   xclip.stdin.end(text);
   await waitFor(
     "the clipboard",
-    async () => (await invoke(d, "clipboard.read_text")).value === text,
+    async () => (await invokePressed(d, "clipboard.read_text")).value === text,
     5000,
   );
   await d.execute(
@@ -359,7 +364,7 @@ await test("Edit › Select All, Copy, Cut and Undo act on the focused field and
     d.execute(
       "const f = document.getElementById('edit-target'); return {value: f.value, start: f.selectionStart, end: f.selectionEnd};",
     );
-  const clipboard = async () => (await invoke(d, "clipboard.read_text")).value;
+  const clipboard = async () => (await invokePressed(d, "clipboard.read_text")).value;
 
   await click(d, ...menuNamed("Edit"));
   await click(d, ...entryNamed("Select All"));
@@ -542,11 +547,13 @@ await test("openSafeLink hands https to the system's handler and refuses javascr
     ["javascript:window.hostileRan = 'openSafeLink'"],
   );
   assert.equal(refused, false);
-  const opening = await d.executeAsync(
-    "const done = arguments[arguments.length - 1]; window.kestraneHarness.openSafeLink(arguments[0]).then(done, (e) => done(String(e)));",
+  // As a press of the user would: the shell opens nothing without one.
+  const opening = await afterUserPress(
+    d,
+    "return window.kestraneHarness.openSafeLink(arguments[0]);",
     ["https://example.com/help?from=client"],
   );
-  assert.equal(opening, true);
+  assert.deepEqual(opening, { value: true });
   const lines = await waitFor(
     "the recorded link",
     () => {

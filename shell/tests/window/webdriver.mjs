@@ -2,7 +2,7 @@
 // its id, with everything it started in turn), waiting for a condition, a
 // small WebDriver client for WebKitWebDriver, page calls through the command
 // bridge, a fresh profile, the test runner and the JUnit report.
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { createServer } from "node:net";
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -253,6 +253,34 @@ export function invoke(d, name, args) {
       "  .catch(error => done({error}));",
     [name, args ?? null],
   );
+}
+
+// Runs `body` (a function body over `args`) in the page right when the page sees a key press of
+// the user: Shift, which changes nothing on a page, pressed through real X input, which no page
+// script can make. Reading the clipboard and opening an address need such a press; running at the
+// key itself keeps the call within the press's short life however slow the machine is.
+// Answers {value} or {error} (what the body threw or rejected with, as given).
+export async function afterUserPress(d, body, args = []) {
+  await d.execute(
+    "const outer = arguments;" +
+      "window.__afterPress = new Promise((resolve, reject) => window.addEventListener('keydown', () => {" +
+      `  try { resolve((function () { ${body} }).apply(null, outer)); } catch (error) { reject(error); }` +
+      "}, { once: true, capture: true }));",
+    args,
+  );
+  execFileSync("xdotool", ["key", "--clearmodifiers", "shift"]);
+  return d.executeAsync(
+    "const done = arguments[0];" +
+      "window.__afterPress.then((value) => done({ value: value === undefined ? null : value }), (error) => done({ error }));",
+  );
+}
+
+// `invoke` right at a press of the user.
+export function invokePressed(d, name, args) {
+  return afterUserPress(d, "return window.__KESTRANE_INTERNALS__.invoke(arguments[0], arguments[1] ?? undefined);", [
+    name,
+    args ?? null,
+  ]);
 }
 
 export async function ready(d) {

@@ -5,7 +5,7 @@
 namespace kestrane::commands {
 
 void add_clipboard_commands(Registry& registry) {
-    (void)registry.add(
+    auto read_text =
         command("clipboard.read_text", Access::granted, "clipboard-manager", [](Call call) {
             call.host->read_clipboard_text(
                 [respond = call.respond](const std::optional<std::string>& text) {
@@ -14,7 +14,10 @@ void add_clipboard_commands(Registry& registry) {
                               : nlohmann::json(*text).dump(
                                     -1, ' ', false, nlohmann::json::error_handler_t::replace)));
                 });
-        }));
+        });
+    // What another program copied is read only when the user asks for it (Edit › Paste).
+    read_text.needs_user_gesture = true;
+    (void)registry.add(std::move(read_text));
 }
 
 }  // namespace kestrane::commands

@@ -5,7 +5,7 @@
 namespace kestrane::commands {
 
 void add_opener_commands(Registry& registry) {
-    (void)registry.add(command<std::string>(
+    auto open_url = command<std::string>(
         "opener.open_url", Access::granted, "opener",
         [](const CommandArgs& args) { return args.text("url"); },
         [](const std::string& url, Call call) {
@@ -22,7 +22,10 @@ void add_opener_commands(Registry& registry) {
                 admitted.value().text(), [respond = call.respond](const Result<void>& opened) {
                     respond(opened ? Answer::null() : Answer::error(opened.error().message));
                 });
-        }));
+        });
+    // One press opens at most one address.
+    open_url.needs_user_gesture = true;
+    (void)registry.add(std::move(open_url));
 }
 
 }  // namespace kestrane::commands

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include <libsecret/secret.h>
+
 #include "core/bridge_message.h"
 #include "core/url.h"
 #include "platform/linux/page_scripts.h"
@@ -167,10 +169,21 @@ gboolean on_window_state(GtkWidget* window, GdkEventWindowState* state, gpointer
 
 gboolean on_button_press(GtkWidget* /*view*/, GdkEventButton* event, gpointer data) {
     auto* end = static_cast<ViewEnd*>(data);
+    if (end->owner != nullptr) {
+        end->owner->user_input(*end, event->time);
+    }
     if (event->button == 1 && event->type == GDK_BUTTON_PRESS) {
         end->primary_held = true;
         end->press_x_root = event->x_root;
         end->press_y_root = event->y_root;
+    }
+    return FALSE;
+}
+
+gboolean on_key_press(GtkWidget* /*view*/, GdkEventKey* event, gpointer data) {
+    auto* end = static_cast<ViewEnd*>(data);
+    if (end->owner != nullptr) {
+        end->owner->user_input(*end, event->time);
     }
     return FALSE;
 }
@@ -234,9 +247,15 @@ void WebViewBridge::attach(WebKitUserContentManager* manager, WebKitWebView* web
     g_signal_connect(web_view, "destroy", G_CALLBACK(on_web_view_destroyed), end);
     g_signal_connect(web_view, "button-press-event", G_CALLBACK(on_button_press), end);
     g_signal_connect(web_view, "button-release-event", G_CALLBACK(on_button_release), end);
+    // Presses the user made, which the clipboard and opener commands need.
+    g_signal_connect(web_view, "key-press-event", G_CALLBACK(on_key_press), end);
     // The client's title bar follows the size and the maximized state.
     g_signal_connect(window, "size-allocate", G_CALLBACK(on_size_allocate), end);
     g_signal_connect(window, "window-state-event", G_CALLBACK(on_window_state), end);
+}
+
+void WebViewBridge::user_input(ViewEnd& end, std::uint32_t event_time) {
+    bridge_->user_input(end.id, event_time);
 }
 
 ViewEnd* WebViewBridge::find(ViewId view) const {
@@ -367,6 +386,82 @@ void WebViewBridge::open_address(const std::string& address,
             (*answer)(success());
         },
         new Done(std::move(done)));
+}
+
+namespace {
+
+// The program's entries in the user's keyring (the desktop's Secret Service), one per name.
+const SecretSchema* secret_schema() {
+    static SecretSchema* const schema =
+        secret_schema_new("com.kestrane.app.Secret", SECRET_SCHEMA_NONE, "name",
+                          SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+    return schema;
+}
+
+std::string keyring_error(const char* what, GError* error) {
+    std::string message = std::string("The keyring could not be ") + what + ": ";
+    message += error != nullptr ? error->message : "no answer";
+    g_clear_error(&error);
+    return message;
+}
+
+}  // namespace
+
+void WebViewBridge::read_secret(const std::string& name,
+                                std::function<void(Result<std::optional<std::string>>)> done) {
+    using Done = std::function<void(Result<std::optional<std::string>>)>;
+    secret_password_lookup(
+        secret_schema(), nullptr,
+        +[](GObject* /*source*/, GAsyncResult* result, gpointer data) {
+            const std::unique_ptr<Done> answer(static_cast<Done*>(data));
+            GError* error = nullptr;
+            gchar* kept = secret_password_lookup_finish(result, &error);
+            guarded("keyring read", [&] {
+                if (error != nullptr) {
+                    (*answer)(Error{keyring_error("read", error)});
+                } else if (kept == nullptr) {
+                    (*answer)(std::optional<std::string>());
+                } else {
+                    (*answer)(std::optional<std::string>(kept));
+                }
+            });
+            secret_password_free(kept);
+        },
+        new Done(std::move(done)), "name", name.c_str(), nullptr);
+}
+
+void WebViewBridge::write_secret(const std::string& name, const std::optional<std::string>& value,
+                                 std::function<void(Result<void>)> done) {
+    using Done = std::function<void(Result<void>)>;
+    auto* answer = new Done(std::move(done));
+    if (value) {
+        secret_password_store(
+            secret_schema(), SECRET_COLLECTION_DEFAULT, "Kestrane sign-in", value->c_str(), nullptr,
+            +[](GObject* /*source*/, GAsyncResult* result, gpointer data) {
+                const std::unique_ptr<Done> answer(static_cast<Done*>(data));
+                GError* error = nullptr;
+                const bool stored = secret_password_store_finish(result, &error) != FALSE;
+                guarded("keyring write", [&] {
+                    (*answer)(stored ? success()
+                                     : Result<void>(Error{keyring_error("written", error)}));
+                });
+            },
+            answer, "name", name.c_str(), nullptr);
+        return;
+    }
+    secret_password_clear(
+        secret_schema(), nullptr,
+        +[](GObject* /*source*/, GAsyncResult* result, gpointer data) {
+            const std::unique_ptr<Done> answer(static_cast<Done*>(data));
+            GError* error = nullptr;
+            // False without an error: there was nothing to remove.
+            (void)secret_password_clear_finish(result, &error);
+            guarded("keyring write", [&] {
+                (*answer)(error == nullptr ? success()
+                                           : Result<void>(Error{keyring_error("written", error)}));
+            });
+        },
+        answer, "name", name.c_str(), nullptr);
 }
 
 // Runs in the shell's own world, which exists only on application pages.

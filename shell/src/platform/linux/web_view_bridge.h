@@ -55,6 +55,10 @@ class WebViewBridge final : public BridgeHost {
     Result<void> window_action(ViewId view, WindowAction action) override;
     Result<bool> window_query(ViewId view, WindowQuery query) override;
     void read_clipboard_text(std::function<void(std::optional<std::string>)> done) override;
+    void read_secret(const std::string& name,
+                     std::function<void(Result<std::optional<std::string>>)> done) override;
+    void write_secret(const std::string& name, const std::optional<std::string>& value,
+                      std::function<void(Result<void>)> done) override;
     void open_address(const std::string& address, std::function<void(Result<void>)> done) override;
     void deliver_event(ViewId view, std::string_view event,
                        const std::string& payload_json) override;
@@ -66,6 +70,7 @@ class WebViewBridge final : public BridgeHost {
     void receive(ViewEnd& end, JSCValue* message, WebKitScriptMessageReply* reply);
     void forget(ViewEnd& end);
     void window_changed(ViewEnd& end, int width, int height, bool maximized);
+    void user_input(ViewEnd& end, std::uint32_t event_time);
 
   private:
     [[nodiscard]] ViewEnd* find(ViewId view) const;

@@ -105,6 +105,7 @@ describe("credentials go to the service only", () => {
     ["the service's host on another port", "http://127.0.0.1:9999/api/v1/files/1"],
     ["the service's host over another scheme", "https://127.0.0.1:8787/api/v1/files/1"],
     ["a user name in front of another host", "http://127.0.0.1:8787@evil.example/x"],
+    ["another host named without a scheme", "//images.example.net/p.png"],
   ])("sends neither token nor company nor cookies to %s, and a 401 there ends nothing", async (_, url) => {
     localStorage.setItem("qv_company", "7");
     const fetchMock = vi.fn(async () => new Response("", { status: 401 }));
@@ -113,7 +114,7 @@ describe("credentials go to the service only", () => {
     expect(answer.status).toBe(401);
     expect(fetchMock).toHaveBeenCalledTimes(1);
     const [sentTo, init] = fetchMock.mock.calls[0] as unknown as [string, RequestInit];
-    expect(new URL(sentTo).href).toBe(new URL(url).href);
+    expect(new URL(sentTo).href).toBe(new URL(url, API).href);
     const sent = new Headers(init.headers);
     expect(sent.get("Authorization")).toBeNull();
     expect(sent.get("X-Company-Id")).toBeNull();

@@ -68,6 +68,20 @@ describe("ShadowHtml", () => {
     expect(fragmentClick.defaultPrevented).toBe(false);
     expect(open).toHaveBeenCalledWith("https://example.com/terms");
   });
+
+  it("keeps its style sheet to rules that stay in their own box", () => {
+    const css = [
+      "@import url(http://127.0.0.1:9/x.css);",
+      ".a { color: red; background: url(https://tracker.example/t.png) }",
+      ":host { position: fixed; inset: 0; z-index: 2147483647 }",
+      "@media (max-width: 480px) { .a { width: 100% !important } }",
+    ].join("\n");
+    const { container } = render(<ShadowHtml html="<p class='a'>x</p>" css={css} />);
+    const style = (container.firstElementChild as HTMLElement).shadowRoot?.querySelector("style");
+    expect(style?.textContent).toBe(
+      ".a { color: red }\n:host { inset: 0 }\n@media (max-width: 480px) {\n.a { width: 100% !important }\n}",
+    );
+  });
 });
 
 describe("SandboxedHtml", () => {

@@ -1,11 +1,15 @@
 import { useEffect, useRef } from "react";
+import { containedStyleSheet } from "./containedStyle";
 import { handleContentClick, openLinkOutside, type LinkClickHandler } from "./linkClicks";
 import { sanitizeHtml } from "./sanitizeHtml";
 import type { SanitizeProfileName } from "./sanitizeProfiles";
 
 export type ShadowHtmlProps = {
   html: string | null | undefined;
-  /** Style sheet text for the content only; it cannot reach the page around it. */
+  /**
+   * Style sheet text for the content only; it cannot reach the page around it, and keeps only
+   * what stays in the content's own box (no loading, no fixed positioning, no high stacking).
+   */
   css?: string;
   profile?: Exclude<SanitizeProfileName, "mail">;
   className?: string;
@@ -34,7 +38,7 @@ export function ShadowHtml({
     if (host === null) return;
     const root = host.shadowRoot ?? host.attachShadow({ mode: "open" });
     const style = document.createElement("style");
-    style.textContent = css;
+    style.textContent = containedStyleSheet(css);
     const content = document.createElement("div");
     content.innerHTML = sanitizeHtml(html, profile);
     root.replaceChildren(style, content);

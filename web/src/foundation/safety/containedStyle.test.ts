@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { containedStyle } from "./containedStyle";
+import { containedStyle, containedStyleSheet } from "./containedStyle";
 
 describe("containedStyle", () => {
   it.each([
@@ -37,5 +37,36 @@ describe("containedStyle", () => {
     ["", ""],
   ])("%j → %j", (style, expected) => {
     expect(containedStyle(style)).toBe(expected);
+  });
+});
+
+describe("containedStyleSheet", () => {
+  it.each([
+    ["p { color: red }", "p { color: red }"],
+    [".a, .b > td:not(.c) { width: 100% !important; }", ".a, .b > td:not(.c) { width: 100% !important }"],
+    [
+      "@media only screen and (max-width: 480px) {\n.email-col { display: block !important; }\n}",
+      "@media only screen and (max-width: 480px) {\n.email-col { display: block !important }\n}",
+    ],
+    ["/* note */ h1 { font-size: 22px } /* b */", "h1 { font-size: 22px }"],
+    // Each rule keeps what an inline style would keep.
+    ["p { color: red; background: url(https://tracker.example/t.png) }", "p { color: red }"],
+    [":host { position: fixed; inset: 0; z-index: 2147483647 }", ":host { inset: 0 }"],
+    ["p { background: url(t.png) } h1 { color: blue }", "h1 { color: blue }"],
+    // At-rules other than media, and media rules inside media rules, go whole.
+    ["@import url(https://evil.example/x.css); p { color: red }", "p { color: red }"],
+    ["@font-face { font-family: x; src: url(f.woff) } p { color: red }", "p { color: red }"],
+    ["@media screen { @media print { p { color: red } } }", ""],
+    // Brackets, quotes and markup that would end a rule or the style element early.
+    ["p { color: red }} body { color: blue }", "p { color: red }\nbody { color: blue }"],
+    ['p[title="}"] { color: red }', ""],
+    ["p { color: red </style><img src=x onerror=alert(1)> }", ""],
+    ["p { color: red; { position: fixed } }", ""],
+    ["p { color: red", ""],
+    ["p { color: red } /* open", ""],
+    ['p { font-family: "a\n; position: fixed; x: " }', ""],
+    ["", ""],
+  ])("%j → %j", (css, expected) => {
+    expect(containedStyleSheet(css)).toBe(expected);
   });
 });

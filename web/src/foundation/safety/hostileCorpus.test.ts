@@ -1,13 +1,13 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import * as externalUrl from "../desktop/externalUrl";
-import { containedStyle, contentZIndexAtMost } from "./containedStyle";
+import { containedStyle, containedStyleSheet, contentZIndexAtMost } from "./containedStyle";
 import { handleContentClick, openLinkOutside } from "./linkClicks";
 import { isInAppPath, mailtoHref, safeHref } from "./links";
 import { openSafeLink } from "./openSafeLink";
 import { sanitizeHtml } from "./sanitizeHtml";
 import { sanitizeProfiles, type SanitizeProfileName } from "./sanitizeProfiles";
 import { serviceOrigin, toServiceUrl } from "./serviceUrl";
-import { hostileAddresses, hostileCss, hostileHtml } from "./testing/hostileCorpus";
+import { hostileAddresses, hostileCss, hostileHtml, hostileStyleSheets } from "./testing/hostileCorpus";
 
 const profiles = Object.keys(sanitizeProfiles) as SanitizeProfileName[];
 const linkSchemes = new Set(["http:", "https:", "mailto:", "tel:"]);
@@ -52,6 +52,7 @@ function styleFindings(style: string): string[] {
   if (/url\s*\(|image-set|image\s*\(|cross-fade|src\s*\(|expression|@import|binding|behavior|\\/.test(text))
     problems.push(`loads or runs: ${style}`);
   if (/position\s*:\s*fixed/.test(text)) problems.push(`covers the window: ${style}`);
+  if (text.includes("<")) problems.push(`leaves its style element: ${style}`);
   for (const match of text.matchAll(/z-index\s*:\s*(-?\d+)/g))
     if (Math.abs(Number(match[1])) > contentZIndexAtMost) problems.push(`rises above the app: ${style}`);
   return problems;
@@ -92,8 +93,13 @@ describe("the hostile corpus through every sanitising profile", () => {
 });
 
 describe("the hostile corpus through every style sink", () => {
-  it.each(hostileCss)("%s", (style) => {
+  it.each(hostileCss)("%j", (style) => {
     expect(styleFindings(containedStyle(style))).toEqual([]);
+    expect(styleFindings(containedStyleSheet(`p { ${style} }`))).toEqual([]);
+  });
+
+  it.each(hostileStyleSheets)("a style sheet: %j", (sheet) => {
+    expect(styleFindings(containedStyleSheet(sheet))).toEqual([]);
   });
 });
 

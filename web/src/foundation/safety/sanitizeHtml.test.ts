@@ -2,68 +2,6 @@ import { describe, expect, it } from "vitest";
 import { serviceOrigin } from "./serviceUrl";
 import { sanitizeHtml } from "./sanitizeHtml";
 import type { SanitizeProfileName } from "./sanitizeProfiles";
-import { hostileHtml as corpus } from "./testing/hostileCorpus";
-
-const profiles: SanitizeProfileName[] = ["richText", "inline", "layout", "mail", "mailFragment", "mailText"];
-
-const forbiddenElements = new Set([
-  "SCRIPT",
-  "IFRAME",
-  "FRAME",
-  "OBJECT",
-  "EMBED",
-  "FORM",
-  "INPUT",
-  "BUTTON",
-  "TEXTAREA",
-  "SELECT",
-  "META",
-  "BASE",
-  "LINK",
-  "NOSCRIPT",
-]);
-const addressAttributes = [
-  "href",
-  "xlink:href",
-  "src",
-  "background",
-  "poster",
-  "action",
-  "formaction",
-  "srcset",
-];
-
-/** What is wrong with sanitised HTML, as readable findings; empty when it is inert. */
-function findings(html: string): string[] {
-  const problems: string[] = [];
-  const document = new DOMParser().parseFromString(html, "text/html");
-  for (const element of document.querySelectorAll("*")) {
-    if (forbiddenElements.has(element.tagName.toUpperCase())) problems.push(`<${element.tagName}>`);
-    for (const attribute of element.attributes) {
-      const name = attribute.name.toLowerCase();
-      if (name.startsWith("on")) problems.push(`${name} on <${element.tagName}>`);
-      if (name === "srcdoc") problems.push("srcdoc");
-      const value = [...attribute.value]
-        .filter((character) => character > " ")
-        .join("")
-        .toLowerCase();
-      if (addressAttributes.includes(name)) {
-        if (/^(javascript|vbscript):/.test(value)) problems.push(`${name}=${value}`);
-        if (value.startsWith("data:") && !value.startsWith("data:image/")) problems.push(`${name}=${value}`);
-      }
-    }
-  }
-  return problems;
-}
-
-describe("sanitizeHtml against hostile input", () => {
-  it.each(profiles.flatMap((profile) => corpus.map((html) => [profile, html] as const)))(
-    "%s keeps nothing active of %s",
-    (profile, html) => {
-      expect(findings(sanitizeHtml(html, profile))).toEqual([]);
-    },
-  );
-});
 
 describe("sanitizeHtml keeps what each profile is for", () => {
   const link = '<a href="https://example.com">x</a>';

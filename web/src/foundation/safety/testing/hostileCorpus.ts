@@ -75,6 +75,33 @@ export const hostileCss: readonly string[] = [
   "z-index: 2147483647",
   'font-family: "a; background: url(https://tracker.example/t.png)',
   "width: calc(100% - (4px); position: fixed",
+  // A line break ends a quoted text early when the engine reads it, so what follows is a declaration.
+  'font-family: "a\n; position: fixed; z-index: 2147483647; x: "',
+];
+
+/** Whole style sheets, as custom CSS in a designer: at-rules, brackets and quotes that end a rule early. */
+export const hostileStyleSheets: readonly string[] = [
+  "@import url(http://127.0.0.1:9/x.css); p { color: red }",
+  "@import 'https://evil.example/x.css';",
+  "@font-face { font-family: x; src: url(https://tracker.example/f.woff) }",
+  "@namespace svg url(http://www.w3.org/2000/svg); p { color: red }",
+  "@\\69mport url(https://evil.example/x.css);",
+  "p { color: red }} body { position: fixed; inset: 0 }",
+  "p { color: red; } :host { position: fixed; inset: 0; z-index: 2147483647 }",
+  "p { color: red </style><img src=x onerror=alert(1)> }",
+  "p</style><img src=x onerror=alert(1)> { color: red }",
+  "@media screen { p { background: url(https://tracker.example/t.png) } }",
+  "@media screen { @media print { p { position: fixed } } }",
+  "@media url(https://tracker.example/m) { p { color: red } }",
+  "@supports (display: grid) { p { background: url(https://tracker.example/t.png) } }",
+  "@keyframes k { from { background: url(https://tracker.example/t.png) } }",
+  "/* } */ p { position: fixed }",
+  "p { color: red } /* open",
+  'p[title="}"] { background: url(https://tracker.example/t.png) }',
+  'p { font-family: "a\n}; body { position: fixed } p { x: " }',
+  'p { font-family: "a\n; position: fixed; x: " }',
+  "p { color: red; { position: fixed } }",
+  "p { color: red",
 ];
 
 /** Addresses a link or a picture could be given. */
