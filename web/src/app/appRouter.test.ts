@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import type { AnyRoute } from "@tanstack/react-router";
 import { describe, expect, it } from "vitest";
 import { createAppRouter, hasAllRoutes, loadAllRoutes } from "./appRouter";

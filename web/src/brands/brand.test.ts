@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { brandTable, defaultBrand, type Brand } from "./brandTable";
 import { emailDomain, referenceDatabaseNameFor, resolveBrand, translationDefaultsFor } from "./brand";

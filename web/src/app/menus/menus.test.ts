@@ -1,3 +1,4 @@
+import "../../test/installAppMenus";
 import { describe, expect, it } from "vitest";
 import type { MenuSection } from "../../foundation/navigation/menuTypes";
 import { navKey, navLabelByPath } from "../../foundation/navigation/navLabels";

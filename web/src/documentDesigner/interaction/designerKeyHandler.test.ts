@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { DesignerAction } from "../store/designerActions";
 import type { DesignerStoreState } from "../store/designerRootReducer";

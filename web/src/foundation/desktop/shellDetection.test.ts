@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it } from "vitest";
 import { hasNativeTitleBar, isDesktopShell, isTitleBarMode } from "./shellDetection";
 import { prepareTitleBarMount, TITLE_BAR_ID } from "./titleBarMount";

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { i18next, setTaxTermVariables, translate } from "./i18n";
 import {

@@ -1,3 +1,4 @@
+import "../../test/installAppMenus";
 import { describe, expect, it } from "vitest";
 import { humanizeSegment, resolvePageTitle, singularize } from "./pageTitle";
 

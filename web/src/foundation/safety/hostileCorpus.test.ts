@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import * as externalUrl from "../desktop/externalUrl";
 import { containedStyle, containedStyleSheet, contentZIndexAtMost } from "./containedStyle";

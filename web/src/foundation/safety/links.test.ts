@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 import { isInAppPath, mailtoHref, safeHref } from "./links";
 import { serviceUrlOn, toServiceUrl } from "./serviceUrl";

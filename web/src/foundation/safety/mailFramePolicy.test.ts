@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 import { mailAsksForRemoteContent, mailFramePolicy, withMailFramePolicy } from "./mailFramePolicy";
 import { sanitizeHtml } from "./sanitizeHtml";

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { beforeEach, describe, expect, it } from "vitest";
 import { forgetReturnPath, isReturnablePath, rememberReturnPath, takeReturnPath } from "./returnPath";
 

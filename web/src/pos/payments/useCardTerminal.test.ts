@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { tillApi } from "../protocol/tillApi";
 import { TillOfflineError } from "../protocol/tillErrors";

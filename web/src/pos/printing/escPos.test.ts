@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 import { cashDrawerPulse, EscPosBuilder } from "./escPosBuilder";
 import { encodeCp1252, toPrinterText, twoColumnRow, wrapText } from "./printerText";

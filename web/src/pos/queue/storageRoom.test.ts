@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { NO_ROOM_MESSAGE, PROBE_HOLDS_MS, ensureRoomForSale, onRoomChange, roomIsShort } from "./storageRoom";
 

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeShell, type FakeShell } from "../../foundation/desktop/fakeShell";
 import { cashierBody, pinDigits } from "../api/cashiers";

@@ -1,3 +1,4 @@
+import "../../../test/installAppMenus";
 import { describe, expect, it } from "vitest";
 import { buildPaletteEntries, rankPaletteEntries, type PaletteEntry } from "./paletteEntries";
 

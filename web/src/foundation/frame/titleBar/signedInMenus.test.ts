@@ -1,3 +1,4 @@
+import "../../../test/installAppMenus";
 import { describe, expect, it, vi } from "vitest";
 import type { Extension } from "../../ui/useExtensions";
 import { signedInTitleBarMenus, type MenuTarget } from "./signedInMenus";
