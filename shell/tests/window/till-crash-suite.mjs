@@ -99,13 +99,19 @@ async function control(path, body = {}) {
 // The harness puts the cart an order was made from into its receipt address (tillEngine.ts).
 const cartOf = (order) => String(order.receiptEmail ?? "").replace(/@carts\.kestrane\.test$/, "");
 
-/** The service's orders of one device: their numbers start with its prefix ("R1-2-"). */
+/** The service's orders of one device: numbers that start with its prefix ("R1-2-"). */
 async function serviceOrders(prefix) {
   const answer = await fetch(`${apiOrigin.origin}/__test/pos/orders`);
   const { orders } = await answer.json();
   return orders
     .filter((order) => order.number.startsWith(prefix))
-    .map((order) => ({ clientUuid: order.clientUuid, number: order.number, cart: cartOf(order) }));
+    .map(({ clientUuid, number, total, shiftId, ...order }) => ({
+      clientUuid,
+      number,
+      total,
+      shiftId,
+      cart: cartOf(order),
+    }));
 }
 
 // ---- random delays from the seed ---------------------------------------------------------
@@ -382,20 +388,6 @@ const syncBatch = 50;
 const pageRegister = "R2";
 const shiftClose = /\/api\/pos\/shifts\/([^/]+)\/close$/;
 
-/** The device's orders at the service, with what the checks compare. */
-async function storedSales(prefix) {
-  const answer = await fetch(`${apiOrigin.origin}/__test/pos/orders`);
-  const { orders } = await answer.json();
-  return orders
-    .filter((order) => order.number.startsWith(prefix))
-    .map(({ clientUuid, number, total, shiftId }) => ({
-      clientUuid,
-      number,
-      total,
-      shiftId,
-    }));
-}
-
 /** The orders the page's queue still holds to send (the page's own database). */
 const waitingOnDevice = (page) =>
   page.evaluate(
@@ -513,7 +505,7 @@ async function killThroughThePage(target, random) {
   const known = () => record.shown.map((sale) => sale.number);
   // This device's orders: their numbers start with the register's code and the device's number.
   let prefix = null;
-  let slowest = 200;
+  let fastest = 1000;
   const sell = async (page) => {
     const { amount, complete } = await payExact(page, pick(basket));
     const started = Date.now();
@@ -521,7 +513,7 @@ async function killThroughThePage(target, random) {
     const number = await shownNumber(page, known());
     record.shown.push({ number, amount });
     prefix ??= number.replace(/\d+$/, "");
-    slowest = Math.max(slowest, Date.now() - started);
+    fastest = Math.min(fastest, Date.now() - started);
   };
   const flows = ["payment", "close", "batches"];
 
@@ -546,7 +538,8 @@ async function killThroughThePage(target, random) {
 
     if (flow === "payment") {
       for (let count = 1 + Math.floor(random() * 2); count > 0; count -= 1) await sell(page);
-      const delay = Math.floor(random() * slowest);
+      // Within the time the quickest sale took to show complete: the checkout's writes are quick.
+      const delay = Math.floor(random() * fastest);
       const { amount, complete } = await payExact(page, pick(basket));
       await complete.click();
       await sleep(delay);
@@ -559,27 +552,28 @@ async function killThroughThePage(target, random) {
       await context.setOffline(true);
       for (let count = await waitingOnDevice(page); count <= syncBatch; count += 1) await sell(page);
       const queued = await waitingOnDevice(page);
-      await control("pos/fault", {
-        kind: "hold",
-        path: "/api/pos/orders/sync",
-        device: secret,
-      });
-      const before = (await storedSales(prefix)).length;
+      // The service holds each batch's answer: the kill comes while the first or the second is
+      // held (both stored, the page not told), or at a random point after they were answered.
+      await control("pos/fault", { kind: "hold", path: "/api/pos/orders/sync", device: secret, times: 2 });
+      const before = (await serviceOrders(prefix)).length;
+      const stored = (count, what) =>
+        waitFor(what, async () => (await serviceOrders(prefix)).length >= before + count, startTime);
       await context.setOffline(false);
-      await waitFor(
-        "the first batch stored at the service",
-        async () => (await storedSales(prefix)).length > before,
-        startTime,
-      );
-      if (random() < 0.4) point = "while the service held the first batch's answer";
+      await stored(1, "the first batch stored at the service");
+      const choice = random();
+      if (choice < 1 / 3) point = "while the service held the first batch's answer";
       else {
-        const delay = Math.floor(random() * 600);
         await control("pos/release", { device: secret });
-        await sleep(delay);
-        point = `${delay} ms after the first batch's answer`;
+        await stored(queued, "the second batch stored at the service");
+        if (choice < 2 / 3) point = "while the service held the second batch's answer";
+        else {
+          const delay = Math.floor(random() * 100);
+          await control("pos/release", { device: secret });
+          await sleep(delay);
+          point = `${delay} ms after the second batch's answer`;
+        }
       }
-      const stored = (await storedSales(prefix)).length - before;
-      point += ` (${stored} of ${queued} queued stored)`;
+      point += ` (${(await serviceOrders(prefix)).length - before} of ${queued} queued stored)`;
       await target.kill();
       await control("pos/release", { device: secret });
     } else {
@@ -627,14 +621,15 @@ async function killThroughThePage(target, random) {
         });
       }
     }
+    // A batch's hold the kill left armed holds the resent batch: each look releases it.
     await waitFor(
       "the page's sync to send the queue",
-      async () => (await waitingOnDevice(restarted)) === 0,
+      async () => (await control("pos/release", { device: secret })) && (await waitingOnDevice(restarted)) === 0,
       startTime,
     ).catch(() => {});
     const { problems, counts } = checkShownSales({
       ...record,
-      service: await storedSales(prefix),
+      service: await serviceOrders(prefix),
       waiting: await waitingOnDevice(restarted),
     });
     console.log(
