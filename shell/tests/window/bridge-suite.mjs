@@ -135,7 +135,7 @@ await test("frames inside an application page get no answer and cause nothing, e
   await sleep(1000); // nothing arrives late
   assert.equal(readFileSync(opened, "utf8"), "");
   // The page itself still calls, and the clipboard is read only for it.
-  await waitFor("the clipboard", async () => (await invokePressed(d, "clipboard.read_text")).value === "clipboard secret", 5000);
+  await waitFor("the clipboard", async () => (await invokePressed(d, "clipboard.read_text")).value === "clipboard secret");
   assert.equal(
     await d.execute("return typeof (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kestrane);"),
     "undefined",
@@ -183,7 +183,7 @@ await test("only the app's own origin loads in the window: script goes nowhere, 
   const lines = await waitFor("the pressed links at the handler", () => {
     const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
     return got.length >= 2 ? got : null;
-  }, 10000);
+  });
   assert.deepEqual([...lines].sort(), ["http://127.0.0.1:9000/page", "mailto:office@example.com"]);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
 });
@@ -275,7 +275,7 @@ await test("clipboard writes and window resizes are refused; clipboard reads wha
   const text = `pasted ${Date.now()} ünï`;
   const xclip = track(spawn("xclip", ["-selection", "clipboard", "-i"], { stdio: ["pipe", "ignore", "ignore"] }));
   xclip.stdin.end(text);
-  await waitFor("the clipboard", async () => (await invokePressed(d, "clipboard.read_text")).value === text, 5000);
+  await waitFor("the clipboard", async () => (await invokePressed(d, "clipboard.read_text")).value === text);
 });
 
 await test("a page script cannot read the clipboard or open an address unprompted; each real press lets one call through", async () => {
@@ -288,7 +288,7 @@ await test("a page script cannot read the clipboard or open an address unprompte
   assert.deepEqual(await invoke(d, "clipboard.read_text"), refused("clipboard.read_text"));
   assert.deepEqual(await invoke(d, "opener.open_url", { url: "https://www.kestrane.com/unprompted" }), refused("opener.open_url"));
   // A key press lets one read through, and the press is then used up.
-  await waitFor("the clipboard after a press", async () => (await invokePressed(d, "clipboard.read_text")).value === text, 5000);
+  await waitFor("the clipboard after a press", async () => (await invokePressed(d, "clipboard.read_text")).value === text);
   assert.deepEqual(await invoke(d, "clipboard.read_text"), refused("clipboard.read_text"));
   // The next press opens one address, and no more.
   assert.deepEqual(await invokePressed(d, "opener.open_url", { url: "https://www.kestrane.com/pressed" }), { value: null });
@@ -296,7 +296,7 @@ await test("a page script cannot read the clipboard or open an address unprompte
   const lines = await waitFor("the recorded link", () => {
     const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
     return got.length > 0 ? got : null;
-  }, 10000);
+  });
   await sleep(500); // nothing else arrives late
   assert.deepEqual(readFileSync(opened, "utf8").split("\n").filter(Boolean), ["https://www.kestrane.com/pressed"]);
   assert.deepEqual(lines, ["https://www.kestrane.com/pressed"]);
@@ -315,7 +315,7 @@ await test("open_url hands web, mail and telephone addresses to the desktop's ha
   const lines = await waitFor("the recorded links", () => {
     const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
     return got.length >= addresses.length ? got : null;
-  }, 10000);
+  });
   assert.deepEqual([...lines].sort(), [...addresses].sort());
 });
 
@@ -331,7 +331,7 @@ await test("a Ctrl-click on a link goes to the handler, a plain click stays in t
       "return [ctrl.defaultPrevented, js.defaultPrevented];",
   );
   assert.deepEqual(outcome, { value: [true, false] });
-  await waitFor("the recorded link", () => readFileSync(opened, "utf8").includes("https://example.com/ctrl"), 10000);
+  await waitFor("the recorded link", () => readFileSync(opened, "utf8").includes("https://example.com/ctrl"));
 });
 
 await test("only primary clicks on new-window or Ctrl/Shift links of web, mail and telephone addresses are taken over", async () => {
@@ -378,7 +378,7 @@ await test("only primary clicks on new-window or Ctrl/Shift links of web, mail a
   );
   const expected = cases.filter(([, , , take]) => take).map(([href]) => href);
   const recorded = () => readFileSync(opened, "utf8").split("\n").filter(Boolean);
-  await waitFor("the recorded links", () => recorded().length >= expected.length, 10000);
+  await waitFor("the recorded links", () => recorded().length >= expected.length);
   await sleep(500); // nothing else arrives late
   assert.deepEqual(recorded().sort(), [...expected].sort());
 });
@@ -487,17 +487,17 @@ await test("events reach listening pages, and a resize is announced", async () =
 
 await test("minimize, maximize and close change the real window", async () => {
   const d = await session();
-  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const id = await waitFor("the managed window", () => windowId());
   assert.deepEqual(await invoke(d, "window.toggle_maximize"), { value: null });
-  await waitFor("the maximized state", () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+  await waitFor("the maximized state", () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)));
   assert.deepEqual(await invoke(d, "window.is_maximized"), { value: true });
   assert.deepEqual(await invoke(d, "window.toggle_maximize"), { value: null });
-  await waitFor("the restored state", () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)), 5000);
+  await waitFor("the restored state", () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)));
 
   assert.deepEqual(await invoke(d, "window.minimize"), { value: null });
-  await waitFor("the minimized state", () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id)), 5000);
+  await waitFor("the minimized state", () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id)));
   assert.deepEqual(await invoke(d, "window.unminimize"), { value: null });
-  await waitFor("the window back", () => /Normal/.test(netState(id)), 5000);
+  await waitFor("the window back", () => /Normal/.test(netState(id)));
 
   await d.executeAsync("const done = arguments[0]; window.__KESTRANE_INTERNALS__.invoke('window.close'); setTimeout(done, 100);").catch(() => {});
   await waitFor("the window gone", () => {
@@ -507,7 +507,7 @@ await test("minimize, maximize and close change the real window", async () => {
     } catch {
       return true;
     }
-  }, 5000);
+  });
 });
 
 stopAll();

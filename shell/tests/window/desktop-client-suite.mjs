@@ -87,8 +87,7 @@ async function find(d, using, value) {
 async function click(d, using, value) {
   const element = await waitFor(
     value,
-    () => find(d, using, value).catch(() => null),
-    5000,
+    () => find(d, using, value).catch(() => null)
   );
   execFileSync("xdotool", ["key", "--clearmodifiers", "shift"]);
   await d.request("POST", `${d.session}/element/${element}/click`, {});
@@ -153,12 +152,11 @@ function position(id) {
 
 await test("the title bar's buttons maximise, restore and minimise the real window, and close it", async () => {
   const d = await session();
-  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const id = await waitFor("the managed window", () => windowId());
   await click(d, ...byLabel("Maximise"));
   await waitFor(
     "the maximised state",
-    () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)),
-    5000,
+    () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id))
   );
   await waitFor("the restore glyph", () =>
     d.execute(
@@ -168,8 +166,7 @@ await test("the title bar's buttons maximise, restore and minimise the real wind
   await click(d, ...byLabel("Restore"));
   await waitFor(
     "the restored state",
-    () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)),
-    5000,
+    () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id))
   );
   await waitFor("the maximise glyph", () =>
     d.execute(
@@ -195,11 +192,10 @@ await test("the title bar's buttons maximise, restore and minimise the real wind
   ]);
   await waitFor(
     "the minimised state",
-    () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id)),
-    5000,
+    () => /Iconic|_NET_WM_STATE_HIDDEN/.test(netState(id))
   );
   assert.deepEqual(await invoke(d, "window.unminimize"), { value: null });
-  await waitFor("the window back", () => /Normal/.test(netState(id)), 5000);
+  await waitFor("the window back", () => /Normal/.test(netState(id)));
 
   await click(d, ...byLabel("Close")).catch(() => {});
   await waitFor(
@@ -211,14 +207,13 @@ await test("the title bar's buttons maximise, restore and minimise the real wind
       } catch {
         return true;
       }
-    },
-    5000,
+    }
   );
 });
 
 await test("pressing on the title bar's free area and moving the pointer drags the window", async () => {
   const d = await session();
-  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const id = await waitFor("the managed window", () => windowId());
   const before = position(id);
   const area = await d.execute(
     "const box = document.querySelector('.qv-titlebar-drag').getBoundingClientRect();" +
@@ -252,8 +247,7 @@ await test("pressing on the title bar's free area and moving the pointer drags t
       still = now.x === last.x && now.y === last.y ? still + 1 : 0;
       last = now;
       return still >= 3 && (now.x !== before.x || now.y !== before.y) ? now : null;
-    },
-    5000,
+    }
   );
   assert.ok(
     Math.abs(after.x - before.x - 120) <= 12,
@@ -267,7 +261,7 @@ await test("pressing on the title bar's free area and moving the pointer drags t
 
 await test("a double click on the title bar's free area maximises the window, and another restores it", async () => {
   const d = await session();
-  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const id = await waitFor("the managed window", () => windowId());
   const doubleClick = async () => {
     const area = await d.execute(
       "const box = document.querySelector('.qv-titlebar-drag').getBoundingClientRect();" +
@@ -284,8 +278,7 @@ await test("a double click on the title bar's free area maximises the window, an
   await doubleClick();
   await waitFor(
     "the maximised state",
-    () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)),
-    5000,
+    () => /_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id))
   );
   // The window manager settles the maximised frame, and the click count starts
   // afresh, before the next double click.
@@ -293,20 +286,19 @@ await test("a double click on the title bar's free area maximises the window, an
   await doubleClick();
   await waitFor(
     "the restored state",
-    () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id)),
-    5000,
+    () => !/_NET_WM_STATE_MAXIMIZED_VERT/.test(netState(id))
   );
 });
 
 await test("on a nested route the title bar's icon and the page's icons load", async () => {
   const d = await session();
   await d.navigate("app://localhost/auth/login");
-  await waitFor("the nested page's title bar", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar-icon');"), 10000);
+  await waitFor("the nested page's title bar", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar-icon');"));
   const icon = await waitFor("the loaded icon", () =>
     d.execute(
       "const img = document.querySelector('.qv-titlebar-icon');" +
         "return img.complete && img.naturalWidth > 0 ? img.src : null;",
-    ), 5000);
+    ));
   assert.equal(icon, "app://localhost/favicon.svg");
   const links = await d.execute(
     "return Promise.all([...document.querySelectorAll('link[rel~=icon]')].map(async (link) => [link.href, (await fetch(link.href)).status]));",
@@ -329,8 +321,7 @@ await test("Edit › Paste inserts the text that xclip put on the clipboard into
   xclip.stdin.end(text);
   await waitFor(
     "the clipboard",
-    async () => (await invokePressed(d, "clipboard.read_text")).value === text,
-    5000,
+    async () => (await invokePressed(d, "clipboard.read_text")).value === text
   );
   await d.execute(
     "const field = document.createElement('input'); field.id = 'paste-target'; field.style.cssText = 'position:fixed;top:60px;left:20px;z-index:3000';" +
@@ -340,8 +331,7 @@ await test("Edit › Paste inserts the text that xclip put on the clipboard into
   await click(d, ...entryNamed("Paste"));
   await waitFor(
     "the pasted text",
-    () => d.execute("return document.getElementById('paste-target').value;"),
-    5000,
+    () => d.execute("return document.getElementById('paste-target').value;")
   ).then((value) => assert.equal(value, text));
   assert.equal(
     await d.execute(
@@ -374,8 +364,7 @@ await test("Edit › Select All, Copy, Cut and Undo act on the focused field and
   await click(d, ...entryNamed("Copy"));
   await waitFor(
     "the copied text",
-    async () => (await clipboard()) === text,
-    5000,
+    async () => (await clipboard()) === text
   );
 
   // Something else on the clipboard first, so that the cut text is seen to arrive there.
@@ -387,24 +376,21 @@ await test("Edit › Select All, Copy, Cut and Undo act on the focused field and
   other.stdin.end("something else");
   await waitFor(
     "the other text",
-    async () => (await clipboard()) === "something else",
-    5000,
+    async () => (await clipboard()) === "something else"
   );
   await click(d, ...menuNamed("Edit"));
   await click(d, ...entryNamed("Cut"));
   await waitFor(
     "the cut field",
-    async () => (await field()).value === "",
-    5000,
+    async () => (await field()).value === ""
   );
-  await waitFor("the cut text", async () => (await clipboard()) === text, 5000);
+  await waitFor("the cut text", async () => (await clipboard()) === text);
 
   await click(d, ...menuNamed("Edit"));
   await click(d, ...entryNamed("Undo"));
   await waitFor(
     "the restored field",
-    async () => (await field()).value === text,
-    5000,
+    async () => (await field()).value === text
   );
   assert.equal(
     await d.execute(
@@ -425,8 +411,7 @@ await test("Help › User Guide opens the guide with the system's handler", asyn
     () => {
       const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
       return got.length > 0 ? got : null;
-    },
-    10000,
+    }
   );
   assert.deepEqual(lines, [`${marketing}/guide/`]);
   assert.equal(
@@ -481,8 +466,7 @@ async function withHarness(d) {
   await d.execute(await harnessCode());
   await waitFor(
     "the harness",
-    () => d.execute("return !!window.kestraneHarness;"),
-    5000,
+    () => d.execute("return !!window.kestraneHarness;")
   );
 }
 
@@ -559,8 +543,7 @@ await test("openSafeLink hands https to the system's handler and refuses javascr
     () => {
       const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
       return got.length > 0 ? got : null;
-    },
-    10000,
+    }
   );
   assert.deepEqual(lines, ["https://example.com/help?from=client"]);
   assert.equal(await d.execute("return window.hostileRan ?? null;"), null);
@@ -592,10 +575,10 @@ await test("signed in, the title bar drags the window at every width", async () 
   // A list page, whose frame holds still while the window changes size.
   await d.navigate("app://localhost/account");
   await waitFor("the account list", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar-drag');"), 20000);
-  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const id = await waitFor("the managed window", () => windowId());
   for (const width of [1280, 1024, 900]) {
     execFileSync("xdotool", ["windowsize", id, String(width), "760"]);
-    await waitFor(`the page at ${width} px`, () => d.execute("return window.innerWidth === arguments[0];", [width]), 5000);
+    await waitFor(`the page at ${width} px`, () => d.execute("return window.innerWidth === arguments[0];", [width]));
     await sleep(300);
     // The first point of the drag area, left to right, that is the free title bar itself.
     const area = await d.execute(
@@ -619,7 +602,7 @@ await test("signed in, the title bar drags the window at every width", async () 
     await waitFor(`the window moved at ${width} px`, () => {
       const now = position(id);
       return now.x !== before.x || now.y !== before.y;
-    }, 5000);
+    });
   }
 });
 
@@ -663,8 +646,7 @@ await test("F5 on a signed-in page refetches its data without reloading the page
   await pressKey(d, "\uE035");
   await waitFor(
     "the refetched data",
-    async () => (await requests()) > before,
-    10000,
+    async () => (await requests()) > before
   );
   await sleep(500);
   assert.equal(
@@ -701,16 +683,14 @@ await test("Register opens the web application's own registration, and the accou
     () => {
       const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
       return got.length > 0 ? got : null;
-    },
-    10000,
+    }
   );
   assert.ok(url.startsWith(`${webAppOrigin}/auth/register?handoff=`), url);
   assert.notEqual(new URL(url).origin, new URL(apiOrigin).origin);
   // The code the window shows is what ties the browser's account to this window.
   const code = await waitFor(
     "the hand-off code in the window",
-    () => d.execute("return document.querySelector('[data-testid=handoff-code]')?.textContent || null;"),
-    10000,
+    () => d.execute("return document.querySelector('[data-testid=handoff-code]')?.textContent || null;")
   );
 
   // The browser side, served as `make run` serves it.
@@ -757,7 +737,7 @@ await test("Register opens the web application's own registration, and the accou
 // The free tools in the window: a generator's PDF goes to the downloads folder, and the
 // plain links between the tools stay inside the window.
 async function typeInto(d, using, value, text) {
-  const element = await waitFor(value, () => find(d, using, value).catch(() => null), 10000);
+  const element = await waitFor(value, () => find(d, using, value).catch(() => null));
   await d.request("POST", `${d.session}/element/${element}/value`, { text });
 }
 
@@ -859,8 +839,7 @@ await test("a document's PDF preview is saved into the downloads folder and its 
         () =>
           d.execute(
             "return !document.documentElement.classList.contains('qv-pdf-printing') && !document.querySelector('.qv-pdf-print') && !!document.querySelector('.qv-pdf-preview');",
-          ),
-        10000,
+          )
       );
     } else {
       console.log("note: the print was started with the 7 drawn pages; no print dialog window showed on this display");
@@ -881,7 +860,7 @@ await test("a free generator's PDF is saved into the downloads folder from the r
     await d.navigate("app://localhost/invoice-generator");
     await typeInto(d, "css selector", 'input[placeholder="What you sold"]', "Harbour survey");
     await typeInto(d, "css selector", 'input[aria-label="Unit price"]', "120");
-    await waitFor("the line total", async () => (await pageText(d)).includes("$120.00"), 5000);
+    await waitFor("the line total", async () => (await pageText(d)).includes("$120.00"));
     // The service's drawing, measured and shown without scripts in the web view.
     await click(d, "xpath", "//button[normalize-space()='Preview']");
     await waitFor(
@@ -891,8 +870,7 @@ await test("a free generator's PDF is saved into the downloads folder from the r
           const frame = document.querySelector('iframe[title="Your invoice"]');
           const body = frame && frame.contentDocument && frame.contentDocument.body;
           return !!body && body.innerText.includes("Harbour survey") && frame.offsetWidth === 794;
-        `),
-      10000,
+        `)
     );
     await click(d, "xpath", "//div[contains(@class,'modal-body')]//button[normalize-space()='Close']");
     await click(d, "xpath", "//button[normalize-space()='Download the PDF']");
@@ -903,7 +881,7 @@ await test("a free generator's PDF is saved into the downloads folder from the r
       15000,
     );
     assert.equal(readFileSync(saved).subarray(0, 5).toString("latin1"), "%PDF-");
-    await waitFor("the toast", async () => (await pageText(d)).includes("Your invoice is downloaded."), 5000);
+    await waitFor("the toast", async () => (await pageText(d)).includes("Your invoice is downloaded."));
     assert.match(await pageText(d), /That is your invoice\. Want the next one to be easier\?/);
     assert.equal(await d.execute("return location.href;"), "app://localhost/invoice-generator");
   } finally {
@@ -919,17 +897,15 @@ await test("the HSN finder's link opens the GST calculator inside the window, no
   await d.navigate("app://localhost/hsn-code-finder");
   await typeInto(d, "css selector", "#hsn-search", "rice");
   await click(d, "xpath", "//button[contains(normalize-space(), '10063010')]");
-  await waitFor("the inherited rate", async () => (await pageText(d)).includes("which it falls under"), 10000);
+  await waitFor("the inherited rate", async () => (await pageText(d)).includes("which it falls under"));
   await click(d, "xpath", "//a[normalize-space()='Calculate GST at 5%']");
   await waitFor(
     "the GST calculator",
-    async () => (await d.execute("return location.href;")) === "app://localhost/gst-calculator?rate=5",
-    10000,
+    async () => (await d.execute("return location.href;")) === "app://localhost/gst-calculator?rate=5"
   );
   await waitFor(
     "the rate from the link",
-    () => d.execute("return document.querySelector('input[value=\"5\"]') !== null;"),
-    10000,
+    () => d.execute("return document.querySelector('input[value=\"5\"]') !== null;")
   );
   await sleep(500);
   assert.equal(readFileSync(opened, "utf8"), "", "the link went to the system's handler");
@@ -1003,7 +979,7 @@ async function dragOnScreen(d, id, from, to) {
 await test("the e-mail designer takes a tile dragged with the real pointer, and its pictures come from the service", async () => {
   await freshService();
   const d = await signedInSession();
-  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const id = await waitFor("the managed window", () => windowId());
   await d.navigate("app://localhost/settings/email-design-editor/3");
   await waitFor(
     "the designer",
@@ -1011,17 +987,16 @@ await test("the e-mail designer takes a tile dragged with the real pointer, and 
     30000,
   );
   await click(d, "xpath", "//button[contains(@class,'accordion-button') and normalize-space()='Content']");
-  await waitFor("the content tiles", () => d.execute("return !!document.querySelector('[data-block-tile=image]');"), 5000);
+  await waitFor("the content tiles", () => d.execute("return !!document.querySelector('[data-block-tile=image]');"));
   await dragOnScreen(d, id, "[data-block-tile=image]", "[data-testid=email-canvas-body]");
   await waitFor(
     "the image block on the canvas",
-    () => d.execute("return document.querySelectorAll('.email-canvas__row [data-block-type=image]').length === 1;"),
-    5000,
+    () => d.execute("return document.querySelectorAll('.email-canvas__row [data-block-type=image]').length === 1;")
   );
 
   // The picture chosen in the image block's panel goes up to the service and back into the block.
   await d.execute("document.querySelector('.email-canvas__row [data-block-type=image]').click();");
-  await waitFor("the upload field", () => d.execute("return !!document.querySelector('[data-testid=image-upload-input]');"), 5000);
+  await waitFor("the upload field", () => d.execute("return !!document.querySelector('[data-testid=image-upload-input]');"));
   await d.execute(
     `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
      const files = new DataTransfer();
@@ -1037,14 +1012,13 @@ await test("the e-mail designer takes a tile dragged with the real pointer, and 
       d.execute(
         "const picture = document.querySelector('.email-canvas__row [data-block-type=image] img');" +
           "return picture && picture.complete && picture.naturalWidth === 2 ? picture.src : null;",
-      ),
-    10000,
+      )
   );
   assert.match(shownAt, new RegExp(`^${apiOrigin.replace(/[.]/g, "\\.")}/storage/editor-images/[0-9a-f-]+\\.png$`));
 
   // Saved, the exported mail names the picture on the service's origin, where it is served.
   await click(d, "xpath", "//button[normalize-space()='Save']");
-  await waitFor("the saved notice", async () => (await pageText(d)).includes("Template saved!"), 10000);
+  await waitFor("the saved notice", async () => (await pageText(d)).includes("Template saved!"));
   const { html } = await (await fetch(`${apiOrigin}/__test/email-designs/3/html`)).json();
   const sources = [...html.matchAll(/<img\b[^>]*?\ssrc="([^"]+)"/g)].map((found) => found[1]);
   assert.deepEqual(sources, [shownAt], html);
@@ -1091,7 +1065,7 @@ async function gridCellOnScreen(d, id, col, row) {
 await test("the document designer takes a tile dragged with the real pointer, draws an uploaded logo from the service and previews its PDF", async () => {
   await freshService();
   const d = await signedInSession();
-  const id = await waitFor("the managed window", () => windowId(), 5000);
+  const id = await waitFor("the managed window", () => windowId());
   await d.navigate("app://localhost/settings/document-design-editor/2");
   await waitFor(
     "the designer's canvas",
@@ -1099,7 +1073,7 @@ await test("the document designer takes a tile dragged with the real pointer, dr
     30000,
   );
   const tile = '.document-design__block-tile[data-block-id="customImage"]';
-  await waitFor("the image tile", () => d.execute("return !!document.querySelector(arguments[0]);", [tile]), 5000);
+  await waitFor("the image tile", () => d.execute("return !!document.querySelector(arguments[0]);", [tile]));
 
   // The image tile dropped on the free cells right of the billing address.
   const start = await onScreen(d, id, tile);
@@ -1125,8 +1099,7 @@ await test("the document designer takes a tile dragged with the real pointer, dr
         if (frames.length !== 1) return null;
         const style = getComputedStyle(frames[0]);
         return { col: style.gridColumnStart, row: style.gridRowStart };
-      `),
-    5000,
+      `)
   );
   assert.deepEqual(placed, { col: "16", row: "8" });
 
@@ -1136,16 +1109,15 @@ await test("the document designer takes a tile dragged with the real pointer, dr
   const selectedNow = (selector) =>
     d.execute("return !!document.querySelector(arguments[0] + '.block-content--selected');", [selector]);
   await realClick(await onScreen(d, id, dropped));
-  await waitFor("the dropped block selected by one click", () => selectedNow(dropped), 5000);
+  await waitFor("the dropped block selected by one click", () => selectedNow(dropped));
 
   // The logo's picture, replaced through its panel, is drawn from the service's origin.
   await realClick(await gridCellOnScreen(d, id, 2, 2));
-  await waitFor("the logo selected", () => selectedNow("#grid-block-p_nb1"), 5000);
+  await waitFor("the logo selected", () => selectedNow("#grid-block-p_nb1"));
   await click(d, "css selector", 'button[aria-label="Delete files"]');
   await waitFor(
     "the logo's upload field",
-    () => d.execute("return !!document.querySelector('[aria-label=\"Logo image\"] input[type=file]');"),
-    5000,
+    () => d.execute("return !!document.querySelector('[aria-label=\"Logo image\"] input[type=file]');")
   );
   await d.execute(
     `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
@@ -1162,8 +1134,7 @@ await test("the document designer takes a tile dragged with the real pointer, dr
       d.execute(
         "const picture = document.querySelector('#grid-block-p_nb1 .block-content-inner img');" +
           "return picture && picture.complete && picture.naturalWidth > 0 ? picture.src : null;",
-      ),
-    10000,
+      )
   );
   assert.match(logoAt, new RegExp(`^${apiOrigin.replace(/[.]/g, "\\.")}/storage/design_image/upload_[0-9]+\\.png$`));
 
@@ -1220,8 +1191,7 @@ await test("a bank connects through the provider's dialog, whose script the wind
   await click(d, "xpath", "//button[normalize-space()='Connect Harbor Test Bank']");
   await waitFor(
     "the connected toast",
-    async () => (await pageText(d)).includes("Bank connected. Now choose where each account's transactions go."),
-    10000,
+    async () => (await pageText(d)).includes("Bank connected. Now choose where each account's transactions go.")
   );
   assert.equal(await d.execute("return document.querySelectorAll('[role=dialog][aria-label=\"Bank connection stand-in\"]').length;"), 0);
   assert.equal(await d.execute("return sessionStorage.getItem('kestrane.plaidLink');"), null);
@@ -1262,8 +1232,7 @@ await test("Send on WhatsApp hands the share link to the system's handler and th
     () => {
       const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
       return got.length > 0 ? got : null;
-    },
-    10000,
+    }
   );
   assert.equal(lines.length, 1);
   assert.match(lines[0], /^https:\/\/wa\.me\/\?text=.*INV-1001/);
@@ -1284,8 +1253,7 @@ await test("an account's quick call and e-mail go to the system's handlers, are 
     () => {
       const got = readFileSync(opened, "utf8").split("\n").filter(Boolean);
       return got.length >= 2 ? got : null;
-    },
-    10000,
+    }
   );
   assert.equal(lines.length, 2);
   assert.match(lines[0], /^tel:\+?\d+$/);
@@ -1350,7 +1318,7 @@ await test("Tally: through the shell's HTTP client the import lists the companie
   assert.ok((await pageText(d)).includes("Bharat Traders"));
 
   kill(standIn.pid);
-  await waitFor("the stand-in stopped", () => !alive(standIn.pid), 5000);
+  await waitFor("the stand-in stopped", () => !alive(standIn.pid));
   await waitFor("the step to finish", () => d.execute("return !document.body.innerText.includes('Working…');"));
   await click(d, "xpath", "//button[normalize-space()='Connect to Tally']");
   await waitForText(

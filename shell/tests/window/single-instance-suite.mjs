@@ -375,10 +375,10 @@ await test("a second start, with or without a link, brings the minimised main wi
   const id = await waitFor("the managed main window", () => managedMainWindow());
   for (const args of [[], [handoff]]) {
     execFileSync("xdotool", ["windowminimize", id]);
-    await waitFor("the minimised main window", () => /Iconic/.test(xprop(id, "WM_STATE")), 5000);
+    await waitFor("the minimised main window", () => /Iconic/.test(xprop(id, "WM_STATE")));
     assert.equal((await runToEnd(args)).code, 0);
-    await waitFor(`the main window back (${args.length} arguments)`, () => /Normal/.test(xprop(id, "WM_STATE")), 5000);
-    await waitFor(`the main window focused (${args.length} arguments)`, () => activeWindow() === id, 5000);
+    await waitFor(`the main window back (${args.length} arguments)`, () => /Normal/.test(xprop(id, "WM_STATE")));
+    await waitFor(`the main window focused (${args.length} arguments)`, () => activeWindow() === id);
   }
   assert.deepEqual(events(first), [`event deep-link://new-url ${JSON.stringify([handoff])}`]);
   assert.equal(kestraneWindows(), 1);

@@ -189,7 +189,7 @@ async function bundledHarness(entry, name) {
 // The client's printing modules.
 async function withTillPrinting(d) {
   await d.execute(await bundledHarness("e2e/harness/tillPrinting.ts", "kestraneTillPrinting"));
-  await waitFor("the printing harness", () => d.execute("return !!window.kestraneTillPrinting;"), 5000);
+  await waitFor("the printing harness", () => d.execute("return !!window.kestraneTillPrinting;"));
 }
 
 // The next `count` connections the stand-in printer recorded on the port, in the order they closed.
@@ -300,7 +300,7 @@ await test("the network printer dialog finds the printer by the sweep, proposes 
 // The back office's way into the till and the settings page's printer block.
 async function withBackOffice(d) {
   await d.execute(await bundledHarness("e2e/harness/backOfficeTill.ts", "kestraneBackOfficeTill"));
-  await waitFor("the back-office harness", () => d.execute("return !!window.kestraneBackOfficeTill;"), 5000);
+  await waitFor("the back-office harness", () => d.execute("return !!window.kestraneBackOfficeTill;"));
 }
 
 const backOffice = (d, call, ...args) =>
@@ -381,11 +381,11 @@ await test("the till window opens once for racing calls and is brought back rath
   });
 
   execFileSync("xdotool", ["windowminimize", id]);
-  await waitFor("the minimised till window", () => /Iconic/.test(xprop(id, "WM_STATE")), 5000);
+  await waitFor("the minimised till window", () => /Iconic/.test(xprop(id, "WM_STATE")));
   await d.switchTo(main);
   assert.deepEqual(await invoke(d, "pos_open_till_window"), { value: null });
-  await waitFor("the till window back", () => /Normal/.test(xprop(id, "WM_STATE")), 5000);
-  await waitFor("the till window focused", () => activeWindow() === id, 5000);
+  await waitFor("the till window back", () => /Normal/.test(xprop(id, "WM_STATE")));
+  await waitFor("the till window focused", () => activeWindow() === id);
   assert.deepEqual(tillWindows(), [id]);
   assert.equal((await d.windowHandles()).length, 2);
 });
@@ -400,7 +400,7 @@ await test("the till window keeps running after main closes, and the program end
   await waitFor("the till window on the screen", () => tillWindows().length === 1);
 
   await closeCurrentWindow(d);
-  await waitFor("main gone", () => mainWindows().length === 0, 5000);
+  await waitFor("main gone", () => mainWindows().length === 0);
   await d.switchTo(till);
   await ready(d);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
@@ -409,7 +409,7 @@ await test("the till window keeps running after main closes, and the program end
   assert.ok(alive(pid), "the program runs on with the till window alone");
 
   await closeCurrentWindow(d);
-  await waitFor("the program's end", () => !alive(pid), 10000);
+  await waitFor("the program's end", () => !alive(pid));
 });
 
 // A window opened by a click, as the till's "Customer display" entry does.
@@ -471,7 +471,7 @@ await test("a page opens only the customer display in a window without the bridg
 
   await d.switchTo(popup);
   await d.execute("window.close(); return null;").catch(() => {});
-  await waitFor("the display window gone", async () => (await d.windowHandles()).length === 1, 5000);
+  await waitFor("the display window gone", async () => (await d.windowHandles()).length === 1);
   await d.switchTo(main);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
 });
@@ -486,7 +486,7 @@ await test("main keeps running after the till window closes, and a later call op
   await d.switchTo(till);
   await ready(d);
   await closeCurrentWindow(d);
-  await waitFor("the till window gone", () => tillWindows().length === 0, 5000);
+  await waitFor("the till window gone", () => tillWindows().length === 0);
   await d.switchTo(main);
   assert.deepEqual(await invoke(d, "app.version"), { value: "1.4.0" });
   assert.equal(mainWindows().length, 1);

@@ -259,7 +259,7 @@ await test("the native window is titled Kestrane, 1280x800, centred, at least 90
   const rect = await waitFor("the resize", async () => {
     const r = await d.windowRect();
     return r.width !== 1280 ? r : null;
-  }, 5000);
+  });
   assert.ok(rect.width >= 900 && rect.height >= 600, JSON.stringify(rect));
   const shrunk = nativeWindow("Kestrane");
   assert.ok(shrunk.width >= 900 && shrunk.height >= 600, JSON.stringify(shrunk));
