@@ -6,7 +6,7 @@
 //   node bridge-suite.mjs <shell-binary> <junit-output>
 import { spawn, execFileSync } from "node:child_process";
 import { createServer as createHttpServer } from "node:http";
-import { readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import assert from "node:assert/strict";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -403,6 +403,10 @@ await test("the refresh token is kept in the keyring, in no file in the clear, a
   assert.ok(readdirSync(join(home, "keyrings")).some((name) => name.endsWith(".keyring")), "no keyring file");
   for (const folder of [home, process.env.XDG_CONFIG_HOME, process.env.XDG_CACHE_HOME])
     assert.deepEqual(filesHolding(folder, token), [], `the token in the clear under ${folder}`);
+  for (const folder of [home, process.env.XDG_CACHE_HOME]) {
+    const mode = statSync(join(folder, "com.kestrane.app")).mode & 0o777;
+    assert.equal(mode, 0o700, `the profile under ${folder} is open to others (${mode.toString(8)})`);
+  }
   d = await session();
   assert.deepEqual(await invoke(d, "session_refresh_token_read"), { value: token });
   assert.deepEqual(await invoke(d, "session_refresh_token_write", { token: "" }), { value: null });

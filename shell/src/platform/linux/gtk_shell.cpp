@@ -1,5 +1,6 @@
 // The shell on GTK 3 and WebKitGTK: one web context with a persistent profile
 // shared by every window, the asset scheme, plugins and the event loop.
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -42,6 +43,14 @@ std::string data_folder(const char* base, const std::string& identifier) {
     std::string result = path;
     g_free(path);
     return result;
+}
+
+// The profile's folders hold the session (local storage) and the till's data: only the user
+// may read them, whatever the umask made of them before.
+void make_private_folder(const std::string& path) {
+    if (g_mkdir_with_parents(path.c_str(), 0700) != 0 || g_chmod(path.c_str(), 0700) != 0) {
+        std::fprintf(stderr, "kestrane: cannot make %s private\n", path.c_str());
+    }
 }
 
 class LinuxApp final : public App, public WindowHost {
@@ -169,6 +178,8 @@ class LinuxApp final : public App, public WindowHost {
     void create_web_context() {
         const std::string data = data_folder(g_get_user_data_dir(), settings_.identifier);
         const std::string cache = data_folder(g_get_user_cache_dir(), settings_.identifier);
+        make_private_folder(data);
+        make_private_folder(cache);
         WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
             "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
         web_context_ = webkit_web_context_new_with_website_data_manager(manager);
