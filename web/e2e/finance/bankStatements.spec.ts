@@ -66,6 +66,8 @@ test("a spreadsheet import shows its totals, commits, opens the statement after 
   await expect(page.getByText("Net: 497,60")).toBeVisible();
   await expect(page.getByRole("row").filter({ hasText: "Parking" })).toContainText("-12,40");
 
+  // The page's clock stands still from here, so that only the steps below move it past the pause.
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()));
   await page.getByRole("button", { name: "Confirm import (3 rows)" }).click();
   await expect(page.getByText("Import complete — 3 line(s) imported, 0 skipped.").first()).toBeVisible();
   await expect(page.getByText("The statement and its lines were created. Redirecting…")).toBeVisible();
