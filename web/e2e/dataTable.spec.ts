@@ -250,7 +250,9 @@ test("the link dialog refuses script addresses and adds https:// to bare ones", 
   await editor.click();
   await page.keyboard.type("site");
   await page.keyboard.press("ControlOrMeta+a");
-  await page.locator(".qv-rte__toolbar").getByRole("button", { name: "Link" }).click();
+  // The selection's bubble leaves the toolbar free to press.
+  await expect(page.locator(".qv-rte__bubble")).toBeVisible();
+  await page.locator(".qv-rte__toolbar").getByRole("button", { name: "Link" }).click({ timeout: 15_000 });
   const dialog = page.getByRole("dialog", { name: "Add link" });
   await dialog.getByLabel("Web address").fill("javascript:alert(1)");
   await dialog.getByRole("button", { name: "Save" }).click();

@@ -338,7 +338,13 @@ export function RichTextEditor({
       </div>
       <div className="qv-rte__content" style={{ minHeight: rows * 24 }}>
         {state.empty && placeholder && <div className="qv-rte__ph">{placeholder}</div>}
-        <BubbleMenu editor={editor} className="qv-rte__bubble">
+        {/* Below the selection: above it, the bubble covers the toolbar whenever the first line
+            is selected. */}
+        <BubbleMenu
+          editor={editor}
+          className="qv-rte__bubble"
+          options={{ placement: "bottom", offset: 6, flip: true }}
+        >
           {bubbleTools.map(renderTool)}
         </BubbleMenu>
         <EditorContent editor={editor} />
