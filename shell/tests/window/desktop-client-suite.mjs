@@ -743,13 +743,33 @@ async function typeInto(d, using, value, text) {
 
 const pageText = (d) => d.execute("return document.body.innerText;");
 
+/** waitFor that, when it gives up, also says where the window is and what it shows (a dialog first). */
+async function waitShowing(d, what, check, timeoutMs) {
+  try {
+    return await waitFor(what, check, timeoutMs);
+  } catch (error) {
+    const shown = await d
+      .execute(
+        "const top = document.querySelector('[role=dialog]') ?? document.body; return location.href + ' | ' + top.innerText.slice(0, 600);",
+      )
+      .catch((cause) => `(the page did not answer: ${cause.message})`);
+    throw new Error(`${error.message}; the window shows ${JSON.stringify(shown)}`);
+  }
+}
+
+/** Opens an invoice in the editor. */
+async function openInvoiceEditor(d, id) {
+  await d.navigate(`app://localhost/documents/invoice/edit/${id}`);
+  await waitShowing(d, "the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"));
+}
+
 await test("a document's PDF preview shows its pages in the real web view", async () => {
   const d = await signedInSession();
   // The 200-line draft invoice, previewed as the form holds it.
-  await d.navigate("app://localhost/documents/invoice/edit/1102");
-  await waitFor("the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"), 30000);
+  await openInvoiceEditor(d, 1102);
   await click(d, "xpath", "//*[@id='document-form-toolbar']//button[normalize-space()='Preview']");
-  await waitFor(
+  await waitShowing(
+    d,
     "the preview's pages",
     () =>
       d.execute(`
@@ -790,11 +810,11 @@ await test("a document's PDF preview is saved into the downloads folder and its 
   writeFileSync(userDirs, `XDG_DOWNLOAD_DIR="${downloads}"\n`);
   try {
     const d = await signedInSession();
-    await d.navigate("app://localhost/documents/invoice/edit/1102");
-    await waitFor("the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"), 30000);
+    await openInvoiceEditor(d, 1102);
     await click(d, "xpath", "//*[@id='document-form-toolbar']//button[normalize-space()='Preview']");
     const printButton = "//div[contains(@class,'modal-footer')]//button[normalize-space()='Print']";
-    await waitFor(
+    await waitShowing(
+      d,
       "the drawn pages and an enabled Print",
       () =>
         d.execute(
@@ -816,34 +836,29 @@ await test("a document's PDF preview is saved into the downloads folder and its 
       "window.__printRequests = 0; const print = window.print.bind(window); window.print = () => { window.__printRequests += 1; print(); };",
     );
     await click(d, "xpath", printButton);
-    // The print starts with the drawn pages as all the page prints; then the window's print
-    // dialog opens, when the display lets it be seen.
-    const seen = await waitFor(
-      "the print request or the print dialog",
-      async () => {
-        const ids = printDialogIds();
-        if (ids.length > 0) return { dialog: ids[0] };
-        const started = await d.execute(
-          "return window.__printRequests === 1 && document.documentElement.classList.contains('qv-pdf-printing') && document.querySelectorAll('.qv-pdf-print img').length;",
-        );
-        return started === 7 ? { dialog: null } : null;
-      },
+    // The print starts with the drawn pages as all the page prints, then the window's print
+    // dialog opens over them.
+    await waitFor(
+      "the print request with the 7 drawn pages",
+      () =>
+        d.execute(
+          "return window.__printRequests === 1 && document.documentElement.classList.contains('qv-pdf-printing') && document.querySelectorAll('.qv-pdf-print img').length === 7;",
+        ),
       20000,
     );
-    if (seen.dialog !== null) {
-      execFileSync("xdotool", ["windowactivate", "--sync", seen.dialog, "key", "--clearmodifiers", "Escape"]);
-      await waitFor("the print dialog closed", () => printDialogIds().length === 0, 20000);
-      // The print is over: the page prints its whole self again and the preview stays open.
-      await waitFor(
-        "the page back from printing",
-        () =>
-          d.execute(
-            "return !document.documentElement.classList.contains('qv-pdf-printing') && !document.querySelector('.qv-pdf-print') && !!document.querySelector('.qv-pdf-preview');",
-          )
-      );
-    } else {
-      console.log("note: the print was started with the 7 drawn pages; no print dialog window showed on this display");
-    }
+    const [dialog] = await waitFor("the window's print dialog", () => {
+      const ids = printDialogIds();
+      return ids.length > 0 ? ids : null;
+    });
+    execFileSync("xdotool", ["windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Escape"]);
+    await waitFor("the print dialog closed", () => printDialogIds().length === 0, 20000);
+    // The print is over: the page prints its whole self again and the preview stays open.
+    await waitFor("the page back from printing", () =>
+      d.execute(
+        "return !document.documentElement.classList.contains('qv-pdf-printing') && !document.querySelector('.qv-pdf-print') && !!document.querySelector('.qv-pdf-preview');",
+      ),
+    );
+    assert.equal(await d.execute("return window.__printRequests;"), 1, "one print for one press");
   } finally {
     rmSync(userDirs, { force: true });
     rmSync(downloads, { recursive: true, force: true });
@@ -1223,8 +1238,7 @@ await test("the fixed-asset schedule's CSV, made in the page, is saved into the 
 await test("Send on WhatsApp hands the share link to the system's handler and the window stays on the document", async () => {
   writeFileSync(opened, "");
   const d = await signedInSession();
-  await d.navigate("app://localhost/documents/invoice/edit/1001");
-  await waitFor("the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"), 30000);
+  await openInvoiceEditor(d, 1001);
   await click(d, "xpath", "//*[@id='document-form-toolbar']//button[@aria-label='More actions' or normalize-space()='More actions']");
   await click(d, "xpath", "//*[@role='menu']//button[normalize-space()='Send on WhatsApp']");
   const lines = await waitFor(
