@@ -1,6 +1,6 @@
 import { keepPreviousData, useQuery } from "@tanstack/react-query";
-import { Link } from "@tanstack/react-router";
-import { useState } from "react";
+import { Link, useNavigate } from "@tanstack/react-router";
+import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
@@ -11,11 +11,12 @@ import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { useFlash } from "../../foundation/ui/ToastProvider";
+import { useSharedRowMenu } from "../../foundation/ui/useSharedRowMenu";
 import type { AccountListSearch } from "../accountListSearch";
 import { accountListQuery, exportAccounts } from "../api/accountRecords";
 import { AccountQuickCreateDialog } from "../taxNumbers/AccountQuickCreateDialog";
 import { accountColumns, type AccountRow } from "./accountColumns";
-import { AccountRowActions } from "./AccountRowActions";
+import { accountIconActions, accountMenuActions } from "./accountRowActions";
 import { useAccountBin } from "./useAccountBin";
 import { useListPage } from "../../foundation/table/useListPage";
 
@@ -51,15 +52,16 @@ export function AccountsListPage({ search }: AccountsListPageProps) {
   const list = useQuery({ ...accountListQuery(params), placeholderData: keepPreviousData });
   const language = typeof document === "undefined" ? "en" : document.documentElement.lang || "en";
 
-  const columns = accountColumns({
-    t,
-    regime,
-    language,
-    list: list.data,
-    actions: (row: AccountRow) => (
-      <AccountRowActions row={row} onDelete={(chosen) => void moveToBin(chosen)} />
-    ),
+  const navigate = useNavigate();
+  const rowMenu = useSharedRowMenu<AccountRow>({
+    inline: accountIconActions,
+    menu: (row) => accountMenuActions(row, { navigate, onDelete: (chosen) => void moveToBin(chosen) }),
   });
+  // The same columns while the page shows the same answer, so that its rows are not drawn again.
+  const columns = useMemo(
+    () => accountColumns({ t, regime, language, list: list.data, actions: rowMenu.cell }),
+    [t, regime, language, list.data, rowMenu.cell],
+  );
 
   const runExport = async () => {
     setExporting(true);
@@ -163,6 +165,7 @@ export function AccountsListPage({ search }: AccountsListPageProps) {
               }
         }
       />
+      {rowMenu.menu}
       {search.create !== undefined && (
         <AccountQuickCreateDialog
           role={search.create}

@@ -1,6 +1,6 @@
 import { keepPreviousData, useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
 import { DataTable } from "../../foundation/table/DataTable";
@@ -8,14 +8,38 @@ import type { ListSearch } from "../../foundation/table/listSearchSchema";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
-import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
+import { translate } from "../../foundation/i18n/i18n";
+import type { RowAction } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
+import { useSharedRowMenu } from "../../foundation/ui/useSharedRowMenu";
 import { contactListQuery, exportContacts } from "../api/contacts";
 import { contactColumns, type ContactTableRow } from "./contactColumns";
 import { useContactBin } from "./useContactBin";
 import { useListPage } from "../../foundation/table/useListPage";
 
 export type ContactsListPageProps = { search: ListSearch };
+
+/** A contact's icon actions in its row: its dashboard and its details. */
+function contactIconActions(row: ContactTableRow): RowAction[] {
+  return [
+    {
+      key: "dashboard",
+      label: translate("label.dashboard", "Dashboard"),
+      icon: "fa-gauge",
+      inline: true,
+      to: "/contact/dashboard/$contactId",
+      params: { contactId: row.id },
+    },
+    {
+      key: "edit",
+      label: translate("label.edit", "Edit"),
+      icon: "fa-pen",
+      inline: true,
+      to: "/contact/edit/$id",
+      params: { id: row.id },
+    },
+  ];
+}
 
 /** The people the company deals with. */
 export function ContactsListPage({ search }: ContactsListPageProps) {
@@ -37,40 +61,24 @@ export function ContactsListPage({ search }: ContactsListPageProps) {
   };
   const list = useQuery({ ...contactListQuery(params), placeholderData: keepPreviousData });
 
-  const columns = contactColumns({
-    t,
-    list: list.data,
-    actions: (row) => (
-      <RowActionsMenu
-        actions={[
-          {
-            key: "dashboard",
-            label: t("label.dashboard", "Dashboard"),
-            icon: "fa-gauge",
-            inline: true,
-            to: "/contact/dashboard/$contactId",
-            params: { contactId: row.id },
-          },
-          {
-            key: "edit",
-            label: t("label.edit", "Edit"),
-            icon: "fa-pen",
-            inline: true,
-            to: "/contact/edit/$id",
-            params: { id: row.id },
-          },
-          {
-            key: "delete",
-            label: t("label.delete", "Delete"),
-            icon: "fa-trash",
-            danger: true,
-            divider: true,
-            onClick: () => void moveToBin(row),
-          },
-        ]}
-      />
-    ),
+  const rowMenu = useSharedRowMenu<ContactTableRow>({
+    inline: contactIconActions,
+    menu: (row) => [
+      {
+        key: "delete",
+        label: t("label.delete", "Delete"),
+        icon: "fa-trash",
+        danger: true,
+        divider: true,
+        onClick: () => void moveToBin(row),
+      },
+    ],
   });
+  // The same columns while the page shows the same answer, so that its rows are not drawn again.
+  const columns = useMemo(
+    () => contactColumns({ t, list: list.data, actions: rowMenu.cell }),
+    [t, list.data, rowMenu.cell],
+  );
 
   // A failed export leaves no file, so the user hears why.
   const runExport = async () => {
@@ -151,6 +159,7 @@ export function ContactsListPage({ search }: ContactsListPageProps) {
               }
         }
       />
+      {rowMenu.menu}
     </div>
   );
 }

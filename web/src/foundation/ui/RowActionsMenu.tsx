@@ -384,10 +384,11 @@ export function SharedRowMenu({ anchor, actions, onClose }: SharedRowMenuProps) 
     whileElementsMounted: autoUpdate,
   });
   const dismiss = useDismiss(context);
-  const role = useRole(context, { role: "menu" });
-  const { getFloatingProps } = useInteractions([dismiss, role]);
+  const { getFloatingProps } = useInteractions([dismiss]);
   const menu = actions.filter((action) => !action.hidden);
   if (menu.length === 0) return null;
+  // The trigger is no reference of the positioning hook's, so the menu takes its name from it here.
+  const label = anchor.getAttribute("aria-label") ?? undefined;
   return (
     <ActionMenu
       menu={menu}
@@ -395,7 +396,7 @@ export function SharedRowMenu({ anchor, actions, onClose }: SharedRowMenuProps) 
       onClose={onClose}
       floatingRef={setFloating}
       floatingStyle={floatingStyles}
-      floatingProps={getFloatingProps}
+      floatingProps={(extra) => getFloatingProps({ ...extra, role: "menu", "aria-label": label })}
     />
   );
 }

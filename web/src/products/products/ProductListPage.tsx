@@ -11,8 +11,9 @@ import type { ListSearch } from "../../foundation/table/listSearchSchema";
 import { Alert } from "../../foundation/ui/Badge";
 import { BulkSelectionBar } from "../../foundation/ui/BulkSelectionBar";
 import { saveBlob } from "../../foundation/ui/downloadFile";
-import { RowActionsMenu, type RowAction } from "../../foundation/ui/RowActionsMenu";
+import type { RowAction } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
+import { useSharedRowMenu } from "../../foundation/ui/useSharedRowMenu";
 import {
   fetchProductExport,
   productsQuery,
@@ -192,6 +193,13 @@ export function ProductListPage({ search }: ProductListPageProps) {
     },
   ];
 
+  // The permissions are the list's, so the first row tells whether any row has a menu.
+  const firstRow = rows.at(0);
+  const rowMenu = useSharedRowMenu<Row>({
+    menu: rowActions,
+    hasMenu: firstRow !== undefined && rowActions(firstRow).some((action) => !action.hidden),
+  });
+
   const selectedSet = new Set(selected);
   const columns: DataTableColumn<Row>[] = [
     ...(permissions?.canDelete
@@ -319,7 +327,7 @@ export function ProductListPage({ search }: ProductListPageProps) {
     {
       key: "actions",
       label: t("label.actions", "Actions"),
-      render: (row) => <RowActionsMenu actions={rowActions(row)} />,
+      render: rowMenu.cell,
     },
   ];
 
@@ -388,6 +396,7 @@ export function ProductListPage({ search }: ProductListPageProps) {
           </button>
         }
       />
+      {rowMenu.menu}
     </div>
   );
 }
