@@ -3,10 +3,10 @@ import importPlugin from "eslint-plugin-import";
 import reactHooks from "eslint-plugin-react-hooks";
 import globals from "globals";
 import tseslint from "typescript-eslint";
-import { publicFiles, subsystems } from "./scripts/subsystemBorders.mjs";
+import { publicEntry, subsystems } from "./scripts/subsystemBorders.mjs";
 
-// The business subsystems and the files each lets the others import (scripts/subsystemBorders.mjs).
-// A subsystem imports the foundation, the shared floor (src/shared) and another's public files only;
+// The business subsystems and the one file each lets the others import (scripts/subsystemBorders.mjs).
+// A subsystem imports the foundation, the shared floor (src/shared) and another's public entry only;
 // scripts/subsystem-imports.mjs checks the same over all of src/ and refuses circles between subsystems.
 const subsystemZones = subsystems.flatMap((target) =>
   subsystems
@@ -14,8 +14,8 @@ const subsystemZones = subsystems.flatMap((target) =>
     .map((owner) => ({
       target: `./src/${target}`,
       from: `./src/${owner}`,
-      except: (publicFiles[owner] ?? []).map((file) => `./${file.slice(owner.length + 1)}`),
-      message: `A subsystem imports another only through its public files (scripts/subsystemBorders.mjs); ${owner} shares ${(publicFiles[owner] ?? []).join(", ") || "nothing"}.`,
+      except: [`./${publicEntry(owner).slice(owner.length + 1)}`],
+      message: `A subsystem imports another only through its public entry (scripts/subsystemBorders.mjs); ${owner} shares ${publicEntry(owner)}.`,
     })),
 );
 

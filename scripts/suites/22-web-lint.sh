@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Static checks of the TypeScript halves: ESLint and the Prettier check over the
 # web client, the border check between its business subsystems (imports only
-# through each other's public files, no circles), the compiler and the Prettier
-# check over the local service (and ESLint there once it has a configuration).
+# through each other's public entry, <subsystem>/public.ts; no circles), the
+# compiler and the Prettier check over the local service (and ESLint there once
+# it has a configuration).
 # One JUnit case per tool; a failing case carries the tool's output.
 # heavy: the type and lint checks use every core
 # expected: 250

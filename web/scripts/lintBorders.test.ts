@@ -26,13 +26,13 @@ describe("the lint's borders", () => {
       "a subsystem importing another's own module",
       "src/reports/Fixture.ts",
       'export { routes } from "../documents/routes";\n',
-      "documents shares documents/money/money.ts",
+      "documents shares documents/public.ts",
     ],
     [
-      "a subsystem importing a file beside another's public file",
+      "a subsystem importing a file inside another's folders",
       "src/documents/Fixture.ts",
       'export { workflowToDraft } from "../accounts/workflows/workflowDefinitions";\n',
-      "accounts shares accounts/workflows/public.ts",
+      "accounts shares accounts/public.ts",
     ],
     [
       "the shared floor importing a subsystem",
@@ -68,12 +68,12 @@ describe("the lint's borders", () => {
     [
       "a subsystem importing the document arithmetic",
       "src/pos/Fixture.ts",
-      'export { computeLineAmount } from "../documents/money/money";\n',
+      'export { computeLineAmount } from "../documents/public";\n',
     ],
     [
-      "a subsystem importing another's public file",
+      "a subsystem importing another's public entry",
       "src/documents/Fixture.ts",
-      'export { workflowToDraft } from "../accounts/workflows/public";\n',
+      'export { workflowToDraft } from "../accounts/public";\n',
     ],
     [
       "a subsystem importing the shared floor",

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Counts the imports between the client's business subsystems (production code and
 // tests apart) and the circles they form, and fails on any import that does not go
-// through the other subsystem's public file and on any circle between subsystems.
+// through the other subsystem's public entry (<subsystem>/public.ts) and on any circle
+// between subsystems.
 // Usage: node scripts/subsystem-imports.mjs [src folder]
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -15,12 +16,12 @@ const circles = cycles(rows.filter((row) => !row.test));
 
 console.log(
   `Imports between subsystems: ${count(false).length} in production code, ${count(true).length} in tests; ` +
-    `outside the public files: ${refused.filter((row) => !row.test).length} in production code, ` +
+    `outside the public entries: ${refused.filter((row) => !row.test).length} in production code, ` +
     `${refused.filter((row) => row.test).length} in tests; circles: ${circles.length}.`,
 );
 for (const row of refused) {
   console.log(
-    `  ${row.from} imports ${row.target}: ${row.targetOwner} shares only its public files (scripts/subsystemBorders.mjs)`,
+    `  ${row.from} imports ${row.target}: ${row.targetOwner} shares only ${row.targetOwner}/public.ts (scripts/subsystemBorders.mjs)`,
   );
 }
 for (const circle of circles) console.log(`  circle: ${circle.join(", ")} reach each other`);

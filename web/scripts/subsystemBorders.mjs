@@ -20,21 +20,11 @@ export const subsystems = [
 ];
 
 /**
- * The files of a subsystem that others may import, relative to src/. Anything
- * several subsystems share as a vocabulary lives in src/shared instead; a page
- * that combines subsystems is composed in src/app.
+ * The one file of a subsystem that others may import, relative to src/: `<subsystem>/public.ts`,
+ * which re-exports what the subsystem shares on purpose. Anything several subsystems share as a
+ * vocabulary lives in src/shared instead; a page that combines subsystems is composed in src/app.
  */
-export const publicFiles = {
-  documents: ["documents/money/money.ts"],
-  accounts: ["accounts/workflows/public.ts"],
-  documentDesigner: [
-    "documentDesigner/documentCanvas/DocumentCanvas.tsx",
-    "documentDesigner/model/designSchemas.ts",
-  ],
-  finance: ["finance/payments/PaymentRegisterModal.tsx", "finance/ledger/options/useLedgerAccountOptions.ts"],
-  settings: ["settings/designRequest/CustomDesignRequestForm.tsx"],
-  projects: ["projects/model/time.ts", "projects/model/vocabulary.ts"],
-};
+export const publicEntry = (owner) => `${owner}/public.ts`;
 
 const sourceFile = /\.(ts|tsx)$/;
 const testFile = /\.test\.(ts|tsx)$/;
@@ -57,18 +47,16 @@ function resolveSpecifier(fromRelative, specifier) {
   return path.posix.normalize(path.posix.join(path.posix.dirname(fromRelative), specifier));
 }
 
-/** Whether `target` (relative to src/, extension optional) is one of the public files. */
+/** Whether `target` (relative to src/, extension optional) is its subsystem's public entry. */
 function isPublic(target) {
-  const owner = topFolder(target);
-  return (publicFiles[owner] ?? []).some(
-    (file) => file === target || file.replace(sourceFile, "") === target,
-  );
+  const entry = publicEntry(topFolder(target));
+  return target === entry || target === entry.replace(sourceFile, "");
 }
 
 /**
  * Every import in `files` (relative path → text) that leaves its subsystem: from a
  * subsystem into another, or from the shared floor into a subsystem. Each comes
- * with `allowed`: whether it goes through the other's public file.
+ * with `allowed`: whether it goes through the other's public entry.
  */
 export function crossImports(files) {
   const rows = [];

@@ -11,9 +11,23 @@ const summary = (rows) =>
 describe("imports between subsystems", () => {
   it.each([
     [
-      "a public file",
-      { "documents/x.ts": 'import { WorkflowEditor } from "../accounts/workflows/public";' },
-      ["documents/x.ts → accounts/workflows/public: allowed"],
+      "the other's public entry",
+      { "documents/x.ts": 'import { WorkflowEditor } from "../accounts/public";' },
+      ["documents/x.ts → accounts/public: allowed"],
+    ],
+    [
+      "the other's inner files: a component, a type of one, a deeper file named public",
+      {
+        "documents/list/x.tsx":
+          'import { PaymentRegisterModal } from "../../finance/payments/PaymentRegisterModal";\n' +
+          'import type { DocumentCanvasProps } from "../../documentDesigner/documentCanvas/DocumentCanvas";\n' +
+          'import { WorkflowEditor } from "../../accounts/workflows/public";',
+      },
+      [
+        "documents/list/x.tsx → finance/payments/PaymentRegisterModal: refused",
+        "documents/list/x.tsx → documentDesigner/documentCanvas/DocumentCanvas: refused",
+        "documents/list/x.tsx → accounts/workflows/public: refused",
+      ],
     ],
     [
       "a file beside the public file, and a dynamic import",
@@ -27,17 +41,17 @@ describe("imports between subsystems", () => {
       "an import split over lines, and a mocked module in a test",
       {
         "reports/r.test.ts":
-          'import {\n  time,\n  vocabulary,\n} from "../projects/model/time";\nvi.mock("../finance/api/payments", () => ({}));',
+          'import {\n  formatMonthLong,\n  projectStatusLabel,\n} from "../projects/public";\nvi.mock("../finance/api/payments", () => ({}));',
       },
       [
-        "reports/r.test.ts → projects/model/time: allowed (test)",
+        "reports/r.test.ts → projects/public: allowed (test)",
         "reports/r.test.ts → finance/api/payments: refused (test)",
       ],
     ],
     [
-      "the shared floor reaching into a subsystem, even its public file",
-      { "shared/documents/badge.tsx": 'import { computeLineAmount } from "../../documents/money/money";' },
-      ["shared/documents/badge.tsx → documents/money/money: refused"],
+      "the shared floor reaching into a subsystem, even its public entry",
+      { "shared/documents/badge.tsx": 'import { computeLineAmount } from "../../documents/public";' },
+      ["shared/documents/badge.tsx → documents/public: refused"],
     ],
     [
       "imports that stay inside, or go to the foundation, the shared floor or a package",

@@ -1,15 +1,9 @@
-import { useQuery } from "@tanstack/react-query";
-import { useNavigate, useSearch } from "@tanstack/react-router";
-import { useState } from "react";
+import { useSearch } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { PageHeader } from "../../foundation/navigation/PageHeader";
-import { DataTable } from "../../foundation/table/DataTable";
+import { RecordList } from "../../foundation/scaffold/RecordList";
+import { usePagedRecords } from "../../foundation/scaffold/usePagedRecords";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
-import { useListPage } from "../../foundation/table/useListPage";
-import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
-import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { campaignsQuery, useDeleteCampaign, useSendCampaign, type CampaignRow } from "../api/mailing";
 import { statCsv, type StatKey } from "../model/campaigns";
@@ -25,26 +19,15 @@ export function CampaignsPage() {
   const confirm = useConfirm();
   const sendToasts = useSendToasts();
   const search = useSearch({ from: "/crm/mailing-campaigns" });
-  const navigate = useNavigate({ from: "/crm/mailing-campaigns" });
-  const page = useListPage(search, { sort: "createdOn", direction: "desc" });
-  const [editing, setEditing] = useState<string | null>(null);
-  const list = useQuery(
-    campaignsQuery({
-      page: search.page,
-      pageSize: search.pageSize,
-      sort: page.sort,
-      direction: page.direction,
-      search: search.search,
-    }),
+  const { page, paged } = usePagedRecords(
+    search,
+    { sort: "createdOn", direction: "desc" },
+    campaignsQuery,
+    "mailing-campaigns",
   );
   const send = useSendCampaign();
   const remove = useDeleteCampaign();
   const untitled = t("label.untitled", "(untitled)");
-  const openNew = () => void navigate({ search: (current) => ({ ...current, modal: "new" as const }) });
-  const closeEditor = () => {
-    setEditing(null);
-    if (search.modal) void navigate({ search: (current) => ({ ...current, modal: undefined }) });
-  };
 
   const sendOne = async (row: Row) => {
     const confirmed = await confirm({
@@ -60,25 +43,6 @@ export function CampaignsPage() {
         flash.toast.error(error.message || t("message.campaign_send_failed", "Could not send the campaign.")),
     });
   };
-  const deleteOne = async (row: Row) => {
-    const confirmed = await confirm({
-      title: t("label.delete_campaign", "Delete campaign"),
-      body: t("confirm.delete_named_cannot_undo", "Delete {{name}}? This cannot be undone.", {
-        name: row.name || untitled,
-      }),
-      confirmLabel: t("label.delete", "Delete"),
-      tone: "danger",
-    });
-    if (!confirmed) return;
-    remove.mutate(row.id, {
-      onSuccess: () => flash.success("campaign_delete_success", "Campaign deleted."),
-      onError: (error) =>
-        flash.toast.error(
-          error.message || t("message.campaign_delete_failed", "Could not delete the campaign."),
-        ),
-    });
-  };
-
   const stat = (
     key: StatKey,
     label: string,
@@ -105,11 +69,7 @@ export function CampaignsPage() {
       key: "name",
       label: t("label.name", "Name"),
       sortable: true,
-      render: (row) => (
-        <button type="button" className="btn btn-link p-0 text-start" onClick={() => setEditing(row.id)}>
-          {row.name || untitled}
-        </button>
-      ),
+      render: (row) => row.name || untitled,
       csvValue: (row) => row.name,
     },
     {
@@ -145,72 +105,50 @@ export function CampaignsPage() {
       sortable: true,
       render: (row) => row.createdOn ?? "—",
     },
-    {
-      key: "actions",
-      label: t("label.actions", "Actions"),
-      render: (row) => (
-        <RowActionsMenu
-          actions={[
-            {
-              key: "edit",
-              label: t("label.edit", "Edit"),
-              icon: "fa-pen",
-              inline: true,
-              onClick: () => setEditing(row.id),
-            },
-            {
-              key: "send",
-              label: t("label.send", "Send"),
-              icon: "fa-paper-plane",
-              onClick: () => void sendOne(row),
-            },
-            {
-              key: "delete",
-              label: t("label.delete", "Delete"),
-              icon: "fa-trash",
-              danger: true,
-              onClick: () => void deleteOne(row),
-            },
-          ]}
-        />
-      ),
-    },
   ];
 
   return (
-    <div className="container-fluid py-3">
-      <PageHeader
-        title={t("label.email_campaigns", "Email campaigns")}
-        actions={<Button onClick={openNew}>{`+ ${t("label.new_campaign", "New campaign")}`}</Button>}
-      />
-      {list.isError && <Alert tone="error">{list.error.message}</Alert>}
-      <DataTable<Row>
-        columns={columns}
-        rows={(list.data?.rows ?? []) as Row[]}
-        {...page.table(list)}
-        pageKey="mailing-campaigns"
-        emptyMessage={t("label.no_campaigns_found", "No campaigns found.")}
-        emptyState={
-          search.search !== ""
-            ? undefined
-            : {
-                icon: <i className="fas fa-envelope-open-text fs-1" aria-hidden="true" />,
-                title: t("label.no_campaigns_yet", "No campaigns yet"),
-                description: t(
-                  "label.campaigns_empty_help",
-                  "A campaign is the email itself — content, sender and the list it goes to. Drafts stay here until you send them.",
-                ),
-                action: <Button onClick={openNew}>{t("label.new_campaign", "New campaign")}</Button>,
-              }
-        }
-      />
-      {(search.modal === "new" || editing !== null) && (
-        <CampaignEditorDialog
-          key={editing ?? "new"}
-          campaignId={search.modal === "new" ? null : editing}
-          onClose={closeEditor}
-        />
+    <RecordList<Row>
+      title={t("label.email_campaigns", "Email campaigns")}
+      newLabel={`+ ${t("label.new_campaign", "New campaign")}`}
+      newInAddress={{
+        open: search.modal === "new",
+        setOpen: (open) => page.update({ modal: open ? "new" : undefined }),
+      }}
+      paged={paged}
+      columns={columns}
+      opensEditor="name"
+      moreActions={(row) => [
+        {
+          key: "send",
+          label: t("label.send", "Send"),
+          icon: "fa-paper-plane",
+          onClick: () => void sendOne(row),
+        },
+      ]}
+      editor={(campaign, close) => (
+        <CampaignEditorDialog key={campaign?.id ?? "new"} campaignId={campaign?.id ?? null} onClose={close} />
       )}
-    </div>
+      deletion={{
+        title: t("label.delete_campaign", "Delete campaign"),
+        body: (row) =>
+          t("confirm.delete_named_cannot_undo", "Delete {{name}}? This cannot be undone.", {
+            name: row.name || untitled,
+          }),
+        remove: remove.mutateAsync,
+        done: { key: "campaign_delete_success", text: "Campaign deleted." },
+        failed: t("message.campaign_delete_failed", "Could not delete the campaign."),
+      }}
+      emptyMessage={t("label.no_campaigns_found", "No campaigns found.")}
+      emptyState={{
+        icon: "fa-envelope-open-text",
+        title: t("label.no_campaigns_yet", "No campaigns yet"),
+        description: t(
+          "label.campaigns_empty_help",
+          "A campaign is the email itself — content, sender and the list it goes to. Drafts stay here until you send them.",
+        ),
+        newLabel: t("label.new_campaign", "New campaign"),
+      }}
+    />
   );
 }

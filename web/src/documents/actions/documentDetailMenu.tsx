@@ -3,7 +3,7 @@
 // Importing this module puts the menu and the follow-ups that need a dialog in the bar.
 
 import { useQuery } from "@tanstack/react-query";
-import { PaymentRegisterModal } from "../../finance/payments/PaymentRegisterModal";
+import { PaymentRegisterModal } from "../../finance/public";
 import { translate } from "../../foundation/i18n/i18n";
 import type { RecurringSchedule } from "../api/documentLifecycle";
 import { documentFormDataQuery } from "../api/documents";

@@ -9,7 +9,7 @@ import {
   workflowToDraft,
   type ReminderKind,
   type Workflow,
-} from "../../accounts/workflows/public";
+} from "../../accounts/public";
 
 export const reminderTermsKeys = {
   all: ["reminder-workflows"] as const,

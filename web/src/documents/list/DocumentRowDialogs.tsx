@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useQueryClient } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
-import { PaymentRegisterModal } from "../../finance/payments/PaymentRegisterModal";
+import { PaymentRegisterModal } from "../../finance/public";
 import { Alert } from "../../foundation/ui/Badge";
 import { ConfirmDialog } from "../../foundation/ui/ConfirmDialog";
 import { useFlash } from "../../foundation/ui/ToastProvider";

@@ -1,6 +1,6 @@
 import { queryOptions, useQuery } from "@tanstack/react-query";
 import { lazy, Suspense, useEffect, useMemo, useRef, useState } from "react";
-import { parseDesignerData } from "../../documentDesigner/model/designSchemas";
+import { loadDocumentCanvas, parseDesignerData } from "../../documentDesigner/public";
 import { readApiError } from "../../foundation/api/apiError";
 import { parseAnswer, sendJson } from "../../foundation/api/json";
 import { translate } from "../../foundation/i18n/i18n";
@@ -12,7 +12,7 @@ import {
 } from "./previewDocumentData";
 import { z } from "zod";
 
-const DocumentCanvas = lazy(() => import("../../documentDesigner/documentCanvas/DocumentCanvas"));
+const DocumentCanvas = lazy(loadDocumentCanvas);
 
 const designerDataAnswer = z.unknown().transform((value, context) => {
   try {

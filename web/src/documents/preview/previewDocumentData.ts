@@ -1,6 +1,6 @@
 // The document being typed, turned into what the layout canvas draws: addresses, lines, totals,
 // tax summary, header fields and placeholders. Pure; recomputed on every change of the form.
-import type { DocumentCanvasProps } from "../../documentDesigner/documentCanvas/DocumentCanvas";
+import type { DocumentData } from "../../documentDesigner/public";
 import { formatDate } from "../../foundation/format/dateFormat";
 import {
   computeDocumentTotals,
@@ -17,7 +17,6 @@ import {
   type DocumentLine,
 } from "../model/documentForm";
 
-type PreviewData = NonNullable<DocumentCanvasProps["documentData"]>;
 type Cell = { value: string; number?: boolean };
 export type SelectboxChoices = Record<string, { value: string; label: string }[]>;
 
@@ -134,7 +133,7 @@ function totalsOf(form: TotalsForm) {
 export function previewTotals(
   form: TotalsForm,
   totals: DocumentTotals = totalsOf(form),
-): PreviewData["totals"] {
+): DocumentData["totals"] {
   const rates = new Set(productLines(form).map((line) => line.taxPercentage));
   const [onlyRate] = rates;
   return {
@@ -162,7 +161,7 @@ export function previewTotals(
 export function previewTaxSummary(
   form: TotalsForm,
   totals: DocumentTotals = totalsOf(form),
-): PreviewData["taxSummary"] {
+): DocumentData["taxSummary"] {
   const lines = productLines(form);
   const netByRate = new Map<number, number>();
   const taxByRate = new Map<number, number>();
@@ -206,7 +205,7 @@ export function buildPreviewPlaceholders(
   return placeholders;
 }
 
-export function buildPreviewDocumentData(form: DocumentForm, companyVatNumber = ""): PreviewData {
+export function buildPreviewDocumentData(form: DocumentForm, companyVatNumber = ""): DocumentData {
   const totals = totalsOf(form);
   const billing = previewAddress(form.accountName, form.billingAddress, form.language);
   const withDeposit = form.documentSettings?.showAmountDeposit === true;

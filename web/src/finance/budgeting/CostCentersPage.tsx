@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../foundation/scaffold/RecordList";
+import { activeColumn, nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
-import { Badge } from "../../foundation/ui/Badge";
 import { costCentersQuery, useDeleteCostCenter, type CostCenter } from "./api/budgeting";
 import { CostCenterModal } from "./CostCenterModal";
 
@@ -22,7 +22,7 @@ export function CostCentersPage() {
   };
   const columns: DataTableColumn<Row>[] = [
     { key: "code", label: t("label.code", "Code"), sortable: true, render: (center) => center.code || "—" },
-    { key: "name", label: t("label.name", "Name"), sortable: true, render: (center) => center.name || "—" },
+    nameColumn(),
     { key: "type", label: t("label.type", "Type"), sortable: true, render: (center) => center.type ?? "—" },
     {
       key: "parentCostCenterId",
@@ -30,16 +30,7 @@ export function CostCentersPage() {
       render: (center) => parentText(center.parentCostCenterId),
       csvValue: (center) => parentText(center.parentCostCenterId),
     },
-    {
-      key: "isActive",
-      label: t("label.status", "Status"),
-      render: (center) =>
-        center.isActive ? (
-          <Badge tone="success">{t("label.active", "Active")}</Badge>
-        ) : (
-          <Badge tone="neutral">{t("label.inactive", "Inactive")}</Badge>
-        ),
-    },
+    activeColumn(),
   ];
 
   return (

@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../foundation/scaffold/RecordList";
+import { nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { categoriesQuery, useDeleteCategory, type AssetCategory } from "./api/fixedAssets";
 import { CategoryModal } from "./CategoryModal";
@@ -17,12 +18,7 @@ export function CategoriesPage() {
   const categories = useQuery(categoriesQuery());
   const remove = useDeleteCategory();
   const columns: DataTableColumn<Row>[] = [
-    {
-      key: "name",
-      label: t("label.name", "Name"),
-      sortable: true,
-      render: (category) => category.name || t("label.unnamed", "(unnamed)"),
-    },
+    nameColumn(t("label.unnamed", "(unnamed)")),
     {
       key: "defaultUsefulLifeMonths",
       label: t("label.useful_life_mo", "Useful life (mo)"),

@@ -15,7 +15,8 @@ export type ListPageDefaults = {
 
 type ListQueryState = { data?: { pagination: Pagination }; isFetching: boolean };
 
-type ListTableProps = Pick<
+/** What a list page gives the shared table of its address and of its list's query. */
+export type ListTableProps = Pick<
   DataTableProps<TableRow>,
   "pagination" | "sortState" | "search" | "filters" | "onParamsChange" | "isLoading"
 >;

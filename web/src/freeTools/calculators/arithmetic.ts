@@ -1,4 +1,4 @@
-import { splitGst, type GstComponent } from "../../documents/money/money";
+import { splitGst, type GstComponent } from "../../documents/public";
 import { roundMoney } from "../../foundation/format/money";
 
 /** Pricing of one sale. Percentages are null where their base is 0. */

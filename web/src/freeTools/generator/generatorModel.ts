@@ -5,7 +5,7 @@ import {
   type DocumentTotals,
   type LineAmount,
   type MoneyLine,
-} from "../../documents/money/money";
+} from "../../documents/public";
 import { readAmount, roundMoney } from "../../foundation/format/money";
 
 /** One party of a free document; every field is text as typed. */

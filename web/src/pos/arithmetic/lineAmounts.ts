@@ -1,4 +1,4 @@
-import { computeLineAmount, type LineDiscountScope } from "../../documents/money/money";
+import { computeLineAmount, type LineDiscountScope } from "../../documents/public";
 import { roundMoney } from "../../foundation/format/money";
 import type { CartLine } from "./cartLine";
 import { effectiveLineDiscount } from "./discounts";

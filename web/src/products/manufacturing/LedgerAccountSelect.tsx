@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { useLedgerAccountOptions } from "../../finance/ledger/options/useLedgerAccountOptions";
+import { useLedgerAccountOptions } from "../../finance/public";
 import { FormField } from "../../foundation/ui/FormField";
 import { Select } from "../../foundation/ui/Select";
 

@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../foundation/scaffold/RecordList";
+import { nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { routingsQuery, useDeleteRouting, type Routing } from "../api/manufacturing";
 import { operationsSummary } from "./manufacturingModel";
@@ -14,7 +15,7 @@ export function RoutingsPage() {
   const list = useQuery(routingsQuery());
   const remove = useDeleteRouting();
   const columns: DataTableColumn<Row>[] = [
-    { key: "name", label: t("label.name", "Name"), sortable: true, render: (routing) => routing.name || "—" },
+    nameColumn(),
     {
       key: "operations",
       label: t("label.operations", "Operations"),

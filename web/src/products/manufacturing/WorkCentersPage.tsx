@@ -2,8 +2,8 @@ import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { RecordList } from "../../foundation/scaffold/RecordList";
+import { activeColumn, nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
-import { Badge } from "../../foundation/ui/Badge";
 import { useDeleteWorkCenter, workCentersQuery, type WorkCenter } from "../api/manufacturing";
 import { WorkCenterModal } from "./WorkCenterModal";
 
@@ -15,7 +15,7 @@ export function WorkCentersPage() {
   const list = useQuery(workCentersQuery());
   const remove = useDeleteWorkCenter();
   const columns: DataTableColumn<Row>[] = [
-    { key: "name", label: t("label.name", "Name"), sortable: true, render: (center) => center.name || "—" },
+    nameColumn(),
     {
       key: "costPerHour",
       label: t("label.cost_per_hour", "Cost / hour"),
@@ -32,16 +32,7 @@ export function WorkCentersPage() {
       cellClassName: "text-end",
       render: (center) => formatNumber(center.overheadPct),
     },
-    {
-      key: "isActive",
-      label: t("label.status", "Status"),
-      render: (center) =>
-        center.isActive ? (
-          <Badge tone="success">{t("label.active", "Active")}</Badge>
-        ) : (
-          <Badge>{t("label.inactive", "Inactive")}</Badge>
-        ),
-    },
+    activeColumn(),
   ];
   return (
     <RecordList<Row>

@@ -1,51 +1,42 @@
-import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
+import { RecordList } from "../../foundation/scaffold/RecordList";
+import { usePagedRecords } from "../../foundation/scaffold/usePagedRecords";
 import type { TableRow } from "../../foundation/table/columnTypes";
-import { useListPage } from "../../foundation/table/useListPage";
 import { Badge } from "../../foundation/ui/Badge";
 import { projectTasksQuery, useDeleteProjectTask, type ProjectTask } from "../api/projectTasks";
-import { CatalogueListPage, type CatalogueSearch } from "../catalogue/CatalogueListPage";
 import { amountCell } from "../model/cells";
+import {
+  catalogueNameColumn,
+  hourlyRateColumn,
+  newInCatalogueAddress,
+  type CatalogueSearch,
+} from "../catalogue/catalogueList";
 import { NewTaskDialog } from "./NewTaskDialog";
 
 type Row = TableRow & ProjectTask;
 
 export type TaskListPageProps = { search: CatalogueSearch };
 
-/** The company's task catalogue at /project/tasks. */
+/** The company's task catalogue at /project/tasks; a task is edited on its own page. */
 export function TaskListPage({ search }: TaskListPageProps) {
   const { t } = useTranslation();
-  const page = useListPage(search, { sort: "name" });
-  const list = useQuery(
-    projectTasksQuery({
-      page: search.page,
-      pageSize: search.pageSize,
-      sort: page.sort,
-      direction: page.direction,
-      search: search.search,
-    }),
-  );
+  const { page, paged } = usePagedRecords(search, { sort: "name" }, projectTasksQuery, "project-tasks");
   const remove = useDeleteProjectTask();
 
   return (
-    <CatalogueListPage<Row>
-      search={search}
-      page={page}
-      list={{ rows: (list.data?.rows ?? []) as Row[], error: list.error, table: page.table(list) }}
-      remove={remove}
-      editTo="/project/tasks/$id/edit"
+    <RecordList<Row>
+      title={t("label.tasks", "Tasks")}
+      newLabel={t("label.new_task_button", "+ New task")}
+      newInAddress={newInCatalogueAddress(search, page)}
+      paged={paged}
       columns={[
+        catalogueNameColumn("/project/tasks/$id/edit"),
         {
           key: "description",
           label: t("label.description", "Description"),
           render: (row) => row.description ?? "—",
         },
-        {
-          key: "hourlyRate",
-          label: t("label.hourly_rate", "Hourly rate"),
-          cellClassName: "text-end",
-          render: (row) => amountCell(row.hourlyRate),
-        },
+        hourlyRateColumn(),
         {
           key: "taskBudget",
           label: t("label.budget", "Budget"),
@@ -70,28 +61,29 @@ export function TaskListPage({ search }: TaskListPageProps) {
             row.taskBillableByDefault ? <Badge tone="info">{t("label.yes_lower", "yes")}</Badge> : "—",
         },
       ]}
-      pageKey="project-tasks"
-      emptyIcon="fa-tasks"
-      texts={{
-        title: t("label.tasks", "Tasks"),
-        newButton: t("label.new_task_button", "+ New task"),
-        newLink: t("label.new_task_link", "New task"),
-        deleteTitle: t("label.delete_task", "Delete task"),
-        deleteQuestion: (name) =>
+      editPage={(row) => ({ to: "/project/tasks/$id/edit", params: { id: row.id } })}
+      editor={(_task, close) => <NewTaskDialog onClose={close} />}
+      deletion={{
+        title: t("label.delete_task", "Delete task"),
+        body: (row) =>
           t("label.delete_task_question", {
             defaultValue: "Delete task {{name}}? This cannot be undone.",
-            name,
+            name: row.name,
           }),
-        deleted: { key: "task_delete_success", text: "Task successfully deleted." },
-        notDeleted: "Could not delete the task.",
-        noneFound: t("label.no_tasks_found", "No tasks found."),
-        noneYet: t("label.no_tasks_yet", "No tasks yet"),
-        emptyHelp: t(
+        remove: remove.mutateAsync,
+        done: { key: "task_delete_success", text: "Task successfully deleted." },
+        failed: "Could not delete the task.",
+      }}
+      emptyMessage={t("label.no_tasks_found", "No tasks found.")}
+      emptyState={{
+        icon: "fa-tasks",
+        title: t("label.no_tasks_yet", "No tasks yet"),
+        description: t(
           "label.tasks_empty_help",
           "Tasks are the work a project is made of — what has to happen, who is doing it, and how long it took.",
         ),
+        newLabel: t("label.new_task_link", "New task"),
       }}
-      createDialog={(onClose) => <NewTaskDialog onClose={onClose} />}
     />
   );
 }

@@ -1,52 +1,43 @@
-import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
-import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
+import { RecordList } from "../../foundation/scaffold/RecordList";
+import { usePagedRecords } from "../../foundation/scaffold/usePagedRecords";
 import type { TableRow } from "../../foundation/table/columnTypes";
-import { useListPage } from "../../foundation/table/useListPage";
 import { Badge } from "../../foundation/ui/Badge";
+import { ReportExportButton } from "../../foundation/ui/reportBlocks/ReportExportButton";
 import { teamExportPath, teamsQuery, useDeleteTeam, type ProjectTeam } from "../api/teams";
-import { CatalogueListPage, type CatalogueSearch } from "../catalogue/CatalogueListPage";
-import { amountCell } from "../model/cells";
+import {
+  catalogueNameColumn,
+  hourlyRateColumn,
+  newInCatalogueAddress,
+  type CatalogueSearch,
+} from "../catalogue/catalogueList";
 import { NewTeamDialog } from "./NewTeamDialog";
 
 type Row = TableRow & ProjectTeam;
 
 export type TeamListPageProps = { search: CatalogueSearch };
 
-/** The company's teams at /project/teams. */
+/** The company's teams at /project/teams; a team is edited on its own page. */
 export function TeamListPage({ search }: TeamListPageProps) {
   const { t } = useTranslation();
-  const page = useListPage(search, { sort: "name" });
-  const list = useQuery(
-    teamsQuery({
-      page: search.page,
-      pageSize: search.pageSize,
-      sort: page.sort,
-      direction: page.direction,
-      search: search.search,
-    }),
-  );
+  const { page, paged } = usePagedRecords(search, { sort: "name" }, teamsQuery, "project-teams");
   const remove = useDeleteTeam();
 
   return (
-    <CatalogueListPage<Row>
-      search={search}
-      page={page}
-      list={{ rows: (list.data?.rows ?? []) as Row[], error: list.error, table: page.table(list) }}
-      remove={remove}
-      editTo="/project/teams/$id/edit"
+    <RecordList<Row>
+      title={t("label.teams", "Teams")}
+      headerActions={<ReportExportButton reportPath={teamExportPath} />}
+      newLabel={t("label.new_team_button", "+ New team")}
+      newInAddress={newInCatalogueAddress(search, page)}
+      paged={paged}
       columns={[
+        catalogueNameColumn("/project/teams/$id/edit"),
         {
           key: "description",
           label: t("label.description", "Description"),
           render: (row) => row.description ?? "",
         },
-        {
-          key: "hourlyRate",
-          label: t("label.hourly_rate", "Hourly rate"),
-          cellClassName: "text-end",
-          render: (row) => amountCell(row.hourlyRate),
-        },
+        hourlyRateColumn(),
         {
           key: "isDefault",
           label: t("label.default", "Default"),
@@ -64,29 +55,29 @@ export function TeamListPage({ search }: TeamListPageProps) {
           params: { id: row.id },
         },
       ]}
-      headerActions={<ReportExportButton reportPath={teamExportPath} />}
-      pageKey="project-teams"
-      emptyIcon="fa-users"
-      texts={{
-        title: t("label.teams", "Teams"),
-        newButton: t("label.new_team_button", "+ New team"),
-        newLink: t("label.new_team_link", "New team"),
-        deleteTitle: t("label.delete_team", "Delete team"),
-        deleteQuestion: (name) =>
+      editPage={(row) => ({ to: "/project/teams/$id/edit", params: { id: row.id } })}
+      editor={(_team, close) => <NewTeamDialog onClose={close} />}
+      deletion={{
+        title: t("label.delete_team", "Delete team"),
+        body: (row) =>
           t("label.delete_team_question", {
             defaultValue: "Delete team {{name}}? This cannot be undone.",
-            name,
+            name: row.name,
           }),
-        deleted: { key: "team_delete_success", text: "Team successfully deleted." },
-        notDeleted: "Could not delete the team.",
-        noneFound: t("label.no_teams_found", "No teams found."),
-        noneYet: t("label.no_teams_yet", "No teams yet"),
-        emptyHelp: t(
+        remove: remove.mutateAsync,
+        done: { key: "team_delete_success", text: "Team successfully deleted." },
+        failed: "Could not delete the team.",
+      }}
+      emptyMessage={t("label.no_teams_found", "No teams found.")}
+      emptyState={{
+        icon: "fa-users",
+        title: t("label.no_teams_yet", "No teams yet"),
+        description: t(
           "label.teams_empty_help",
           "Group the people who work together so you can assign a whole team to a project at once.",
         ),
+        newLabel: t("label.new_team_link", "New team"),
       }}
-      createDialog={(onClose) => <NewTeamDialog onClose={onClose} />}
     />
   );
 }

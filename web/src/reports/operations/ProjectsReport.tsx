@@ -1,8 +1,7 @@
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
-import { projectStatusLabel } from "../../projects/model/vocabulary";
-import { formatMonthLong } from "../../projects/model/time";
+import { formatMonthLong, projectStatusLabel } from "../../projects/public";
 import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
 import { DoughnutChart } from "../../foundation/ui/reportBlocks/DoughnutChart";
 import { KpiStrip } from "../../foundation/ui/reportBlocks/KpiStrip";

@@ -1,5 +1,5 @@
 import { useTranslation } from "react-i18next";
-import { formatMonthLong } from "../../projects/model/time";
+import { formatMonthLong } from "../../projects/public";
 import { BarChart } from "../../foundation/ui/reportBlocks/BarChart";
 import { numbersAt, textsAt, toNumber, type ReportAnswer } from "../model/answerPaths";
 import { CountCard } from "../scheme/CountCard";

@@ -3,7 +3,7 @@ import { translate } from "../../../foundation/i18n/i18n";
 import { toServiceUrl } from "../../../foundation/safety/serviceUrl";
 import { useConfirm } from "../../../foundation/ui/ConfirmProvider";
 import { Modal } from "../../../foundation/ui/Modal";
-import { CustomDesignRequestForm } from "../../../settings/designRequest/CustomDesignRequestForm";
+import { CustomDesignRequestForm } from "../../../settings/public";
 import { layoutFromSpec, uniqueBlockIds } from "../../geometry/placements";
 import type { LayoutPreset } from "../../model/designFormat";
 import { useDesignerDispatch, useDesignerSelector, useLabel } from "../panelHooks";

@@ -9,8 +9,8 @@ import {
   WorkflowEditor,
   WorkflowPresetPicker,
   WorkflowRunLog,
-} from "../../../accounts/workflows/public";
-import type { ReminderKind, Workflow, WorkflowPreset } from "../../../accounts/workflows/public";
+} from "../../../accounts/public";
+import type { ReminderKind, Workflow, WorkflowPreset } from "../../../accounts/public";
 import { PageHeader } from "../../../foundation/navigation/PageHeader";
 import { Alert, Badge } from "../../../foundation/ui/Badge";
 import { Button, IconButton } from "../../../foundation/ui/Button";

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useLedgerAccountOptions } from "../../../finance/ledger/options/useLedgerAccountOptions";
+import { useLedgerAccountOptions } from "../../../finance/public";
 import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney } from "../../../foundation/format/numberFormat";
 import { Badge } from "../../../foundation/ui/Badge";

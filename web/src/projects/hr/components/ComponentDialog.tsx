@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useLedgerAccountOptions } from "../../../finance/ledger/options/useLedgerAccountOptions";
+import { useLedgerAccountOptions } from "../../../finance/public";
 import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
