@@ -7,6 +7,7 @@ import {
   signInThroughService,
   storeSession,
 } from "./support/clientHarness";
+import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 
 // A public page of the client that makes no service calls of its own.
@@ -71,14 +72,25 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
   await setTokenLifetime(request, 150);
   const tokens = await signInThroughService(request);
   await page.clock.install();
+  // A browser holds the refresh token only in the service's HttpOnly cookie.
+  const refreshCookie = async () =>
+    (await page.context().cookies(apiOrigin)).find((cookie) => cookie.name === "refresh_token")?.value;
+  await page.context().addCookies([
+    {
+      name: "refresh_token",
+      value: tokens.refresh_token,
+      url: `${apiOrigin}/api`,
+      httpOnly: true,
+      sameSite: "Lax",
+    },
+  ]);
   await page.addInitScript(
-    ({ token, refresh }) => {
+    ({ token }) => {
       if (localStorage.getItem("qv_jwt") !== null) return;
       localStorage.setItem("qv_jwt", token);
       localStorage.setItem("qv_remember", "1");
-      localStorage.setItem("qv_refresh", refresh);
     },
-    { token: tokens.token, refresh: tokens.refresh_token },
+    { token: tokens.token },
   );
   await page.goto(quietPage);
   await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
@@ -96,12 +108,11 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
   await page.clock.runFor(4_000);
   await expect.poll(refreshes).toHaveLength(1);
   const [refresh] = await refreshes();
-  expect(refresh?.headers).toMatchObject({
-    "content-type": "application/x-www-form-urlencoded",
-    "x-client-mode": "native",
-  });
+  expect(refresh?.headers).not.toHaveProperty("x-client-mode");
+  expect(refresh?.headers).not.toHaveProperty("content-type");
   await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_jwt"))).not.toBe(tokens.token);
-  expect(await page.evaluate(() => localStorage.getItem("qv_refresh"))).not.toBe(tokens.refresh_token);
+  expect(await refreshCookie()).not.toBe(tokens.refresh_token);
+  expect(await page.evaluate(() => localStorage.getItem("qv_refresh"))).toBeNull();
 });
 
 test("a failed refresh clears the session and opens sign-in", async ({ page, request }) => {
