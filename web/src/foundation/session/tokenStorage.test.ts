@@ -110,6 +110,18 @@ describe("the refresh token", () => {
     expect(localStorage.getItem("qv_refresh")).toBeNull();
   });
 
+  it.each([
+    ["the desktop app moves it into the keyring", "desktop", "older"],
+    ["a browser drops it", "browser", undefined],
+  ] as const)("a copy an older version left in local storage, at start: %s", async (_case, client, kept) => {
+    const keyring = new Map<string, string>();
+    localStorage.setItem("qv_refresh", "older");
+    const { storage } = await freshPage(client === "desktop" ? keyring : "browser");
+    await storage.moveEarlierRefreshToken();
+    expect(localStorage.getItem("qv_refresh")).toBeNull();
+    expect(keyring.get("refresh")).toBe(kept);
+  });
+
   it("is removed from the keyring when the session ends", async () => {
     const keyring = new Map([["refresh", "r1"]]);
     const { storage, session } = await freshPage(keyring);

@@ -44,22 +44,30 @@ export function keepsRefreshToken(): boolean {
 // and a keyring that cannot keep it (none running, locked) still leaves it for this run.
 let heldRefreshToken: string | null | undefined;
 
-/** The kept refresh token, or null. An older copy in local storage moves to the keyring. */
+/** The kept refresh token, or null. An older copy in local storage moves to the keyring first. */
 export async function getRefreshToken(): Promise<string | null> {
+  await moveEarlierRefreshToken();
   if (!keepsRefreshToken()) return null;
   if (heldRefreshToken !== undefined) return heldRefreshToken;
-  const earlier = readStored("local", REFRESH_KEY);
-  if (earlier !== null) {
-    await setRefreshToken(earlier);
-    return earlier;
-  }
   const bridge = await shellBridgeIfPresent();
+  let kept: string | null = null;
   try {
-    heldRefreshToken = bridge === null ? null : await bridge.readRefreshToken();
+    kept = bridge === null ? null : await bridge.readRefreshToken();
   } catch {
-    heldRefreshToken = null;
+    // A keyring that cannot be read keeps nothing for this run.
   }
+  // A token written while the keyring was asked is newer than what it answered.
+  if (heldRefreshToken === undefined) heldRefreshToken = kept;
   return heldRefreshToken;
+}
+
+/**
+ * Takes a refresh token that an older version left in local storage out of it: into the keyring
+ * in the desktop app; a browser drops it. Runs when the client starts and before every read.
+ */
+export async function moveEarlierRefreshToken(): Promise<void> {
+  const earlier = readStored("local", REFRESH_KEY);
+  if (earlier !== null) await setRefreshToken(earlier);
 }
 
 /**
