@@ -2,12 +2,13 @@ import { expect, test } from "./support/test";
 import {
   callsTo,
   forceAnswer,
+  keepRefreshCookie,
   loadHarness,
+  refreshCookie,
   setTokenLifetime,
   signInThroughService,
   storeSession,
 } from "./support/clientHarness";
-import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 
 // A public page of the client that makes no service calls of its own.
@@ -73,27 +74,20 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
   const tokens = await signInThroughService(request);
   await page.clock.install();
   // A browser holds the refresh token only in the service's HttpOnly cookie.
-  const refreshCookie = async () =>
-    (await page.context().cookies(apiOrigin)).find((cookie) => cookie.name === "refresh_token")?.value;
-  await page.context().addCookies([
-    {
-      name: "refresh_token",
-      value: tokens.refresh_token,
-      url: `${apiOrigin}/api`,
-      httpOnly: true,
-      sameSite: "Lax",
-    },
-  ]);
+  await keepRefreshCookie(page.context(), tokens.refresh_token);
   await page.addInitScript(
     ({ token }) => {
       if (localStorage.getItem("qv_jwt") !== null) return;
       localStorage.setItem("qv_jwt", token);
       localStorage.setItem("qv_remember", "1");
+      localStorage.setItem("qv_refresh", "left by an older version");
     },
     { token: tokens.token },
   );
   await page.goto(quietPage);
   await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
+  // The copy an older version left in local storage goes when the client starts.
+  await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_refresh"))).toBeNull();
   const refreshes = () => callsTo(request, "/api/token/refresh");
 
   // The refresh is due 120 s before the token's expiry by the page's clock, which runs on while the
@@ -111,8 +105,10 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
   expect(refresh?.headers).not.toHaveProperty("x-client-mode");
   expect(refresh?.headers).not.toHaveProperty("content-type");
   await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_jwt"))).not.toBe(tokens.token);
-  expect(await refreshCookie()).not.toBe(tokens.refresh_token);
-  expect(await page.evaluate(() => localStorage.getItem("qv_refresh"))).toBeNull();
+  // The service renewed the cookie with the next refresh token.
+  const renewed = await refreshCookie(page.context());
+  expect(renewed).toBeTruthy();
+  expect(renewed).not.toBe(tokens.refresh_token);
 });
 
 test("a failed refresh clears the session and opens sign-in", async ({ page, request }) => {
