@@ -30,7 +30,12 @@ export default defineConfig({
   // nothing when the page is right.
   timeout: 120_000,
   expect: { timeout: 15_000 },
-  reporter: results ? [["list"], ["junit", { outputFile: join(results, "web-e2e.xml") }]] : [["list"]],
+  // E2E_PROCESSOR_REPORT=<file> adds the processor time of each spec file (support/processorReporter.ts).
+  reporter: [
+    ["list"],
+    ...(results ? [["junit", { outputFile: join(results, "web-e2e.xml") }] as const] : []),
+    ...(process.env.E2E_PROCESSOR_REPORT ? [["./support/processorReporter.ts"] as const] : []),
+  ],
   use: {
     baseURL: webOrigin,
     browserName: "chromium",

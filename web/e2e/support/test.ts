@@ -8,10 +8,22 @@ export * from "@playwright/test";
  * own: a page the test before handed a phone or mail link to the system can hold the
  * browser's hidden "open this with…" prompt, which swallows the next clicks.
  */
-export const test = base.extend({
+export const test = base.extend<{ workerProcess: null }>({
   page: async ({ page, context }, provide) => {
     const fresh = await context.newPage();
     await page.close();
     await provide(fresh);
   },
+  // With the processor report on (support/processorReporter.ts), each test names the
+  // worker process that ran it, whose processor time the report reads.
+  workerProcess: [
+    // eslint-disable-next-line no-empty-pattern -- the runner reads the fixtures a function takes from this pattern
+    async ({}, provide, testInfo) => {
+      if (process.env.E2E_PROCESSOR_REPORT) {
+        testInfo.annotations.push({ type: "worker-process", description: String(process.pid) });
+      }
+      await provide(null);
+    },
+    { auto: true },
+  ],
 });
