@@ -116,6 +116,45 @@ function failOpening() {
   });
 }
 
+describe("a cart on a disk without room", () => {
+  afterEach(() => {
+    vi.unstubAllGlobals();
+    window.sessionStorage.clear();
+  });
+
+  it("is kept through a reload in the page's session storage, until the database takes it", async () => {
+    const first = renderHook(() => useOpenSales("Mia"));
+    await waitFor(async () => expect(await cacheGet("open-sales")).not.toBeNull());
+    const stored = await cacheGet("open-sales");
+    const cache = {
+      put: async () => {
+        throw new DOMException("No space left on the device.", "QuotaExceededError");
+      },
+      delete: async () => false,
+    };
+    vi.stubGlobal("caches", { open: async () => cache, delete: async () => true });
+    act(() =>
+      first.result.current.setCart([cartLineFromProduct({ id: 2, name: "Pretzel", salePrice: 1.5 })]),
+    );
+    await waitFor(() => expect(window.sessionStorage.length).toBe(1));
+    first.unmount();
+    expect(await cacheGet("open-sales")).toEqual(stored);
+
+    const second = renderHook(() => useOpenSales("Mia"));
+    await waitFor(() =>
+      expect(second.result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]),
+    );
+    vi.unstubAllGlobals();
+    act(() => second.result.current.setCart([cartLineFromProduct({ id: 3, name: "Loaf", salePrice: 4.2 })]));
+    await waitFor(() => expect(window.sessionStorage.length).toBe(0));
+    expect(
+      (await cacheGet<{ sales: { lines: { name: string }[] }[] }>("open-sales"))?.sales[0]?.lines.map(
+        (sold) => sold.name,
+      ),
+    ).toEqual(["Loaf"]);
+  });
+});
+
 describe("a till whose storage cannot be opened at start", () => {
   it("reads the open sales again later and stores nothing over them meanwhile", async () => {
     const line = cartLineFromProduct({ id: 1, name: "Loaf", salePrice: 4.2 });

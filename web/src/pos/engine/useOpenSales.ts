@@ -21,6 +21,31 @@ const PARKED_KEY = "parked-sales";
 /** How soon a page that could not read the stored open sales tries again. */
 export const OPEN_SALES_RETRY_MS = 3000;
 
+/*
+ * Open sales the till's database refused (a full disk refuses every write to it) are kept in
+ * this page's session storage, a store of the browser's own apart from that database, so that a
+ * reload still finds the cart; the next write the database takes clears them.
+ */
+const UNSTORED_KEY = "kestrane.pos.unstoredOpenSales";
+
+function keepUnstored(openSales: OpenSales | null): void {
+  try {
+    if (openSales) window.sessionStorage.setItem(UNSTORED_KEY, JSON.stringify(openSales));
+    else window.sessionStorage.removeItem(UNSTORED_KEY);
+  } catch {
+    // No session storage: the cart lives as long as the page.
+  }
+}
+
+function readUnstored(): OpenSales | null {
+  try {
+    const parsed = JSON.parse(window.sessionStorage.getItem(UNSTORED_KEY) ?? "null") as OpenSales | null;
+    return Array.isArray(parsed?.sales) ? parsed : null;
+  } catch {
+    return null;
+  }
+}
+
 export function saleOrigin(cashierName: string | null) {
   return { id: crypto.randomUUID(), now: new Date().toISOString(), cashierName };
 }
@@ -76,11 +101,14 @@ export function useOpenSales(cashierName: string | null) {
       // A sale another page has paid is never written back; this page drops it too.
       void storeOpenSales(next)
         .then((kept) => {
+          keepUnstored(null);
           if (kept.sales.length !== next.sales.length && openSalesRef.current === next)
             adopt(kept as OpenSales);
           announce();
         })
-        .catch(() => undefined);
+        .catch(() => {
+          if (openSalesRef.current === next) keepUnstored(next);
+        });
     },
     [adopt, announce],
   );
@@ -88,6 +116,7 @@ export function useOpenSales(cashierName: string | null) {
   /** The open sales a completed sale left, already stored by its commit: shown and announced. */
   const afterCheckout = useCallback(
     (next: OpenSales) => {
+      keepUnstored(null);
       openSalesRef.current = next;
       setOpenSales(next);
       announce();
@@ -112,8 +141,12 @@ export function useOpenSales(cashierName: string | null) {
       }
       if (stopped) return;
       loaded.current = true;
+      // What the database refused before a reload is newer than what it holds.
+      const unstored = readUnstored();
+      const kept =
+        unstored && stored?.sales?.length ? joinStoredSales(unstored, stored) : (unstored ?? stored);
       const current = openSalesRef.current;
-      let next = stored?.sales?.length ? joinStoredSales(stored, current) : current;
+      let next = kept?.sales?.length ? joinStoredSales(kept, current) : current;
       if (Array.isArray(parked) && parked.length > 0) {
         next = mergeParkedSales(next, parked);
         await cachePutQuietly(PARKED_KEY, []);
