@@ -3,6 +3,7 @@ import type { CartLine } from "../arithmetic/cartLine";
 import type { Pricing } from "../arithmetic/lineAmounts";
 import {
   activeSale,
+  joinStoredSales,
   newReturn,
   newSale,
   openSaleCount,
@@ -151,5 +152,29 @@ describe("open sales", () => {
     expect(fresh.sales.map((sale) => [sale.label, sale.lines.length, sale.isReturn ?? false])).toEqual([
       [1, 0, false],
     ]);
+  });
+
+  // Sales as "id:label"; an id starting with "empty" has no lines. The active sale is marked "*".
+  it.each([
+    ["a page that rang up nothing takes the stored sales", "a:1 b:2*", "empty:1*", "a:1 b:2*"],
+    ["a sale rung up meanwhile follows them and stays active", "a:1*", "new:1*", "a:1 new:2*"],
+    ["a sale known to both is kept once", "a:1*", "a:3* new:1", "a:1* new:2"],
+  ])("joins the stored open sales with the page's: %s", (_case, stored, mine, joined) => {
+    const sales = (text: string): OpenSales => {
+      const list = text.split(" ").map((entry) => {
+        const [id = "", label = "0"] = entry.replace("*", "").split(":");
+        const lines = id.startsWith("empty") ? [] : [line()];
+        return { id, label: Number(label), startedAt: "", cashierName: null, lines };
+      });
+      const active =
+        text
+          .split(" ")
+          .find((entry) => entry.endsWith("*"))
+          ?.split(":")[0] ?? null;
+      return { sales: list, activeId: active };
+    };
+    const shown = (state: OpenSales) =>
+      state.sales.map((sale) => `${sale.id}:${sale.label}${sale.id === state.activeId ? "*" : ""}`).join(" ");
+    expect(shown(joinStoredSales(sales(stored), sales(mine)))).toBe(joined);
   });
 });

@@ -114,3 +114,18 @@ export function mergeParkedSales(state: OpenSales, parked: ParkedSale[]): OpenSa
   }
   return { ...state, sales };
 }
+
+/**
+ * The open sales read from the device joined with those a page rang up before it could read them:
+ * each of its sales with lines follows the stored ones under a free label, and its active sale
+ * stays active when it has lines.
+ */
+export function joinStoredSales(stored: OpenSales, mine: OpenSales): OpenSales {
+  const sales = [...stored.sales];
+  for (const sale of mine.sales) {
+    if (isEmpty(sale) || sales.some((known) => known.id === sale.id)) continue;
+    sales.push({ ...sale, label: nextLabel(sales) });
+  }
+  const keepMine = sales.some((sale) => sale.id === mine.activeId) && !isEmpty(activeSale(mine));
+  return { sales, activeId: keepMine ? mine.activeId : stored.activeId };
+}

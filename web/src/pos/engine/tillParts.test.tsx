@@ -9,7 +9,7 @@ import type { TillProduct } from "../protocol/tillSchemas";
 import { queueOrder } from "../queue/orderQueue";
 import { cacheGet, cachePut } from "../queue/posCache";
 import { closePosDatabase } from "../queue/posDatabase";
-import type { OrderSync } from "../queue/useOrderSync";
+import { useOrderSync, type OrderSync } from "../queue/useOrderSync";
 import { setPosDevice } from "../till/tillDevice";
 import { productsByCodeOf } from "./useCustomerCatalogue";
 import { useOpenSales } from "./useOpenSales";
@@ -106,6 +106,91 @@ describe("the open sales", () => {
         (await cacheGet<{ sales: { id: string }[] }>("open-sales"))?.sales.map((sale) => sale.id),
       ).toEqual(["open", "parked"]),
     );
+  });
+});
+
+/** The browser cannot open the till's database until the spy is restored. */
+function failOpening() {
+  return vi.spyOn(globalThis.indexedDB, "open").mockImplementation(() => {
+    throw new DOMException("Internal error opening backing store for indexedDB.open.", "UnknownError");
+  });
+}
+
+describe("a cart on a disk without room", () => {
+  afterEach(() => {
+    vi.unstubAllGlobals();
+    window.sessionStorage.clear();
+  });
+
+  it("is kept through a reload in the page's session storage, until the database takes it", async () => {
+    const first = renderHook(() => useOpenSales("Mia"));
+    await waitFor(async () => expect(await cacheGet("open-sales")).not.toBeNull());
+    const stored = await cacheGet("open-sales");
+    const cache = {
+      put: async () => {
+        throw new DOMException("No space left on the device.", "QuotaExceededError");
+      },
+      delete: async () => false,
+    };
+    vi.stubGlobal("caches", { open: async () => cache, delete: async () => true });
+    act(() =>
+      first.result.current.setCart([cartLineFromProduct({ id: 2, name: "Pretzel", salePrice: 1.5 })]),
+    );
+    await waitFor(() => expect(window.sessionStorage.length).toBe(1));
+    first.unmount();
+    expect(await cacheGet("open-sales")).toEqual(stored);
+
+    const second = renderHook(() => useOpenSales("Mia"));
+    await waitFor(() =>
+      expect(second.result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]),
+    );
+    vi.unstubAllGlobals();
+    act(() => second.result.current.setCart([cartLineFromProduct({ id: 3, name: "Loaf", salePrice: 4.2 })]));
+    await waitFor(() => expect(window.sessionStorage.length).toBe(0));
+    expect(
+      (await cacheGet<{ sales: { lines: { name: string }[] }[] }>("open-sales"))?.sales[0]?.lines.map(
+        (sold) => sold.name,
+      ),
+    ).toEqual(["Loaf"]);
+  });
+});
+
+describe("a till whose storage cannot be opened at start", () => {
+  it("reads the open sales again later and stores nothing over them meanwhile", async () => {
+    const line = cartLineFromProduct({ id: 1, name: "Loaf", salePrice: 4.2 });
+    const stored = {
+      sales: [{ id: "open", label: 1, startedAt: "", cashierName: null, lines: [line] }],
+      activeId: "open",
+    };
+    await cachePut("open-sales", stored);
+    await closePosDatabase();
+    const blocked = failOpening();
+    const { result } = renderHook(() => useOpenSales("Mia"));
+    act(() => result.current.setCart([cartLineFromProduct({ id: 2, name: "Pretzel", salePrice: 1.5 })]));
+    await waitFor(() => expect(blocked).toHaveBeenCalled());
+    blocked.mockRestore();
+    expect(await cacheGet("open-sales")).toEqual(stored);
+    await waitFor(() => expect(result.current.openSales.sales.map((sale) => sale.label)).toEqual([1, 2]), {
+      timeout: 10_000,
+    });
+    expect(result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]);
+    await waitFor(async () =>
+      expect((await cacheGet<typeof stored>("open-sales"))?.sales.map((sale) => sale.lines[0]?.name)).toEqual(
+        ["Loaf", "Pretzel"],
+      ),
+    );
+  });
+
+  it("says the queue cannot be read instead of showing it empty, until a read succeeds", async () => {
+    await queueOrder({ clientUuid: "u1", number: "R1-1-000001" } as PosOrder);
+    await closePosDatabase();
+    const blocked = failOpening();
+    service({});
+    const { result } = renderHook(() => useOrderSync(vi.fn()));
+    await waitFor(() => expect(result.current.storageError).toBe("The POS could not open its storage."));
+    blocked.mockRestore();
+    await act(() => result.current.syncNow());
+    expect(result.current).toMatchObject({ storageError: null, pending: 1, online: false });
   });
 });
 

@@ -44,6 +44,15 @@ export function TillBar({ till, bootstrap, tabs, menu, storageShort }: TillBarPr
         ) : null}
         <TillMenu entries={menu} />
       </header>
+      {till.sync.storageError !== null ? (
+        <Alert tone="error">
+          {translate(
+            "pos.till.storage_unreadable",
+            "{{error}} The sales stored on this device cannot be read just now; nothing is deleted, and the till tries again.",
+            { error: till.sync.storageError },
+          )}
+        </Alert>
+      ) : null}
       {storageShort ? (
         <Alert tone="warning">
           {translate(

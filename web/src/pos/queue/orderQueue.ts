@@ -8,7 +8,7 @@ import {
   type QueuedOrder,
 } from "./posDatabase";
 import { dropProductPictures } from "./productImages";
-import { ensureRoomForSale } from "./storageRoom";
+import { ensureRoomToStore } from "./storageRoom";
 
 export const OPEN_SALES_KEY = "open-sales";
 
@@ -40,6 +40,7 @@ function entryOf(order: PosOrder, device: PosDevice | null): QueuedOrder {
 }
 
 export async function queueOrder(order: PosOrder, device: PosDevice | null = null): Promise<void> {
+  await ensureRoomToStore();
   const db = await openPosDatabase();
   try {
     await db.add("orders", entryOf(order, device));
@@ -103,7 +104,7 @@ function mergedOpenSales(mine: OpenSalesLike, stored: unknown, paid: Set<string>
  * tried at all when the disk has no room for it (a refused write would cost the whole queue).
  */
 export async function commitCompletedSale(sale: CompletedSale): Promise<PosOrder> {
-  await ensureRoomForSale();
+  await ensureRoomToStore();
   try {
     return await commitOnce(sale);
   } catch (error) {
@@ -169,6 +170,7 @@ async function commitOnce(sale: CompletedSale): Promise<PosOrder> {
  * a page that has not heard of a payment yet cannot write the paid cart back.
  */
 export async function storeOpenSales(openSales: OpenSalesLike): Promise<OpenSalesLike> {
+  await ensureRoomToStore();
   const db = await openPosDatabase();
   try {
     const tx = db.transaction("cache", "readwrite");
@@ -210,8 +212,13 @@ export async function listQueuedOrders(): Promise<QueuedOrder[]> {
   }
 }
 
+/**
+ * Deletes the entries. A delete is a write as well: on a disk without room it is refused and the
+ * entries stay, to be sent again (the service answers that it has them) once there is room.
+ */
 export async function forgetQueuedOrders(clientUuids: string[]): Promise<void> {
   if (clientUuids.length === 0) return;
+  await ensureRoomToStore();
   const db = await openPosDatabase();
   try {
     const tx = db.transaction("orders", "readwrite");
@@ -224,6 +231,7 @@ export async function forgetQueuedOrders(clientUuids: string[]): Promise<void> {
 }
 
 export async function markOrderRejected(clientUuid: string, reason: string): Promise<void> {
+  await ensureRoomToStore();
   const db = await openPosDatabase();
   try {
     const tx = db.transaction("orders", "readwrite");

@@ -2,30 +2,24 @@ import { fetchProductImage } from "../protocol/tillRequest";
 import type { TillProduct } from "../protocol/tillSchemas";
 import { cacheGetQuietly, cachePutQuietly } from "./posCache";
 import { openPosDatabase } from "./posDatabase";
+import { dropPictureCache, openPictureCache } from "./pictureCache";
+import { ensureRoomToStore } from "./storageRoom";
 
 /**
  * Pictures are kept apart from the till's database, in the browser's cache storage, and at most
  * `PICTURES_KEPT` of them (the oldest go first): filling the disk with pictures must never cost
- * the queue of sales its room. Where cache storage cannot hold them (a page address it does not
- * take), they fall back to the till's cache store, and are the first thing cleared when the
- * till's storage is short.
+ * the queue of sales its room. Only where cache storage cannot hold them at all (a page address
+ * it does not take) do they fall back to the till's cache store, and are the first thing cleared
+ * when the till's storage is short. A picture the cache storage refuses for lack of room is not
+ * kept anywhere.
  */
-export const PICTURE_CACHE = "kestrane-pos-pictures";
 export const PICTURES_KEPT = 400;
 
 const pictureAddress = (key: string) =>
   new URL(`/__pos-pictures/${encodeURIComponent(key)}`, window.location.href).href;
 
-async function pictureCache(): Promise<Cache | null> {
-  try {
-    return typeof caches === "undefined" ? null : await caches.open(PICTURE_CACHE);
-  } catch {
-    return null;
-  }
-}
-
 async function readPicture(key: string): Promise<Blob | null> {
-  const cache = await pictureCache();
+  const cache = await openPictureCache();
   try {
     const kept = await cache?.match(pictureAddress(key));
     if (kept) return await kept.blob();
@@ -37,30 +31,27 @@ async function readPicture(key: string): Promise<Blob | null> {
 }
 
 async function keepPicture(key: string, blob: Blob): Promise<void> {
-  const cache = await pictureCache();
+  const cache = await openPictureCache();
+  if (!cache) return cachePutQuietly(key, blob);
   try {
-    if (!cache) throw new Error("no cache storage");
     await cache.put(pictureAddress(key), new Response(blob));
     // Keys come back in the order they were put: the oldest are dropped first.
     const keys = await cache.keys();
     for (const old of keys.slice(0, Math.max(0, keys.length - PICTURES_KEPT))) await cache.delete(old);
-  } catch {
-    await cachePutQuietly(key, blob);
+  } catch (error) {
+    if (error instanceof TypeError) await cachePutQuietly(key, blob);
   }
 }
 
 /** Frees the room pictures take: the cache storage and any picture in the till's cache store. */
 export async function dropProductPictures(): Promise<void> {
-  try {
-    if (typeof caches !== "undefined") await caches.delete(PICTURE_CACHE);
-  } catch {
-    // Nothing to free.
-  }
+  await dropPictureCache();
   await dropPicturesFromCacheStore().catch(() => undefined);
   addresses.clear();
 }
 
 async function dropPicturesFromCacheStore(): Promise<void> {
+  await ensureRoomToStore();
   const db = await openPosDatabase();
   const tx = db.transaction("cache", "readwrite");
   tx.done.catch(() => undefined);

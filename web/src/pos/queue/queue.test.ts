@@ -10,14 +10,17 @@ import { cacheGet, cachePut } from "./posCache";
 import { closePosDatabase } from "./posDatabase";
 import {
   commitCompletedSale,
+  forgetQueuedOrders,
   highestLocalSequence,
   listQueuedOrders,
+  markOrderRejected,
   AlreadyPaidError,
   OPEN_SALES_KEY,
   PAID_SALES_KEY,
   queueOrder,
   storeOpenSales,
 } from "./orderQueue";
+import { NO_ROOM_MESSAGE } from "./storageRoom";
 import { runOrderSync } from "./syncRunner";
 
 const current: PosDevice = { secret: "now", registerCode: "R1", deviceLabel: null };
@@ -357,5 +360,69 @@ describe("a sale when the device is short of storage", () => {
     await expect(failed).rejects.toThrow("Quota exceeded.");
     spy.mockRestore();
     expect(await listQueuedOrders()).toEqual([]);
+  });
+});
+
+describe("a write on a disk without room", () => {
+  /** A disk on which the room probe no longer fits; counts the writes that reach the database. */
+  function fillDisk() {
+    vi.stubGlobal("window", { location: { href: "http://till.localhost/pos/till" } });
+    const cache = {
+      put: async () => {
+        throw new DOMException("No space left on the device.", "QuotaExceededError");
+      },
+      delete: async () => false,
+    };
+    vi.stubGlobal("caches", { open: async () => cache, delete: async () => true });
+    const open = IDBDatabase.prototype.transaction;
+    const writes: string[] = [];
+    vi.spyOn(IDBDatabase.prototype, "transaction").mockImplementation(function (
+      this: IDBDatabase,
+      ...args: Parameters<typeof open>
+    ) {
+      if (args[1] === "readwrite") writes.push([args[0]].flat().join("+"));
+      return open.apply(this, args);
+    });
+    return writes;
+  }
+
+  afterEach(() => {
+    vi.restoreAllMocks();
+    vi.unstubAllGlobals();
+  });
+
+  it.each<[string, () => Promise<unknown>]>([
+    ["storing the products again", () => cachePut("till-catalog", { products: [{ id: 2 }] }, true)],
+    ["storing the open sales", () => storeOpenSales({ sales: [], activeId: null })],
+    [
+      "recording a sale",
+      () =>
+        commitCompletedSale({
+          build: (sequence) => order(sequence),
+          device: current,
+          sequence: { prefix: "R1-1", floor: 0 },
+          paidSaleId: "cart",
+          openSales: { sales: [], activeId: null },
+        }),
+    ],
+    ["forgetting the orders the service took", () => forgetQueuedOrders(["uuid-R1-1-1"])],
+    ["marking an order refused", () => markOrderRejected("uuid-R1-1-1", "Refused by the server.")],
+  ])("%s is refused before the database is touched, and what was stored stays", async (_write, write) => {
+    const cart = { sales: [{ id: "cart", lines: [{ productId: 1 }] }], activeId: "cart" };
+    await queueOrder(order(1), current);
+    await storeOpenSales(cart);
+    await cachePut("till-catalog", { products: [{ id: 1 }] });
+    const writes = fillDisk();
+
+    await expect(write()).rejects.toThrow(NO_ROOM_MESSAGE);
+
+    expect(writes).toEqual([]);
+    vi.restoreAllMocks();
+    vi.unstubAllGlobals();
+    expect((await listQueuedOrders()).map((entry) => [entry.order.number, entry.state])).toEqual([
+      ["R1-1-000001", "pending"],
+    ]);
+    expect(await cacheGet(OPEN_SALES_KEY)).toEqual(cart);
+    expect(await cacheGet("till-catalog")).toEqual({ products: [{ id: 1 }] });
   });
 });

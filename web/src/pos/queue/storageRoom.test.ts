@@ -1,19 +1,30 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { NO_ROOM_MESSAGE, PROBE_HOLDS_MS, ensureRoomForSale, onRoomChange, roomIsShort } from "./storageRoom";
+import {
+  NO_ROOM_MESSAGE,
+  PROBE_BYTES,
+  PROBE_HOLDS_MS,
+  ensureRoomToStore,
+  onRoomChange,
+  roomIsShort,
+} from "./storageRoom";
 
 const dropped = vi.hoisted(() => ({ count: 0 }));
-vi.mock("./productImages", () => ({
-  dropProductPictures: async () => {
+vi.mock("./pictureCache", () => ({
+  dropPictureCache: async () => {
     dropped.count += 1;
   },
 }));
 
-/** A cache storage whose puts succeed or fail in the order given; what stays stored is counted. */
-function cacheStorage(puts: boolean[]) {
+/**
+ * A cache storage whose puts succeed or fail in the order given; what stays stored is counted
+ * and the size of each probe noted.
+ */
+function cacheStorage(puts: boolean[], sizes: number[] = []) {
   const stored = new Set<string>();
   const cache = {
-    put: async (address: string) => {
+    put: async (address: string, response: Response) => {
+      sizes.push((await response.arrayBuffer()).byteLength);
       if (!puts.shift()) throw new DOMException("No space left", "QuotaExceededError");
       stored.add(address);
     },
@@ -36,14 +47,14 @@ afterEach(() => {
   dropped.count = 0;
 });
 
-describe("ensureRoomForSale", () => {
+describe("ensureRoomToStore", () => {
   it.each<[string, boolean[], { refused: boolean; short: boolean; dropped: number }]>([
     ["room for the probe", [true], { refused: false, short: false, dropped: 0 }],
     ["room once the pictures are gone", [false, true], { refused: false, short: false, dropped: 1 }],
     ["no room even then", [false, false], { refused: true, short: true, dropped: 1 }],
   ])("%s", async (_case, puts, expected) => {
     const stored = cacheStorage(puts);
-    const outcome = ensureRoomForSale().then(
+    const outcome = ensureRoomToStore().then(
       () => null,
       (error: Error) => error.message,
     );
@@ -56,33 +67,42 @@ describe("ensureRoomForSale", () => {
 
   it("tells the page when the room runs short and when it is back", async () => {
     cacheStorage([true]);
-    await ensureRoomForSale();
+    await ensureRoomToStore();
     now += PROBE_HOLDS_MS;
     vi.spyOn(Date, "now").mockReturnValue(now);
     const seen: boolean[] = [];
     const stop = onRoomChange((short) => seen.push(short));
     cacheStorage([false, false]);
-    await ensureRoomForSale().catch(() => undefined);
+    await ensureRoomToStore().catch(() => undefined);
     now += PROBE_HOLDS_MS;
     vi.spyOn(Date, "now").mockReturnValue(now);
     cacheStorage([true]);
-    await ensureRoomForSale();
+    await ensureRoomToStore();
     stop();
     expect(seen).toEqual([true, false]);
   });
 
   it("probes again only once the last fitting probe is a moment old", async () => {
     const stored = cacheStorage([true, false, false]);
-    await ensureRoomForSale();
+    await ensureRoomToStore();
     vi.spyOn(Date, "now").mockReturnValue(now + PROBE_HOLDS_MS - 1);
-    await expect(ensureRoomForSale()).resolves.toBeUndefined();
+    await expect(ensureRoomToStore()).resolves.toBeUndefined();
     vi.spyOn(Date, "now").mockReturnValue(now + PROBE_HOLDS_MS);
-    await expect(ensureRoomForSale()).rejects.toThrow(NO_ROOM_MESSAGE);
+    await expect(ensureRoomToStore()).rejects.toThrow(NO_ROOM_MESSAGE);
     expect(stored.size).toBe(0);
   });
 
+  it("measures a write larger than the usual probe with twice its size, even just after a probe fitted", async () => {
+    const sizes: number[] = [];
+    cacheStorage([true, true, false, false], sizes);
+    await ensureRoomToStore();
+    await ensureRoomToStore(PROBE_BYTES);
+    await expect(ensureRoomToStore(PROBE_BYTES)).rejects.toThrow(NO_ROOM_MESSAGE);
+    expect(sizes).toEqual([PROBE_BYTES, 2 * PROBE_BYTES, 2 * PROBE_BYTES, 2 * PROBE_BYTES]);
+  });
+
   it("leaves the check to the write where the browser has no cache storage", async () => {
-    await expect(ensureRoomForSale()).resolves.toBeUndefined();
+    await expect(ensureRoomToStore()).resolves.toBeUndefined();
   });
 
   it("leaves the check to the write where the cache storage does not take the page's address", async () => {
@@ -93,7 +113,7 @@ describe("ensureRoomForSale", () => {
       delete: async () => false,
     };
     vi.stubGlobal("caches", { open: async () => cache });
-    await expect(ensureRoomForSale()).resolves.toBeUndefined();
+    await expect(ensureRoomToStore()).resolves.toBeUndefined();
     expect(dropped.count).toBe(0);
   });
 });

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { TillAuthError } from "../protocol/tillErrors";
 import { getPosDevice } from "../till/tillDevice";
-import type { QueuedOrder } from "./posDatabase";
+import { storageErrorOf, type QueuedOrder } from "./posDatabase";
 import { countQueue, runOrderSync, type SyncOutcome } from "./syncRunner";
 
 export const SYNC_INTERVAL_MS = 15_000;
@@ -13,6 +13,11 @@ export type OrderSync = {
   unsendable: number;
   syncing: boolean;
   lastSyncedAt: Date | null;
+  /**
+   * Why the queue on this device could not be read at the last try (null once it was read): the
+   * counts shown are then the last ones read, never an empty queue in their place.
+   */
+  storageError: string | null;
   syncNow: () => Promise<void>;
   /**
    * Waits for a sync that is already running, then runs one more, so that every order queued
@@ -33,6 +38,7 @@ export function useOrderSync(onAuthError: (error: TillAuthError) => void): Order
     unsendable: 0,
     syncing: false,
     lastSyncedAt: null,
+    storageError: null,
   }));
   const running = useRef<Promise<SyncOutcome | null> | null>(null);
   const refusedPairings = useRef(new Set<string>());
@@ -56,10 +62,12 @@ export function useOrderSync(onAuthError: (error: TillAuthError) => void): Order
         unsendable: outcome.unsendable,
         ...(outcome.online === null ? {} : { online: outcome.online }),
         ...(outcome.online === true ? { lastSyncedAt: new Date() } : {}),
+        storageError: null,
       }));
       return outcome;
-    } catch {
+    } catch (error) {
       // The queue could not be read; the next trigger tries again.
+      setState((previous) => ({ ...previous, storageError: storageErrorOf(error).message }));
       return null;
     } finally {
       setState((previous) => ({ ...previous, syncing: false }));
@@ -99,9 +107,12 @@ export function useOrderSync(onAuthError: (error: TillAuthError) => void): Order
     const start = setTimeout(() => {
       void countQueue(refusedPairings.current)
         .then((count) => {
-          if (!stopped) setState((previous) => ({ ...previous, ...count }));
+          if (!stopped) setState((previous) => ({ ...previous, ...count, storageError: null }));
         })
-        .catch(() => undefined)
+        .catch((error: unknown) => {
+          if (!stopped)
+            setState((previous) => ({ ...previous, storageError: storageErrorOf(error).message }));
+        })
         .then(syncNow);
     }, 0);
     const timer = setInterval(() => void syncNow(), SYNC_INTERVAL_MS);

@@ -1,5 +1,6 @@
 /** This browser's till records in local storage, as JSON. Storage errors are swallowed. */
 import { openPosDatabase } from "../queue/posDatabase";
+import { ensureRoomToStore } from "../queue/storageRoom";
 
 export type PosDevice = {
   secret: string;
@@ -122,6 +123,7 @@ function keepTillRecords(): void {
   };
   keeping = keeping.then(async () => {
     try {
+      await ensureRoomToStore();
       const db = await openPosDatabase();
       const tx = db.transaction("cache", "readwrite", { durability: "strict" });
       tx.done.catch(() => undefined);
