@@ -186,33 +186,172 @@ const cases: PressCase[] = [
     reach: () => button("Mark all read"),
     write: { method: "POST", path: /^\/api\/v1\/notifications\/mark-all-read$/ },
   },
+  {
+    name: "Save of the personal details",
+    source: "src/foundation/account/PersonalDetailsForm.tsx",
+    open: async () => {
+      const { PersonalDetailsForm } = await import("../foundation/account/PersonalDetailsForm");
+      const profile = {
+        firstName: "Ann",
+        middleName: null,
+        lastName: "Lee",
+        jobTitle: null,
+        email: "ann@example.com",
+        phoneOffice: null,
+        phoneMobile: null,
+      };
+      return <PersonalDetailsForm profile={profile} />;
+    },
+    reach: async () => {
+      type("Job title", "Owner");
+      return button("Save");
+    },
+    press: "submit",
+    write: { method: "PUT", path: /^\/api\/v1\/profile$/ },
+  },
+  {
+    name: "Save of the preferences",
+    source: "src/foundation/account/PreferencesForm.tsx",
+    reads: { "/api/v1/me/settings": { values: {}, options: {} } },
+    open: async () => {
+      const { PreferencesForm } = await import("../foundation/account/PreferencesForm");
+      return <PreferencesForm />;
+    },
+    reach: () => button("Save preferences"),
+    write: { method: "PUT", path: /^\/api\/v1\/me\/settings$/ },
+  },
+  {
+    name: "Save of a new company user",
+    source: "src/settings/users/CompanyUserEditor.tsx",
+    reads: { "/api/v1/company-users/form-options": { permissionMatrix: [] } },
+    open: async () => {
+      const { CreateCompanyUserPage } = await import("../settings/users/CreateCompanyUserPage");
+      return <CreateCompanyUserPage />;
+    },
+    reach: async () => {
+      const save = await button("Save");
+      type(/Email/, "new.user@example.com");
+      return save;
+    },
+    write: { method: "POST", path: /^\/api\/v1\/company-users$/ },
+  },
+  {
+    name: "Create of an account from the document editor",
+    source: "src/documents/editor/account/QuickAccountDialog.tsx",
+    open: async () => {
+      const { QuickAccountDialog } = await import("../documents/editor/account/QuickAccountDialog");
+      const { emptyAddress } = await import("../documents/model/documentForm");
+      const prefill = {
+        name: "Acme Ltd",
+        taxNumber: null,
+        pan: null,
+        billingAddress: emptyAddress,
+        shippingAddress: null,
+      };
+      return (
+        <QuickAccountDialog
+          accountType="customer"
+          countries={[{ value: "DE", label: "Germany" }]}
+          prefill={prefill}
+          onHide={vi.fn()}
+          onAccountReady={vi.fn()}
+        />
+      );
+    },
+    reach: () => button("Create"),
+    write: { method: "POST", path: /^\/api\/v1\/accounts$/ },
+  },
+  {
+    name: "Create of a product from a document line",
+    source: "src/documents/editor/grid/QuickProductDialog.tsx",
+    open: async () => {
+      const { QuickProductDialog } = await import("../documents/editor/grid/QuickProductDialog");
+      const prefill = {
+        name: "Desk lamp",
+        description: null,
+        price: "12.5",
+        unitId: "1",
+        taxCodeId: "21",
+        hsnCode: null,
+      };
+      return (
+        <QuickProductDialog
+          isPurchase={false}
+          taxCodes={[{ id: "21", label: "21 % VAT", code: "VAT21", percentage: 21 }]}
+          units={[{ id: "1", code: "pcs", label: "Pieces" }]}
+          taxTerm="VAT"
+          isGst={false}
+          prefill={prefill}
+          onHide={vi.fn()}
+          onProductReady={vi.fn()}
+        />
+      );
+    },
+    reach: () => button("Create"),
+    write: { method: "POST", path: /^\/api\/v1\/products$/ },
+  },
+  {
+    name: "Create of an account found by no tax number",
+    source: "src/accounts/taxNumbers/AccountQuickCreateDialog.tsx",
+    reads: { "/api/v1/accounts/form-options": { countries: [{ value: "DE", label: "Germany" }] } },
+    open: async () => {
+      const { AccountQuickCreateDialog } = await import("../accounts/taxNumbers/AccountQuickCreateDialog");
+      return <AccountQuickCreateDialog role="customer" person={false} onHide={vi.fn()} />;
+    },
+    reach: async () => {
+      fireEvent.change(await screen.findByLabelText(/Account name/), { target: { value: "Acme Ltd" } });
+      return button("Create");
+    },
+    write: { method: "POST", path: /^\/api\/v1\/accounts$/ },
+  },
+  {
+    name: "Create opportunity from a quote",
+    source: "src/documents/editor/opportunity/QuoteOpportunityLink.tsx",
+    reads: {
+      "/api/v1/extensions": {
+        integrations: [{ label: "CRM", integrationType: "crm", category: "app", isActive: true }],
+      },
+      "/api/v1/crm/opportunities/by-document/12": { opportunity: null },
+    },
+    open: async () => {
+      const { QuoteOpportunityLink } = await import("../documents/editor/opportunity/QuoteOpportunityLink");
+      return <QuoteOpportunityLink documentId="12" />;
+    },
+    reach: () => button("Create opportunity from quote"),
+    write: { method: "POST", path: /^\/api\/v1\/crm\/opportunities\/from-document\/12$/ },
+  },
 ];
 
 beforeEach(() => {
   vi.stubEnv("VITE_API_ORIGIN", testApiOrigin);
   vi.resetModules();
+  // The user's own settings (number and date formats) fall back to the defaults.
+  server.use(http.get(`${testApiOrigin}/api/v1/me/settings`, () => HttpResponse.json({}, { status: 404 })));
 });
 
 describe("one request for a double press", () => {
-  it.each(cases)("$name", async (pressCase) => {
-    server.use(
-      ...Object.entries(pressCase.reads ?? {}).map(([path, answer]) =>
-        http.get(`${testApiOrigin}${path}`, () => HttpResponse.json(answer)),
-      ),
-    );
-    const { renderInApp } = await import("../test/renderInApp");
-    const opened = await pressCase.open();
-    if ("ui" in opened) await renderInApp(opened.ui, opened.route);
-    else await renderInApp(opened);
-    const control = await pressCase.reach();
-    await waitFor(() => expect(control).toBeEnabled());
+  for (const pressCase of cases)
+    it(pressCase.name, async () => {
+      server.use(
+        ...Object.entries(pressCase.reads ?? {}).map(([path, answer]) =>
+          http.get(`${testApiOrigin}${path}`, () => HttpResponse.json(answer)),
+        ),
+      );
+      const { renderInApp } = await import("../test/renderInApp");
+      const opened = await pressCase.open();
+      if ("ui" in opened) await renderInApp(opened.ui, opened.route);
+      else await renderInApp(opened);
+      const control = await pressCase.reach();
+      await waitFor(() => expect(control).toBeEnabled());
 
-    const held = holdWrites(server);
-    pressTwice(control, pressCase.press);
-    await waitFor(() => expect(held.writes.length, "the first press reaches the service").toBeGreaterThan(0));
-    await settlePresses();
-    const { method, path } = pressCase.write;
-    expect(held.writes.filter((write) => write.method === method && path.test(write.path))).toHaveLength(1);
-    held.release();
-  });
+      const held = holdWrites(server);
+      pressTwice(control, pressCase.press);
+      await waitFor(() =>
+        expect(held.writes.length, "the first press reaches the service").toBeGreaterThan(0),
+      );
+      await settlePresses();
+      const { method, path } = pressCase.write;
+      expect(held.writes.filter((write) => write.method === method && path.test(write.path))).toHaveLength(1);
+      held.release();
+    });
 });

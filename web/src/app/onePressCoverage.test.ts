@@ -49,17 +49,11 @@ const setAside: Record<string, string> = {
   "src/pos/shifts/CloseRegisterDialog.tsx": till,
   "src/pos/shifts/OpeningPanel.tsx": till,
   "src/pos/shifts/PinPad.tsx": till,
-  "src/accounts/taxNumbers/AccountQuickCreateDialog.tsx": notYet,
   "src/documents/actions/QuoteReminderForm.tsx": notYet,
   "src/documents/create/SourceDocumentPicker.tsx": notYet,
-  "src/documents/editor/account/QuickAccountDialog.tsx": notYet,
-  "src/documents/editor/grid/QuickProductDialog.tsx": notYet,
-  "src/documents/editor/opportunity/QuoteOpportunityLink.tsx": notYet,
   "src/documents/import/ImportWizard.tsx": notYet,
   "src/emailDesigner/editor/EditorToolbar.tsx": notYet,
   "src/finance/bills/import/ImportBillsPage.tsx": notYet,
-  "src/foundation/account/PersonalDetailsForm.tsx": notYet,
-  "src/foundation/account/PreferencesForm.tsx": notYet,
   "src/pos/shop/form/StoreImageField.tsx": notYet,
   "src/products/products/ProductCreatePage.tsx": notYet,
   "src/projects/approvals/ApprovalBuilder.tsx": notYet,
@@ -67,7 +61,6 @@ const setAside: Record<string, string> = {
   "src/reports/operations/PeppolReports.tsx": notYet,
   "src/settings/integrations/IntegrationConnectorForm.tsx": notYet,
   "src/settings/quickbooks/QuickbooksMovePage.tsx": notYet,
-  "src/settings/users/CompanyUserEditor.tsx": notYet,
 };
 
 function sourceFiles(folder: string): string[] {
