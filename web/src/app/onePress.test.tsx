@@ -35,6 +35,22 @@ const type = (label: string | RegExp, value: string) =>
 const button = (name: string | RegExp) => screen.findByRole("button", { name });
 const done = () => Promise.resolve();
 
+const connectorReads = {
+  "/api/v1/integration-connectors/jira": {
+    integrationType: "jira",
+    label: "Jira",
+    isActive: true,
+    isValidated: true,
+    config: { projectKey: "OPS" },
+  },
+  "/api/v1/extensions": { integrations: [] },
+};
+const openConnector = async () => {
+  const { IntegrationConnectorForm } = await import("../settings/integrations/IntegrationConnectorForm");
+  const route = { path: "/settings/integrations/$type", at: "/settings/integrations/jira" };
+  return { ui: <IntegrationConnectorForm />, route };
+};
+
 const cases: PressCase[] = [
   {
     name: "Send request of a feature request",
@@ -319,6 +335,22 @@ const cases: PressCase[] = [
     },
     reach: () => button("Create opportunity from quote"),
     write: { method: "POST", path: /^\/api\/v1\/crm\/opportunities\/from-document\/12$/ },
+  },
+  {
+    name: "Save settings of an integration",
+    source: "src/settings/integrations/IntegrationConnectorForm.tsx",
+    reads: connectorReads,
+    open: openConnector,
+    reach: () => button("Save settings"),
+    write: { method: "PUT", path: /^\/api\/v1\/integration-connectors\/jira$/ },
+  },
+  {
+    name: "Sync now of an integration",
+    source: "src/settings/integrations/IntegrationConnectorForm.tsx",
+    reads: connectorReads,
+    open: openConnector,
+    reach: () => button("Sync now"),
+    write: { method: "POST", path: /^\/api\/v1\/integration-connectors\/jira\/sync\/sync$/ },
   },
 ];
 

@@ -59,7 +59,6 @@ const setAside: Record<string, string> = {
   "src/projects/approvals/ApprovalBuilder.tsx": notYet,
   "src/projects/hr/leave/LeavePage.tsx": notYet,
   "src/reports/operations/PeppolReports.tsx": notYet,
-  "src/settings/integrations/IntegrationConnectorForm.tsx": notYet,
   "src/settings/quickbooks/QuickbooksMovePage.tsx": notYet,
 };
 
