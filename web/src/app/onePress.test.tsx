@@ -25,8 +25,8 @@ type PressCase = {
   open: () => Promise<ReactElement | { ui: ReactElement; route: { path: string; at: string } }>;
   /** Fills what the press needs and gives the control to press twice. */
   reach: () => Promise<HTMLElement>;
-  /** Two clicks, or two submits of the control's form (Enter). */
-  press?: "click" | "submit";
+  /** Two clicks, two submits of the control's form (Enter), or the case's own press. */
+  press?: "click" | "submit" | ((control: HTMLElement) => void);
   write: { method: string; path: RegExp };
 };
 
@@ -34,6 +34,9 @@ const type = (label: string | RegExp, value: string) =>
   fireEvent.change(screen.getByLabelText(label), { target: { value } });
 const button = (name: string | RegExp) => screen.findByRole("button", { name });
 const done = () => Promise.resolve();
+const csv = () => new File(["Vendor,Amount\n"], "bills.csv", { type: "text/csv" });
+const pick = (file: File) => (control: HTMLElement) =>
+  fireEvent.change(control, { target: { files: [file] } });
 
 const connectorReads = {
   "/api/v1/integration-connectors/jira": {
@@ -351,6 +354,35 @@ const cases: PressCase[] = [
     open: openConnector,
     reach: () => button("Sync now"),
     write: { method: "POST", path: /^\/api\/v1\/integration-connectors\/jira\/sync\/sync$/ },
+  },
+  {
+    name: "Continue with a bills export",
+    source: "src/finance/bills/import/ImportBillsPage.tsx",
+    open: async () => {
+      const { ImportBillsPage } = await import("../finance/bills/import/ImportBillsPage");
+      return <ImportBillsPage />;
+    },
+    reach: async () => {
+      fireEvent.click(await screen.findByRole("radio", { name: /History, as drafts/ }));
+      pick(csv())(screen.getByLabelText("Bills export (CSV or Excel)"));
+      return button("Continue");
+    },
+    write: { method: "POST", path: /^\/api\/v1\/purchases\/import-bills\/inspect$/ },
+  },
+  {
+    name: "Pick of a store's logo",
+    source: "src/pos/shop/form/StoreImageField.tsx",
+    open: async () => {
+      const { StoreImageField } = await import("../pos/shop/form/StoreImageField");
+      const { uploadStoreImage } = await import("../pos/shop/api/stores");
+      const upload = async (file: File) => {
+        await uploadStoreImage("4", "siteLogo", file);
+      };
+      return <StoreImageField label="Logo" url={null} emptyText="No logo" disabled={false} upload={upload} />;
+    },
+    reach: () => screen.findByLabelText("Logo"),
+    press: pick(new File(["logo"], "logo.png", { type: "image/png" })),
+    write: { method: "POST", path: /^\/api\/v1\/stores\/4\/logo-upload$/ },
   },
 ];
 

@@ -53,8 +53,6 @@ const setAside: Record<string, string> = {
   "src/documents/create/SourceDocumentPicker.tsx": notYet,
   "src/documents/import/ImportWizard.tsx": notYet,
   "src/emailDesigner/editor/EditorToolbar.tsx": notYet,
-  "src/finance/bills/import/ImportBillsPage.tsx": notYet,
-  "src/pos/shop/form/StoreImageField.tsx": notYet,
   "src/products/products/ProductCreatePage.tsx": notYet,
   "src/projects/approvals/ApprovalBuilder.tsx": notYet,
   "src/projects/hr/leave/LeavePage.tsx": notYet,

@@ -30,13 +30,17 @@ export function holdWrites(server: SetupServerApi) {
 /**
  * Presses a control twice within one act, before React can draw anything in between (the
  * second press meets the button as the first found it): two clicks, or two submits of the
- * control's form (a second Enter).
+ * control's form (a second Enter), or a press of the case's own (a file picked twice).
  */
-export function pressTwice(control: HTMLElement, press: "click" | "submit" = "click") {
+export function pressTwice(
+  control: HTMLElement,
+  press: "click" | "submit" | ((control: HTMLElement) => void) = "click",
+) {
   const form = control instanceof HTMLFormElement ? control : control.closest("form");
   act(() => {
     for (let time = 0; time < 2; time += 1) {
-      if (press === "click") control.click();
+      if (typeof press === "function") press(control);
+      else if (press === "click") control.click();
       else if (form === null) throw new Error("The control has no form to submit.");
       else form.requestSubmit();
     }
