@@ -3,6 +3,7 @@ import { http, HttpResponse, type JsonBodyType } from "msw";
 import type { ReactElement } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { startMswServer, testApiOrigin } from "../test/mswServer";
+import type { RichTextEditorProps } from "../foundation/ui/RichTextEditor";
 import { holdWrites, pressTwice, settlePresses } from "../test/pressTwice";
 
 /**
@@ -13,6 +14,13 @@ import { holdWrites, pressTwice, settlePresses } from "../test/pressTwice";
  */
 
 const server = startMswServer();
+// The rich-text editor does not live through its page's redraws in this test page (jsdom); the
+// presses do not depend on it, so a plain text area stands in.
+vi.mock("../foundation/ui/RichTextEditor", () => ({
+  RichTextEditor: ({ value, onChange, label }: RichTextEditorProps) => (
+    <textarea aria-label={label} value={value ?? ""} onChange={(event) => onChange(event.target.value)} />
+  ),
+}));
 vi.setConfig({ testTimeout: 20_000 });
 
 type PressCase = {
@@ -383,6 +391,67 @@ const cases: PressCase[] = [
     reach: () => screen.findByLabelText("Logo"),
     press: pick(new File(["logo"], "logo.png", { type: "image/png" })),
     write: { method: "POST", path: /^\/api\/v1\/stores\/4\/logo-upload$/ },
+  },
+  {
+    name: "Send reminder of a quote",
+    source: "src/documents/actions/QuoteReminderForm.tsx",
+    reads: {
+      "/api/v1/quotes/12/reminder-context": {
+        to: "client@example.com",
+        subject: "Our quote",
+        message: "<p>A reminder.</p>",
+        senderChoices: [{ value: "owner@example.com", label: "Owner" }],
+      },
+    },
+    open: async () => {
+      const { QuoteReminderForm } = await import("../documents/actions/QuoteReminderForm");
+      return <QuoteReminderForm quoteId="12" onSent={done} />;
+    },
+    reach: () => button("Send reminder"),
+    write: { method: "POST", path: /^\/api\/v1\/quotes\/12\/reminder$/ },
+  },
+  {
+    name: "Create an approval without sending",
+    source: "src/projects/approvals/ApprovalBuilder.tsx",
+    reads: {
+      "/api/v1/project-approvals/candidates": {
+        rows: [{ id: 7, date: "2026-03-02", projectName: "Garden", minutes: 120 }],
+      },
+      "/api/v1/project-approvals/draft": {
+        sendTo: "client@example.com",
+        topic: "March",
+        message: "<p>Hours</p>",
+      },
+    },
+    open: async () => {
+      const { ApprovalBuilder } = await import("../projects/approvals/ApprovalBuilder");
+      return <ApprovalBuilder filter={{ accountId: "5" }} />;
+    },
+    reach: async () => {
+      await screen.findByDisplayValue("client@example.com");
+      return button("Create without sending");
+    },
+    write: { method: "POST", path: /^\/api\/v1\/project-approvals$/ },
+  },
+  {
+    name: "Save product of a new product",
+    source: "src/products/products/ProductCreatePage.tsx",
+    reads: {
+      "/api/v1/sequence-numbers": { rows: [{ id: 3, name: "Products", sequenceType: "product" }] },
+      "/api/v1/sequence-numbers/next": { number: "P-5", value: 5, baseNext: 5, sequenceId: 3 },
+      "/api/v1/products/form-options": {},
+    },
+    open: async () => {
+      const { ProductCreatePage } = await import("../products/products/ProductCreatePage");
+      return <ProductCreatePage manualNumber={false} />;
+    },
+    reach: async () => {
+      const save = await button("Save product");
+      type(/Product name/, "Desk lamp");
+      return save;
+    },
+    press: "submit",
+    write: { method: "POST", path: /^\/api\/v1\/products$/ },
   },
 ];
 
