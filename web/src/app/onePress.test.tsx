@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { http, HttpResponse, type JsonBodyType } from "msw";
 import type { ReactElement } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
@@ -33,6 +33,8 @@ type PressCase = {
   open: () => Promise<ReactElement | { ui: ReactElement; route: { path: string; at: string } }>;
   /** Fills what the press needs and gives the control to press twice. */
   reach: () => Promise<HTMLElement>;
+  /** For a press that asks first: answers the question once, after both presses. */
+  confirm?: () => Promise<void>;
   /** Two clicks, two submits of the control's form (Enter), or the case's own press. */
   press?: "click" | "submit" | ((control: HTMLElement) => void);
   write: { method: string; path: RegExp };
@@ -42,6 +44,18 @@ const type = (label: string | RegExp, value: string) =>
   fireEvent.change(screen.getByLabelText(label), { target: { value } });
 const button = (name: string | RegExp) => screen.findByRole("button", { name });
 const done = () => Promise.resolve();
+const movePreview = {
+  cutoverDate: "2026-01-01",
+  accounts: [],
+  chart: [],
+  invoices: [],
+  bills: [],
+  canMove: true,
+};
+const openMove = async () => {
+  const { QuickbooksMovePage } = await import("../settings/quickbooks/QuickbooksMovePage");
+  return <QuickbooksMovePage />;
+};
 const csv = () => new File(["Vendor,Amount\n"], "bills.csv", { type: "text/csv" });
 const pick = (file: File) => (control: HTMLElement) =>
   fireEvent.change(control, { target: { files: [file] } });
@@ -453,6 +467,30 @@ const cases: PressCase[] = [
     press: "submit",
     write: { method: "POST", path: /^\/api\/v1\/products$/ },
   },
+  {
+    name: "Preview of the move from QuickBooks",
+    source: "src/settings/quickbooks/QuickbooksMovePage.tsx",
+    open: openMove,
+    reach: () => button("Preview"),
+    write: { method: "POST", path: /^\/api\/v1\/quickbooks\/cutover\/preview$/ },
+  },
+  {
+    name: "Move my books from QuickBooks, confirmed once",
+    source: "src/settings/quickbooks/QuickbooksMovePage.tsx",
+    open: openMove,
+    reach: async () => {
+      server.use(
+        http.post(`${testApiOrigin}/api/v1/quickbooks/cutover/preview`, () => HttpResponse.json(movePreview)),
+      );
+      fireEvent.click(await button("Preview"));
+      return button("Move my books");
+    },
+    confirm: async () => {
+      const dialog = await screen.findByRole("dialog");
+      fireEvent.click(within(dialog).getByRole("button", { name: "Move my books" }));
+    },
+    write: { method: "POST", path: /^\/api\/v1\/quickbooks\/cutover$/ },
+  },
 ];
 
 beforeEach(() => {
@@ -479,6 +517,7 @@ describe("one request for a double press", () => {
 
       const held = holdWrites(server);
       pressTwice(control, pressCase.press);
+      await pressCase.confirm?.();
       await waitFor(() =>
         expect(held.writes.length, "the first press reaches the service").toBeGreaterThan(0),
       );

@@ -54,7 +54,6 @@ const setAside: Record<string, string> = {
   "src/emailDesigner/editor/EditorToolbar.tsx": notYet,
   "src/projects/hr/leave/LeavePage.tsx": notYet,
   "src/reports/operations/PeppolReports.tsx": notYet,
-  "src/settings/quickbooks/QuickbooksMovePage.tsx": notYet,
 };
 
 function sourceFiles(folder: string): string[] {
