@@ -491,6 +491,22 @@ const cases: PressCase[] = [
     },
     write: { method: "POST", path: /^\/api\/v1\/quickbooks\/cutover$/ },
   },
+  {
+    name: "Create purchase from a received e-invoice",
+    source: "src/reports/operations/PeppolReports.tsx",
+    reads: {
+      "/api/v1/report/peppol-inbound": {
+        kpis: {},
+        logs: [{ id: 31, action: "receive", transactionStatus: "success", hasData: true, documentId: null }],
+      },
+    },
+    open: async () => {
+      const { PeppolInboundReport } = await import("../reports/operations/PeppolReports");
+      return <PeppolInboundReport />;
+    },
+    reach: () => button("Create purchase"),
+    write: { method: "POST", path: /^\/api\/v1\/report\/peppol-inbound\/31\/create-purchase$/ },
+  },
 ];
 
 beforeEach(() => {
@@ -524,6 +540,5 @@ describe("one request for a double press", () => {
       await settlePresses();
       const { method, path } = pressCase.write;
       expect(held.writes.filter((write) => write.method === method && path.test(write.path))).toHaveLength(1);
-      held.release();
     });
 });

@@ -53,7 +53,6 @@ const setAside: Record<string, string> = {
   "src/documents/import/ImportWizard.tsx": notYet,
   "src/emailDesigner/editor/EditorToolbar.tsx": notYet,
   "src/projects/hr/leave/LeavePage.tsx": notYet,
-  "src/reports/operations/PeppolReports.tsx": notYet,
 };
 
 function sourceFiles(folder: string): string[] {

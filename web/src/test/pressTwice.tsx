@@ -1,30 +1,26 @@
 import { act } from "@testing-library/react";
-import { http, HttpResponse } from "msw";
+import { http } from "msw";
 import type { SetupServerApi } from "msw/node";
 import { testApiOrigin } from "./mswServer";
 
 export type HeldWrite = { method: string; path: string };
 
 /**
- * Holds every write the page sends (any method but GET) until `release`, so that a second
- * press lands while the first request is still open, as on a slow service. Reads pass on to
- * the test's own handlers.
+ * Holds every write the page sends (any method but GET) unanswered for the rest of the test, so
+ * that a second press lands while the first request is still open, as on a slow service, and
+ * nothing the answer would start runs after the test. Reads pass on to the test's own handlers.
  */
 export function holdWrites(server: SetupServerApi) {
   const writes: HeldWrite[] = [];
-  let open!: () => void;
-  const released = new Promise<void>((resolve) => {
-    open = resolve;
-  });
+  const never = new Promise<never>(() => undefined);
   server.use(
     http.all(`${testApiOrigin}/*`, async ({ request }) => {
       if (request.method === "GET") return undefined;
       writes.push({ method: request.method, path: new URL(request.url).pathname });
-      await released;
-      return HttpResponse.json({});
+      return never;
     }),
   );
-  return { writes, release: open };
+  return { writes };
 }
 
 /**
