@@ -507,6 +507,27 @@ const cases: PressCase[] = [
     reach: () => button("Create purchase"),
     write: { method: "POST", path: /^\/api\/v1\/report\/peppol-inbound\/31\/create-purchase$/ },
   },
+  {
+    name: "Run accrual of leave, confirmed once",
+    source: "src/projects/hr/leave/LeavePage.tsx",
+    reads: {
+      "/api/v1/hrm/leave-types": { leaveTypes: [{ id: 1, name: "Holiday", accrualRatePerPeriod: "2" }] },
+      "/api/v1/hrm/leave-requests": { leaveRequests: [] },
+      "/api/v1/hrm/leave-balances": { leaveBalances: [] },
+      "/api/v1/hrm/public-holidays": { publicHolidays: [] },
+      "/api/v1/hrm/employees": { employees: [] },
+    },
+    open: async () => {
+      const { LeavePage } = await import("../projects/hr/leave/LeavePage");
+      return <LeavePage />;
+    },
+    reach: () => button("Run accrual"),
+    confirm: async () => {
+      const dialog = await screen.findByRole("dialog");
+      fireEvent.click(within(dialog).getByRole("button", { name: "Run accrual" }));
+    },
+    write: { method: "POST", path: /^\/api\/v1\/hrm\/leave-balances\/accrue$/ },
+  },
 ];
 
 beforeEach(() => {
