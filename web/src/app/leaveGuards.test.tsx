@@ -31,12 +31,12 @@ const cases: GuardCase[] = [
       const { PersonalDetailsForm } = await import("../foundation/account/PersonalDetailsForm");
       const profile = {
         firstName: "Ann",
-        middleName: null,
+        middleName: "",
         lastName: "Lee",
-        jobTitle: null,
+        jobTitle: "",
         email: "ann@example.com",
-        phoneOffice: null,
-        phoneMobile: null,
+        phoneOffice: "",
+        phoneMobile: "",
       };
       return <PersonalDetailsForm profile={profile} />;
     },

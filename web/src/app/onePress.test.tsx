@@ -234,12 +234,12 @@ const cases: PressCase[] = [
       const { PersonalDetailsForm } = await import("../foundation/account/PersonalDetailsForm");
       const profile = {
         firstName: "Ann",
-        middleName: null,
+        middleName: "",
         lastName: "Lee",
-        jobTitle: null,
+        jobTitle: "",
         email: "ann@example.com",
-        phoneOffice: null,
-        phoneMobile: null,
+        phoneOffice: "",
+        phoneMobile: "",
       };
       return <PersonalDetailsForm profile={profile} />;
     },

@@ -1,6 +1,6 @@
 import { act } from "@testing-library/react";
 import { http } from "msw";
-import type { SetupServerApi } from "msw/node";
+import type { SetupServer } from "msw/node";
 import { testApiOrigin } from "./mswServer";
 
 export type HeldWrite = { method: string; path: string };
@@ -10,7 +10,7 @@ export type HeldWrite = { method: string; path: string };
  * that a second press lands while the first request is still open, as on a slow service, and
  * nothing the answer would start runs after the test. Reads pass on to the test's own handlers.
  */
-export function holdWrites(server: SetupServerApi) {
+export function holdWrites(server: SetupServer) {
   const writes: HeldWrite[] = [];
   const never = new Promise<never>(() => undefined);
   server.use(
