@@ -2,6 +2,7 @@ import { act, fireEvent, screen, waitFor } from "@testing-library/react";
 import { http, HttpResponse, type JsonBodyType } from "msw";
 import type { ReactElement } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
+import { newProductReads, sampleProfile } from "../test/editorFixtures";
 import { startMswServer, testApiOrigin } from "../test/mswServer";
 import type { RichTextEditorProps } from "../foundation/ui/RichTextEditor";
 
@@ -29,26 +30,13 @@ const cases: GuardCase[] = [
     name: "the personal details",
     open: async () => {
       const { PersonalDetailsForm } = await import("../foundation/account/PersonalDetailsForm");
-      const profile = {
-        firstName: "Ann",
-        middleName: "",
-        lastName: "Lee",
-        jobTitle: "",
-        email: "ann@example.com",
-        phoneOffice: "",
-        phoneMobile: "",
-      };
-      return <PersonalDetailsForm profile={profile} />;
+      return <PersonalDetailsForm profile={sampleProfile} />;
     },
     field: "Job title",
   },
   {
     name: "a new product",
-    reads: {
-      "/api/v1/sequence-numbers": { rows: [{ id: 3, name: "Products", sequenceType: "product" }] },
-      "/api/v1/sequence-numbers/next": { number: "P-5", value: 5, baseNext: 5, sequenceId: 3 },
-      "/api/v1/products/form-options": {},
-    },
+    reads: newProductReads,
     open: async () => {
       const { ProductCreatePage } = await import("../products/products/ProductCreatePage");
       return <ProductCreatePage manualNumber={false} />;
