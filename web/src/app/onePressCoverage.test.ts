@@ -1,14 +1,15 @@
 // @vitest-environment node
-// Every press that holds itself to one request with the shared hooks is either pressed twice in
-// the browser flow (its file named as an action's `source` there) or set aside here with the
-// reason. A new user of the hooks fails this check until it is one or the other.
+// Every press that holds itself to one request with the shared hooks is either pressed twice (its
+// file named as a case's `source` in the browser flow or in the unit table of parts the flow
+// does not reach) or set aside here with the reason. A new user of the hooks fails this check
+// until it is one or the other.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 
 const webRoot = fileURLToPath(new URL("../..", import.meta.url));
-const pressFlow = join(webRoot, "e2e/app/onePress.spec.ts");
+const pressChecks = [join(webRoot, "e2e/app/onePress.spec.ts"), join(webRoot, "src/app/onePress.test.tsx")];
 
 /** The hooks that hold a press (or a change) to one run; their own files are the guard itself. */
 const pressHook = /\buse(?:OnePress|GuardedMutation)\(/;
@@ -21,7 +22,7 @@ const signedOut = "A signed-out page; the flow's page is signed in.";
 const till = "A till screen: it needs a paired device and an open shift, which the flow does not set up.";
 const hook = "A hook, not a press: the presses are its callers'.";
 const printOnce = "Print sends no request: the pages are printed once per press, shown in its own unit test.";
-const notYet = "Not yet pressed twice in the browser; its guard is the shared hook, tested in Vitest.";
+const notYet = "Not yet pressed twice; its guard is the shared hook, tested in Vitest.";
 
 const setAside: Record<string, string> = {
   "src/foundation/api/json.ts": hook,
@@ -48,35 +49,9 @@ const setAside: Record<string, string> = {
   "src/pos/shifts/CloseRegisterDialog.tsx": till,
   "src/pos/shifts/OpeningPanel.tsx": till,
   "src/pos/shifts/PinPad.tsx": till,
-  "src/accounts/taxNumbers/AccountQuickCreateDialog.tsx": notYet,
-  "src/documents/actions/QuoteReminderForm.tsx": notYet,
   "src/documents/create/SourceDocumentPicker.tsx": notYet,
-  "src/documents/editor/account/QuickAccountDialog.tsx": notYet,
-  "src/documents/editor/grid/QuickProductDialog.tsx": notYet,
-  "src/documents/editor/opportunity/QuoteOpportunityLink.tsx": notYet,
   "src/documents/import/ImportWizard.tsx": notYet,
   "src/emailDesigner/editor/EditorToolbar.tsx": notYet,
-  "src/finance/bills/import/ImportBillsPage.tsx": notYet,
-  "src/foundation/account/NotificationsPage.tsx": notYet,
-  "src/foundation/account/PersonalDetailsForm.tsx": notYet,
-  "src/foundation/account/PreferencesForm.tsx": notYet,
-  "src/foundation/account/VerificationCodeRequest.tsx": notYet,
-  "src/pos/shop/form/StoreImageField.tsx": notYet,
-  "src/products/products/ProductCreatePage.tsx": notYet,
-  "src/projects/approvals/ApprovalBuilder.tsx": notYet,
-  "src/projects/approvals/ApprovalBulkCard.tsx": notYet,
-  "src/projects/approvals/ApprovalDecisionCard.tsx": notYet,
-  "src/projects/approvals/ApprovalDetailPage.tsx": notYet,
-  "src/projects/approvals/ApprovalInvoiceOptions.tsx": notYet,
-  "src/projects/hr/leave/LeavePage.tsx": notYet,
-  "src/projects/teams/TariffSyncButton.tsx": notYet,
-  "src/reports/operations/PeppolReports.tsx": notYet,
-  "src/settings/designRequest/CustomDesignRequestForm.tsx": notYet,
-  "src/settings/integrations/IntegrationConnectorForm.tsx": notYet,
-  "src/settings/quickbooks/QuickbooksMovePage.tsx": notYet,
-  "src/settings/support/FeatureRequestPage.tsx": notYet,
-  "src/settings/support/TellAFriendPage.tsx": notYet,
-  "src/settings/users/CompanyUserEditor.tsx": notYet,
 };
 
 function sourceFiles(folder: string): string[] {
@@ -91,8 +66,8 @@ const users = sourceFiles(join(webRoot, "src"))
   .filter((path) => pressHook.test(readFileSync(path, "utf8")))
   .map((path) => relative(webRoot, path))
   .filter((path) => !guardFiles.has(path));
-const pressed = [...readFileSync(pressFlow, "utf8").matchAll(/\bsource: "([^"]+)"/g)].map(
-  (match) => match[1] ?? "",
+const pressed = pressChecks.flatMap((check) =>
+  [...readFileSync(check, "utf8").matchAll(/\bsource: "([^"]+)"/g)].map((match) => match[1] ?? ""),
 );
 
 describe("the one-press flow's actions", () => {

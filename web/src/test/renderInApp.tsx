@@ -16,8 +16,13 @@ import { ToastProvider } from "../foundation/ui/ToastProvider";
 /**
  * Renders a page part at "/" as the app holds it: a query cache that does not retry, toasts,
  * confirmations and a router with a link "Elsewhere" to a second page, "Other page", at /account.
+ * A page that reads its own route's parameters or search is given its route's `path` (for
+ * example "/settings/integrations/$type") and the address to open, `at`.
  */
-export async function renderInApp(ui: ReactElement) {
+export async function renderInApp(
+  ui: ReactElement,
+  route: { path: string; at: string } = { path: "/", at: "/" },
+) {
   const queryClient = new QueryClient({
     defaultOptions: { queries: { retry: false }, mutations: { retry: false } },
   });
@@ -31,10 +36,10 @@ export async function renderInApp(ui: ReactElement) {
   });
   const router = createRouter({
     routeTree: root.addChildren([
-      createRoute({ getParentRoute: () => root, path: "/", component: () => ui }),
+      createRoute({ getParentRoute: () => root, path: route.path, component: () => ui }),
       createRoute({ getParentRoute: () => root, path: "/account", component: () => <p>Other page</p> }),
     ]),
-    history: createMemoryHistory({ initialEntries: ["/"] }),
+    history: createMemoryHistory({ initialEntries: [route.at] }),
   });
   const view = render(
     <QueryClientProvider client={queryClient}>

@@ -8,6 +8,7 @@ import { Input } from "../ui/Input";
 import { useFlash } from "../ui/ToastProvider";
 import { useSaveProfile, type Profile } from "./userAccountApi";
 import { useOnePress } from "../actions/useOnePress";
+import { useLeaveGuard } from "../navigation/useLeaveGuard";
 
 type FieldName = keyof Profile;
 
@@ -45,6 +46,8 @@ export function PersonalDetailsForm({ profile }: PersonalDetailsFormProps) {
   const flash = useFlash();
   const saveProfile = useSaveProfile();
   const [form, setForm] = useState<Profile>(profile);
+  const [dirty, setDirty] = useState(false);
+  useLeaveGuard(dirty);
   const [saving, setSaving] = useState(false);
   const [saved, setSaved] = useState(false);
   const [failure, setFailure] = useState<string[] | null>(null);
@@ -73,6 +76,7 @@ export function PersonalDetailsForm({ profile }: PersonalDetailsFormProps) {
           setFailure(other);
           return;
         }
+        setDirty(false);
         flash.success("profile_update_success", "Profile updated successfully.");
         setSaved(true);
       } catch {
@@ -110,7 +114,10 @@ export function PersonalDetailsForm({ profile }: PersonalDetailsFormProps) {
               <Input
                 type={field.type ?? "text"}
                 value={form[field.name] ?? ""}
-                onChange={(event) => setForm({ ...form, [field.name]: event.target.value })}
+                onChange={(event) => {
+                  setDirty(true);
+                  setForm({ ...form, [field.name]: event.target.value });
+                }}
               />
             </FormField>
           ))}

@@ -28,6 +28,7 @@ import { ProductFormTabs } from "./ProductFormTabs";
 import { sendStagedItems } from "./stagedUploads";
 import { TranslationRows } from "./TranslationRows";
 import { useOnePress } from "../../foundation/actions/useOnePress";
+import { useLeaveGuard } from "../../foundation/navigation/useLeaveGuard";
 
 export type ProductCreatePageProps = { manualNumber: boolean; from?: string };
 
@@ -51,6 +52,8 @@ export function ProductCreatePage({ manualNumber, from }: ProductCreatePageProps
   const [files, setFiles] = useState<File[]>([]);
   const [translations, setTranslations] = useState<ProductTranslation[]>([]);
   const copied = useRef(false);
+  const [dirty, setDirty] = useState(false);
+  const guard = useLeaveGuard(dirty);
 
   useEffect(() => {
     if (copied.current || !source.data) return;
@@ -59,8 +62,10 @@ export function ProductCreatePage({ manualNumber, from }: ProductCreatePageProps
     setTranslations(source.data.translations.map((row) => ({ ...row, id: "" })));
   }, [source.data, manualNumber]);
 
-  const set = <K extends keyof ProductForm>(field: K, value: ProductForm[K]) =>
+  const set = <K extends keyof ProductForm>(field: K, value: ProductForm[K]) => {
+    setDirty(true);
     setForm((previous) => ({ ...previous, [field]: value }));
+  };
 
   const savePress = useOnePress();
   const save = () =>
@@ -74,6 +79,8 @@ export function ProductCreatePage({ manualNumber, from }: ProductCreatePageProps
       setFormAlert(false);
       try {
         const id = await createProduct(productFormToPayload(form));
+        // Created: what was typed is saved, so moving on to the product asks nothing.
+        guard.release();
         if (id === null) {
           flash.success("product_create_success", "Product successfully created.");
           void navigate({ to: "/product" });

@@ -39,6 +39,8 @@ export function IntegrationConnectorForm() {
   const extension = useExtensions({ select: (list) => list.find((entry) => entry.integrationType === type) });
   usePageTitle(extension.data?.label ?? `${type} ${t("label.settings_lower", { defaultValue: "settings" })}`);
   const savePress = useOnePress();
+  const syncPress = useOnePress();
+  const testPress = useOnePress();
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const [active, setActive] = useState<boolean | null>(null);
   const [saving, setSaving] = useState(false);
@@ -82,22 +84,23 @@ export function IntegrationConnectorForm() {
         setSaving(false);
       }
     });
-  const sync = async (action: string) => {
-    setSyncing(action);
-    setSyncNotice(null);
-    try {
-      const message = await startSync(type, action);
-      setSyncNotice({
-        ok: true,
-        text: message || t("label.sync_started", { defaultValue: "Sync started." }),
-      });
-      await reload();
-    } catch (error) {
-      setSyncNotice({ ok: false, text: error instanceof Error ? error.message : String(error) });
-    } finally {
-      setSyncing(null);
-    }
-  };
+  const sync = (action: string) =>
+    syncPress.run(async () => {
+      setSyncing(action);
+      setSyncNotice(null);
+      try {
+        const message = await startSync(type, action);
+        setSyncNotice({
+          ok: true,
+          text: message || t("label.sync_started", { defaultValue: "Sync started." }),
+        });
+        await reload();
+      } catch (error) {
+        setSyncNotice({ ok: false, text: error instanceof Error ? error.message : String(error) });
+      } finally {
+        setSyncing(null);
+      }
+    });
   const connect = async () => {
     try {
       const { url } = await oauthUrl(type);
@@ -121,24 +124,25 @@ export function IntegrationConnectorForm() {
       });
     }
   };
-  const test = async () => {
-    try {
-      const answer = await testConnection(type);
-      if (answer.status === true)
-        flash.success("connector_test_ok", "{{message}}", {
-          message: answer.message || t("label.connection_ok", { defaultValue: "Connection works." }),
-        });
-      else
+  const test = () =>
+    testPress.run(async () => {
+      try {
+        const answer = await testConnection(type);
+        if (answer.status === true)
+          flash.success("connector_test_ok", "{{message}}", {
+            message: answer.message || t("label.connection_ok", { defaultValue: "Connection works." }),
+          });
+        else
+          flash.error("connector_test_failed", "{{message}}", {
+            message: answer.message || t("label.connection_failed", { defaultValue: "Connection failed." }),
+          });
+      } catch (error) {
         flash.error("connector_test_failed", "{{message}}", {
-          message: answer.message || t("label.connection_failed", { defaultValue: "Connection failed." }),
+          message: error instanceof Error ? error.message : "",
         });
-    } catch (error) {
-      flash.error("connector_test_failed", "{{message}}", {
-        message: error instanceof Error ? error.message : "",
-      });
-    }
-    await reload();
-  };
+      }
+      await reload();
+    });
   const disconnect = async () => {
     const yes = await confirm({
       title: t("label.disconnect", { defaultValue: "Disconnect" }),
