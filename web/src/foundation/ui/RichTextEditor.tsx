@@ -67,6 +67,10 @@ function valueOf(editor: Editor): string | null {
   return richTextValue(editor.getHTML(), editor.isEmpty);
 }
 
+// One object for every drawing: the bubble registers itself again whenever its options change,
+// and each registration is an editor transaction that draws the editor again.
+const bubblePlacement = { placement: "bottom", offset: 6, flip: true } as const;
+
 /** Rich text of notes, e-mail bodies and document texts, with an optional insert-field menu. */
 export function RichTextEditor({
   value,
@@ -340,11 +344,7 @@ export function RichTextEditor({
         {state.empty && placeholder && <div className="qv-rte__ph">{placeholder}</div>}
         {/* Below the selection: above it, the bubble covers the toolbar whenever the first line
             is selected. */}
-        <BubbleMenu
-          editor={editor}
-          className="qv-rte__bubble"
-          options={{ placement: "bottom", offset: 6, flip: true }}
-        >
+        <BubbleMenu editor={editor} className="qv-rte__bubble" options={bubblePlacement}>
           {bubbleTools.map(renderTool)}
         </BubbleMenu>
         <EditorContent editor={editor} />
