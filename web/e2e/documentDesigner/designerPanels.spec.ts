@@ -1,12 +1,20 @@
 import { expect, test, type Page } from "../support/test";
-import { keepSession, signInThroughService } from "../support/clientHarness";
+import { signInThroughService } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
 
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await keepSession(page, tokens);
+  await page.addInitScript(
+    ({ token, refresh }) => {
+      window.localStorage.setItem("qv_jwt", token);
+      window.localStorage.setItem("qv_remember", "1");
+      window.localStorage.setItem("qv_refresh", refresh);
+      window.localStorage.setItem("qv_company", "1");
+    },
+    { token: tokens.token, refresh: tokens.refresh_token },
+  );
 });
 
 const block = (page: Page, id: string) => page.locator(`#grid-block-${id}`);
