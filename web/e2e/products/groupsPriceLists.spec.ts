@@ -102,10 +102,9 @@ test("retyping the stored list price sends nothing; a new price is set by hand a
   await price.fill("120");
   await price.press("Enter");
   expect((await put).postDataJSON()).toEqual({ price: 120 });
-  // The typed text stays while the field has the focus; leaving it shows the stored price.
-  await expect(price).toHaveValue("120");
-  await price.press("Tab");
+  // Enter leaves the field; once the list has the stored price the field shows it.
   await expect(price).toHaveValue("120,00");
+  await expect(price).not.toBeFocused();
   await expect(price).toHaveClass(/fw-bold/);
   expect(puts).toHaveLength(1);
   await page.getByRole("button", { name: "Reset to the rule price" }).click();

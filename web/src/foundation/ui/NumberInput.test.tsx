@@ -112,6 +112,23 @@ describe("NumberInput", () => {
     expect(field()).toHaveValue("3");
   });
 
+  it("keeps the typed text of the same number while focused, and shows the stored form once left", async () => {
+    settings.current = commaUser;
+    const { rerender } = render(<NumberInput aria-label="Amount" value="120" />);
+    await userEvent.click(field());
+    await userEvent.clear(field());
+    await userEvent.type(field(), "120");
+    rerender(<NumberInput aria-label="Amount" value="120.00" />);
+    expect(field()).toHaveValue("120");
+    // The parent holds the typed text until its save is answered, after the field was left;
+    // the stored price then comes back written with its decimals.
+    rerender(<NumberInput aria-label="Amount" value="120" />);
+    await userEvent.tab();
+    expect(field()).toHaveValue("120");
+    rerender(<NumberInput aria-label="Amount" value="120.00" />);
+    expect(field()).toHaveValue("120,00");
+  });
+
   it("gives the legacy change handler the point-decimal text", async () => {
     settings.current = commaUser;
     const seen: string[] = [];

@@ -120,12 +120,14 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
   const field = useRef<HTMLInputElement>(null);
   useImperativeHandle(ref, () => field.current as HTMLInputElement);
   const [focused, setFocused] = useState(false);
+  const focusedRef = useRef(false);
   const [text, setText] = useState(() => editableNumber(value));
   const [problem, setProblem] = useState<string | null>(null);
   const [touched, setTouched] = useState(false);
 
   // A value set from outside (a loaded record, a computed figure) replaces the text, unless it
-  // is the number the text already says.
+  // is the number the text already says and the field has the focus: a field the user has left
+  // shows the value as it is written now ("120" typed and saved comes back as "120.00").
   const textRef = useRef(text);
   textRef.current = text;
   useEffect(() => {
@@ -133,7 +135,9 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
     // The same number is checked again, as the range may have changed (an amount that becomes
     // a percentage).
     if (sameNumber(value, typed)) {
-      setProblem(typedNumberProblem(typed, min, max, whole));
+      const message = typedNumberProblem(typed, min, max, whole);
+      setProblem(message);
+      if (message === null && !focusedRef.current) setText(editableNumber(value));
       return;
     }
     if (typedNumberProblem(typed, min, max, whole) !== null) return;
@@ -181,10 +185,12 @@ export const NumberInput = forwardRef<HTMLInputElement, NumberInputProps>(functi
     "aria-describedby": describedBy || undefined,
     "data-decimal-separator": decimal,
     onFocus: (event: FocusEvent<HTMLInputElement>) => {
+      focusedRef.current = true;
       setFocused(true);
       onFocus?.(event);
     },
     onBlur: (event: FocusEvent<HTMLInputElement>) => {
+      focusedRef.current = false;
       setFocused(false);
       if (problem !== null) setTouched(true);
       else setText(editableNumber(value));
