@@ -49,6 +49,11 @@ const signedInPages: Array<[string, string]> = [
   ["/project", ".qv-table tbody tr"],
   ["/crm/pipeline", "main h1"],
   ["/hrm/leave", "main h1"],
+  ["/hrm/payroll-components", "main code"],
+  ["/finance/recurring-journals", ".btn-outline-danger"],
+  ["/report/pos-sales", ".qv-scroll-360"],
+  ["/report/peppol-outbound", ".table-danger"],
+  ["/settings/email-settings", ".qv-table tbody tr"],
 ];
 
 const signedOutPages: Array<[string, string]> = [
@@ -98,6 +103,10 @@ test("lists and the invoice editor fit 1024 and 1280 pixels without scrolling si
       await page.setViewportSize({ width, height: 800 });
       await openSettled(page, path, ready);
       expect.soft(await sidewaysScroll(page), `${path} at ${width} px`).toBe(0);
+      // The top bar sets words aside on narrow windows; its controls keep their names.
+      if (width === 1024 && path === "/documents/invoice") {
+        expect.soft(await seriousViolations(page), `${path} at ${width} px`).toEqual([]);
+      }
       if (kept) {
         // The list fits its column: it sets columns aside rather than scroll in its card.
         const box = page.locator(".qv-table-body__content");

@@ -16,6 +16,8 @@ export type ReportTableProps<Row> = {
   emptyRow?: ReactNode;
   headClass?: string;
   scrollClass?: string;
+  /** The id of the element that names a table kept in its own scroll box. */
+  labelledBy?: string;
 };
 
 /** A report's table: a header row of column labels, figures right-aligned in tabular digits. */
@@ -27,9 +29,14 @@ export function ReportTable<Row>({
   emptyRow,
   headClass,
   scrollClass,
+  labelledBy,
 }: ReportTableProps<Row>) {
+  // A table in a box of its own height scrolls with the keyboard too.
+  const scrollBox = scrollClass
+    ? { tabIndex: 0, role: "region", "aria-labelledby": labelledBy }
+    : undefined;
   return (
-    <div className={`table-responsive ${scrollClass ?? ""}`}>
+    <div className={`table-responsive ${scrollClass ?? ""}`} {...scrollBox}>
       <table className="table table-sm mb-0 align-middle">
         <thead className={headClass}>
           <tr>

@@ -1,4 +1,4 @@
-import type { ReactNode } from "react";
+import { useId, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import type { ReportAnswer } from "../model/answerPaths";
 import { ReportTable, type ReportColumn } from "./ReportTable";
@@ -26,9 +26,12 @@ export function ReportTableCard<Row = ReportAnswer>({
   rowClass,
 }: ReportTableCardProps<Row>) {
   const { t } = useTranslation();
+  const titleId = useId();
   return (
     <div className="card mb-3">
-      <div className="card-header fw-medium">{title}</div>
+      <div className="card-header fw-medium" id={titleId}>
+        {title}
+      </div>
       {rows.length === 0 ? (
         <div className="card-body text-muted">
           {empty ?? t("paragraph.nothing_in_period", "Nothing in this period.")}
@@ -40,6 +43,7 @@ export function ReportTableCard<Row = ReportAnswer>({
           rowKey={rowKey}
           rowClass={rowClass}
           scrollClass={scrollClass}
+          labelledBy={titleId}
         />
       )}
     </div>

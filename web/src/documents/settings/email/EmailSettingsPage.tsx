@@ -147,6 +147,7 @@ export function EmailSettingsPage() {
             <Select
               size="sm"
               isClearable={false}
+              aria-label={t("label.language", "Language")}
               options={languageChoices}
               value={languageChoices.find((choice) => choice.value === search.languageCode) ?? null}
               onChange={(choice) => update({ languageCode: choice?.value ?? "", page: 1 })}
@@ -154,6 +155,7 @@ export function EmailSettingsPage() {
             <Select
               size="sm"
               isClearable={false}
+              aria-label={t("label.document_type", "Document type")}
               options={typeChoices}
               value={typeChoices.find((choice) => choice.value === search.documentType) ?? null}
               onChange={(choice) => update({ documentType: choice?.value ?? "", page: 1 })}
