@@ -4,18 +4,11 @@ import type { ReactElement } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newProductReads, sampleProfile } from "../test/editorFixtures";
 import { startMswServer, testApiOrigin } from "../test/mswServer";
-import type { RichTextEditorProps } from "../foundation/ui/RichTextEditor";
 
 /** Editors that are pages ask before what was typed in them is left unsaved. */
 
 const server = startMswServer();
 vi.setConfig({ testTimeout: 20_000 });
-// The rich-text editor does not live through its page's redraws in this test page (jsdom).
-vi.mock("../foundation/ui/RichTextEditor", () => ({
-  RichTextEditor: ({ value, onChange, label }: RichTextEditorProps) => (
-    <textarea aria-label={label} value={value ?? ""} onChange={(event) => onChange(event.target.value)} />
-  ),
-}));
 
 type GuardCase = {
   name: string;

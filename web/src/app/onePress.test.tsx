@@ -4,7 +4,6 @@ import type { ReactElement } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newProductReads, sampleProfile } from "../test/editorFixtures";
 import { startMswServer, testApiOrigin } from "../test/mswServer";
-import type { RichTextEditorProps } from "../foundation/ui/RichTextEditor";
 import { holdWrites, pressTwice, settlePresses } from "../test/pressTwice";
 
 /**
@@ -15,13 +14,6 @@ import { holdWrites, pressTwice, settlePresses } from "../test/pressTwice";
  */
 
 const server = startMswServer();
-// The rich-text editor does not live through its page's redraws in this test page (jsdom); the
-// presses do not depend on it, so a plain text area stands in.
-vi.mock("../foundation/ui/RichTextEditor", () => ({
-  RichTextEditor: ({ value, onChange, label }: RichTextEditorProps) => (
-    <textarea aria-label={label} value={value ?? ""} onChange={(event) => onChange(event.target.value)} />
-  ),
-}));
 vi.setConfig({ testTimeout: 20_000 });
 
 type PressCase = {
