@@ -149,6 +149,23 @@ const cases: GuardCase[] = [
     },
     field: /^Name/,
   },
+  {
+    name: "a register's settings",
+    reads: {
+      "/api/v1/pos/registers/3/settings": {
+        register: { name: "Front desk", code: "R1", kind: null },
+        settings: { showProductImages: false },
+        options: {},
+      },
+    },
+    open: async () => {
+      const { RegisterSettingsPage } = await import("../pos/settings/RegisterSettingsPage");
+      return <RegisterSettingsPage />;
+    },
+    route: { path: "/pos/settings/$registerId", at: "/pos/settings/3" },
+    field: "Show product pictures on the POS",
+    kind: "switch",
+  },
 ];
 
 beforeEach(() => {
