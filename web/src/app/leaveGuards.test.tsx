@@ -174,20 +174,26 @@ beforeEach(() => {
   server.use(http.get(`${testApiOrigin}/api/v1/me/settings`, () => HttpResponse.json({}, { status: 404 })));
 });
 
+/** Opens the case's editor as the app holds it, with the confirmation answered no, and changes it. */
+async function openAndChange(guardCase: GuardCase, typed: string) {
+  server.use(
+    ...Object.entries(guardCase.reads ?? {}).map(([path, answer]) =>
+      http.get(`${testApiOrigin}${path}`, () => HttpResponse.json(answer)),
+    ),
+  );
+  const { renderInApp } = await import("../test/renderInApp");
+  const { router } = await renderInApp(await guardCase.open(), guardCase.route);
+  const confirm = vi.spyOn(window, "confirm").mockReturnValue(false);
+  const field = await screen.findByLabelText(guardCase.field);
+  if (guardCase.kind === "switch") fireEvent.click(field);
+  else fireEvent.change(field, { target: { value: typed } });
+  return { router, confirm };
+}
+
 describe("the leave guard of an editor page", () => {
   for (const guardCase of cases)
     it(`asks before changes to ${guardCase.name} that are not saved are left, and stays on a no`, async () => {
-      server.use(
-        ...Object.entries(guardCase.reads ?? {}).map(([path, answer]) =>
-          http.get(`${testApiOrigin}${path}`, () => HttpResponse.json(answer)),
-        ),
-      );
-      const { renderInApp } = await import("../test/renderInApp");
-      await renderInApp(await guardCase.open(), guardCase.route);
-      const confirm = vi.spyOn(window, "confirm").mockReturnValue(false);
-      const field = await screen.findByLabelText(guardCase.field);
-      if (guardCase.kind === "switch") fireEvent.click(field);
-      else fireEvent.change(field, { target: { value: "Typed" } });
+      const { confirm } = await openAndChange(guardCase, "Typed");
 
       await act(async () => fireEvent.click(screen.getByText("Elsewhere")));
       expect(confirm).toHaveBeenCalledWith("You have changes that are not saved. Leave this page anyway?");
@@ -227,19 +233,11 @@ describe("the leave guard of an editor page", () => {
       const [guardCase] = cases.filter((candidate) => candidate.name === saveCase.name);
       if (guardCase === undefined) throw new Error(`no case named ${saveCase.name}`);
       server.use(
-        ...Object.entries(guardCase.reads ?? {}).map(([path, answer]) =>
-          http.get(`${testApiOrigin}${path}`, () => HttpResponse.json(answer)),
-        ),
         http[saveCase.write.method](`${testApiOrigin}${saveCase.write.path}`, () =>
           HttpResponse.json(saveCase.write.answer),
         ),
       );
-      const { renderInApp } = await import("../test/renderInApp");
-      const { router } = await renderInApp(await guardCase.open(), guardCase.route);
-      const confirm = vi.spyOn(window, "confirm").mockReturnValue(false);
-      const field = await screen.findByLabelText(guardCase.field);
-      if (guardCase.kind === "switch") fireEvent.click(field);
-      else fireEvent.change(field, { target: { value: "Desk lamp" } });
+      const { router, confirm } = await openAndChange(guardCase, "Desk lamp");
 
       fireEvent.click(screen.getByRole("button", { name: saveCase.save }));
       const { done } = saveCase;
