@@ -8,17 +8,38 @@ import { ProductFormTabs } from "./ProductFormTabs";
 
 vi.setConfig({ testTimeout: 20_000 });
 
+const formState = (errors: Record<string, string> = {}) => ({
+  form: emptyProductForm(),
+  set: () => undefined,
+  errors,
+  options: productFormOptionsSchema.parse({}),
+  mode: "create" as const,
+});
+
+describe("the price fields", () => {
+  it("are named by their labels and carry their errors", () => {
+    renderWithClient(
+      <ProductFormTabs
+        state={formState({ salePrice: "Enter a number." })}
+        currencySymbol="€"
+        media={null}
+        translations={null}
+      />,
+    );
+    for (const label of ["Sale price", "Purchase price"])
+      expect(screen.getByRole("textbox", { name: label })).toHaveAttribute("inputmode", "decimal");
+    expect(screen.getByRole("textbox", { name: "Sale price" })).toHaveAccessibleDescription(
+      "Enter a number.",
+    );
+    expect(screen.getByRole("textbox", { name: "Sale price" })).toHaveClass("is-invalid");
+  });
+});
+
 describe("a refused product save on a closed tab", () => {
   it("announces the error above the tabs and marks the tab that holds the field", async () => {
     renderWithClient(
       <ProductFormTabs
-        state={{
-          form: emptyProductForm(),
-          set: () => undefined,
-          errors: { name: "A product needs a name." },
-          options: productFormOptionsSchema.parse({}),
-          mode: "create",
-        }}
+        state={formState({ name: "A product needs a name." })}
         currencySymbol="€"
         media={null}
         translations={null}
