@@ -1,7 +1,7 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
-import { FormField } from "../../foundation/ui/FormField";
+import { FormField, type FieldControlProps } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
 import { RichTextEditor } from "../../foundation/ui/RichTextEditor";
@@ -26,13 +26,8 @@ type PriceFieldProps = {
   currencySymbol: string;
 };
 
-type PriceControlProps = Omit<PriceFieldProps, "label" | "tip"> & {
-  /** Given by the field around it: the label and the messages point at the price itself. */
-  id?: string;
-  isInvalid?: boolean;
-  "aria-invalid"?: boolean;
-  "aria-describedby"?: string;
-};
+/** The field around it gives the ids: its label and messages point at the price. */
+type PriceControlProps = Omit<PriceFieldProps, "label" | "tip"> & FieldControlProps;
 
 /** The price between its currency and its decimal places. */
 function PriceControl({
