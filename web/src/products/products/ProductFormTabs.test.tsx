@@ -8,24 +8,26 @@ import { ProductFormTabs } from "./ProductFormTabs";
 
 vi.setConfig({ testTimeout: 20_000 });
 
-const formState = (errors: Record<string, string> = {}) => ({
-  form: emptyProductForm(),
-  set: () => undefined,
-  errors,
-  options: productFormOptionsSchema.parse({}),
-  mode: "create" as const,
-});
+/** The tabs of a new product whose last save was refused with these errors. */
+const renderTabs = (errors: Record<string, string>) =>
+  renderWithClient(
+    <ProductFormTabs
+      state={{
+        form: emptyProductForm(),
+        set: () => undefined,
+        errors,
+        options: productFormOptionsSchema.parse({}),
+        mode: "create",
+      }}
+      currencySymbol="€"
+      media={null}
+      translations={null}
+    />,
+  );
 
 describe("the price fields", () => {
   it("are named by their labels and carry their errors", () => {
-    renderWithClient(
-      <ProductFormTabs
-        state={formState({ salePrice: "Enter a number." })}
-        currencySymbol="€"
-        media={null}
-        translations={null}
-      />,
-    );
+    renderTabs({ salePrice: "Enter a number." });
     for (const label of ["Sale price", "Purchase price"])
       expect(screen.getByRole("textbox", { name: label })).toHaveAttribute("inputmode", "decimal");
     expect(screen.getByRole("textbox", { name: "Sale price" })).toHaveAccessibleDescription(
@@ -37,14 +39,7 @@ describe("the price fields", () => {
 
 describe("a refused product save on a closed tab", () => {
   it("announces the error above the tabs and marks the tab that holds the field", async () => {
-    renderWithClient(
-      <ProductFormTabs
-        state={formState({ name: "A product needs a name." })}
-        currencySymbol="€"
-        media={null}
-        translations={null}
-      />,
-    );
+    renderTabs({ name: "A product needs a name." });
     await userEvent.click(screen.getByRole("tab", { name: /Stock/ }));
     expect(screen.getByRole("alert")).toHaveTextContent("A product needs a name.");
     expect(screen.getByRole("tab", { name: /Information/ })).toHaveTextContent("1");
