@@ -4,7 +4,6 @@ import type { ReactElement } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { newProductReads, sampleProfile } from "../test/editorFixtures";
 import { startMswServer, testApiOrigin } from "../test/mswServer";
-import type { RichTextEditorProps } from "../foundation/ui/RichTextEditor";
 import { holdWrites, pressTwice, settlePresses } from "../test/pressTwice";
 
 /**
@@ -15,13 +14,6 @@ import { holdWrites, pressTwice, settlePresses } from "../test/pressTwice";
  */
 
 const server = startMswServer();
-// The rich-text editor does not live through its page's redraws in this test page (jsdom); the
-// presses do not depend on it, so a plain text area stands in.
-vi.mock("../foundation/ui/RichTextEditor", () => ({
-  RichTextEditor: ({ value, onChange, label }: RichTextEditorProps) => (
-    <textarea aria-label={label} value={value ?? ""} onChange={(event) => onChange(event.target.value)} />
-  ),
-}));
 vi.setConfig({ testTimeout: 20_000 });
 
 type PressCase = {
@@ -75,6 +67,58 @@ const openConnector = async () => {
   const { IntegrationConnectorForm } = await import("../settings/integrations/IntegrationConnectorForm");
   const route = { path: "/settings/integrations/$type", at: "/settings/integrations/jira" };
   return { ui: <IntegrationConnectorForm />, route };
+};
+
+const importConfig = {
+  pageTitle: "Products",
+  exportSampleUrl: "/api/v1/import/products/sample",
+  fieldName: "file",
+  inspectUrl: "/api/v1/import/products/inspect",
+  fileUploadUrl: "/api/v1/import/products/upload",
+  exchangeUrl: "/api/v1/import/products/exchange",
+  columnHeaders: {},
+};
+const openImport = async () => {
+  const { ImportWizard } = await import("../documents/import/ImportWizard");
+  return <ImportWizard config={importConfig} />;
+};
+/** Walks the import to a step: the file picked (upload), its columns matched (match), read back (review). */
+const importAt = async (step: "upload" | "match" | "review") => {
+  fireEvent.click(await button("My file is ready"));
+  pick(new File(["Name\nLamp\n"], "products.csv", { type: "text/csv" }))(
+    screen.getByLabelText("Select file to upload"),
+  );
+  const next = await button("Continue");
+  if (step === "upload") return next;
+  const inspected = { headers: ["Name"], samples: [["Lamp"]], fields: { name: "Name" }, suggested: ["name"] };
+  server.use(http.post(`${testApiOrigin}${importConfig.inspectUrl}`, () => HttpResponse.json(inspected)));
+  fireEvent.click(next);
+  const upload = await button("Upload and review");
+  if (step === "match") return upload;
+  const uploaded = { lastRow: { name: "Lamp" } };
+  server.use(http.post(`${testApiOrigin}${importConfig.fileUploadUrl}`, () => HttpResponse.json(uploaded)));
+  fireEvent.click(upload);
+  return button("Import now");
+};
+
+const openEmailDesigner = async () => {
+  const { EmailDesigner } = await import("../emailDesigner/editor/EmailDesigner");
+  const design = { id: 5, name: "Welcome", designType: null, editorContent: undefined };
+  const config = {
+    labels: {},
+    placeholders: {},
+    companyTemplates: [],
+    ownerContactEmail: "owner@example.com",
+  };
+  return (
+    <EmailDesigner
+      design={design}
+      config={config}
+      backUrl="/email-designs"
+      onNavigate={vi.fn()}
+      onSavedNew={vi.fn()}
+    />
+  );
 };
 
 const cases: PressCase[] = [
@@ -515,6 +559,65 @@ const cases: PressCase[] = [
       fireEvent.click(within(dialog).getByRole("button", { name: "Run accrual" }));
     },
     write: { method: "POST", path: /^\/api\/v1\/hrm\/leave-balances\/accrue$/ },
+  },
+  {
+    name: "Create of a credit note from the chosen invoice",
+    source: "src/documents/create/SourceDocumentPicker.tsx",
+    reads: {
+      "/api/v1/documents": {
+        rows: [
+          { id: 41, documentNumber: "INV-41", documentStatus: 2, accountName: "Acme Ltd", amountTotal: 100 },
+        ],
+      },
+    },
+    open: async () => {
+      const { SourceDocumentPicker } = await import("../documents/create/SourceDocumentPicker");
+      return <SourceDocumentPicker documentType="creditNote" />;
+    },
+    reach: async () => {
+      fireEvent.click(await screen.findByLabelText("INV-41"));
+      return button("Create");
+    },
+    write: { method: "POST", path: /^\/api\/v1\/documents\/41\/duplicate$/ },
+  },
+  {
+    name: "Continue with a spreadsheet import",
+    source: "src/documents/import/ImportWizard.tsx",
+    open: openImport,
+    reach: () => importAt("upload"),
+    press: "submit",
+    write: { method: "POST", path: /^\/api\/v1\/import\/products\/inspect$/ },
+  },
+  {
+    name: "Upload and review of a spreadsheet import",
+    source: "src/documents/import/ImportWizard.tsx",
+    open: openImport,
+    reach: () => importAt("match"),
+    write: { method: "POST", path: /^\/api\/v1\/import\/products\/upload$/ },
+  },
+  {
+    name: "Import now of a spreadsheet import",
+    source: "src/documents/import/ImportWizard.tsx",
+    open: openImport,
+    reach: () => importAt("review"),
+    write: { method: "POST", path: /^\/api\/v1\/import\/products\/exchange$/ },
+  },
+  {
+    name: "Save of an e-mail design",
+    source: "src/emailDesigner/editor/EditorToolbar.tsx",
+    open: openEmailDesigner,
+    reach: () => button("Save"),
+    write: { method: "POST", path: /^\/save-email-template-design\/5$/ },
+  },
+  {
+    name: "Test e-mail of an e-mail design, confirmed once",
+    source: "src/emailDesigner/editor/EditorToolbar.tsx",
+    open: openEmailDesigner,
+    reach: async () => {
+      vi.spyOn(window, "confirm").mockReturnValue(true);
+      return button("Test Send Email");
+    },
+    write: { method: "POST", path: /^\/send-test-email\/5$/ },
   },
 ];
 

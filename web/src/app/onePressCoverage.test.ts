@@ -22,7 +22,6 @@ const signedOut = "A signed-out page; the flow's page is signed in.";
 const till = "A till screen: it needs a paired device and an open shift, which the flow does not set up.";
 const hook = "A hook, not a press: the presses are its callers'.";
 const printOnce = "Print sends no request: the pages are printed once per press, shown in its own unit test.";
-const notYet = "Not yet pressed twice; its guard is the shared hook, tested in Vitest.";
 
 const setAside: Record<string, string> = {
   "src/foundation/api/json.ts": hook,
@@ -49,9 +48,6 @@ const setAside: Record<string, string> = {
   "src/pos/shifts/CloseRegisterDialog.tsx": till,
   "src/pos/shifts/OpeningPanel.tsx": till,
   "src/pos/shifts/PinPad.tsx": till,
-  "src/documents/create/SourceDocumentPicker.tsx": notYet,
-  "src/documents/import/ImportWizard.tsx": notYet,
-  "src/emailDesigner/editor/EditorToolbar.tsx": notYet,
 };
 
 function sourceFiles(folder: string): string[] {

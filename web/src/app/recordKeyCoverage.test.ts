@@ -15,7 +15,7 @@ const current = { hook: "" };
 vi.mock("../foundation/api/apiFetch", async (original) => ({
   ...(await original<object>()),
   apiFetch: async (path: string) => {
-    requests.push(path);
+    requests.push(String(path));
     return new Response("{}", { status: 200, headers: { "Content-Type": "application/json" } });
   },
 }));
@@ -39,6 +39,10 @@ const recordPaths: Record<RecordType, RegExp> = {
   timesheets: /^\/api\/v1\/timesheets(?:\/([^/?]+))?/,
   products: /^\/api\/v1\/products(?:\/([^/?]+))?/,
   projects: /^\/api\/v1\/projects(?:\/([^/?]+))?/,
+  documents: /^\/api\/v1\/(?:documents|invoices|quotes)(?:\/([^/?]+))?/,
+  contacts: /^\/api\/v1\/contacts(?:\/([^/?]+))?/,
+  leads: /^\/api\/v1\/crm\/leads(?:\/([^/?]+))?/,
+  employees: /^\/api\/v1\/hrm\/employees(?:\/([^/?]+))?/,
 };
 
 /** The words that start the keys of each record type's views. */
@@ -49,6 +53,11 @@ const keyWords: Record<RecordType, RegExp> = {
   products: /^products?(?:-(?!catalogs?$|categor(?:y|ies)$|groups?$)|$)/,
   // Approvals, tasks and teams of projects are records of their own.
   projects: /^projects?(?:-(?!approvals?$|tasks?$|teams?$)|$)/,
+  // Document designs are records of their own.
+  documents: /^documents?(?:-(?!designs?(?:-|$))|$)/,
+  contacts: /^contacts?(?:-|$)/,
+  leads: /^leads?(?:-|$)/,
+  employees: /^employees?(?:-|$)/,
 };
 
 /** Keys whose first argument is not the record's id: a search text, a role, another record. */
@@ -61,7 +70,17 @@ const notRecords = new Set([
   "productKeys.list",
   "projectKeys.list",
   "projectKeys.contacts",
+  "contactKeys.list",
+  "contactKeys.formOptions",
+  "documentKeys.formConfig",
+  "documentKeys.accountPrefill",
+  "documentKeys.productGroupPrefill",
+  "documentKeys.productPrefill",
+  "documentListKeys.workflowStatuses",
 ]);
+
+/** Writes that change no record: the service only queues a job. */
+const changesNothing = new Set(["documents/api/documentList.ts: useBulkDownload"]);
 
 const modules = import.meta.glob<Record<string, unknown>>(["../**/api/*.ts", "!../**/*.test.ts"], {
   eager: true,
@@ -103,6 +122,11 @@ async function recordChanges(): Promise<{ changes: Change[]; unread: string[] }>
           await Promise.resolve()
             .then(() => options.mutationFn(variables))
             .catch(() => undefined);
+          // A path that says "undefined" did not read these variables: the next ones are tried.
+          if (requests.slice(sentBefore).some((path) => path.includes("/undefined"))) {
+            requests.splice(sentBefore);
+            continue;
+          }
           if (requests.length > sentBefore) {
             for (const path of requests.slice(sentBefore)) {
               for (const type of recordTypes) {
@@ -156,7 +180,7 @@ describe("record key roots", () => {
     // The check must see the changes of each record type, else it proves nothing.
     for (const type of recordTypes) expect(changes.some((change) => change.type === type)).toBe(true);
     const stale = changes
-      .filter((change) => !covers(change.invalidated, change.key))
+      .filter((change) => !changesNothing.has(change.hook) && !covers(change.invalidated, change.key))
       .map((change) => `${change.hook} (${change.path}) refreshes ${JSON.stringify(change.invalidated)}`);
     expect(stale).toEqual([]);
   });

@@ -7,7 +7,7 @@ import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
-import { contactKeys } from "../api/contacts";
+import { recordRoot } from "../../foundation/api/recordKeys";
 import {
   activityOptionsQuery,
   noActivityOptions,
@@ -113,7 +113,7 @@ export function CrmActivityModal({
         onSuccess: async () => {
           if (onSaved) onSaved();
           else if (contactId)
-            await queryClient.invalidateQueries({ queryKey: contactKeys.dashboard(contactId) });
+            await queryClient.invalidateQueries({ queryKey: recordRoot("contacts", contactId) });
           onHide();
         },
         onError: (failure) => setError(failure.message),

@@ -3,6 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson, sendJson, useInvalidatingMutation, writeJson } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 import { contactKeys } from "./contacts";
 
 const id = z.union([z.number(), z.string()]).transform(String);
@@ -70,7 +71,7 @@ type Section = "profile" | "crm" | "tasks" | "colleagues";
 
 export const contactDashboardKeys = {
   section: (contactId: string, section: Section) => [...contactKeys.dashboard(contactId), section] as const,
-  attachments: (contactId: string) => ["contact-attachments", contactId] as const,
+  attachments: (contactId: string) => recordKey("contacts", contactId, "attachments"),
 };
 
 const path = (contactId: string, section: Section) =>
@@ -129,7 +130,7 @@ export function useUploadContactAttachment(contactId: string) {
       });
       if (!response.ok) throw await readApiError(response);
     },
-    invalidates: () => [contactDashboardKeys.attachments(contactId)],
+    invalidates: () => [recordRoot("contacts", contactId)],
   });
 }
 
@@ -142,6 +143,6 @@ export function useDeleteContactAttachment(contactId: string) {
       );
       if (!response.ok) throw await readApiError(response);
     },
-    invalidates: () => [contactDashboardKeys.attachments(contactId)],
+    invalidates: () => [recordRoot("contacts", contactId)],
   });
 }

@@ -6,7 +6,7 @@ import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api
 import { downloadFile } from "../../foundation/ui/downloadFile";
 import { contactRowSchema } from "../../shared/accounts/contactSearch";
 import type { ContactPayload } from "../model/contactForm";
-import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
+import { recordKey, recordRoot, recordsOf } from "../../foundation/api/recordKeys";
 
 const id = z.union([z.number(), z.string()]).transform(String);
 const text = z
@@ -86,14 +86,14 @@ export type AccountPickerType = "all" | "customer" | "supplier";
 
 /** Query keys of contacts and their links. */
 export const contactKeys = {
-  lists: ["contacts"] as const,
+  lists: recordsOf("contacts"),
   list: (params: ContactListParams) => ["contacts", params] as const,
   formOptions: (accountId: string) => ["contact-form-options", accountId] as const,
-  record: (contactId: string) => ["contact", contactId] as const,
-  linkedAccounts: (contactId: string) => ["linked-accounts", contactId] as const,
+  record: (contactId: string) => recordKey("contacts", contactId, "edit"),
+  linkedAccounts: (contactId: string) => recordKey("contacts", contactId, "linked-accounts"),
   linkedContacts: (accountId: string) => recordKey("accounts", accountId, "linked-contacts"),
   accountPicker: (type: AccountPickerType, text: string) => ["account-picker", type, text] as const,
-  dashboard: (contactId: string) => ["contact-dashboard", contactId] as const,
+  dashboard: (contactId: string) => recordKey("contacts", contactId, "dashboard"),
   accountShow: (accountId: string) => recordKey("accounts", accountId, "show"),
 };
 
@@ -215,7 +215,8 @@ export function useSaveContact(contactId: string) {
   return useInvalidatingMutation({
     mutationFn: (payload: ContactPayload) =>
       writeWithFieldErrors("PUT", `/api/v1/contacts/${encodeURIComponent(contactId)}`, payload, z.unknown()),
-    invalidates: () => [contactKeys.lists, contactKeys.record(contactId), contactKeys.dashboard(contactId)],
+    // The lists hold every contact's own views and pickers too (their keys start with "contacts").
+    invalidates: () => [contactKeys.lists],
   });
 }
 
@@ -223,12 +224,7 @@ export type ContactLink = { accountId: string; contactId: string; relationRole: 
 
 /** The keys a change of one link refreshes: both sides' panels and pages. */
 function linkKeys(link: Pick<ContactLink, "accountId" | "contactId">) {
-  return [
-    contactKeys.linkedAccounts(link.contactId),
-    contactKeys.dashboard(link.contactId),
-    contactKeys.record(link.contactId),
-    recordRoot("accounts", link.accountId),
-  ];
+  return [recordRoot("contacts", link.contactId), recordRoot("accounts", link.accountId)];
 }
 
 export function useLinkContact() {

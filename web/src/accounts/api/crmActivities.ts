@@ -2,9 +2,9 @@ import { keepPreviousData, queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation, writeJson } from "../../foundation/api/json";
+import { recordRoot } from "../../foundation/api/recordKeys";
 import type { ActivityKind } from "../model/activityKinds";
 import { accountOverviewKeys } from "./accountOverview";
-import { contactKeys } from "./contacts";
 
 const id = z.union([z.number(), z.string()]).transform(String);
 const text = z
@@ -85,7 +85,7 @@ function activityKeys(accountId: string, contactId: string | null | undefined) {
   return [
     accountOverviewKeys.crm(accountId),
     crmActivityKeys.logs,
-    ...(contactId ? [contactKeys.dashboard(contactId)] : []),
+    ...(contactId ? [recordRoot("contacts", contactId)] : []),
   ];
 }
 

@@ -136,13 +136,8 @@ export const taskActivityQuery = (taskId: string) =>
     queryFn: () => getJson(`/api/v1/tasks/task/${enc(taskId)}/activity`, activitySchema),
   });
 
-/** Every list a task shows in. */
-const listKeys = () => [
-  taskKeys.crmAll,
-  taskKeys.accountAll,
-  ["contact-dashboard"] as const,
-  contactKeys.lists,
-];
+/** Every list a task shows in; the contacts' keys hold each contact's dashboard too. */
+const listKeys = () => [taskKeys.crmAll, taskKeys.accountAll, contactKeys.lists];
 
 export function useCreateTask(module: string, accountId: string) {
   return useInvalidatingMutation({

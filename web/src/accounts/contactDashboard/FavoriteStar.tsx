@@ -1,7 +1,8 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { contactDashboardKeys, toggleFavorite } from "../api/contactDashboard";
+import { toggleFavorite } from "../api/contactDashboard";
+import { contactKeys } from "../api/contacts";
 
 export type FavoriteStarProps = { contactId: string; isFavorite: boolean };
 
@@ -18,7 +19,8 @@ export function FavoriteStar({ contactId, isFavorite }: FavoriteStarProps) {
     try {
       const answer = await toggleFavorite(contactId);
       if (typeof answer.isFavorite === "boolean") setFavorite(answer.isFavorite);
-      await queryClient.invalidateQueries({ queryKey: contactDashboardKeys.section(contactId, "profile") });
+      // The mark shows in the contact lists as well as on the contact.
+      await queryClient.invalidateQueries({ queryKey: contactKeys.lists });
     } catch {
       // The mark stays as it was; the service said no.
     } finally {

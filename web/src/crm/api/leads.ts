@@ -2,6 +2,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { writeWithFieldErrors } from "../../foundation/api/fieldErrors";
 import { getJson, useInvalidatingMutation, writeJson } from "../../foundation/api/json";
+import { recordsOf } from "../../foundation/api/recordKeys";
 import { forecastKeys } from "./keys";
 
 const id = z.union([z.number(), z.string()]).transform(String);
@@ -55,8 +56,8 @@ const convertedSchema = z.object({
 const anyAnswer = z.unknown();
 
 export const leadKeys = {
-  all: ["crm-leads"] as const,
-  list: (filter: string) => ["crm-leads", filter] as const,
+  all: recordsOf("leads"),
+  list: (filter: string) => [...recordsOf("leads"), "list", filter] as const,
   leadSources: ["contact-form-options", "leads"] as const,
   webLeadToken: ["crm-web-lead-token"] as const,
 };
@@ -126,6 +127,7 @@ export function useConvertLead() {
         body,
         convertedSchema,
       ),
-    invalidates: () => [...changed(), ["crm-opportunities"], ["accounts"]],
+    // A conversion makes an account with its contact, unless the lead's e-mail already has one.
+    invalidates: () => [...changed(), ["crm-opportunities"], recordsOf("accounts"), recordsOf("contacts")],
   });
 }

@@ -4,12 +4,8 @@ import { useTranslation } from "react-i18next";
 import { formatDateTime } from "../../foundation/format/dateFormat";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
 import { toServiceUrl } from "../../foundation/safety/serviceUrl";
-import {
-  quoteApprovalKeys,
-  quoteApprovalStatusQuery,
-  resetQuoteApproval,
-  setQuoteApproval,
-} from "../api/quoteApproval";
+import { documentKeys } from "../api/documents";
+import { quoteApprovalStatusQuery, resetQuoteApproval, setQuoteApproval } from "../api/quoteApproval";
 import { QuoteReminderForm } from "./QuoteReminderForm";
 import "./quoteApproval.css";
 
@@ -44,7 +40,8 @@ export function QuoteApprovalModal({ quoteId, onClose }: QuoteApprovalModalProps
       .then(() => {
         setSuccess(done);
         if (kind === "reset") setChoice("");
-        return queryClient.invalidateQueries({ queryKey: quoteApprovalKeys.status(quoteId) });
+        // The quote's status shows in its lists and editor as well.
+        return queryClient.invalidateQueries({ queryKey: documentKeys.all });
       })
       .catch((failure: unknown) => setError(messageOf(failure, failed)))
       .finally(() => setBusy(null));

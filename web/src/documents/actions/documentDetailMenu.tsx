@@ -37,7 +37,10 @@ type FromDocumentProps = {
   onClose: () => void;
 };
 
-/** The schedule dialog over the stored document's schedule, once that is read. */
+/**
+ * The schedule dialog over the stored document's schedule, once that is read afresh. The dialog
+ * stays while its own save makes the document load again.
+ */
 function ScheduleFromDocument({
   documentId,
   documentType,
@@ -46,7 +49,7 @@ function ScheduleFromDocument({
   onSaved,
 }: FromDocumentProps & { onSaved?: (schedule: RecurringSchedule) => void }) {
   const stored = useQuery({ ...documentFormDataQuery(documentId, documentType), staleTime: 0 });
-  if (!stored.data || stored.isFetching) return null;
+  if (!stored.data || !stored.isFetchedAfterMount) return null;
   const schedule = recurringScheduleOf(stored.data);
   return (
     <RecurringScheduleDialog
@@ -71,7 +74,7 @@ function WorkflowFromDocument({
   onSaved,
 }: FromDocumentProps & { onSaved?: (workflowStatus: string | null, tags: string | null) => void }) {
   const stored = useQuery({ ...documentFormDataQuery(documentId, documentType), staleTime: 0 });
-  if (!stored.data || stored.isFetching) return null;
+  if (!stored.data || !stored.isFetchedAfterMount) return null;
   return (
     <WorkflowStatusDialog
       documentId={documentId}
@@ -87,7 +90,7 @@ function WorkflowFromDocument({
 /** The shipping status dialog over the newest status of the document's history. */
 function ShippingFromDocument({ documentId, documentType, onClose }: FromDocumentProps) {
   const history = useQuery({ ...statusHistoryQuery("shipping", documentType, documentId), staleTime: 0 });
-  if (!history.data || history.isFetching) return null;
+  if (!history.data || !history.isFetchedAfterMount) return null;
   return (
     <ShippingStatusDialog
       documentId={documentId}

@@ -3,6 +3,7 @@ import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { apiFetch } from "../../foundation/api/apiFetch";
 import { getJson } from "../../foundation/api/json";
+import { recordKey } from "../../foundation/api/recordKeys";
 
 export const attachmentSchema = z.object({
   name: z.string(),
@@ -16,7 +17,7 @@ const attachmentListSchema = z.object({ files: z.array(attachmentSchema).catch([
 
 export const attachmentKeys = {
   list: (documentType: string, documentId: string | number) =>
-    ["document-attachments", documentType, String(documentId)] as const,
+    recordKey("documents", documentId, "attachments", documentType),
 };
 
 /** The attachments address of a document. */

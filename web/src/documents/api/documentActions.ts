@@ -5,6 +5,7 @@ import { z } from "zod";
 import { toApiError } from "../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
 import { documentKeys } from "./documents";
+import { recordKey } from "../../foundation/api/recordKeys";
 
 const text = z
   .string()
@@ -54,7 +55,7 @@ export const documentEmailContextSchema = z.looseObject({
 export type DocumentEmailContext = z.output<typeof documentEmailContextSchema>;
 
 export const documentActionKeys = {
-  emailContext: (type: string, id: string) => ["document-email-context", type, id] as const,
+  emailContext: (type: string, id: string) => recordKey("documents", id, "email-context", type),
 };
 
 const contextPath = (type: string, id: string) =>

@@ -5,6 +5,7 @@ import { z } from "zod";
 import { toApiError } from "../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
 import { documentKeys } from "./documents";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 export type RecurringSchedule = {
   recurringCycle: number;
@@ -45,8 +46,8 @@ const journalSchema = z.object({
 export type ResetJournalLine = z.output<typeof journalSchema>["journalLines"][number];
 
 export const lifecycleKeys = {
-  reminderCheck: (id: string) => ["invoice-reminder-check", id] as const,
-  resetPreview: (id: string, type: string) => ["document-reset-approval", id, type] as const,
+  reminderCheck: (id: string) => recordKey("documents", id, "reminder-check"),
+  resetPreview: (id: string, type: string) => recordKey("documents", id, "reset-approval", type),
   reminderQueue: ["crm-payment-reminders"] as const,
 };
 
@@ -99,7 +100,7 @@ export function useQueueReminder(invoiceId: string) {
           await sendJson("POST", `/api/v1/invoices/${encodeURIComponent(invoiceId)}/reminder`),
         ),
       ).msg ?? "",
-    invalidates: () => [lifecycleKeys.reminderQueue, lifecycleKeys.reminderCheck(invoiceId)],
+    invalidates: () => [lifecycleKeys.reminderQueue, recordRoot("documents", invoiceId)],
   });
 }
 

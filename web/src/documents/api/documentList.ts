@@ -89,7 +89,7 @@ const finalizeAnswerSchema = z.object({
 /** Query keys of the lists; list keys start with "documents", so every document change reaches them. */
 export const documentListKeys = {
   list: (query: string) => [...documentKeys.all, "list", query] as const,
-  totals: (type: string, query: string) => ["document-totals", type, query] as const,
+  totals: (type: string, query: string) => [...documentKeys.all, "totals", type, query] as const,
   workflowStatuses: (type: string) => ["document-form-config-workflow", type] as const,
 };
 

@@ -6,6 +6,7 @@ import { z } from "zod";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
 import { readApiError } from "../../foundation/api/apiError";
 import { documentKeys } from "./documents";
+import { recordKey } from "../../foundation/api/recordKeys";
 
 const encode = encodeURIComponent;
 const text = z
@@ -50,8 +51,8 @@ const journalSchema = z.object({ rows: z.array(journalRowSchema).catch([]) });
 export const documentStatusKeys = {
   shippingOptions: ["document-shipping-options"] as const,
   history: (kind: StatusHistoryKind, type: string, id: string) =>
-    ["document-history", kind, type, id] as const,
-  journal: (type: string, id: string) => ["document-journal", type, id] as const,
+    recordKey("documents", id, "status-history", kind, type),
+  journal: (type: string, id: string) => recordKey("documents", id, "journal", type),
 };
 
 export function shippingOptionsQuery() {
@@ -111,10 +112,7 @@ export function useSetWorkflowStatus(documentId: string) {
   return useInvalidatingMutation({
     mutationFn: (body: WorkflowStatusBody) =>
       patch(`/api/v1/documents/${encode(documentId)}/workflow-status`, body),
-    invalidates: (_data, body) => [
-      documentKeys.all,
-      documentStatusKeys.history("workflow", body.documentType, documentId),
-    ],
+    invalidates: () => [documentKeys.all],
   });
 }
 
@@ -122,9 +120,6 @@ export function useSetShippingStatus(documentId: string) {
   return useInvalidatingMutation({
     mutationFn: (body: ShippingStatusBody) =>
       patch(`/api/v1/documents/${encode(documentId)}/shipping-status`, body),
-    invalidates: (_data, body) => [
-      documentKeys.all,
-      documentStatusKeys.history("shipping", body.documentType, documentId),
-    ],
+    invalidates: () => [documentKeys.all],
   });
 }

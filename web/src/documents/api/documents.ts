@@ -20,15 +20,19 @@ import {
   savedDocumentSchema,
   timesheetPrefillSchema,
 } from "./documentSchemas";
+import { recordKey } from "../../foundation/api/recordKeys";
 
 /** The timesheet entries an invoice is started from, as the create address names them. */
 export type TimesheetInvoiceRequest = { timesheetIds: string; grouping: string; details?: string | null };
 
-/** Query keys of documents and of the editor's prefills; changes invalidate `all`. */
+/**
+ * Query keys of documents and of the editor's prefills. Every list, picker, count and view of a
+ * document starts with "documents"; changes invalidate the document's root, or `all`.
+ */
 export const documentKeys = {
   all: ["documents"] as const,
   formConfig: (type: string) => ["document-form-config", type] as const,
-  formData: (id: string, type: string) => ["document-form-data", id, type] as const,
+  formData: (id: string, type: string) => recordKey("documents", id, "form-data", type),
   bankLinePrefill: (id: string) => ["bank-line-document-prefill", id] as const,
   accountPrefill: (accountId: string, type: string) => ["document-prefill-account", accountId, type] as const,
   productGroupPrefill: (groupId: string) => ["document-prefill-product", groupId] as const,

@@ -4,6 +4,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation } from "../../foundation/api/json";
+import { recordKey, recordRoot } from "../../foundation/api/recordKeys";
 
 const encode = encodeURIComponent;
 const text = z
@@ -50,7 +51,7 @@ export type EWayBillTripBody = {
 };
 
 export const eWayBillKeys = {
-  trips: (type: string, id: string) => ["document-e-way-bills", type, id] as const,
+  trips: (type: string, id: string) => recordKey("documents", id, "e-way-bills", type),
 };
 
 export function eWayBillTripsQuery(type: string, id: string) {
@@ -71,11 +72,11 @@ export function useSaveEWayBillTrip(type: string, id: string) {
   return useInvalidatingMutation({
     mutationFn: (body: EWayBillTripBody) =>
       send("POST", `/api/v1/documents/${encode(id)}/e-way-bills?documentType=${encode(type)}`, body),
-    invalidates: () => [eWayBillKeys.trips(type, id)],
+    invalidates: () => [recordRoot("documents", id)],
   });
 }
 
-export function useSaveEWayBillReply(type: string, id: string) {
+export function useSaveEWayBillReply(id: string) {
   return useInvalidatingMutation({
     mutationFn: ({
       tripId,
@@ -85,14 +86,14 @@ export function useSaveEWayBillReply(type: string, id: string) {
       ewbNo: string | null;
       ewbValidUpto: string | null;
     }) => send("PUT", `/api/v1/e-way-bills/${encode(tripId)}`, body),
-    invalidates: () => [eWayBillKeys.trips(type, id)],
+    invalidates: () => [recordRoot("documents", id)],
   });
 }
 
-export function useRemoveEWayBillTrip(type: string, id: string) {
+export function useRemoveEWayBillTrip(id: string) {
   return useInvalidatingMutation({
     mutationFn: (tripId: string) => send("DELETE", `/api/v1/e-way-bills/${encode(tripId)}/delete`),
-    invalidates: () => [eWayBillKeys.trips(type, id)],
+    invalidates: () => [recordRoot("documents", id)],
   });
 }
 

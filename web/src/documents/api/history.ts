@@ -1,6 +1,7 @@
 import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { getJson } from "../../foundation/api/json";
+import { recordKey } from "../../foundation/api/recordKeys";
 
 export const historyEventSchema = z.object({
   action: z
@@ -22,7 +23,7 @@ const historySchema = z.object({ events: z.array(historyEventSchema).catch([]) }
 
 export const historyKeys = {
   detail: (documentId: string | number, documentType: string) =>
-    ["document-history", String(documentId), documentType] as const,
+    recordKey("documents", documentId, "history", documentType),
 };
 
 export function documentHistoryQuery(documentId: string | number, documentType: string) {

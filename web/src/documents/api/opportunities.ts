@@ -2,6 +2,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { toApiError } from "../../foundation/api/apiError";
 import { getJson, sendJson } from "../../foundation/api/json";
+import { recordKey } from "../../foundation/api/recordKeys";
 
 export const opportunityLinkSchema = z.object({
   id: z.coerce.number(),
@@ -20,7 +21,7 @@ const byDocumentSchema = z.object({
 });
 
 export const opportunityKeys = {
-  byDocument: (documentId: string | number) => ["crm-opportunity-by-doc", String(documentId)] as const,
+  byDocument: (documentId: string | number) => recordKey("documents", documentId, "opportunity"),
 };
 
 export function opportunityByDocumentQuery(documentId: string | number) {

@@ -4,6 +4,8 @@ import { readApiError } from "../../foundation/api/apiError";
 import { getJson, parseAnswer, sendJson } from "../../foundation/api/json";
 import type { PairingProposal } from "../editor/purchase/orderPairing";
 import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
+import { recordKey } from "../../foundation/api/recordKeys";
+import { documentKeys } from "./documents";
 
 const idText = z.union([z.string(), z.number()]).transform(String);
 const numberish = z
@@ -98,12 +100,13 @@ const matchSchema = z.object({
 });
 export type MatchAnswer = z.output<typeof matchSchema>;
 
-export const purchaseOrderLinkKey = (invoiceId: string) => ["purchase-order-link", invoiceId] as const;
-export const threeWayMatchKey = (invoiceId: string) => ["three-way-match", invoiceId] as const;
+export const purchaseOrderLinkKey = (invoiceId: string) =>
+  recordKey("documents", invoiceId, "purchase-order-link");
+export const threeWayMatchKey = (invoiceId: string) => recordKey("documents", invoiceId, "three-way-match");
 
 export const purchaseOrderPickerQuery = (search: string) =>
   queryOptions({
-    queryKey: ["purchase-order-picker", search],
+    queryKey: [...documentKeys.all, "purchase-order-picker", search],
     queryFn: async () => {
       const query = new URLSearchParams({
         documentType: "purchaseOrder",
@@ -203,11 +206,7 @@ export function useLinkPurchaseOrder(invoiceId: string) {
       const response = await sendJson("POST", `${invoicePath(invoiceId)}/order-link`, body);
       if (!response.ok) throw await readApiError(response, "Could not link the invoice to this order.");
     },
-    onSuccess: async () => {
-      await Promise.all([
-        client.invalidateQueries({ queryKey: purchaseOrderLinkKey(invoiceId) }),
-        client.invalidateQueries({ queryKey: threeWayMatchKey(invoiceId) }),
-      ]);
-    },
+    // The invoice and the order it is linked to both change.
+    onSuccess: () => client.invalidateQueries({ queryKey: documentKeys.all }),
   });
 }

@@ -3,6 +3,7 @@
 import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { apiFetch } from "../../foundation/api/apiFetch";
+import { recordKey } from "../../foundation/api/recordKeys";
 
 const statusSchema = z.object({
   documentNumber: z.string().nullish(),
@@ -76,8 +77,8 @@ async function quoteRequest(path: string, method = "GET", body?: unknown): Promi
 }
 
 export const quoteApprovalKeys = {
-  status: (id: string) => ["quote-approval-status", id] as const,
-  reminderContext: (id: string) => ["quote-reminder-context", id] as const,
+  status: (id: string) => recordKey("documents", id, "approval-status"),
+  reminderContext: (id: string) => recordKey("documents", id, "reminder-context"),
 };
 
 export function quoteApprovalStatusQuery(id: string) {

@@ -2,6 +2,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../foundation/api/apiError";
 import { getJson, sendJson } from "../../foundation/api/json";
+import { documentKeys } from "./documents";
 
 const amount = z
   .union([z.number(), z.string()])
@@ -39,7 +40,8 @@ export type SourceRow = z.infer<typeof sourceRowSchema>;
 const sourceListSchema = z.object({ rows: z.array(sourceRowSchema).catch([]) });
 
 export const sourcePickerKeys = {
-  list: (parentType: string, search: string) => ["source-invoice-picker", parentType, search] as const,
+  list: (parentType: string, search: string) =>
+    [...documentKeys.all, "source-picker", parentType, search] as const,
 };
 
 /** The parent documents matching a search, highest number first. */

@@ -45,8 +45,8 @@ export function EWayBillDialog({ documentId, documentType, documentNumber, onClo
   const confirm = useConfirm();
   const trips = useQuery(eWayBillTripsQuery(documentType, documentId));
   const saveTrip = useSaveEWayBillTrip(documentType, documentId);
-  const saveReply = useSaveEWayBillReply(documentType, documentId);
-  const removeTrip = useRemoveEWayBillTrip(documentType, documentId);
+  const saveReply = useSaveEWayBillReply(documentId);
+  const removeTrip = useRemoveEWayBillTrip(documentId);
   const [form, setForm] = useState<TripForm>(emptyTripForm);
   // Each saved trip starts the distance field afresh (a kept 0 would read as the emptied value).
   const [savedTrips, setSavedTrips] = useState(0);

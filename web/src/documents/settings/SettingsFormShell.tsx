@@ -1,6 +1,7 @@
 import { useNavigate } from "@tanstack/react-router";
 import type { FormEvent, ReactNode } from "react";
 import { RecordHeader } from "../../foundation/navigation/RecordHeader";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { useSaveErrors } from "../../foundation/api/fieldErrors";
 import { Alert } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";
@@ -45,6 +46,7 @@ export function SettingsFormShell({
   const navigate = useNavigate();
   const save = useSaveSettingsRecord(collection, id);
   const { errors, failure, clear, fail } = useSaveErrors();
+  const changes = useUnsavedChanges();
   const formId = `${formName}-${id === null ? "create" : "edit"}-form`;
 
   const submit = (event: FormEvent) => {
@@ -52,6 +54,7 @@ export function SettingsFormShell({
     clear();
     save.mutate(payload(), {
       onSuccess: () => {
+        changes.saved();
         flash.success(...(id === null ? flashes.create : flashes.update));
         void navigate({ to: listPath });
       },
@@ -76,7 +79,8 @@ export function SettingsFormShell({
       />
       <div className="row">
         <div className={narrow ? "col-12 col-xl-8" : "col-12"}>
-          <form id={formId} className="card card-body" onSubmit={submit}>
+          {/* Every field's change reaches the form, so the form marks the changes for all of them. */}
+          <form id={formId} className="card card-body" onSubmit={submit} onChange={changes.changed}>
             <div className="row g-3">{children(errors)}</div>
           </form>
         </div>

@@ -71,22 +71,25 @@ export function EditorToolbar({ ownerContactEmail, onBack, onSavedNew }: EditorT
       dispatch(editorActions.setDirty(false));
     });
 
-  const sendTest = async () => {
-    if (editor.templateId === null) {
-      notify("error", label("save_first", "Please save the template first."));
-      return;
-    }
-    if (!ownerContactEmail) {
-      notify("error", label("no_contact_email", "No contact email found in your account."));
-      return;
-    }
-    if (!window.confirm(`${label("send_test_confirm", "Send a test email to")} ${ownerContactEmail}?`))
-      return;
-    flushPendingCode(pendingCodeRef.current, dispatch);
-    const state = store.getState().editor;
-    const answer = await sendTestEmail(editor.templateId, finishedMailDocument(state), ui.labels);
-    notify(answer.ok ? "success" : "error", answer.message);
-  };
+  const sendPress = useOnePress();
+  const sendTest = () =>
+    sendPress.run(async () => {
+      const { templateId } = editor;
+      if (templateId === null) {
+        notify("error", label("save_first", "Please save the template first."));
+        return;
+      }
+      if (!ownerContactEmail) {
+        notify("error", label("no_contact_email", "No contact email found in your account."));
+        return;
+      }
+      if (!window.confirm(`${label("send_test_confirm", "Send a test email to")} ${ownerContactEmail}?`))
+        return;
+      flushPendingCode(pendingCodeRef.current, dispatch);
+      const state = store.getState().editor;
+      const answer = await sendTestEmail(templateId, finishedMailDocument(state), ui.labels);
+      notify(answer.ok ? "success" : "error", answer.message);
+    });
 
   const copyAs = (designType: "layout" | "template") => {
     setMenuOpen(false);
@@ -175,7 +178,12 @@ export function EditorToolbar({ ownerContactEmail, onBack, onSavedNew }: EditorT
       </button>
       <span className="ms-auto" />
       {editor.isDirty ? <span className="badge text-bg-warning">{label("unsaved", "Unsaved")}</span> : null}
-      <button type="button" className="btn btn-sm btn-outline-primary" onClick={() => void sendTest()}>
+      <button
+        type="button"
+        className="btn btn-sm btn-outline-primary"
+        disabled={sendPress.busy}
+        onClick={() => void sendTest()}
+      >
         <i className="bi bi-send me-1" aria-hidden="true" />
         {label("send_test_mail", "Test Send Email")}
       </button>

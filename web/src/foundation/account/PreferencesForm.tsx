@@ -18,6 +18,7 @@ import {
   type PreferenceValues,
 } from "./userAccountApi";
 import { useOnePress } from "../actions/useOnePress";
+import { useUnsavedChanges } from "../navigation/useUnsavedChanges";
 import { NumberInput } from "../ui/NumberInput";
 
 type ChoiceSelectProps = {
@@ -229,6 +230,7 @@ export function PreferencesForm() {
   const hash = useRouterState({ select: (state) => state.location.hash });
   const submitPress = useOnePress();
   const [form, setForm] = useState<PreferenceValues | null>(null);
+  const changes = useUnsavedChanges();
   const [saving, setSaving] = useState(false);
   const [saved, setSaved] = useState(false);
   const [failure, setFailure] = useState<string | null>(null);
@@ -260,6 +262,7 @@ export function PreferencesForm() {
 
   const change = (name: string, value: unknown) => {
     setForm({ ...values, [name]: value });
+    changes.changed();
     setSaved(false);
   };
 
@@ -270,6 +273,7 @@ export function PreferencesForm() {
       setFailure(null);
       try {
         const answer = await savePreferences.mutateAsync(values);
+        changes.saved();
         flash.success("settings_update_success", "Settings successfully updated.");
         setForm(answer.values ?? values);
         setSaved(true);

@@ -3,8 +3,20 @@
 // fetches again: the overview after the editor saved, one card after another card saved.
 
 /** The record types whose views share one root each. */
-export const recordTypes = ["accounts", "timesheets", "products", "projects"] as const;
+export const recordTypes = [
+  "accounts",
+  "timesheets",
+  "products",
+  "projects",
+  "documents",
+  "contacts",
+  "leads",
+  "employees",
+] as const;
 export type RecordType = (typeof recordTypes)[number];
+
+/** The root of every key of one record type: its lists, pickers and counts, and each record's views. */
+export const recordsOf = (type: RecordType) => [type] as const;
 
 /** The root of the query keys of one record: its type, "record" and its id as text. */
 export const recordRoot = (type: RecordType, id: string | number) => [type, "record", String(id)] as const;

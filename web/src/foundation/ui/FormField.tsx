@@ -3,13 +3,18 @@ import { classNames } from "./Button";
 import { FieldHelp } from "./FieldHelp";
 import { useControlId } from "./Input";
 
-type ControlProps = {
+/**
+ * What the field gives its control: a control of several elements (a price with its currency)
+ * passes them on to the element the label names.
+ */
+export type FieldControlProps = {
   id?: string;
-  inputId?: string;
   isInvalid?: boolean;
   "aria-invalid"?: boolean;
   "aria-describedby"?: string;
 };
+
+type ControlProps = FieldControlProps & { inputId?: string };
 
 export type FormFieldProps = {
   label?: ReactNode;

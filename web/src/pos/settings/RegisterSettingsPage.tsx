@@ -27,6 +27,7 @@ import { PaymentSection } from "./PaymentSection";
 import { ReceiptSection } from "./ReceiptSection";
 import { SellingSection } from "./SellingSection";
 import { WeighedSection } from "./WeighedSection";
+import { useLeaveGuard } from "../../foundation/navigation/useLeaveGuard";
 
 const formOf = (answer: RegisterSettingsAnswer) =>
   toFormValues({ ...defaultRegisterSettings, ...answer.settings }, answer.register.kind);
@@ -69,6 +70,7 @@ function RegisterSettingsForm({ registerId, loaded }: FormProps) {
   const [base, setBase] = useState(loaded);
   const [form, setForm] = useState<SettingsFormValues>(() => formOf(loaded));
   const [dirty, setDirty] = useState(false);
+  useLeaveGuard(dirty);
   const [showAll, setShowAll] = useState(false);
   const [tab, setTab] = useState<SettingsSection>("selling");
   const [kindNote, setKindNote] = useState<string | null>(null);

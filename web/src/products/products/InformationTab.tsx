@@ -1,7 +1,7 @@
 import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
-import { FormField } from "../../foundation/ui/FormField";
+import { FormField, type FieldControlProps } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
 import { RichTextEditor } from "../../foundation/ui/RichTextEditor";
@@ -26,42 +26,63 @@ type PriceFieldProps = {
   currencySymbol: string;
 };
 
-function PriceField({ state, field, decimalsField, label, tip, currencySymbol }: PriceFieldProps) {
+/** The field around it gives the ids: its label and messages point at the price. */
+type PriceControlProps = Omit<PriceFieldProps, "label" | "tip"> & FieldControlProps;
+
+/** The price between its currency and its decimal places. */
+function PriceControl({
+  state,
+  field,
+  decimalsField,
+  currencySymbol,
+  id,
+  isInvalid,
+  "aria-invalid": ariaInvalid,
+  "aria-describedby": describedBy,
+}: PriceControlProps) {
   const { t } = useTranslation();
   const decimals = state.options.priceDecimals.length > 0 ? state.options.priceDecimals : defaultDecimals;
-  const inputId = `product-${field}`;
   return (
-    <FormField
-      label={label}
-      htmlFor={inputId}
-      tip={tip}
-      error={state.errors[field] ?? state.errors[decimalsField]}
-    >
-      <div className="input-group">
-        <span className="input-group-text">{currencySymbol}</span>
-        <Input
-          id={inputId}
-          name={field}
-          // eslint-disable-next-line no-restricted-syntax -- the form keeps the typed text and reads it in the user's format when it saves (productForm)
-          inputMode="decimal"
-          value={state.form[field]}
-          isInvalid={state.errors[field] !== undefined}
-          onChange={(event) => state.set(field, event.target.value)}
-        />
-        <select
-          className="form-select flex-grow-0 w-auto"
-          title={t("label.decimal_places", "Decimal places")}
-          aria-label={t("label.decimal_places", "Decimal places")}
-          value={state.form[decimalsField]}
-          onChange={(event) => state.set(decimalsField, event.target.value)}
-        >
-          {decimals.map((option) => (
-            <option key={option.value} value={option.value}>
-              {option.label}
-            </option>
-          ))}
-        </select>
-      </div>
+    <div className="input-group">
+      <span className="input-group-text">{currencySymbol}</span>
+      <Input
+        id={id}
+        name={field}
+        // eslint-disable-next-line no-restricted-syntax -- the form keeps the typed text and reads it in the user's format when it saves (productForm)
+        inputMode="decimal"
+        value={state.form[field]}
+        isInvalid={isInvalid}
+        aria-invalid={ariaInvalid}
+        aria-describedby={describedBy}
+        onChange={(event) => state.set(field, event.target.value)}
+      />
+      <select
+        className="form-select flex-grow-0 w-auto"
+        title={t("label.decimal_places", "Decimal places")}
+        aria-label={t("label.decimal_places", "Decimal places")}
+        value={state.form[decimalsField]}
+        onChange={(event) => state.set(decimalsField, event.target.value)}
+      >
+        {decimals.map((option) => (
+          <option key={option.value} value={option.value}>
+            {option.label}
+          </option>
+        ))}
+      </select>
+    </div>
+  );
+}
+
+function PriceField({ state, field, decimalsField, label, tip, currencySymbol }: PriceFieldProps) {
+  return (
+    <FormField label={label} tip={tip} error={state.errors[field] ?? state.errors[decimalsField]}>
+      <PriceControl
+        id={`product-${field}`}
+        state={state}
+        field={field}
+        decimalsField={decimalsField}
+        currencySymbol={currencySymbol}
+      />
     </FormField>
   );
 }

@@ -4,6 +4,7 @@ import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Switch } from "../../foundation/ui/Switch";
@@ -29,6 +30,7 @@ function CompanyInformationEditor({ information }: EditorProps) {
   const { regime } = useTaxTerm();
   const save = useSaveCompanyInformation();
   const [values, setValues] = useState(information.values);
+  const changes = useUnsavedChanges();
   const [failed, setFailed] = useState(false);
   const [savedNote, setSavedNote] = useState(false);
   useEffect(() => {
@@ -36,8 +38,10 @@ function CompanyInformationEditor({ information }: EditorProps) {
     const timer = window.setTimeout(() => setSavedNote(false), SAVED_NOTE_MS);
     return () => window.clearTimeout(timer);
   }, [savedNote]);
-  const onChange = (field: string, value: unknown) =>
+  const onChange = (field: string, value: unknown) => {
     setValues((current) => ({ ...current, [field]: value }));
+    changes.changed();
+  };
   const outsideRegime = isBillingCountryOutsideRegime(values.billingCountryCode, regime);
   const saveFailed = t("label.save_failed_please_try_again", {
     defaultValue: "Save failed. Please try again.",
@@ -47,6 +51,7 @@ function CompanyInformationEditor({ information }: EditorProps) {
     setFailed(false);
     try {
       await save.mutateAsync(toInformationPayload(values));
+      changes.saved();
       flash.success("information_modify_success", "Company information saved.");
       setSavedNote(true);
     } catch (error) {

@@ -2,6 +2,7 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { HeaderActions } from "../../foundation/navigation/HeaderActions";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import {
@@ -37,16 +38,20 @@ function CompanySettingsEditor({ section, settings, savedNote, onSaved }: Editor
   const flash = useFlash();
   const save = useSaveCompanySettings();
   const [values, setValues] = useState<SettingsValues>(settings.values);
+  const changes = useUnsavedChanges();
   const [failure, setFailure] = useState<string | null>(null);
   const [switchingRegime, setSwitchingRegime] = useState(false);
   const queryClient = useQueryClient();
-  const onChange = (field: string, value: unknown) =>
+  const onChange = (field: string, value: unknown) => {
     setValues((current) => ({ ...current, [field]: value }));
+    changes.changed();
+  };
 
   const submit = async () => {
     setFailure(null);
     try {
       await save.mutateAsync(toSavePayload(values));
+      changes.saved();
       flash.success("settings_update_success", "Settings saved.");
       onSaved();
     } catch (error) {

@@ -6,6 +6,7 @@ import { isDesktopShell } from "../../foundation/desktop/shellDetection";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
@@ -43,6 +44,7 @@ export function IntegrationConnectorForm() {
   const testPress = useOnePress();
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const [active, setActive] = useState<boolean | null>(null);
+  const changes = useUnsavedChanges();
   const [saving, setSaving] = useState(false);
   const [saveNotice, setSaveNotice] = useState<{ ok: boolean; text: string } | null>(null);
   const [syncing, setSyncing] = useState<string | null>(null);
@@ -63,7 +65,10 @@ export function IntegrationConnectorForm() {
   const config = { ...data.config, ...edits };
   const isActive = active ?? data.isActive;
   const tiles = connectorTiles({ ...data, config: data.config, isActive: data.isActive });
-  const set = (key: string, value: unknown) => setEdits((current) => ({ ...current, [key]: value }));
+  const set = (key: string, value: unknown) => {
+    setEdits((current) => ({ ...current, [key]: value }));
+    changes.changed();
+  };
 
   const save = () =>
     savePress.run(async () => {
@@ -75,6 +80,7 @@ export function IntegrationConnectorForm() {
           ok: true,
           text: t("label.settings_saved_successfully", { defaultValue: "Settings saved successfully." }),
         });
+        changes.saved();
         setEdits({});
         setActive(null);
         await Promise.all([reload(), queryClient.invalidateQueries({ queryKey: extensionsQueryKey })]);
@@ -268,7 +274,10 @@ export function IntegrationConnectorForm() {
           inline
           label={t("label.active", { defaultValue: "Active" })}
           checked={isActive}
-          onChange={(event) => setActive(event.target.checked)}
+          onChange={(event) => {
+            setActive(event.target.checked);
+            changes.changed();
+          }}
         />
         {data.lastRun ? (
           <span className="small text-muted">

@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { Switch } from "../../foundation/ui/Switch";
 import { copiesQuery, useSaveCopies } from "../api/mail";
@@ -39,6 +40,7 @@ export function EmailCopiesPage({ kind }: { kind: CopyKind }) {
   const loaded = useQuery(copiesQuery(kind));
   const save = useSaveCopies(kind);
   const [edits, setEdits] = useState<Record<string, unknown>>({});
+  const changes = useUnsavedChanges();
   const [failed, setFailed] = useState(false);
   const [saved, flashSaved] = useTimedFlag();
 
@@ -47,11 +49,17 @@ export function EmailCopiesPage({ kind }: { kind: CopyKind }) {
   if (loaded.error) return <Alert tone="error">{loaded.error.message}</Alert>;
   if (!loaded.data || values === null) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
   const types = Object.keys(loaded.data.docTypes);
-  const set = (key: string, value: unknown) => setEdits((current) => ({ ...current, [key]: value }));
+  const set = (key: string, value: unknown) => {
+    setEdits((current) => ({ ...current, [key]: value }));
+    changes.changed();
+  };
   const submit = () => {
     setFailed(false);
     save.mutate(copyValuesToSave(types, values, kind), {
-      onSuccess: flashSaved,
+      onSuccess: () => {
+        changes.saved();
+        flashSaved();
+      },
       onError: () => setFailed(true),
     });
   };

@@ -3,6 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
@@ -40,6 +41,7 @@ export function EmailServerPage() {
   const loaded = useQuery(mailServerQuery());
   const save = useSaveMailServer();
   const [edits, setEdits] = useState<Record<string, unknown>>({});
+  const changes = useUnsavedChanges();
   const [failure, setFailure] = useState<string | null>(null);
   const [saved, flashSaved] = useTimedFlag();
 
@@ -50,13 +52,17 @@ export function EmailServerPage() {
   if (loaded.error) return <Alert tone="error">{loaded.error.message}</Alert>;
   if (!loaded.data || server === null) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
 
-  const set = (key: string, value: unknown) => setEdits((current) => ({ ...current, [key]: value }));
+  const set = (key: string, value: unknown) => {
+    setEdits((current) => ({ ...current, [key]: value }));
+    changes.changed();
+  };
   const provider = textOf(server.mailServerProvider) || "custom";
   const ownAddress = server.senderUseOwnAddress === true;
   const submit = () => {
     setFailure(null);
     save.mutate(server, {
       onSuccess: () => {
+        changes.saved();
         setEdits((current) => ({ ...current, mailServerPassword: "" }));
         flashSaved();
       },

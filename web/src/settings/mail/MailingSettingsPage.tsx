@@ -3,6 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Switch } from "../../foundation/ui/Switch";
@@ -18,6 +19,7 @@ export function MailingSettingsPage() {
   const loaded = useQuery(mailingSettingsQuery());
   const save = useSavePersonalSettings("mailing");
   const [edits, setEdits] = useState<Record<string, unknown>>({});
+  const changes = useUnsavedChanges();
   const [failed, setFailed] = useState(false);
   const [saved, flashSaved] = useTimedFlag();
 
@@ -39,7 +41,10 @@ export function MailingSettingsPage() {
                   id={`ms_${key}`}
                   label={mailingLabel(key)}
                   checked={values[key] === true}
-                  onChange={(event) => setEdits((current) => ({ ...current, [key]: event.target.checked }))}
+                  onChange={(event) => {
+                    setEdits((current) => ({ ...current, [key]: event.target.checked }));
+                    changes.changed();
+                  }}
                 />
               ))}
             </FormSection>
@@ -53,6 +58,7 @@ export function MailingSettingsPage() {
     setFailed(false);
     save.mutate(values, {
       onSuccess: () => {
+        changes.saved();
         setEdits({});
         flashSaved();
       },

@@ -3,6 +3,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { FieldHelp } from "../../foundation/ui/FieldHelp";
 import { FormSection } from "../../foundation/ui/FormSection";
@@ -20,6 +21,7 @@ export function NotificationSettingsPage() {
   const loaded = useQuery(notificationSettingsQuery());
   const save = useSavePersonalSettings("notification");
   const [edits, setEdits] = useState<Record<string, unknown>>({});
+  const changes = useUnsavedChanges();
   const [failed, setFailed] = useState(false);
   const [saved, flashSaved] = useTimedFlag();
 
@@ -30,7 +32,10 @@ export function NotificationSettingsPage() {
   else if (!loaded.data || values === null)
     content = <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
   else {
-    const set = (key: string, value: unknown) => setEdits((current) => ({ ...current, [key]: value }));
+    const set = (key: string, value: unknown) => {
+      setEdits((current) => ({ ...current, [key]: value }));
+      changes.changed();
+    };
     content = (
       <div className="row g-3">
         <div className="col-lg-4">
@@ -125,6 +130,7 @@ export function NotificationSettingsPage() {
     setFailed(false);
     save.mutate(notificationsToSave(values), {
       onSuccess: () => {
+        changes.saved();
         setEdits({});
         flashSaved();
       },

@@ -3,6 +3,7 @@ import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordHeader } from "../../foundation/navigation/RecordHeader";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { useSaveErrors } from "../../foundation/api/fieldErrors";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { companyUserFormOptionsQuery } from "../api/companyUserFormOptions";
@@ -46,6 +47,7 @@ export function CompanyUserEditor({
   const options = useQuery(companyUserFormOptionsQuery());
   const [form, setForm] = useState(initial);
   const [changedGrant, setChangedGrant] = useState<PermissionGrant | null>(null);
+  const changes = useUnsavedChanges();
   const [saving, setSaving] = useState(false);
   const errors = useSaveErrors();
   const template = options.data?.permissionMatrix;
@@ -55,6 +57,7 @@ export function CompanyUserEditor({
 
   const onChange = <K extends keyof CompanyUserForm>(field: K, value: CompanyUserForm[K]) => {
     setForm((current) => ({ ...current, [field]: value }));
+    changes.changed();
     errors.clearField(field);
   };
   const submitPress = useOnePress();
@@ -64,6 +67,7 @@ export function CompanyUserEditor({
       setSaving(true);
       try {
         await save(form, grant);
+        changes.saved();
         savedFlash();
         await navigate({ to: companyUsersPath });
       } catch (error) {
@@ -109,7 +113,14 @@ export function CompanyUserEditor({
           <div className="col-xl-7">
             {options.data && (
               <FormSection tile title={t("label.permissions", { defaultValue: "Permissions" })}>
-                <GrantEditor options={options.data} value={grant} onChange={setChangedGrant} />
+                <GrantEditor
+                  options={options.data}
+                  value={grant}
+                  onChange={(changed) => {
+                    setChangedGrant(changed);
+                    changes.changed();
+                  }}
+                />
               </FormSection>
             )}
           </div>

@@ -1,6 +1,7 @@
 import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { getJson } from "../../foundation/api/json";
+import { recordsOf } from "../../foundation/api/recordKeys";
 
 const text = z
   .string()
@@ -49,7 +50,7 @@ export function contactSearchPath(text: string): string {
 /** The contacts matching a text, for pickers in any part of the app. */
 export function contactSearchQuery(text: string) {
   return queryOptions({
-    queryKey: ["contact-picker", text] as const,
+    queryKey: [...recordsOf("contacts"), "picker", text] as const,
     queryFn: async () => (await getJson(contactSearchPath(text), contactSearchAnswer)).rows,
   });
 }

@@ -7,6 +7,7 @@ import { Alert } from "../../../foundation/ui/Badge";
 import { classNames } from "../../../foundation/ui/Button";
 import { downloadFile } from "../../../foundation/ui/downloadFile";
 import { Modal } from "../../../foundation/ui/Modal";
+import { recordRoot } from "../../../foundation/api/recordKeys";
 import {
   attachmentKeys,
   attachmentsQuery,
@@ -117,7 +118,7 @@ export function DocumentAttachmentsDialog({
     } catch (error) {
       patchUpload(upload.key, { state: "failed", error: error instanceof Error ? error.message : "" });
     }
-    await queryClient.invalidateQueries({ queryKey: listKey });
+    await queryClient.invalidateQueries({ queryKey: recordRoot("documents", documentId) });
   }
 
   const dropzone = useDropzone({
@@ -143,6 +144,7 @@ export function DocumentAttachmentsDialog({
       queryClient.setQueryData<DocumentAttachment[]>(listKey, (current) =>
         (current ?? []).filter((candidate) => candidate.name !== file.name),
       );
+      void queryClient.invalidateQueries({ queryKey: recordRoot("documents", documentId) });
     } catch (error) {
       setDeleteError(
         error instanceof Error && error.message

@@ -15,7 +15,7 @@ import { RowActionsMenu } from "../../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { Tooltip } from "../../../foundation/ui/Tooltip";
 import type { RecurringSchedule } from "../../api/documentLifecycle";
-import { documentKeys } from "../../api/documents";
+import { recordRoot } from "../../../foundation/api/recordKeys";
 import { createOpportunityFromDocument } from "../../api/opportunities";
 import { fetchPrintPreview } from "../../api/printPreview";
 import { importPurchaseFile } from "../../api/purchaseImport";
@@ -128,7 +128,7 @@ export const DocumentToolbar = memo(function DocumentToolbar(props: DocumentTool
   };
   const refreshDocument = () => {
     if (documentId) {
-      void queryClient.invalidateQueries({ queryKey: documentKeys.formData(documentId, documentType) });
+      void queryClient.invalidateQueries({ queryKey: recordRoot("documents", documentId) });
     }
   };
 

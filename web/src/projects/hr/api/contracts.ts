@@ -4,6 +4,7 @@ import { readApiError } from "../../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation, writeJson } from "../../../foundation/api/json";
 import type { contractBody } from "../model/contractBody";
 import { decimalText, idField, nullableId, nullableText, segment } from "./fields";
+import { peopleKeys } from "./people";
 
 export const contractSchema = z.object({
   id: idField,
@@ -36,7 +37,8 @@ export type ContractFormOptions = z.infer<typeof formOptionsSchema>;
 export const contractKeys = {
   all: ["hr-contracts"] as const,
   list: (employeeId: string) => ["hr-contracts", employeeId] as const,
-  formOptions: ["hr-contract-form-options"] as const,
+  // The form offers the employees to choose from: a picker of employees.
+  formOptions: [...peopleKeys.all, "contract-form-options"] as const,
 };
 
 export const contractsQuery = (employeeId: string) =>

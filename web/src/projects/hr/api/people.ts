@@ -2,6 +2,7 @@ import { queryOptions } from "@tanstack/react-query";
 import { z } from "zod";
 import { readApiError } from "../../../foundation/api/apiError";
 import { getJson, sendJson, useInvalidatingMutation, writeJson } from "../../../foundation/api/json";
+import { recordsOf } from "../../../foundation/api/recordKeys";
 import { idField, nullableId, nullableText, segment } from "./fields";
 
 export const employeeSchema = z.object({
@@ -23,13 +24,14 @@ export const departmentSchema = z.object({
 export type Department = z.infer<typeof departmentSchema>;
 
 export const peopleKeys = {
-  employees: ["hr-employees"] as const,
+  all: recordsOf("employees"),
+  list: [...recordsOf("employees"), "list"] as const,
   departments: ["hr-departments"] as const,
 };
 
 export const employeesQuery = () =>
   queryOptions({
-    queryKey: peopleKeys.employees,
+    queryKey: peopleKeys.list,
     queryFn: async () =>
       (await getJson("/api/v1/hrm/employees", z.object({ employees: z.array(employeeSchema) }))).employees,
   });
@@ -73,14 +75,14 @@ export function useSaveEmployee() {
       variables.id === null
         ? writeJson("POST", "/api/v1/hrm/employees", variables.body, created)
         : writeJson("PUT", `/api/v1/hrm/employees/${segment(variables.id)}`, variables.body, created),
-    invalidates: () => [peopleKeys.employees, ["hr-contract-form-options"]],
+    invalidates: () => [peopleKeys.all],
   });
 }
 
 export function useDeleteEmployee() {
   return useInvalidatingMutation({
     mutationFn: (id: string) => remove("DELETE", `/api/v1/hrm/employees/${segment(id)}`),
-    invalidates: () => [peopleKeys.employees, ["hr-contract-form-options"]],
+    invalidates: () => [peopleKeys.all],
   });
 }
 
@@ -99,6 +101,6 @@ export function useSaveDepartment() {
 export function useDeleteDepartment() {
   return useInvalidatingMutation({
     mutationFn: (id: string) => remove("DELETE", `/api/v1/hrm/departments/${segment(id)}`),
-    invalidates: () => [peopleKeys.departments, peopleKeys.employees],
+    invalidates: () => [peopleKeys.departments, peopleKeys.all],
   });
 }
