@@ -96,6 +96,7 @@ test("lists and the invoice editor fit 1024 and 1280 pixels without scrolling si
     ["/documents/invoice", ".qv-table tbody tr", /^Total$/],
     ["/accounts", ".qv-table tbody tr", null],
     ["/project", ".qv-table tbody tr", /^End$/],
+    ["/fixed-assets/schedule", ".table-responsive table", null],
     ["/documents/invoice/edit/1101", "#document-form-lines-section tbody tr", null],
   ];
   for (const [path, ready, kept] of pages) {
@@ -104,7 +105,7 @@ test("lists and the invoice editor fit 1024 and 1280 pixels without scrolling si
       await openSettled(page, path, ready);
       expect.soft(await sidewaysScroll(page), `${path} at ${width} px`).toBe(0);
       // The top bar sets words aside on narrow windows; its controls keep their names.
-      if (width === 1024 && path === "/documents/invoice") {
+      if (width === 1024 && ["/documents/invoice", "/fixed-assets/schedule"].includes(path)) {
         expect.soft(await seriousViolations(page), `${path} at ${width} px`).toEqual([]);
       }
       if (kept) {

@@ -69,7 +69,13 @@ export function AssetSchedulePage() {
         <p className="text-muted">{t("label.no_assets_in_period", "No assets in this period.")}</p>
       )}
       {data && data.categories.length > 0 && (
-        <div className="table-responsive">
+        // The wide schedule scrolls sideways in its box, with the keyboard too.
+        <div
+          className="table-responsive"
+          tabIndex={0}
+          role="region"
+          aria-label={t("label.asset_schedule", "Asset schedule")}
+        >
           <table
             className="table table-sm table-bordered align-middle"
             aria-label={t("label.asset_schedule", "Asset schedule")}

@@ -32,9 +32,7 @@ export function ReportTable<Row>({
   labelledBy,
 }: ReportTableProps<Row>) {
   // A table in a box of its own height scrolls with the keyboard too.
-  const scrollBox = scrollClass
-    ? { tabIndex: 0, role: "region", "aria-labelledby": labelledBy }
-    : undefined;
+  const scrollBox = scrollClass ? { tabIndex: 0, role: "region", "aria-labelledby": labelledBy } : undefined;
   return (
     <div className={`table-responsive ${scrollClass ?? ""}`} {...scrollBox}>
       <table className="table table-sm mb-0 align-middle">

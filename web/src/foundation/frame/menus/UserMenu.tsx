@@ -93,8 +93,6 @@ export function UserMenu({ access, term }: UserMenuProps) {
       <button
         type="button"
         className="app-topbar-btn app-user-trigger"
-        // The name is hidden on narrow windows; the button keeps it as its spoken name.
-        aria-label={shownName}
         aria-haspopup="menu"
         aria-expanded={open}
         onClick={() => (open ? close() : setOpen(true))}
