@@ -147,7 +147,10 @@ test("beside two suites that are not heavy a heavy one starts as a third; beside
   });
   assert.ok(
     heavy.order.indexOf("start lint") >
-      Math.min(heavy.order.indexOf("end sanitize"), heavy.order.indexOf("end unit")),
+      Math.min(
+        heavy.order.indexOf("end sanitize"),
+        heavy.order.indexOf("end unit"),
+      ),
     heavy.order.join(", "),
   );
 });
