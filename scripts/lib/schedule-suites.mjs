@@ -2,7 +2,8 @@
 //   environment: ROOT, RESULTS; SUITES (names to run, all when empty);
 //   SUITE_JOBS (how many at a time; default one per four cores and at least two: the suites
 //   that build or browse use several cores themselves, and many of the others mostly wait on
-//   a window, a printer or a process, so two at a time keep even a 2-core machine busy)
+//   a window, a printer or a process, so two at a time keep even a 2-core machine busy);
+//   SUITE_EXTRA_HEAVY (default 1: how many "# heavy" suites may run on top of SUITE_JOBS, see below)
 // Two suites that name the same resource in a "# shares: NAME ..." header line
 // never run at the same time. The suites that took longest in the last run
 // start first, so the longest one does not start last; the times are kept in
@@ -10,6 +11,9 @@
 // line stands in. A suite with a "# heavy" header line (it compiles or checks with
 // every core) runs at a lower priority while others run beside it, so that the
 // browser and window suites, whose waits are timed, keep their share of the machine.
+// While a suite that is not heavy runs, one heavy suite more than SUITE_JOBS may start: the
+// browser, window and build suites leave a core idle whenever they wait (two of them kept
+// 119 % of two cores busy), and a heavy suite at its lower priority takes only what they leave.
 // A suite with a "# needs: NAME ..." header line starts only after those suites have
 // passed (a build step such as shell-build), while the others run; when one of them
 // failed it is not run and is recorded as one failed case that names the failed step.
@@ -25,6 +29,8 @@ const suitesDir = join(root, "scripts", "suites");
 const timesFile = join(root, "build", "suite-times.json");
 const only = (process.env.SUITES ?? "").split(/[\s,]+/).filter(Boolean);
 const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.max(2, Math.floor(availableParallelism() / 4)));
+// One at a time (SUITE_JOBS=1) stays one at a time.
+const extraHeavy = jobs > 1 ? Math.max(0, Number(process.env.SUITE_EXTRA_HEAVY ?? 1) || 0) : 0;
 
 const allSuites = readdirSync(suitesDir)
   .filter((file) => file.endsWith(".sh"))
@@ -140,10 +146,15 @@ await new Promise((done) => {
       skip(waiting.splice(index, 1)[0]);
     }
     if (waiting.length === 0 && running.size === 0) return done();
-    while (running.size < jobs) {
-      const index = waiting.findIndex(
-        (suite) => suite.shares.every((resource) => !held.has(resource)) && suite.needs.every((need) => passed.has(need)),
-      );
+    for (;;) {
+      const ready = (suite) =>
+        suite.shares.every((resource) => !held.has(resource)) && suite.needs.every((need) => passed.has(need));
+      const index =
+        running.size < jobs
+          ? waiting.findIndex(ready)
+          : running.size < jobs + extraHeavy && [...running].some((suite) => !suite.heavy)
+            ? waiting.findIndex((suite) => suite.heavy && ready(suite))
+            : -1;
       if (index < 0) break;
       const [suite] = waiting.splice(index, 1);
       start(suite).then(pump);

@@ -121,3 +121,36 @@ test("a suite named alone brings the step it needs", () => {
     "end window",
   ]);
 });
+
+test("beside two suites that are not heavy a heavy one starts as a third; beside two heavy ones it waits", () => {
+  const beside = run({
+    suites: {
+      "10-window": { header: "# expected: 30", waitFor: "start lint" },
+      "20-browser": { header: "# expected: 20", waitFor: "start lint" },
+      "30-lint": { header: "# heavy\n# expected: 10" },
+    },
+  });
+  assert.deepEqual(beside.failures, []);
+  for (const name of ["window", "browser"]) {
+    assert.ok(
+      beside.order.indexOf("start lint") < beside.order.indexOf(`end ${name}`),
+      beside.order.join(", "),
+    );
+  }
+
+  const heavy = run({
+    suites: {
+      "10-sanitize": { header: "# heavy\n# expected: 30" },
+      "20-unit": { header: "# heavy\n# expected: 20" },
+      "30-lint": { header: "# heavy\n# expected: 10" },
+    },
+  });
+  assert.ok(
+    heavy.order.indexOf("start lint") >
+      Math.min(
+        heavy.order.indexOf("end sanitize"),
+        heavy.order.indexOf("end unit"),
+      ),
+    heavy.order.join(", "),
+  );
+});
