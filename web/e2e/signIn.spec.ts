@@ -31,7 +31,13 @@ test("a wrong password shows the service's message, then signing in with 'Rememb
   expect(stored.local).toBeTruthy();
   expect(stored.session).toBeNull();
   expect(stored.remember).toBe("1");
-  expect(stored.refresh).toBeTruthy();
+  // The refresh token stays out of the page's reach, in the service's cookie that outlasts the browser.
+  expect(stored.refresh).toBeNull();
+  const kept = (await page.context().cookies(`${apiOrigin}/api/token/refresh`)).find(
+    (cookie) => cookie.name === "refresh_token",
+  );
+  expect(kept).toMatchObject({ httpOnly: true, path: "/api", sameSite: "Lax" });
+  expect(kept?.expires).toBeGreaterThan(Date.now() / 1000 + 24 * 3600);
 });
 
 test("without 'Remember me' the token lives in this window only, and sign-out ends it", async ({

@@ -75,12 +75,16 @@ test("a sign-up finished in the browser is picked up by the app's poll", async (
     pending: sessionStorage.getItem("qv_signup_handoff"),
   }));
   expect(stored.token).toBeTruthy();
-  expect(stored.refresh).toBeTruthy();
+  // The refresh token goes to the system's keyring through the shell, never to local storage.
+  expect(stored.refresh).toBeNull();
   expect(stored.pending).toBeNull();
-  const calls = await page.evaluate(() =>
-    (window as unknown as { __shellCalls: Array<[string]> }).__shellCalls.map(([name]) => name),
+  const shellCalls = await page.evaluate(
+    () => (window as unknown as { __shellCalls: Array<[string, { token?: string }]> }).__shellCalls,
   );
+  const calls = shellCalls.map(([name]) => name);
   expect(calls).toContain("window.set_focus");
+  const kept = shellCalls.find(([name]) => name === "session_refresh_token_write");
+  expect(kept?.[1].token).toBeTruthy();
 
   const again = await request.post(`${apiOrigin}/api/v1/auth/handoff/exchange`, { data: pending });
   expect(again.status()).toBe(409);

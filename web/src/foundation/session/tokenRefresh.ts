@@ -1,7 +1,7 @@
-import { clientModeHeaders, isNativeMode, toApiUrl } from "../api/apiOrigin";
+import { clientModeHeaders, toApiUrl } from "../api/apiOrigin";
 import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { storeToken } from "./storeToken";
-import { getRefreshToken, getToken, isRemembered, setRefreshToken } from "./tokenStorage";
+import { getRefreshToken, getToken, isRemembered, keepsRefreshToken, setRefreshToken } from "./tokenStorage";
 
 import type { RefreshAnswer } from "./refreshAnswer";
 
@@ -21,7 +21,7 @@ async function attemptRemembered(refreshToken: string | null): Promise<RefreshAn
     credentials: "include",
     signal: sessionTimeoutSignal(),
   };
-  if (isNativeMode) {
+  if (keepsRefreshToken()) {
     headers["Content-Type"] = "application/x-www-form-urlencoded";
     init.body = new URLSearchParams({ refresh_token: refreshToken ?? "" }).toString();
   }
@@ -33,13 +33,13 @@ async function attemptRemembered(refreshToken: string | null): Promise<RefreshAn
 }
 
 async function refreshRemembered(): Promise<boolean> {
-  const refreshToken = getRefreshToken();
-  if (isNativeMode && !refreshToken) return false;
+  const refreshToken = await getRefreshToken();
+  if (keepsRefreshToken() && !refreshToken) return false;
   for (let attempt = 0; attempt < 2; attempt++) {
     const answer = await attemptRemembered(refreshToken);
     if (answer === "empty") continue;
     if (answer === null || !answer.token) return false;
-    setRefreshToken(answer.refresh_token);
+    await setRefreshToken(answer.refresh_token);
     storeToken(answer.token, true);
     return true;
   }
