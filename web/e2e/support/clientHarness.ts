@@ -122,6 +122,8 @@ export type ForcedAnswer = {
   text?: string;
   headers?: Record<string, string>;
   times?: number;
+  /** Only requests carrying this access token get the answer. */
+  bearer?: string;
 };
 
 /** Makes the service give this answer to the next matching requests. */

@@ -188,6 +188,16 @@ describe("test controls", () => {
     expect((await fetch(`${service.base}/api/token/refresh`, { method: "POST" })).status).toBe(401);
   });
 
+  it("forces an answer bound to one access token on requests with that token only", async () => {
+    const [old, renewed] = [await signIn(), await signIn()];
+    await post("/__test/force", { path: "/api/v1/me", status: 401, bearer: old.token, times: 2 });
+    const statuses = [];
+    for (const token of [renewed.token, old.token, renewed.token, old.token, old.token]) {
+      statuses.push((await fetch(`${service.base}/api/v1/me`, { headers: bearer(token) })).status);
+    }
+    expect(statuses).toEqual([200, 401, 200, 401, 200]);
+  });
+
   it("adds the build headers to /api/ answers, readable across origins", async () => {
     await post("/__test/client-build", { minimum: "20270101T0000Z.000000000", upgrade: "1" });
     const response = await fetch(`${service.base}/api/v1/i18n/en`, {
