@@ -132,8 +132,9 @@ test("an impersonation the service refuses is dropped at start", async ({ page }
   await signInWithForm(page, "demo@kestrane.test", password);
   await page.waitForURL("**/dashboard");
   await page.goto("/dashboard?_switch_user=nobody%40example.test");
-  await expect
-    .poll(() => page.evaluate(() => sessionStorage.getItem("qv_impersonate_failed")))
-    .toBe("nobody@example.test");
+  // The refusal is handed to the page's first drawing, which takes it: the warning is what lasts.
+  await expect(
+    page.getByRole("alert").filter({ hasText: "Could not open the account of nobody@example.test" }),
+  ).toBeVisible();
   expect(await page.evaluate(() => localStorage.getItem("qv_impersonate"))).toBeNull();
 });
