@@ -143,6 +143,47 @@ describe("refreshToken, remembered session in a browser across origins", () => {
     expect(localStorage.getItem("qv_refresh")).toBeNull();
     expect(keyring.size).toBe(0);
   });
+
+  describe("two tabs refreshing at once share the cookie", () => {
+    // The browser's lock manager, shared by every tab of the profile: one holder at a time, in turn.
+    beforeEach(() => {
+      let tail: Promise<unknown> = Promise.resolve();
+      const locks = {
+        request: (_name: string, callback: () => Promise<unknown>) => {
+          const turn = tail.then(callback);
+          tail = turn.catch(() => {});
+          return turn;
+        },
+      };
+      Object.defineProperty(navigator, "locks", { value: locks, configurable: true });
+    });
+    afterEach(() => {
+      Reflect.deleteProperty(navigator, "locks");
+    });
+
+    /** Another tab of the same profile: its own modules over the shared storage. */
+    async function otherTab() {
+      vi.resetModules();
+      return (await import("./tokenRefresh")).refreshToken;
+    }
+
+    it.each([
+      ["the second finds the first's new token and asks nothing", [tokens("t2")], [true, true], "t2"],
+      [
+        "after a refused first, the second asks with the cookie",
+        [answer("", 401), tokens("t3")],
+        [false, true],
+        "t3",
+      ],
+    ])("%s", async (_case, answers, results, stored) => {
+      await remembered();
+      const fetchMock = stubFetch(...answers);
+      const [first, second] = [await otherTab(), await otherTab()];
+      expect(await Promise.all([first(), second()])).toEqual(results);
+      expect(fetchMock).toHaveBeenCalledTimes(answers.length);
+      expect(localStorage.getItem("qv_jwt")).toBe(stored);
+    });
+  });
 });
 
 describe("refreshToken, session-only sign-in", () => {

@@ -46,6 +46,23 @@ async function refreshRemembered(): Promise<boolean> {
   return false;
 }
 
+const REFRESH_LOCK = "kestrane-token-refresh";
+
+/**
+ * A remembered session's refresh, while no other tab or window of this browser profile runs
+ * one: they share the refresh token (the service's cookie), and each refresh spends it. A
+ * refresh that waited for another finds the token that one stored and asks nothing more.
+ */
+function refreshRememberedAlone(): Promise<boolean> {
+  const locks = typeof navigator === "undefined" ? undefined : navigator.locks;
+  if (!locks) return refreshRemembered();
+  const before = getToken();
+  return locks.request(REFRESH_LOCK, () => {
+    const now = getToken();
+    return now !== null && now !== before ? true : refreshRemembered();
+  });
+}
+
 async function refreshSessionOnly(): Promise<boolean> {
   const token = getToken();
   if (!token) return false;
@@ -64,12 +81,13 @@ async function refreshSessionOnly(): Promise<boolean> {
 let running: Promise<boolean> | null = null;
 
 /**
- * Renews the access token; concurrent callers share one request. A failure changes nothing
- * in storage: the caller decides what a failed refresh means.
+ * Renews the access token; concurrent callers share one request, and the tabs of a remembered
+ * session take turns. A failure changes nothing in storage: the caller decides what a failed
+ * refresh means.
  */
 export function refreshToken(): Promise<boolean> {
   if (running) return running;
-  const attempt = (isRemembered() ? refreshRemembered() : refreshSessionOnly()).catch(() => false);
+  const attempt = (isRemembered() ? refreshRememberedAlone() : refreshSessionOnly()).catch(() => false);
   running = attempt.finally(() => {
     running = null;
   });
