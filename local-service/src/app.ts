@@ -33,7 +33,7 @@ export function createApp(modules: RouteModule[] = areas): RequestListener {
 
     await waitIfHeld(method, url.pathname);
     applyBuildHeaders(url.pathname, response);
-    if (answerForced(method, url.pathname, response)) return;
+    if (answerForced(request, method, url.pathname, response)) return;
 
     const match = matchRoute(routes, method, url.pathname);
     if (match === null) {

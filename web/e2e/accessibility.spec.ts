@@ -1,21 +1,13 @@
 import AxeBuilder from "@axe-core/playwright";
 import { expect, test, type Page } from "./support/test";
-import { signInThroughService } from "./support/clientHarness";
+import { keepSession, signInThroughService } from "./support/clientHarness";
 import { resetService } from "./support/service";
 
 async function signIn(page: Page, request: Parameters<typeof signInThroughService>[0]): Promise<void> {
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-      // The consent strip would otherwise take the first Tab stops.
-      window.localStorage.setItem("qv_analytics_consent", "denied");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
+  // The consent strip would otherwise take the first Tab stops.
+  await page.addInitScript(() => window.localStorage.setItem("qv_analytics_consent", "denied"));
 }
 
 /** The serious and critical findings of axe-core on the page as it is, one line each. */

@@ -33,12 +33,35 @@ test("a 401 refreshes the token once and repeats the request once", async ({ pag
   expect(asked[1]?.headers.authorization).not.toBe(asked[0]?.headers.authorization);
 });
 
-test("three concurrent 401 answers share one refresh", async ({ page, request }) => {
+test("three concurrent 401 answers share one refresh, also one that comes after the refresh", async ({
+  page,
+  request,
+}) => {
+  // The service refuses the session's token, as it does an expired one; a repeat with the renewed
+  // token is answered by the service itself, whatever order the requests reach it in.
+  const expired = await page.evaluate(() => localStorage.getItem("qv_jwt"));
   await forceAnswer(request, {
     path: "/api/v1/me",
     status: 401,
     body: { message: "Expired token." },
+    bearer: expired ?? "",
     times: 3,
+  });
+  // One of the three reaches the service only once another has been repeated after the refresh.
+  let refreshAnswered = false;
+  const repeatAnswered = new Promise<void>((answered) =>
+    page.on("response", (response) => {
+      if (response.url().endsWith("/api/token/refresh")) refreshAnswered = true;
+      else if (refreshAnswered && response.url().endsWith("/api/v1/me")) answered();
+    }),
+  );
+  let held = false;
+  await page.route("**/api/v1/me", async (route) => {
+    if (!held) {
+      held = true;
+      await repeatAnswered;
+    }
+    await route.fallback();
   });
   const results = await page.evaluate(() =>
     Promise.all([1, 2, 3].map(() => window.kestraneHarness.request("/api/v1/me"))),
@@ -47,7 +70,9 @@ test("three concurrent 401 answers share one refresh", async ({ page, request })
     200, 200, 200,
   ]);
   expect(await callsTo(request, "/api/token/refresh")).toHaveLength(1);
-  expect(await callsTo(request, "/api/v1/me")).toHaveLength(6);
+  const asked = (await callsTo(request, "/api/v1/me")).map((entry) => entry.headers.authorization);
+  expect(asked).toHaveLength(6);
+  expect(asked.filter((sent) => sent === `Bearer ${expired}`)).toHaveLength(3);
 });
 
 test("requests carry the client build, and the gate follows the service's build headers and 426", async ({

@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { expect, test, type Page } from "./support/test";
-import { signInThroughService } from "./support/clientHarness";
+import { keepSession, signInThroughService } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 
@@ -10,15 +10,7 @@ const settingsPath = "/api/v1/list-settings/demo-records";
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
 });
 
 const bodyRows = (page: Page) => page.locator(".qv-table tbody tr");

@@ -1,5 +1,5 @@
 import { expect, test, type Page } from "./support/test";
-import { signInThroughService } from "./support/clientHarness";
+import { keepSession, signInThroughService } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";
 
 type Modes = { theme: string | null; privacy: string | null; density: string | null; rootEmpty: boolean };
@@ -115,34 +115,28 @@ test.describe("a slow first load", () => {
     }) => {
       test.setTimeout(60_000);
       const tokens = await signInThroughService(request);
-      await page.addInitScript(
-        ({ token, refresh }) => {
-          window.localStorage.setItem("qv_jwt", token);
-          window.localStorage.setItem("qv_remember", "1");
-          window.localStorage.setItem("qv_refresh", refresh);
-          window.localStorage.setItem("qv_company", "1");
-          const frames: Array<{ at: number; state: string }> = [];
-          const state = () => {
-            const root = document.getElementById("root");
-            if (root === null || !document.body) return "no body";
-            if (document.querySelector(".qv-table tbody tr:not(.qv-table__placeholder)")) return "rows";
-            if (root.childElementCount === 0) {
-              const spinner = getComputedStyle(root, "::before");
-              return spinner.content !== "none" && spinner.animationName !== "none" ? "loading" : "blank";
-            }
-            if (document.querySelector("[role='status'][aria-busy='true'], .qv-skeleton")) return "loading";
-            return "blank";
-          };
-          const sample = () => {
-            const now = state();
-            if (frames.at(-1)?.state !== now) frames.push({ at: Math.round(performance.now()), state: now });
-            if (now !== "rows") requestAnimationFrame(sample);
-          };
-          requestAnimationFrame(sample);
-          (window as unknown as { __frames: typeof frames }).__frames = frames;
-        },
-        { token: tokens.token, refresh: tokens.refresh_token },
-      );
+      await keepSession(page, tokens);
+      await page.addInitScript(() => {
+        const frames: Array<{ at: number; state: string }> = [];
+        const state = () => {
+          const root = document.getElementById("root");
+          if (root === null || !document.body) return "no body";
+          if (document.querySelector(".qv-table tbody tr:not(.qv-table__placeholder)")) return "rows";
+          if (root.childElementCount === 0) {
+            const spinner = getComputedStyle(root, "::before");
+            return spinner.content !== "none" && spinner.animationName !== "none" ? "loading" : "blank";
+          }
+          if (document.querySelector("[role='status'][aria-busy='true'], .qv-skeleton")) return "loading";
+          return "blank";
+        };
+        const sample = () => {
+          const now = state();
+          if (frames.at(-1)?.state !== now) frames.push({ at: Math.round(performance.now()), state: now });
+          if (now !== "rows") requestAnimationFrame(sample);
+        };
+        requestAnimationFrame(sample);
+        (window as unknown as { __frames: typeof frames }).__frames = frames;
+      });
       await page.route(`${apiOrigin}/api/**`, async (route) => {
         await new Promise((resolve) => setTimeout(resolve, latency));
         await route.continue();

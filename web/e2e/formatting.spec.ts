@@ -1,5 +1,5 @@
 import { expect, test, type Page } from "./support/test";
-import { signInThroughService } from "./support/clientHarness";
+import { keepSession, signInThroughService } from "./support/clientHarness";
 import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 
@@ -17,15 +17,7 @@ const formatting = {
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
   // The user's formatting as the service answers it after they chose it in their preferences.
   await page.route(`${apiOrigin}/api/v1/me/settings`, async (route) => {
     if (route.request().method() !== "GET") return route.fallback();

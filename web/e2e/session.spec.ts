@@ -2,7 +2,9 @@ import { expect, test } from "./support/test";
 import {
   callsTo,
   forceAnswer,
+  keepRefreshCookie,
   loadHarness,
+  refreshCookie,
   setTokenLifetime,
   signInThroughService,
   storeSession,
@@ -71,17 +73,21 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
   await setTokenLifetime(request, 150);
   const tokens = await signInThroughService(request);
   await page.clock.install();
+  // A browser holds the refresh token only in the service's HttpOnly cookie.
+  await keepRefreshCookie(page.context(), tokens.refresh_token);
   await page.addInitScript(
-    ({ token, refresh }) => {
+    ({ token }) => {
       if (localStorage.getItem("qv_jwt") !== null) return;
       localStorage.setItem("qv_jwt", token);
       localStorage.setItem("qv_remember", "1");
-      localStorage.setItem("qv_refresh", refresh);
+      localStorage.setItem("qv_refresh", "left by an older version");
     },
-    { token: tokens.token, refresh: tokens.refresh_token },
+    { token: tokens.token },
   );
   await page.goto(quietPage);
   await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
+  // The copy an older version left in local storage goes when the client starts.
+  await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_refresh"))).toBeNull();
   const refreshes = () => callsTo(request, "/api/token/refresh");
 
   // The refresh is due 120 s before the token's expiry by the page's clock, which runs on while the
@@ -96,12 +102,13 @@ test("a token of 150 s is refreshed about 30 s after the client starts", async (
   await page.clock.runFor(4_000);
   await expect.poll(refreshes).toHaveLength(1);
   const [refresh] = await refreshes();
-  expect(refresh?.headers).toMatchObject({
-    "content-type": "application/x-www-form-urlencoded",
-    "x-client-mode": "native",
-  });
+  expect(refresh?.headers).not.toHaveProperty("x-client-mode");
+  expect(refresh?.headers).not.toHaveProperty("content-type");
   await expect.poll(() => page.evaluate(() => localStorage.getItem("qv_jwt"))).not.toBe(tokens.token);
-  expect(await page.evaluate(() => localStorage.getItem("qv_refresh"))).not.toBe(tokens.refresh_token);
+  // The service renewed the cookie with the next refresh token.
+  const renewed = await refreshCookie(page.context());
+  expect(renewed).toBeTruthy();
+  expect(renewed).not.toBe(tokens.refresh_token);
 });
 
 test("a failed refresh clears the session and opens sign-in", async ({ page, request }) => {

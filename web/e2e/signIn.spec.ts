@@ -31,7 +31,13 @@ test("a wrong password shows the service's message, then signing in with 'Rememb
   expect(stored.local).toBeTruthy();
   expect(stored.session).toBeNull();
   expect(stored.remember).toBe("1");
-  expect(stored.refresh).toBeTruthy();
+  // The refresh token stays out of the page's reach, in the service's cookie that outlasts the browser.
+  expect(stored.refresh).toBeNull();
+  const kept = (await page.context().cookies(`${apiOrigin}/api/token/refresh`)).find(
+    (cookie) => cookie.name === "refresh_token",
+  );
+  expect(kept).toMatchObject({ httpOnly: true, path: "/api", sameSite: "Lax" });
+  expect(kept?.expires).toBeGreaterThan(Date.now() / 1000 + 24 * 3600);
 });
 
 test("without 'Remember me' the token lives in this window only, and sign-out ends it", async ({
@@ -126,8 +132,9 @@ test("an impersonation the service refuses is dropped at start", async ({ page }
   await signInWithForm(page, "demo@kestrane.test", password);
   await page.waitForURL("**/dashboard");
   await page.goto("/dashboard?_switch_user=nobody%40example.test");
-  await expect
-    .poll(() => page.evaluate(() => sessionStorage.getItem("qv_impersonate_failed")))
-    .toBe("nobody@example.test");
+  // The refusal is handed to the page's first drawing, which takes it: the warning is what lasts.
+  await expect(
+    page.getByRole("alert").filter({ hasText: "Could not open the account of nobody@example.test" }),
+  ).toBeVisible();
   expect(await page.evaluate(() => localStorage.getItem("qv_impersonate"))).toBeNull();
 });

@@ -75,30 +75,56 @@ test("a sign-up finished in the browser is picked up by the app's poll", async (
     pending: sessionStorage.getItem("qv_signup_handoff"),
   }));
   expect(stored.token).toBeTruthy();
-  expect(stored.refresh).toBeTruthy();
+  // The refresh token goes to the system's keyring through the shell, never to local storage.
+  expect(stored.refresh).toBeNull();
   expect(stored.pending).toBeNull();
-  const calls = await page.evaluate(() =>
-    (window as unknown as { __shellCalls: Array<[string]> }).__shellCalls.map(([name]) => name),
+  const shellCalls = await page.evaluate(
+    () => (window as unknown as { __shellCalls: Array<[string, { token?: string }]> }).__shellCalls,
   );
+  const calls = shellCalls.map(([name]) => name);
   expect(calls).toContain("window.set_focus");
+  const kept = shellCalls.find(([name]) => name === "session_refresh_token_write");
+  expect(kept?.[1].token).toBeTruthy();
 
   const again = await request.post(`${apiOrigin}/api/v1/auth/handoff/exchange`, { data: pending });
   expect(again.status()).toBe(409);
 });
+
+/** Sends a link of the app's scheme to the page; answers the requests the page started meanwhile. */
+function sendDeepLink(page: Page, link: string): Promise<string[]> {
+  return page.evaluate((link) => {
+    const started: string[] = [];
+    const fetchBefore = window.fetch;
+    window.fetch = (input, init) => {
+      started.push(String(input instanceof Request ? input.url : input));
+      return fetchBefore(input, init);
+    };
+    try {
+      (window as unknown as { __deepLink: (link: string) => void }).__deepLink(link);
+    } finally {
+      window.fetch = fetchBefore;
+    }
+    return started;
+  }, link);
+}
 
 test("a deep link wakes the app at once, and a wrong verifier is refused", async ({
   page,
   browser,
   request,
 }) => {
-  await page.clock.install();
+  const start = new Date("2026-03-02T09:00:00Z");
+  await page.clock.install({ time: start });
   const { url, code } = await startSignupInApp(page);
   const pending = await page.evaluate(() =>
     JSON.parse(sessionStorage.getItem("qv_signup_handoff") ?? "null"),
   );
   // The app's own poll (every 8 s) would finish the sign-in by itself once the browser has
-  // registered; time stands still in the app until the right link arrives, so only a link can.
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
+  // registered; time stands still in the app from here, so only a link can. Stopping at a time
+  // read from the page would race the page's clock, which runs on until the pause arrives: the
+  // pause is an hour after the clock's start, past any run of the steps above (the poll due on
+  // the way runs once and finds the hand-off waiting).
+  await page.clock.pauseAt(new Date(start.getTime() + 3_600_000));
   await registerInBrowser(browser, url, code);
 
   const wrong = await request.post(`${apiOrigin}/api/v1/auth/handoff/exchange`, {
@@ -106,21 +132,15 @@ test("a deep link wakes the app at once, and a wrong verifier is refused", async
   });
   expect(wrong.status()).toBe(403);
 
-  await page.evaluate(() =>
-    (window as unknown as { __deepLink: (link: string) => void }).__deepLink(
-      "kestrane://auth/handoff?id=someone-else",
-    ),
+  // A link is handled as it arrives: one naming another hand-off asks nothing, the right one
+  // asks for this hand-off's state at once.
+  expect(await sendDeepLink(page, "kestrane://auth/handoff?id=someone-else")).toEqual([]);
+  const asked = await sendDeepLink(
+    page,
+    `kestrane://auth/handoff?id=${encodeURIComponent(pending.handoffId)}`,
   );
-  await page.waitForTimeout(500);
-  await expect(page).toHaveURL(/\/auth\/login/);
+  expect(asked).toEqual([`${apiOrigin}/api/v1/auth/handoff/${encodeURIComponent(pending.handoffId)}`]);
   await page.clock.resume();
-  await page.evaluate(
-    (id) =>
-      (window as unknown as { __deepLink: (link: string) => void }).__deepLink(
-        `kestrane://auth/handoff?id=${encodeURIComponent(id)}`,
-      ),
-    pending.handoffId,
-  );
   await page.waitForURL("**/onboarding/company");
 });
 

@@ -1,4 +1,5 @@
-import type { ServerResponse } from "node:http";
+import type { IncomingMessage, ServerResponse } from "node:http";
+import { bearerToken } from "../session/requestParts.js";
 
 /** An answer a test sets up in place of the service's own, for the next `times` matching requests. */
 export type ForcedAnswer = {
@@ -11,6 +12,11 @@ export type ForcedAnswer = {
   text?: string;
   headers?: Record<string, string>;
   times?: number;
+  /**
+   * Only requests carrying this access token match, as when the service refuses one expired
+   * token: a request repeated with a renewed token is answered by the service itself.
+   */
+  bearer?: string;
 };
 
 let forced: Array<ForcedAnswer & { left: number }> = [];
@@ -33,10 +39,17 @@ export function applyBuildHeaders(path: string, response: ServerResponse): void 
 }
 
 /** Answers the request with a forced answer when one matches; returns whether it did. */
-export function answerForced(method: string, path: string, response: ServerResponse): boolean {
+export function answerForced(
+  request: IncomingMessage,
+  method: string,
+  path: string,
+  response: ServerResponse,
+): boolean {
   const index = forced.findIndex(
     (answer) =>
-      answer.path === path && (answer.method === undefined || answer.method.toUpperCase() === method),
+      answer.path === path &&
+      (answer.method === undefined || answer.method.toUpperCase() === method) &&
+      (answer.bearer === undefined || answer.bearer === bearerToken(request)),
   );
   const answer = index === -1 ? undefined : forced[index];
   if (!answer) return false;

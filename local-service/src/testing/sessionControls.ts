@@ -21,6 +21,7 @@ const forcedAnswerBody: z.ZodType<ForcedAnswer> = z.object(
     text: z.string().optional(),
     headers: z.record(z.string(), z.string()).optional(),
     times: z.number().int().positive().optional(),
+    bearer: z.string().optional(),
   },
   { error: forcedText },
 );

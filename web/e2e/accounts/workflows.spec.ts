@@ -1,5 +1,5 @@
 import { expect, test, type APIRequestContext, type Page } from "../support/test";
-import { callsTo, signInThroughService, type Tokens } from "../support/clientHarness";
+import { callsTo, keepSession, signInThroughService, type Tokens } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
 
@@ -8,15 +8,7 @@ let tokens: Tokens;
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
 });
 
 async function serviceList(

@@ -1,21 +1,13 @@
 import { inflateSync } from "node:zlib";
 import { expect, test, type Locator, type Page } from "../support/test";
-import { forceAnswer, signInThroughService } from "../support/clientHarness";
+import { forceAnswer, keepSession, signInThroughService } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { resetService, serviceRequests } from "../support/service";
 
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
 });
 
 const block = (page: Page, id: string) => page.locator(`#grid-block-${id}`);

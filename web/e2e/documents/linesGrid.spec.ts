@@ -1,6 +1,6 @@
 import { expect, test, type APIRequestContext, type Locator, type Page } from "../support/test";
 import { fileURLToPath } from "node:url";
-import { callsTo, signInThroughService } from "../support/clientHarness";
+import { callsTo, keepSession, signInThroughService } from "../support/clientHarness";
 import { resetService, serviceRequests } from "../support/service";
 
 const linesFixture = fileURLToPath(new URL("../fixtures/document-lines.xlsx", import.meta.url));
@@ -8,15 +8,7 @@ const linesFixture = fileURLToPath(new URL("../fixtures/document-lines.xlsx", im
 async function signedIn(page: Page, request: APIRequestContext): Promise<void> {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
 }
 
 const lines = (page: Page) => page.locator("#document-form-lines-section tbody > tr");

@@ -1,19 +1,11 @@
 import { expect, test } from "../support/test";
-import { signInThroughService } from "../support/clientHarness";
+import { keepSession, signInThroughService } from "../support/clientHarness";
 import { resetService } from "../support/service";
 
 test.beforeEach(async ({ page, request }) => {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
 });
 
 test("language and type filters stay in the address and return to page 1", async ({ page }) => {

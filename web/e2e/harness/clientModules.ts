@@ -5,7 +5,6 @@ import { apiFetch } from "../../src/foundation/api/apiFetch";
 import { getClientBuildStatus, getMinimumClientBuild } from "../../src/foundation/api/clientBuildGate";
 import { fetchMe } from "../../src/foundation/session/currentUser";
 import { storeToken } from "../../src/foundation/session/storeToken";
-import { setRefreshToken } from "../../src/foundation/session/tokenStorage";
 import { businessPieces } from "./businessPieces";
 import { reportBlocks } from "./reportBlocks";
 import { documentCanvas } from "./documentCanvas";
@@ -25,7 +24,6 @@ const harness = {
   request,
   fetchMe,
   storeToken,
-  setRefreshToken,
   clientBuild: () => ({ status: getClientBuildStatus(), minimum: getMinimumClientBuild() }),
   reportBlocks,
   documentCanvas,

@@ -1,5 +1,5 @@
 import type { APIRequestContext, Locator, Page } from "@playwright/test";
-import { signInThroughService, type Tokens } from "../support/clientHarness";
+import { keepSession, signInThroughService, type Tokens } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
 
@@ -7,15 +7,7 @@ import { resetService } from "../support/service";
 export async function signedInProducts(page: Page, request: APIRequestContext): Promise<Tokens> {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      window.localStorage.setItem("qv_company", "1");
-    },
-    { token: tokens.token, refresh: tokens.refresh_token },
-  );
+  await keepSession(page, tokens);
   return tokens;
 }
 

@@ -1,5 +1,5 @@
 import type { APIRequestContext, Page } from "@playwright/test";
-import { signInThroughService, type Tokens } from "../support/clientHarness";
+import { keepSession, signInThroughService, type Tokens } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
 
@@ -7,17 +7,7 @@ import { resetService } from "../support/service";
 export async function signInDemo(page: Page, request: APIRequestContext, companyId = 1): Promise<Tokens> {
   await resetService(request);
   const tokens = await signInThroughService(request);
-  await page.addInitScript(
-    ({ token, refresh, company }) => {
-      window.localStorage.setItem("qv_jwt", token);
-      window.localStorage.setItem("qv_remember", "1");
-      window.localStorage.setItem("qv_refresh", refresh);
-      // Only at the first load, so that a company switch survives the reload it makes.
-      if (window.localStorage.getItem("qv_company") === null)
-        window.localStorage.setItem("qv_company", company);
-    },
-    { token: tokens.token, refresh: tokens.refresh_token, company: String(companyId) },
-  );
+  await keepSession(page, tokens, String(companyId));
   return tokens;
 }
 

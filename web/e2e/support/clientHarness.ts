@@ -1,5 +1,5 @@
 import { fileURLToPath } from "node:url";
-import type { APIRequestContext, Page } from "@playwright/test";
+import type { APIRequestContext, BrowserContext, Page } from "@playwright/test";
 import { build, type Rolldown } from "vite";
 import { apiOrigin, webRoot } from "./environment";
 import { serviceRequests, type LoggedRequest } from "./service";
@@ -43,10 +43,14 @@ export async function loadHarness(page: Page, entry: string = clientModules): Pr
 
 export type Tokens = { token: string; refresh_token: string };
 
-/** Signs the demo user in through the service, as the desktop client does. */
+const REFRESH_COOKIE = "refresh_token";
+
+/**
+ * Signs the demo user in through the service as the browser build does, with "Remember me"
+ * ticked: the access token comes in the answer, the refresh token in the service's cookie.
+ */
 export async function signInThroughService(request: APIRequestContext): Promise<Tokens> {
   const response = await request.post(`${apiOrigin}/api/security/authentication_token`, {
-    headers: { "X-Client-Mode": "native" },
     data: {
       email: "demo@kestrane.test",
       password: process.env.LOCAL_SERVICE_DEMO_PASSWORD ?? "demo-password",
@@ -54,7 +58,55 @@ export async function signInThroughService(request: APIRequestContext): Promise<
     },
   });
   if (!response.ok()) throw new Error(`sign-in answered ${response.status()}`);
-  return response.json();
+  const cookies = response
+    .headersArray()
+    .filter(({ name }) => name.toLowerCase() === "set-cookie")
+    .map(({ value }) => value);
+  const refresh = cookies
+    .map((cookie) => new RegExp(`^${REFRESH_COOKIE}=([^;]+)`).exec(cookie)?.[1])
+    .find(Boolean);
+  if (!refresh) throw new Error(`sign-in set no refresh cookie (it set: ${JSON.stringify(cookies)})`);
+  const { token } = (await response.json()) as { token: string };
+  return { token, refresh_token: refresh };
+}
+
+/** Gives the page's browser the refresh cookie as the service sets it for a remembered sign-in. */
+export async function keepRefreshCookie(context: BrowserContext, refreshToken: string): Promise<void> {
+  await context.addCookies([
+    {
+      name: REFRESH_COOKIE,
+      value: refreshToken,
+      domain: new URL(apiOrigin).hostname,
+      path: "/api",
+      httpOnly: true,
+      sameSite: "Lax",
+      expires: Math.floor(Date.now() / 1000) + 30 * 24 * 3600,
+    },
+  ]);
+}
+
+/** The refresh cookie the page's browser holds for the service, or undefined. */
+export async function refreshCookie(context: BrowserContext): Promise<string | undefined> {
+  const cookies = await context.cookies(`${apiOrigin}/api/token/refresh`);
+  return cookies.find((cookie) => cookie.name === REFRESH_COOKIE)?.value;
+}
+
+/**
+ * Before every load of the page, a remembered session for these tokens as signing in leaves it in
+ * a browser: the access token in local storage, the refresh token in the service's cookie; the
+ * working company is set at the first load only, so that a company switch survives its reload.
+ */
+export async function keepSession(page: Page, tokens: Tokens, companyId = "1"): Promise<void> {
+  await keepRefreshCookie(page.context(), tokens.refresh_token);
+  await page.addInitScript(
+    ({ token, companyId }) => {
+      window.localStorage.setItem("qv_jwt", token);
+      window.localStorage.setItem("qv_remember", "1");
+      if (window.localStorage.getItem("qv_company") === null)
+        window.localStorage.setItem("qv_company", companyId);
+    },
+    { token: tokens.token, companyId },
+  );
 }
 
 /** Sets how long the tokens the service issues from now on live. */
@@ -70,6 +122,8 @@ export type ForcedAnswer = {
   text?: string;
   headers?: Record<string, string>;
   times?: number;
+  /** Only requests carrying this access token get the answer. */
+  bearer?: string;
 };
 
 /** Makes the service give this answer to the next matching requests. */
@@ -78,15 +132,13 @@ export async function forceAnswer(request: APIRequestContext, answer: ForcedAnsw
   if (!response.ok()) throw new Error(`forcing an answer answered ${response.status()}`);
 }
 
-/** Stores a signed-in session in the page as the sign-in page does. */
+/** Stores a signed-in session in the page as the sign-in page does; a remembered one keeps its refresh cookie. */
 export async function storeSession(page: Page, tokens: Tokens, remember: boolean): Promise<void> {
-  await page.evaluate(
-    ({ token, refresh, remember }) => {
-      if (remember) window.kestraneHarness.setRefreshToken(refresh);
-      window.kestraneHarness.storeToken(token, remember);
-    },
-    { token: tokens.token, refresh: tokens.refresh_token, remember },
-  );
+  if (remember) await keepRefreshCookie(page.context(), tokens.refresh_token);
+  await page.evaluate(({ token, remember }) => window.kestraneHarness.storeToken(token, remember), {
+    token: tokens.token,
+    remember,
+  });
 }
 
 /** The requests the service logged for a path, without the browser's preflight requests. */

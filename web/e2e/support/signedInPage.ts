@@ -1,5 +1,5 @@
 import type { APIRequestContext, Page } from "@playwright/test";
-import { signInThroughService } from "./clientHarness";
+import { keepRefreshCookie, signInThroughService } from "./clientHarness";
 import { resetService } from "./service";
 
 /**
@@ -21,7 +21,8 @@ export async function keepSignedIn(page: Page, token: string, companyId = "1"): 
 /** A fresh service and a page signed in as the demo user in its company; answers the session token. */
 export async function signedInFresh(page: Page, request: APIRequestContext): Promise<string> {
   await resetService(request);
-  const { token } = await signInThroughService(request);
-  await keepSignedIn(page, token);
-  return token;
+  const tokens = await signInThroughService(request);
+  await keepRefreshCookie(page.context(), tokens.refresh_token);
+  await keepSignedIn(page, tokens.token);
+  return tokens.token;
 }

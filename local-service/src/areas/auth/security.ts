@@ -16,9 +16,15 @@ import {
 } from "../../session/sessions.js";
 
 /** Sign-in details; a missing or wrong value counts as empty and fails like a wrong one. */
-const credentialsBody = z.object({ email: z.string().catch(""), password: z.string().catch("") });
+const credentialsBody = z.object({
+  email: z.string().catch(""),
+  password: z.string().catch(""),
+  remember: z.boolean().catch(false),
+});
 
 const REFRESH_COOKIE = "refresh_token";
+/** How long a remembered browser session's refresh cookie outlives the browser: 30 days. */
+const REMEMBERED_COOKIE_SECONDS = 30 * 24 * 3_600;
 /** A form sign-in body is small; anything larger is refused. */
 const MAX_FORM_BYTES = 64 * 1024;
 
@@ -28,22 +34,39 @@ function sameText(a: string, b: string): boolean {
   return left.length === right.length && timingSafeEqual(left, right);
 }
 
-function setRefreshCookie(response: ServerResponse, value: string | null): void {
+/**
+ * The browser's refresh cookie, out of reach of the page's scripts and sent only to the service's
+ * `/api` addresses. A remembered session's cookie lasts beyond the browser's run, any other ends
+ * with it; `null` removes the cookie.
+ */
+function setRefreshCookie(response: ServerResponse, value: string | null, remembered = false): void {
   const attributes = "Path=/api; HttpOnly; SameSite=Lax";
   response.setHeader(
     "Set-Cookie",
     value === null
       ? `${REFRESH_COOKIE}=; ${attributes}; Max-Age=0`
-      : `${REFRESH_COOKIE}=${value}; ${attributes}`,
+      : `${REFRESH_COOKIE}=${value}; ${attributes}${remembered ? `; Max-Age=${REMEMBERED_COOKIE_SECONDS}` : ""}`,
   );
 }
 
-/** A new pair of tokens; the refresh token goes in the body for the native client, else in a cookie. */
-function answerTokens(response: ServerResponse, username: string, native: boolean): void {
+/**
+ * A new pair of tokens. The native client gets the refresh token in the body and keeps it itself
+ * (no cookie, which its web view would write to disk); a browser gets it in the cookie only.
+ */
+function answerTokens(
+  response: ServerResponse,
+  username: string,
+  native: boolean,
+  remembered: boolean,
+): void {
   const token = issueAccessToken(username);
   const refresh = issueRefreshToken(username);
-  setRefreshCookie(response, refresh);
-  sendJson(response, 200, native ? { token, refresh_token: refresh } : { token });
+  if (native) {
+    sendJson(response, 200, { token, refresh_token: refresh });
+    return;
+  }
+  setRefreshCookie(response, refresh, remembered);
+  sendJson(response, 200, { token });
 }
 
 /** Signs in anyone who has a password: the seeded people and registered accounts. */
@@ -55,7 +78,7 @@ const signIn: Handler = async ({ request, response }) => {
     sendError(response, 401, "Invalid credentials.");
     return;
   }
-  answerTokens(response, email, isNativeClient(request));
+  answerTokens(response, email, isNativeClient(request), body.remember);
 };
 
 export const security: RouteModule = {
@@ -78,7 +101,8 @@ export const security: RouteModule = {
           sendError(response, 401, "Invalid refresh token.");
           return;
         }
-        answerTokens(response, username, isNativeClient(request));
+        // Only remembered sessions refresh this way: the renewed cookie lasts as the first one did.
+        answerTokens(response, username, isNativeClient(request), true);
       },
     },
     {

@@ -11,27 +11,39 @@ const post = (path: string, body: unknown, headers: Record<string, string> = {})
     body: JSON.stringify(body),
   });
 
-async function signIn(native = true): Promise<{ token: string; refresh_token?: string; cookie: string }> {
+type SignedIn = { token: string; refresh_token?: string; cookie: string; setCookie: string | null };
+
+async function signIn(native = true, remember = true): Promise<SignedIn> {
   const response = await post(
     "/api/security/authentication_token",
-    { email: demoUser.email, password: demoUser.password, remember: true },
+    { email: demoUser.email, password: demoUser.password, remember },
     native ? { "X-Client-Mode": "native" } : {},
   );
   expect(response.status).toBe(200);
-  const cookie = (response.headers.get("set-cookie") ?? "").split(";")[0] ?? "";
-  return { ...((await response.json()) as { token: string; refresh_token?: string }), cookie };
+  const setCookie = response.headers.get("set-cookie");
+  const cookie = (setCookie ?? "").split(";")[0] ?? "";
+  return { ...((await response.json()) as { token: string; refresh_token?: string }), cookie, setCookie };
 }
 
 const claims = (token: string) => JSON.parse(Buffer.from(token.split(".")[1] ?? "", "base64url").toString());
 const bearer = (token: string) => ({ Authorization: `Bearer ${token}` });
 
 describe("sign-in and tokens", () => {
-  it("signs the demo user in; the native client gets the refresh token in the body", async () => {
-    const { token, refresh_token, cookie } = await signIn();
+  it("signs the demo user in; the native client gets the refresh token in the body and no cookie", async () => {
+    const { token, refresh_token, setCookie } = await signIn();
     expect(claims(token)).toMatchObject({ username: demoUser.email });
     expect(refresh_token).toEqual(expect.any(String));
-    expect(cookie).toMatch(/^refresh_token=/);
-    expect((await signIn(false)).refresh_token).toBeUndefined();
+    expect(setCookie).toBeNull();
+  });
+
+  it.each([
+    ["a remembered sign-in: a cookie that outlasts the browser", true, "; Max-Age=2592000"],
+    ["a sign-in not remembered: a cookie that ends with the browser", false, ""],
+  ])("a browser gets the refresh token in an HttpOnly cookie only, %s", async (_case, remember, lasting) => {
+    const { refresh_token, cookie, setCookie } = await signIn(false, remember);
+    expect(refresh_token).toBeUndefined();
+    expect(setCookie).toBe(`${cookie}; Path=/api; HttpOnly; SameSite=Lax${lasting}`);
+    expect(cookie).toMatch(/^refresh_token=[\w-]{32}$/);
   });
 
   it.each([
@@ -66,12 +78,19 @@ describe("sign-in and tokens", () => {
     expect((await form(first.refresh_token ?? "")).status).toBe(401);
 
     const web = await signIn(false);
-    const byCookie = await fetch(`${service.base}/api/token/refresh`, {
-      method: "POST",
-      headers: { Cookie: web.cookie },
-    });
-    expect(byCookie.status).toBe(200);
-    expect(await byCookie.json()).toEqual({ token: expect.any(String) });
+    const byCookie = (cookie: string) =>
+      fetch(`${service.base}/api/token/refresh`, { method: "POST", headers: { Cookie: cookie } });
+    const rotated = await byCookie(web.cookie);
+    expect(rotated.status).toBe(200);
+    expect(await rotated.json()).toEqual({ token: expect.any(String) });
+    // The cookie is renewed with the next refresh token and lasts as the remembered one did.
+    const renewedCookie = rotated.headers.get("set-cookie") ?? "";
+    expect(renewedCookie).toMatch(
+      /^refresh_token=[\w-]{32}; Path=\/api; HttpOnly; SameSite=Lax; Max-Age=2592000$/,
+    );
+    expect(renewedCookie.split(";")[0]).not.toBe(web.cookie);
+    expect((await byCookie(web.cookie)).status).toBe(401);
+    expect((await byCookie(renewedCookie.split(";")[0] ?? "")).status).toBe(200);
   });
 
   it("renews a valid token with itself and refuses a forged one", async () => {
@@ -167,6 +186,16 @@ describe("test controls", () => {
       expect([response.status, await response.text()]).toEqual([200, ""]);
     }
     expect((await fetch(`${service.base}/api/token/refresh`, { method: "POST" })).status).toBe(401);
+  });
+
+  it("forces an answer bound to one access token on requests with that token only", async () => {
+    const [old, renewed] = [await signIn(), await signIn()];
+    await post("/__test/force", { path: "/api/v1/me", status: 401, bearer: old.token, times: 2 });
+    const statuses = [];
+    for (const token of [renewed.token, old.token, renewed.token, old.token, old.token]) {
+      statuses.push((await fetch(`${service.base}/api/v1/me`, { headers: bearer(token) })).status);
+    }
+    expect(statuses).toEqual([200, 401, 200, 401, 200]);
   });
 
   it("adds the build headers to /api/ answers, readable across origins", async () => {

@@ -1,3 +1,5 @@
+import { isDesktopShell } from "../desktop/shellDetection";
+
 /** Scheme and host of the REST service, fixed at build time, without a trailing "/". */
 export const apiOrigin: string = (import.meta.env.VITE_API_ORIGIN ?? "").replace(/\/+$/, "");
 
@@ -7,7 +9,7 @@ export const webAppOrigin: string =
 
 /**
  * True when the client talks to the service across origins (the desktop build): addresses are
- * absolute, sign-in and refresh announce the native client, and the refresh token is kept here.
+ * absolute; in the desktop app sign-in and refresh also announce the native client.
  */
 export const isNativeMode: boolean = apiOrigin !== "";
 
@@ -49,7 +51,11 @@ export function toWebAppUrl(path: string): string {
   return ABSOLUTE.test(path) ? path : `${webAppOrigin}${path}`;
 }
 
-/** Headers of sign-in and token refresh: the native client says so. */
+/**
+ * Headers of sign-in and token refresh: the desktop app says it is the native client, so that the
+ * service hands it the refresh token to keep in the system's keyring. A browser does not: there
+ * the refresh token stays in the service's HttpOnly cookie, out of reach of the page's scripts.
+ */
 export function clientModeHeaders(): Record<string, string> {
-  return isNativeMode ? { "X-Client-Mode": "native" } : {};
+  return isNativeMode && isDesktopShell() ? { "X-Client-Mode": "native" } : {};
 }

@@ -32,7 +32,7 @@ export async function signIn(email: string, password: string, remember: boolean)
     }
     const answer = (await response.json()) as { token?: unknown; refresh_token?: unknown };
     if (typeof answer.token !== "string") throw new Error("The sign-in answer has no token.");
-    if (remember && typeof answer.refresh_token === "string") setRefreshToken(answer.refresh_token);
+    if (remember && typeof answer.refresh_token === "string") await setRefreshToken(answer.refresh_token);
     storeToken(answer.token, remember);
     const invite = readStored("session", PENDING_INVITE_KEY);
     if (invite) {

@@ -65,6 +65,17 @@ export async function readClipboardText(): Promise<string | null> {
   return typeof text === "string" ? text : null;
 }
 
+/** The refresh token the shell keeps in the system's keyring, or null when none is kept. */
+export async function readRefreshToken(): Promise<string | null> {
+  const token = await invoke<unknown>("session_refresh_token_read");
+  return typeof token === "string" && token !== "" ? token : null;
+}
+
+/** Keeps the refresh token in the system's keyring; an empty value removes it. */
+export function writeRefreshToken(token: string): Promise<void> {
+  return invoke("session_refresh_token_write", { token });
+}
+
 /** Hands the address to the system's default handler; rejects when the shell refuses it. */
 export function openUrl(url: string): Promise<void> {
   return invoke("opener.open_url", { url });

@@ -32,7 +32,7 @@ export async function pollHandoff(handoff: PendingHandoff, isStopped: () => bool
   const tokens = (await exchange.json()) as { token?: unknown; refresh_token?: unknown };
   if (typeof tokens.token !== "string" || tokens.token === "") return "expired";
   clearSignupHandoff();
-  if (typeof tokens.refresh_token === "string") setRefreshToken(tokens.refresh_token);
+  if (typeof tokens.refresh_token === "string") await setRefreshToken(tokens.refresh_token);
   storeToken(tokens.token, true);
   resetMeCache();
   await focusAppWindow();

@@ -1,12 +1,26 @@
 // @vitest-environment jsdom
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { installFakeShell } from "../desktop/fakeShell";
 
 // The desktop build talks to the service across origins: native mode.
 vi.hoisted(() => vi.stubEnv("VITE_API_ORIGIN", "http://127.0.0.1:8787"));
 
+// The desktop app's keyring, through the shell.
+const keyring = new Map<string, string>();
+const keyringCalls = {
+  session_refresh_token_read: () => keyring.get("refresh") ?? null,
+  session_refresh_token_write: (args: unknown) => {
+    const { token } = args as { token: string };
+    if (token) keyring.set("refresh", token);
+    else keyring.delete("refresh");
+  },
+};
+let shell = installFakeShell(keyringCalls);
+
 const { cancelTokenRefresh, refreshIfDue, scheduleTokenRefresh } = await import("./refreshSchedule");
 const { tokenExpiringIn } = await import("./testTokens");
 const { refreshToken } = await import("./tokenRefresh");
+const { getRefreshToken, setRefreshToken } = await import("./tokenStorage");
 
 const answer = (body: string, status = 200) => new Response(body, { status });
 const tokens = (token: string, refresh?: string) =>
@@ -22,15 +36,16 @@ function stubFetch(...answers: Array<Response | Error>) {
   return fetchMock;
 }
 
-function remembered(refresh: string | null = "r1") {
+async function remembered(refresh: string | null = "r1") {
   localStorage.setItem("qv_jwt", tokenExpiringIn(60));
   localStorage.setItem("qv_remember", "1");
-  if (refresh) localStorage.setItem("qv_refresh", refresh);
+  await setRefreshToken(refresh);
 }
 
 beforeEach(() => {
   localStorage.clear();
   sessionStorage.clear();
+  keyring.clear();
 });
 
 afterEach(() => {
@@ -38,9 +53,9 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-describe("refreshToken, remembered session (native mode)", () => {
+describe("refreshToken, remembered session in the desktop app", () => {
   it("posts the refresh token as a form and stores both new tokens", async () => {
-    remembered();
+    await remembered();
     const fetchMock = stubFetch(tokens("t2", "r2"));
     expect(await refreshToken()).toBe(true);
     const [url, init] = fetchMock.mock.calls[0] ?? [];
@@ -56,14 +71,16 @@ describe("refreshToken, remembered session (native mode)", () => {
       },
     });
     expect(localStorage.getItem("qv_jwt")).toBe("t2");
-    expect(localStorage.getItem("qv_refresh")).toBe("r2");
+    expect(keyring.get("refresh")).toBe("r2");
+    expect(localStorage.getItem("qv_refresh")).toBeNull();
   });
 
   it("removes the stored refresh token when the answer brings none", async () => {
-    remembered();
+    await remembered();
     stubFetch(tokens("t2"));
     expect(await refreshToken()).toBe(true);
-    expect(localStorage.getItem("qv_refresh")).toBeNull();
+    expect(keyring.has("refresh")).toBe(false);
+    expect(await getRefreshToken()).toBeNull();
   });
 
   it.each([
@@ -74,32 +91,98 @@ describe("refreshToken, remembered session (native mode)", () => {
     ["unreadable JSON", [answer("<html>")], false, 1],
     ["a network failure", [new TypeError("offline")], false, 1],
   ])("%s", async (_case, answers, ok, requests) => {
-    remembered();
+    await remembered();
     const before = localStorage.getItem("qv_jwt");
     const fetchMock = stubFetch(...answers);
     expect(await refreshToken()).toBe(ok);
     expect(fetchMock).toHaveBeenCalledTimes(requests);
     if (!ok) {
       expect(localStorage.getItem("qv_jwt")).toBe(before);
-      expect(localStorage.getItem("qv_refresh")).toBe("r1");
+      expect(keyring.get("refresh")).toBe("r1");
     }
   });
 
   it("cannot refresh without a stored refresh token", async () => {
-    remembered(null);
+    await remembered(null);
     const fetchMock = stubFetch();
     expect(await refreshToken()).toBe(false);
     expect(fetchMock).not.toHaveBeenCalled();
   });
 
   it("shares one request among concurrent callers, and a later call asks again", async () => {
-    remembered();
+    await remembered();
     const fetchMock = stubFetch(tokens("t2", "r2"), tokens("t3", "r3"));
     const results = await Promise.all([refreshToken(), refreshToken(), refreshToken()]);
     expect(results).toEqual([true, true, true]);
     expect(fetchMock).toHaveBeenCalledTimes(1);
     await refreshToken();
     expect(fetchMock).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe("refreshToken, remembered session in a browser across origins", () => {
+  beforeEach(() => shell.remove());
+  afterEach(() => {
+    shell = installFakeShell(keyringCalls);
+  });
+
+  it("leaves the refresh token to the service's cookie: no form, no native claim, nothing kept here", async () => {
+    await remembered();
+    const fetchMock = stubFetch(tokens("t2", "r2"));
+    expect(await refreshToken()).toBe(true);
+    const [, init] = fetchMock.mock.calls[0] ?? [];
+    expect(init).toMatchObject({
+      method: "POST",
+      credentials: "include",
+      headers: { Accept: "application/json" },
+    });
+    expect(init?.body).toBeUndefined();
+    expect(init?.headers).not.toHaveProperty("X-Client-Mode");
+    expect(localStorage.getItem("qv_jwt")).toBe("t2");
+    expect(await getRefreshToken()).toBeNull();
+    expect(localStorage.getItem("qv_refresh")).toBeNull();
+    expect(keyring.size).toBe(0);
+  });
+
+  describe("two tabs refreshing at once share the cookie", () => {
+    // The browser's lock manager, shared by every tab of the profile: one holder at a time, in turn.
+    beforeEach(() => {
+      let tail: Promise<unknown> = Promise.resolve();
+      const locks = {
+        request: (_name: string, callback: () => Promise<unknown>) => {
+          const turn = tail.then(callback);
+          tail = turn.catch(() => {});
+          return turn;
+        },
+      };
+      Object.defineProperty(navigator, "locks", { value: locks, configurable: true });
+    });
+    afterEach(() => {
+      Reflect.deleteProperty(navigator, "locks");
+    });
+
+    /** Another tab of the same profile: its own modules over the shared storage. */
+    async function otherTab() {
+      vi.resetModules();
+      return (await import("./tokenRefresh")).refreshToken;
+    }
+
+    it.each([
+      ["the second finds the first's new token and asks nothing", [tokens("t2")], [true, true], "t2"],
+      [
+        "after a refused first, the second asks with the cookie",
+        [answer("", 401), tokens("t3")],
+        [false, true],
+        "t3",
+      ],
+    ])("%s", async (_case, answers, results, stored) => {
+      await remembered();
+      const fetchMock = stubFetch(...answers);
+      const [first, second] = [await otherTab(), await otherTab()];
+      expect(await Promise.all([first(), second()])).toEqual(results);
+      expect(fetchMock).toHaveBeenCalledTimes(answers.length);
+      expect(localStorage.getItem("qv_jwt")).toBe(stored);
+    });
   });
 });
 
@@ -129,7 +212,7 @@ describe("refreshToken, session-only sign-in", () => {
 describe("refresh timing", () => {
   it("refreshes 120 s before expiry: a token 10 minutes ahead is refreshed 8 minutes later", async () => {
     vi.useFakeTimers();
-    remembered();
+    await remembered();
     localStorage.setItem("qv_jwt", tokenExpiringIn(600));
     const fetchMock = stubFetch(tokens(tokenExpiringIn(3600), "r2"));
     scheduleTokenRefresh();
@@ -144,17 +227,19 @@ describe("refresh timing", () => {
     ["has no readable expiry", () => "not-a-jwt", 1],
     ["expires in 10 minutes", () => tokenExpiringIn(600), 0],
   ])("the due-check of a token that %s makes %i refresh requests", async (_case, token, calls) => {
-    remembered();
+    await remembered();
     localStorage.setItem("qv_jwt", token());
     const fetchMock = stubFetch(tokens("t2", "r2"));
     refreshIfDue();
+    // The kept refresh token is read from the keyring first.
+    await new Promise((settled) => setTimeout(settled, 0));
     expect(fetchMock).toHaveBeenCalledTimes(calls);
     await refreshToken();
   });
 
   it("sets no timer for a token already due", async () => {
     vi.useFakeTimers();
-    remembered();
+    await remembered();
     localStorage.setItem("qv_jwt", tokenExpiringIn(100));
     const fetchMock = stubFetch();
     scheduleTokenRefresh();

@@ -1,7 +1,7 @@
-import { clientModeHeaders, isNativeMode, toApiUrl } from "../api/apiOrigin";
+import { clientModeHeaders, toApiUrl } from "../api/apiOrigin";
 import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { storeToken } from "./storeToken";
-import { getRefreshToken, getToken, isRemembered, setRefreshToken } from "./tokenStorage";
+import { getRefreshToken, getToken, isRemembered, keepsRefreshToken, setRefreshToken } from "./tokenStorage";
 
 import type { RefreshAnswer } from "./refreshAnswer";
 
@@ -21,7 +21,7 @@ async function attemptRemembered(refreshToken: string | null): Promise<RefreshAn
     credentials: "include",
     signal: sessionTimeoutSignal(),
   };
-  if (isNativeMode) {
+  if (keepsRefreshToken()) {
     headers["Content-Type"] = "application/x-www-form-urlencoded";
     init.body = new URLSearchParams({ refresh_token: refreshToken ?? "" }).toString();
   }
@@ -33,17 +33,34 @@ async function attemptRemembered(refreshToken: string | null): Promise<RefreshAn
 }
 
 async function refreshRemembered(): Promise<boolean> {
-  const refreshToken = getRefreshToken();
-  if (isNativeMode && !refreshToken) return false;
+  const refreshToken = await getRefreshToken();
+  if (keepsRefreshToken() && !refreshToken) return false;
   for (let attempt = 0; attempt < 2; attempt++) {
     const answer = await attemptRemembered(refreshToken);
     if (answer === "empty") continue;
     if (answer === null || !answer.token) return false;
-    setRefreshToken(answer.refresh_token);
+    await setRefreshToken(answer.refresh_token);
     storeToken(answer.token, true);
     return true;
   }
   return false;
+}
+
+const REFRESH_LOCK = "kestrane-token-refresh";
+
+/**
+ * A remembered session's refresh, while no other tab or window of this browser profile runs
+ * one: they share the refresh token (the service's cookie), and each refresh spends it. A
+ * refresh that waited for another finds the token that one stored and asks nothing more.
+ */
+function refreshRememberedAlone(): Promise<boolean> {
+  const locks = typeof navigator === "undefined" ? undefined : navigator.locks;
+  if (!locks) return refreshRemembered();
+  const before = getToken();
+  return locks.request(REFRESH_LOCK, () => {
+    const now = getToken();
+    return now !== null && now !== before ? true : refreshRemembered();
+  });
 }
 
 async function refreshSessionOnly(): Promise<boolean> {
@@ -64,12 +81,13 @@ async function refreshSessionOnly(): Promise<boolean> {
 let running: Promise<boolean> | null = null;
 
 /**
- * Renews the access token; concurrent callers share one request. A failure changes nothing
- * in storage: the caller decides what a failed refresh means.
+ * Renews the access token; concurrent callers share one request, and the tabs of a remembered
+ * session take turns. A failure changes nothing in storage: the caller decides what a failed
+ * refresh means.
  */
 export function refreshToken(): Promise<boolean> {
   if (running) return running;
-  const attempt = (isRemembered() ? refreshRemembered() : refreshSessionOnly()).catch(() => false);
+  const attempt = (isRemembered() ? refreshRememberedAlone() : refreshSessionOnly()).catch(() => false);
   running = attempt.finally(() => {
     running = null;
   });
