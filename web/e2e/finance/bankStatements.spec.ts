@@ -67,7 +67,9 @@ test("a spreadsheet import shows its totals, commits, opens the statement after 
   await expect(page.getByRole("row").filter({ hasText: "Parking" })).toContainText("-12,40");
 
   // The page's clock stands still from here, so that only the steps below move it past the pause.
-  await page.clock.pauseAt(await page.evaluate(() => Date.now()));
+  // The page's clock runs on until the pause arrives: a time read from the page would be past by
+  // then on a slow machine, so the pause is set a little ahead of it.
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 10_000);
   await page.getByRole("button", { name: "Confirm import (3 rows)" }).click();
   await expect(page.getByText("Import complete — 3 line(s) imported, 0 skipped.").first()).toBeVisible();
   await expect(page.getByText("The statement and its lines were created. Redirecting…")).toBeVisible();
