@@ -2,17 +2,24 @@
 # The shell's style and static checks: clang-format over every C++ file of
 # shell/, clang-tidy with the project's configuration (warnings are errors)
 # over shell/src, and the client's ESLint and Prettier over the
-# page scripts. Uses the test build's compile commands.
+# page scripts. clang-tidy reads each file on its own with the test build's
+# flags, from a compile database configured (not built) in build/shell-tidy:
+# the test build compiles its files in batches, and its database names the
+# batches, not the files.
 # Writes $RESULTS/shell-lint.xml.
 # heavy: the static checks read every source with every core
 # expected: 280
-# needs: shell-build
 set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
-build="$root/build/shell-test"
+build="$root/build/shell-tidy"
 mkdir -p "$results"
 cd "$root/shell"
+if ! configured=$(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKESTRANE_WEB_DIST="$root/web/dist" -DKESTRANE_TEST_BUILD=ON -DKESTRANE_UNITY_BUILD=OFF 2>&1); then
+  echo "$configured"
+  rm -f "$build/compile_commands.json"
+fi
 
 # clang-tidy covers every C++ file of shell/src. The build's compiler is g++,
 # which enables Asio's co_await support by itself; Asio 1.22 enables it for
@@ -51,7 +58,7 @@ if [ -f "$build/compile_commands.json" ]; then
   status=$?
   record clang-tidy $status "$(sed 's/\x1b\[[0-9;]*m//g' <<<"$out" | grep -E 'error:|warning:' | sort -u | head -50)"
 else
-  record clang-tidy 1 "no compile commands at $build (make shell-test)"
+  record clang-tidy 1 "no compile commands at $build (the configure step above failed)"
 fi
 
 web="$root/web/node_modules/.bin"

@@ -16,7 +16,6 @@ set -uo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
 build="$root/build/shell-test"
-next_build="$root/build/shell-update-next"
 [ -f "$build/CTestTestfile.cmake" ] || { echo "no test build at $build (make shell-test)"; exit 1; }
 mkdir -p "$results"
 
@@ -49,12 +48,11 @@ write_xml() {
 }
 finish() { write_xml; exit "$status"; }
 
-# The next version: the same program built with a version override.
-if ! { cmake -S "$root/shell" -B "$next_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-         -DKESTRANE_WEB_DIST="$root/web/dist" -DKESTRANE_TEST_BUILD=ON -DKESTRANE_VERSION=1.5.0 \
-         >"$work/next-build.log" 2>&1 &&
-       cmake --build "$next_build" --target kestrane >>"$work/next-build.log" 2>&1; }; then
-  record "build version 1.5.0" 1 "$(tail -30 "$work/next-build.log")"; finish
+# The next version: the test build's own program linked with version 1.5.0
+# (target kestrane_next_version); the update below checks that it reports 1.5.0.
+next_program="$build/kestrane_next_version"
+if ! [ -x "$next_program" ]; then
+  record "build version 1.5.0" 1 "no $next_program (make shell-test)"; finish
 fi
 record "build version 1.5.0" 0 ""
 
@@ -72,7 +70,7 @@ tools openssl x509 -req -in "$work/server.csr" -CA "$work/ca.pem" -CAkey "$work/
   -out "$work/server.pem" -days 2 -extfile "$work/server.ext"
 if [ $? -ne 0 ]; then record "make keys and certificates" 1 "$(tail -30 "$work/tools.log")"; finish; fi
 
-cp "$next_build/kestrane" "$www/kestrane-1.5.0"
+cp "$next_program" "$www/kestrane-1.5.0"
 tools minisign -S -s "$work/release.key" -m "$www/kestrane-1.5.0" -x "$work/good.minisig" \
   -t "timestamp:$(date +%s)	version:1.5.0"
 cp "$www/kestrane-1.5.0" "$www/kestrane-1.5.0-tampered"

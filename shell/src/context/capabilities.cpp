@@ -6,8 +6,8 @@
 namespace kestrane::context {
 namespace {
 
-constexpr std::string_view main_window = "main";
-constexpr std::string_view till_window = "till";
+constexpr std::string_view main_window_label = "main";
+constexpr std::string_view till_window_label = "till";
 
 struct PluginGrants {
     std::string_view plugin;
@@ -106,7 +106,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> duplicate
 GrantEntry entry(std::string_view plugin, std::string_view operation, int scope = 0) {
     return GrantEntry{.plugin = plugin,
                       .operation = operation,
-                      .windows = {main_window, till_window},
+                      .windows = {main_window_label, till_window_label},
                       .local_only = true,
                       .scope = scope};
 }
@@ -114,11 +114,12 @@ GrantEntry entry(std::string_view plugin, std::string_view operation, int scope 
 }  // namespace
 
 Capabilities build_capabilities() {
-    Capabilities capabilities{.windows = {std::string(main_window), std::string(till_window)},
-                              .local_pages_only = true,
-                              .grants = {},
-                              .command_scopes = {},
-                              .plugin_scopes = {}};
+    Capabilities capabilities{
+        .windows = {std::string(main_window_label), std::string(till_window_label)},
+        .local_pages_only = true,
+        .grants = {},
+        .command_scopes = {},
+        .plugin_scopes = {}};
     for (const auto& group : built_in_grants()) {
         for (const auto operation : group.operations) {
             capabilities.grants.push_back(entry(group.plugin, operation));

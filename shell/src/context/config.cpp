@@ -8,26 +8,6 @@ namespace {
 constexpr std::string_view product_name = "Kestrane";
 constexpr std::string_view identifier = "com.kestrane.app";
 
-// Version, update endpoint and release signing key are build settings (CMake
-// cache variables KESTRANE_VERSION, KESTRANE_UPDATER_ENDPOINT and
-// KESTRANE_UPDATER_PUBKEY) whose defaults are the values below. The key is the
-// public half only (Base64 of the minisign public-key file); the secret key is
-// kept by the release signer, outside the repository.
-#ifndef KESTRANE_VERSION_TEXT
-#define KESTRANE_VERSION_TEXT "1.4.0"
-#endif
-#ifndef KESTRANE_UPDATER_PUBKEY
-#define KESTRANE_UPDATER_PUBKEY                                                                    \
-    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgNTA3QTE2MTQ1MDhFRTkzNgpSV1EyNlk1UUZCWjZV" \
-    "SE"                                                                                           \
-    "xKblJaaFAxZGg2TElMUUFjMW55cEhmZVo1SWd5ckVkTGJERmE4MVY1cQo="
-#endif
-#ifndef KESTRANE_UPDATER_ENDPOINT
-#define KESTRANE_UPDATER_ENDPOINT "https://www.kestrane.com/download/latest.json"
-#endif
-constexpr std::string_view updater_pubkey = KESTRANE_UPDATER_PUBKEY;
-constexpr std::string_view updater_endpoint = KESTRANE_UPDATER_ENDPOINT;
-
 WindowConfig main_window() {
     WindowConfig window;
     window.label = "main";
@@ -44,10 +24,6 @@ WindowConfig main_window() {
 }
 
 }  // namespace
-
-std::string_view configured_version() {
-    return KESTRANE_VERSION_TEXT;
-}
 
 Result<Version> parse_semantic_version(std::string_view text) {
     auto version = parse_version(text);
@@ -87,8 +63,8 @@ Result<AppContext> build_app_context(AssetTable assets, const ContextTexts& text
     config.bundle_icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
                            "icons/icon.icns", "icons/icon.ico"};
     config.deep_link.desktop_schemes = {"kestrane"};
-    config.updater.endpoints = {std::string(updater_endpoint)};
-    config.updater.pubkey = std::string(updater_pubkey);
+    config.updater.endpoints = {std::string(configured_updater_endpoint())};
+    config.updater.pubkey = std::string(configured_updater_pubkey());
     config.updater.windows_install_mode = "passive";
 
     auto version = parse_semantic_version(config.version);

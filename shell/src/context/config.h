@@ -62,6 +62,9 @@ struct AppContext {
 // The program's version text, a build setting ("1.4.0" unless the build
 // names another).
 std::string_view configured_version();
+// The update manifest's address and the Base64 of the release signing key, build settings too.
+std::string_view configured_updater_endpoint();
+std::string_view configured_updater_pubkey();
 
 // The texts parsed while the context is built; the compiled-in values unless a
 // test build asks for others to show how a parse failure ends the start.

@@ -7,13 +7,13 @@
 namespace kestrane::context {
 namespace {
 
-const Capabilities capabilities = build_capabilities();  // NOLINT(cert-err58-cpp)
+const Capabilities app_capabilities = build_capabilities();  // NOLINT(cert-err58-cpp)
 
 TEST(Grants, Grant112OperationsWithTwoDoubledEntries) {
-    EXPECT_EQ(granted_operation_names(capabilities).size(), 112U);
-    EXPECT_EQ(capabilities.grants.size(), 114U);
+    EXPECT_EQ(granted_operation_names(app_capabilities).size(), 112U);
+    EXPECT_EQ(app_capabilities.grants.size(), 114U);
     std::map<std::string, int> counts;
-    for (const auto& name : granted_operation_names(capabilities)) {
+    for (const auto& name : granted_operation_names(app_capabilities)) {
         ++counts[name.substr(0, name.find('.'))];
     }
     const std::map<std::string, int> expected = {
@@ -24,12 +24,12 @@ TEST(Grants, Grant112OperationsWithTwoDoubledEntries) {
 }
 
 TEST(Grants, EveryConstantPatternParses) {
-    for (const auto& [number, scope] : capabilities.command_scopes) {
+    for (const auto& [number, scope] : app_capabilities.command_scopes) {
         for (const auto& pattern : scope.allow) {
             EXPECT_TRUE(parse_url_pattern(pattern).ok()) << pattern;
         }
     }
-    for (const auto& [plugin, scope] : capabilities.plugin_scopes) {
+    for (const auto& [plugin, scope] : app_capabilities.plugin_scopes) {
         for (const auto& pattern : scope.allow) {
             EXPECT_TRUE(parse_url_pattern(pattern).ok()) << pattern;
         }
@@ -68,21 +68,22 @@ TEST(Grants, DecideByOperationWindowAndPage) {
     };
     for (const auto& c : cases) {
         const auto decided =
-            decide_plugin_call(capabilities, c.plugin, c.operation, c.window, c.local);
+            decide_plugin_call(app_capabilities, c.plugin, c.operation, c.window, c.local);
         EXPECT_EQ(decided.ok() ? "" : decided.error().message, c.refusal)
             << c.plugin << "." << c.operation << " in " << c.window;
     }
 }
 
 TEST(Grants, HandScopesToHttpAndOpenerOperations) {
-    const auto fetch = decide_plugin_call(capabilities, "http", "fetch_read_body", "main", true);
+    const auto fetch =
+        decide_plugin_call(app_capabilities, "http", "fetch_read_body", "main", true);
     ASSERT_TRUE(fetch.ok());
     ASSERT_NE(fetch.value().command_scope, nullptr);
     EXPECT_EQ(fetch.value().command_scope->allow,
               (std::vector<std::string>{"http://localhost:*", "http://127.0.0.1:*"}));
     EXPECT_EQ(fetch.value().plugin_scope, nullptr);
 
-    const auto open = decide_plugin_call(capabilities, "opener", "open_url", "till", true);
+    const auto open = decide_plugin_call(app_capabilities, "opener", "open_url", "till", true);
     ASSERT_TRUE(open.ok());
     EXPECT_EQ(open.value().command_scope, nullptr);
     ASSERT_NE(open.value().plugin_scope, nullptr);

@@ -9,17 +9,17 @@
 namespace kestrane {
 namespace {
 
-struct DecodeCase {
+struct Utf8DecodeCase {
     std::string text;
     char32_t value;      // of the first code point
     std::size_t length;  // 0: not a valid sequence
 };
 
-class DecodeUtf8 : public testing::TestWithParam<DecodeCase> {};
+class DecodeUtf8 : public testing::TestWithParam<Utf8DecodeCase> {};
 
 // The same sequence read forwards from its start and backwards from its end.
 TEST_P(DecodeUtf8, ReadsOneSequenceFromEitherEnd) {
-    const DecodeCase& c = GetParam();
+    const Utf8DecodeCase& c = GetParam();
     const auto forward = decode_utf8_at(c.text, 0);
     const auto backward = decode_utf8_before(c.text, c.text.size());
     if (c.length == 0) {
@@ -38,17 +38,17 @@ TEST_P(DecodeUtf8, ReadsOneSequenceFromEitherEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DecodeUtf8,
-    testing::Values(DecodeCase{"A", U'A', 1}, DecodeCase{"\xC2\xA0", U'\u00A0', 2},
-                    DecodeCase{"\xE3\x80\x80", U'\u3000', 3},
-                    DecodeCase{"\xF0\x9F\x98\x80", U'\U0001F600', 4},
-                    DecodeCase{"\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4},
-                    DecodeCase{"\xE2\x80\x83x", U'\u2003', 3},
+    testing::Values(Utf8DecodeCase{"A", U'A', 1}, Utf8DecodeCase{"\xC2\xA0", U'\u00A0', 2},
+                    Utf8DecodeCase{"\xE3\x80\x80", U'\u3000', 3},
+                    Utf8DecodeCase{"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+                    Utf8DecodeCase{"\xF4\x8F\xBF\xBF", U'\U0010FFFF', 4},
+                    Utf8DecodeCase{"\xE2\x80\x83x", U'\u2003', 3},
                     // Overlong forms, surrogates, values past U+10FFFF, cut and stray bytes.
-                    DecodeCase{"\xC0\xA0", 0, 0}, DecodeCase{"\xE0\x80\xA0", 0, 0},
-                    DecodeCase{"\xED\xA0\x80", 0, 0}, DecodeCase{"\xF4\x90\x80\x80", 0, 0},
-                    DecodeCase{"\xE3\x80", 0, 0}, DecodeCase{"\x80", 0, 0},
-                    DecodeCase{"\xFF", 0, 0}, DecodeCase{"", 0, 0}),
-    [](const testing::TestParamInfo<DecodeCase>& info) {
+                    Utf8DecodeCase{"\xC0\xA0", 0, 0}, Utf8DecodeCase{"\xE0\x80\xA0", 0, 0},
+                    Utf8DecodeCase{"\xED\xA0\x80", 0, 0}, Utf8DecodeCase{"\xF4\x90\x80\x80", 0, 0},
+                    Utf8DecodeCase{"\xE3\x80", 0, 0}, Utf8DecodeCase{"\x80", 0, 0},
+                    Utf8DecodeCase{"\xFF", 0, 0}, Utf8DecodeCase{"", 0, 0}),
+    [](const testing::TestParamInfo<Utf8DecodeCase>& info) {
         return testing_support::case_name(info.index, info.param.text);
     });
 
