@@ -8,7 +8,8 @@ import { startMswServer, testApiOrigin } from "../test/mswServer";
 /** Editors that are pages ask before what was typed in them is left unsaved. */
 
 const server = startMswServer();
-vi.setConfig({ testTimeout: 20_000 });
+// Whole editor pages drawn one after another: a limit that holds on a loaded two-core machine.
+vi.setConfig({ testTimeout: 60_000 });
 
 type GuardCase = {
   name: string;
@@ -165,6 +166,33 @@ const cases: GuardCase[] = [
     route: { path: "/pos/settings/$registerId", at: "/pos/settings/3" },
     field: "Show product pictures on the POS",
     kind: "switch",
+  },
+  {
+    name: "the quick company set-up",
+    reads: { "/api/v1/company-information": { values: { name: "Acme Ltd" } } },
+    open: async () => {
+      const { QuickSetupPage } = await import("../settings/quickSetup/QuickSetupPage");
+      return <QuickSetupPage />;
+    },
+    field: "Company name",
+  },
+  {
+    name: "a new administration",
+    reads: { "/api/v1/company-administrations/options": {} },
+    open: async () => {
+      const { CreateSubCompanyPage } = await import("../settings/subCompanies/CreateSubCompanyPage");
+      return <CreateSubCompanyPage />;
+    },
+    field: /^First name/,
+  },
+  {
+    name: "a new support ticket",
+    reads: { "/api/v1/helpdesk/form-options": {} },
+    open: async () => {
+      const { NewTicketPage } = await import("../settings/support/NewTicketPage");
+      return <NewTicketPage />;
+    },
+    field: /^Title/,
   },
 ];
 

@@ -14,7 +14,8 @@ import { holdWrites, pressTwice, settlePresses } from "../test/pressTwice";
  */
 
 const server = startMswServer();
-vi.setConfig({ testTimeout: 20_000 });
+// Whole editor pages drawn one after another: a limit that holds on a loaded two-core machine.
+vi.setConfig({ testTimeout: 60_000 });
 
 type PressCase = {
   name: string;

@@ -4,6 +4,7 @@ import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { HeaderActions } from "../../foundation/navigation/HeaderActions";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
@@ -40,6 +41,7 @@ function QuickSetupForm({ initial }: { initial: QuickValues }) {
   const { t } = useTranslation();
   const save = useSaveCompanyInformation();
   const [values, setValues] = useState(initial);
+  const changes = useUnsavedChanges();
   const [saved, setSaved] = useState(false);
   useEffect(() => {
     if (!saved) return;
@@ -49,14 +51,22 @@ function QuickSetupForm({ initial }: { initial: QuickValues }) {
 
   const submit = () => {
     setSaved(false);
-    save.mutate(values, { onSuccess: () => setSaved(true) });
+    save.mutate(values, {
+      onSuccess: () => {
+        changes.saved();
+        setSaved(true);
+      },
+    });
   };
   const field = (name: QuickField, label: string, placeholder?: string) => (
     <FormField label={label}>
       <Input
         value={values[name]}
         placeholder={placeholder}
-        onChange={(event) => setValues((current) => ({ ...current, [name]: event.target.value }))}
+        onChange={(event) => {
+          changes.changed();
+          setValues((current) => ({ ...current, [name]: event.target.value }));
+        }}
       />
     </FormField>
   );

@@ -3,6 +3,7 @@ import { useNavigate } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordHeader } from "../../foundation/navigation/RecordHeader";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
@@ -28,6 +29,7 @@ export function CreateSubCompanyPage() {
   const options = useQuery(subCompanyOptionsQuery());
   const create = useCreateSubCompany();
   const [draft, setDraft] = useState(emptySubCompany);
+  const changes = useUnsavedChanges();
   const [errors, setErrors] = useState<Record<string, string>>({});
   const [failure, setFailure] = useState<string | null>(null);
   const country = draft.countryCode ?? options.data?.defaultCountry ?? "";
@@ -37,6 +39,7 @@ export function CreateSubCompanyPage() {
   const states = options.data?.stateOptions ?? [];
 
   const set = (field: keyof SubCompanyDraft, value: string) => {
+    changes.changed();
     setDraft((current) => ({ ...current, [field]: value }));
     setErrors((current) => {
       if (!(field in current)) return current;
@@ -57,6 +60,7 @@ export function CreateSubCompanyPage() {
     }
     try {
       await create.mutateAsync(subCompanyBody(draft, options.data?.defaultCountry));
+      changes.saved();
       flash.success("company_administration_create_success", "Administration created.");
       await navigate({ to: listPath });
     } catch (error) {

@@ -4,6 +4,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
+import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
@@ -39,6 +40,7 @@ export function NewTicketPage() {
   const [isPublic, setIsPublic] = useState(true);
   const [failure, setFailure] = useState<string | null>(null);
   const [createdId, setCreatedId] = useState<string | null>(null);
+  const changes = useUnsavedChanges();
   usePageTitle(createdId !== null ? t("label.ticket_created", { defaultValue: "Ticket created" }) : null);
 
   // E-mail and name start from the form options while the user has not typed them.
@@ -48,7 +50,10 @@ export function NewTicketPage() {
     name: options.data?.prefillName ?? "",
     ...typed,
   };
-  const set = (name: keyof Fields, value: string) => setTyped((current) => ({ ...current, [name]: value }));
+  const set = (name: keyof Fields, value: string) => {
+    changes.changed();
+    setTyped((current) => ({ ...current, [name]: value }));
+  };
   const choice = (list: Array<{ value: string; label: string }>, value: string) =>
     list.find((entry) => entry.value === value) ?? null;
 
@@ -58,6 +63,7 @@ export function NewTicketPage() {
       { ...fields, isPublic },
       {
         onSuccess: (ticketId) => {
+          changes.saved();
           flash.success("ticket_create_success", "Ticket created.");
           if (ticketId === null) void navigate({ to: "/helpdesk" });
           else setCreatedId(ticketId);
@@ -199,7 +205,10 @@ export function NewTicketPage() {
             defaultValue: "Allow this ticket to be shared publicly",
           })}
           checked={isPublic}
-          onChange={(event) => setIsPublic(event.target.checked)}
+          onChange={(event) => {
+            changes.changed();
+            setIsPublic(event.target.checked);
+          }}
         />
       </form>
     </div>
