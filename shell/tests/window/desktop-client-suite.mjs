@@ -763,6 +763,60 @@ async function openInvoiceEditor(d, id) {
   await waitShowing(d, "the editor", () => d.execute("return !!document.querySelector('#document-form-toolbar');"));
 }
 
+await test("a payment registered with a real double click books one payment, and a price typed 1.250,00 saves 1250", async () => {
+  await freshService();
+  const d = await signedInSession();
+  const id = await waitFor("the managed window", () => windowId());
+  const token = await d.execute("return localStorage.getItem('qv_jwt');");
+
+  await d.navigate("app://localhost/documents/invoice");
+  const rowActions =
+    "//table//tbody//tr[.//*[normalize-space()='INV-1003']]//button[@aria-label='Actions']";
+  await waitShowing(d, "the invoice INV-1003 in the list", () =>
+    d.execute("return !!document.evaluate(arguments[0], document, null, 9, null).singleNodeValue;", [rowActions]),
+  );
+  await click(d, "xpath", rowActions);
+  await click(d, "xpath", "//*[@role='menu']//*[@role='menuitem'][normalize-space()='Register payment']");
+  await waitShowing(d, "the payment dialog's Register", () =>
+    d.execute(
+      "const button = [...document.querySelectorAll('[role=dialog] button')].find((b) => b.textContent.trim() === 'Register');" +
+        "if (!button || button.disabled) return false; button.setAttribute('data-twice', ''); return true;",
+    ),
+  );
+  const registers = async () =>
+    (await (await fetch(`${apiOrigin}/__test/requests`)).json()).filter(
+      (logged) => logged.method === "POST" && /-payments\/register\/\d+$/.test(logged.path),
+    ).length;
+  assert.equal(await registers(), 0);
+  // Two presses of the real pointer 40 ms apart, as a quick double click.
+  const point = await onScreen(d, id, "[data-twice]");
+  execFileSync("xdotool", ["mousemove", String(point.x), String(point.y)]);
+  await sleep(100);
+  execFileSync("xdotool", ["click", "--repeat", "2", "--delay", "40", "1"]);
+  await waitShowing(d, "the dialog closed after the payment", () =>
+    d.execute("return !document.querySelector('[data-twice]');"),
+  );
+  assert.equal(await registers(), 1, "one payment for a double click");
+
+  await d.navigate("app://localhost/product/edit/1");
+  await waitShowing(d, "the product's sale price", () =>
+    d.execute(
+      "const label = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === 'Sale price');" +
+        "const field = label?.control; if (!field || field.value === '') return false;" +
+        "field.setAttribute('data-sale-price', ''); return true;",
+    ),
+  );
+  const field = await find(d, "css selector", "[data-sale-price]");
+  await d.request("POST", `${d.session}/element/${field}/clear`, {});
+  await typeInto(d, "css selector", "[data-sale-price]", "1.250,00");
+  assert.equal(await d.execute("return document.querySelector('[data-sale-price]').value;"), "1.250,00");
+  await click(d, "xpath", "//button[normalize-space()='Save changes']");
+  await waitFor("the saved sale price", async () => {
+    const answer = await fetch(`${apiOrigin}/api/v1/products/1/form`, { headers: { Authorization: `Bearer ${token}` } });
+    return answer.ok && (await answer.json()).product?.salePrice === 1250;
+  });
+});
+
 await test("a document's PDF preview shows its pages in the real web view", async () => {
   const d = await signedInSession();
   // The 200-line draft invoice, previewed as the form holds it.
