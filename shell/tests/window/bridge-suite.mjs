@@ -385,12 +385,22 @@ await test("only primary clicks on new-window or Ctrl/Shift links of web, mail a
 
 // ---- the keyring -----------------------------------------------------------
 
-// Files under a folder whose bytes hold the text.
+// Files under a folder whose bytes hold the text. The web view's processes may still be closing
+// their stores (a database's shared-memory file goes away as the last one closes): a file gone
+// between the listing and the read holds nothing any more.
 function filesHolding(folder, text) {
+  const bytes = (path) => {
+    try {
+      return readFileSync(path);
+    } catch (error) {
+      if (error.code === "ENOENT") return Buffer.alloc(0);
+      throw error;
+    }
+  };
   return readdirSync(folder, { recursive: true, withFileTypes: true })
     .filter((entry) => entry.isFile())
     .map((entry) => join(entry.parentPath ?? entry.path, entry.name))
-    .filter((path) => readFileSync(path).includes(text));
+    .filter((path) => bytes(path).includes(text));
 }
 
 await test("the refresh token is kept in the keyring, in no file in the clear, and the next start reads it back", async () => {
