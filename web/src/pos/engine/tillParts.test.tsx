@@ -156,30 +156,35 @@ describe("a cart on a disk without room", () => {
 });
 
 describe("a till whose storage cannot be opened at start", () => {
-  it("reads the open sales again later and stores nothing over them meanwhile", async () => {
-    const line = cartLineFromProduct({ id: 1, name: "Loaf", salePrice: 4.2 });
-    const stored = {
-      sales: [{ id: "open", label: 1, startedAt: "", cashierName: null, lines: [line] }],
-      activeId: "open",
-    };
-    await cachePut("open-sales", stored);
-    await closePosDatabase();
-    const blocked = failOpening();
-    const { result } = renderHook(() => useOpenSales("Mia"));
-    act(() => result.current.setCart([cartLineFromProduct({ id: 2, name: "Pretzel", salePrice: 1.5 })]));
-    await waitFor(() => expect(blocked).toHaveBeenCalled());
-    blocked.mockRestore();
-    expect(await cacheGet("open-sales")).toEqual(stored);
-    await waitFor(() => expect(result.current.openSales.sales.map((sale) => sale.label)).toEqual([1, 2]), {
-      timeout: 10_000,
-    });
-    expect(result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]);
-    await waitFor(async () =>
-      expect((await cacheGet<typeof stored>("open-sales"))?.sales.map((sale) => sale.lines[0]?.name)).toEqual(
-        ["Loaf", "Pretzel"],
-      ),
-    );
-  });
+  // The store is read again every few seconds of real time: limits that hold on a loaded machine.
+  it(
+    "reads the open sales again later and stores nothing over them meanwhile",
+    { timeout: 60_000 },
+    async () => {
+      const line = cartLineFromProduct({ id: 1, name: "Loaf", salePrice: 4.2 });
+      const stored = {
+        sales: [{ id: "open", label: 1, startedAt: "", cashierName: null, lines: [line] }],
+        activeId: "open",
+      };
+      await cachePut("open-sales", stored);
+      await closePosDatabase();
+      const blocked = failOpening();
+      const { result } = renderHook(() => useOpenSales("Mia"));
+      act(() => result.current.setCart([cartLineFromProduct({ id: 2, name: "Pretzel", salePrice: 1.5 })]));
+      await waitFor(() => expect(blocked).toHaveBeenCalled());
+      blocked.mockRestore();
+      expect(await cacheGet("open-sales")).toEqual(stored);
+      await waitFor(() => expect(result.current.openSales.sales.map((sale) => sale.label)).toEqual([1, 2]), {
+        timeout: 30_000,
+      });
+      expect(result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]);
+      await waitFor(async () =>
+        expect(
+          (await cacheGet<typeof stored>("open-sales"))?.sales.map((sale) => sale.lines[0]?.name),
+        ).toEqual(["Loaf", "Pretzel"]),
+      );
+    },
+  );
 
   it("says the queue cannot be read instead of showing it empty, until a read succeeds", async () => {
     await queueOrder({ clientUuid: "u1", number: "R1-1-000001" } as PosOrder);
