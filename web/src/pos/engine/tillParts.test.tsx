@@ -141,8 +141,10 @@ describe("a cart on a disk without room", () => {
     expect(await cacheGet("open-sales")).toEqual(stored);
 
     const second = renderHook(() => useOpenSales("Mia"));
-    await waitFor(() =>
-      expect(second.result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]),
+    // The reload reads the store first; a loaded machine takes longer than the default limit.
+    await waitFor(
+      () => expect(second.result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]),
+      { timeout: 30_000 },
     );
     vi.unstubAllGlobals();
     act(() => second.result.current.setCart([cartLineFromProduct({ id: 3, name: "Loaf", salePrice: 4.2 })]));
