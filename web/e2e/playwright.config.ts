@@ -27,9 +27,10 @@ export default defineConfig({
   retries: 0,
   // Limits that hold on a loaded 2-core machine, where a flow of 5 s on a quiet machine took
   // up to 55 s and the designer's long flow ran past 60 s; a limit that waits longer costs
-  // nothing when the page is right.
+  // nothing when the page is right. A first load of the document editor under such load took
+  // more than 15 s.
   timeout: 120_000,
-  expect: { timeout: 15_000 },
+  expect: { timeout: 30_000 },
   // E2E_PROCESSOR_REPORT=<file> adds the processor time of each spec file (support/processorReporter.ts).
   reporter: [
     ["list"],

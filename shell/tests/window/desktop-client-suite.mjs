@@ -757,6 +757,24 @@ async function waitShowing(d, what, check, timeoutMs) {
   }
 }
 
+/**
+ * Opens a row's action menu by its button (an XPath) and waits for the menu. A list that is
+ * drawn again right after its first answers (a fresh profile's first visit) can close a menu
+ * opened in between: the button is pressed again while it says its menu is closed, and only then.
+ */
+async function openRowMenu(d, button) {
+  await waitFor("the row's action menu", async () => {
+    const state = await d.execute(
+      "const button = document.evaluate(arguments[0], document, null, 9, null).singleNodeValue;" +
+        "return document.querySelector('[role=menu] [role=menuitem]') ? 'open' : button?.getAttribute('aria-expanded') ?? 'gone';",
+      [button],
+    );
+    if (state === "open") return true;
+    if (state === "false") await click(d, "xpath", button);
+    return false;
+  });
+}
+
 /** Opens an invoice in the editor. */
 async function openInvoiceEditor(d, id) {
   await d.navigate(`app://localhost/documents/invoice/edit/${id}`);
@@ -775,7 +793,7 @@ await test("a payment registered with a real double click books one payment, and
   await waitShowing(d, "the invoice INV-1003 in the list", () =>
     d.execute("return !!document.evaluate(arguments[0], document, null, 9, null).singleNodeValue;", [rowActions]),
   );
-  await click(d, "xpath", rowActions);
+  await openRowMenu(d, rowActions);
   await click(d, "xpath", "//*[@role='menu']//*[@role='menuitem'][normalize-space()='Register payment']");
   await waitShowing(d, "the payment dialog's Register", () =>
     d.execute(

@@ -16,7 +16,7 @@ const totals = (page: Page) => page.locator(".qv-totals");
 async function openDocument(page: Page, path = "/documents/invoice/create"): Promise<void> {
   await page.goto(path);
   // The first load reads the configuration, the prefill and the design before the lines show.
-  await expect(lines(page)).toHaveCount(1, { timeout: 15_000 });
+  await expect(lines(page)).toHaveCount(1);
 }
 
 async function pickProduct(page: Page, row: number, name: string): Promise<void> {

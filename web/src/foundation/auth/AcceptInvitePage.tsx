@@ -1,9 +1,10 @@
 import { Link, useSearch } from "@tanstack/react-router";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { apiFetch } from "../api/apiFetch";
 import { loadPage } from "../api/pageNavigation";
 import { AuthLayout } from "./AuthLayout";
+import { oncePerLink } from "./oncePerLink";
 import { removeStored, writeStored } from "../storage/browserStorage";
 import { switchCompany } from "../session/companySwitching";
 import { PENDING_INVITE_KEY } from "./signIn";
@@ -19,45 +20,46 @@ export function AcceptInvitePage() {
     token === "" ? "error" : getToken() !== null ? "accepting" : "needs-login",
   );
   const [message, setMessage] = useState("");
-  const started = useRef(false);
 
   useEffect(() => {
-    if (token === "" || started.current) return;
-    started.current = true;
+    if (token === "") return;
     if (getToken() === null) {
       writeStored("session", PENDING_INVITE_KEY, String(token));
       return;
     }
-    void (async () => {
-      try {
-        const response = await apiFetch("/api/v1/company-access/invitations/accept", {
-          method: "POST",
-          headers: { "Content-Type": "application/json" },
-          body: JSON.stringify({ token: String(token) }),
-        });
-        const answer = (await response.json().catch(() => ({}))) as {
-          companyId?: unknown;
-          message?: unknown;
-        };
-        if (!response.ok) {
-          setMessage(typeof answer.message === "string" ? answer.message : "");
-          setState("error");
-          return;
-        }
-        setState("success");
-        removeStored("session", PENDING_INVITE_KEY);
-        // An answer that names no company must not become the stored working company.
-        const companyId = answer.companyId;
-        if (
-          (typeof companyId === "number" && Number.isFinite(companyId)) ||
-          (typeof companyId === "string" && companyId !== "")
-        )
-          void switchCompany(companyId);
-        else loadPage("/dashboard");
-      } catch {
+    let shown = true;
+    void oncePerLink(`accept-invite:${token}`, async (): Promise<{ refused: string | null }> => {
+      const response = await apiFetch("/api/v1/company-access/invitations/accept", {
+        method: "POST",
+        headers: { "Content-Type": "application/json" },
+        body: JSON.stringify({ token: String(token) }),
+      });
+      const answer = (await response.json().catch(() => ({}))) as {
+        companyId?: unknown;
+        message?: unknown;
+      };
+      if (!response.ok) return { refused: typeof answer.message === "string" ? answer.message : "" };
+      removeStored("session", PENDING_INVITE_KEY);
+      // An answer that names no company must not become the stored working company.
+      const companyId = answer.companyId;
+      if (
+        (typeof companyId === "number" && Number.isFinite(companyId)) ||
+        (typeof companyId === "string" && companyId !== "")
+      )
+        void switchCompany(companyId);
+      else loadPage("/dashboard");
+      return { refused: null };
+    })
+      .catch(() => ({ refused: "" }))
+      .then(({ refused }) => {
+        if (!shown) return;
+        if (refused === null) return setState("success");
+        setMessage(refused);
         setState("error");
-      }
-    })();
+      });
+    return () => {
+      shown = false;
+    };
   }, [token]);
 
   return (

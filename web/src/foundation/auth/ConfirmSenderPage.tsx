@@ -1,7 +1,8 @@
 import { Link, useSearch } from "@tanstack/react-router";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { AuthLayout } from "./AuthLayout";
+import { oncePerLink } from "./oncePerLink";
 import { postPlain } from "./registerOptions";
 
 type SenderState = "confirming" | "success" | "error";
@@ -12,20 +13,27 @@ export function ConfirmSenderPage() {
   const { token = "" } = useSearch({ from: "/auth/confirm-sender" });
   const [state, setState] = useState<SenderState>(token ? "confirming" : "error");
   const [sender, setSender] = useState("");
-  const sent = useRef(false);
 
   useEffect(() => {
-    if (!token || sent.current) return;
-    sent.current = true;
-    postPlain("/api/v1/email-senders/confirm", { token })
-      .then(async (response) => {
-        if (!response.ok) throw new Error("refused");
-        // The address is confirmed once the service says so; an unreadable answer only lacks the name.
-        const answer = (await response.json().catch(() => ({}))) as { senderFrom?: unknown };
-        setSender(typeof answer.senderFrom === "string" ? answer.senderFrom : "");
+    if (!token) return;
+    let shown = true;
+    void oncePerLink(`confirm-sender:${token}`, async () => {
+      const response = await postPlain("/api/v1/email-senders/confirm", { token });
+      if (!response.ok) return null;
+      // The address is confirmed once the service says so; an unreadable answer only lacks the name.
+      const answer = (await response.json().catch(() => ({}))) as { senderFrom?: unknown };
+      return typeof answer.senderFrom === "string" ? answer.senderFrom : "";
+    })
+      .catch(() => null)
+      .then((confirmed) => {
+        if (!shown) return;
+        if (confirmed === null) return setState("error");
+        setSender(confirmed);
         setState("success");
-      })
-      .catch(() => setState("error"));
+      });
+    return () => {
+      shown = false;
+    };
   }, [token]);
 
   const openApp = <Link to="/">{t("confirm_sender.open_app", { defaultValue: "Open the app" })}</Link>;

@@ -1,8 +1,9 @@
 import { Link, useSearch } from "@tanstack/react-router";
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { loadPage } from "../api/pageNavigation";
 import { AuthLayout } from "./AuthLayout";
+import { oncePerLink } from "./oncePerLink";
 import { resetMeCache } from "../session/currentUser";
 import { handoffDeepLink } from "../handoff/handoffCodes";
 import { postPlain } from "./registerOptions";
@@ -10,6 +11,8 @@ import { takeRememberedHandoffId } from "../handoff/signupHandoff";
 import { storeToken } from "../session/storeToken";
 
 type VerifyState = "verifying" | "handoff" | "handoff-stale" | "success" | "error";
+/** What the verification led to; a signed-in registration stays "verifying" while the app loads. */
+type VerifyOutcome = { state: VerifyState; appLink?: string };
 
 /** `/auth/verify`: confirms the e-mail address of a registration, once per page. */
 export function VerifyEmailPage() {
@@ -17,36 +20,38 @@ export function VerifyEmailPage() {
   const { token = "" } = useSearch({ from: "/auth/verify" });
   const [state, setState] = useState<VerifyState>(token ? "verifying" : "error");
   const [appLink, setAppLink] = useState("");
-  const sent = useRef(false);
 
   useEffect(() => {
-    if (!token || sent.current) return;
-    sent.current = true;
-    void (async () => {
-      try {
-        const response = await postPlain("/api/v1/register/verify", { token });
-        if (!response.ok) {
-          setState("error");
-          return;
-        }
-        const answer = (await response.json().catch(() => ({}))) as {
-          handoffClaimed?: unknown;
-          token?: unknown;
-        };
-        if (answer.handoffClaimed === true) {
-          setAppLink(handoffDeepLink(takeRememberedHandoffId()));
-          setState("handoff");
-        } else if (typeof answer.token === "string" && answer.token !== "") {
-          storeToken(answer.token, true);
-          resetMeCache();
-          loadPage("/");
-        } else {
-          setState(takeRememberedHandoffId() !== null ? "handoff-stale" : "success");
-        }
-      } catch {
-        setState("error");
+    if (!token) return;
+    let shown = true;
+    // What the answer leads to is done once (a token stored, the handoff taken); a page drawn
+    // again meanwhile shows the same outcome.
+    void oncePerLink(`verify:${token}`, async (): Promise<VerifyOutcome> => {
+      const response = await postPlain("/api/v1/register/verify", { token });
+      if (!response.ok) return { state: "error" };
+      const answer = (await response.json().catch(() => ({}))) as {
+        handoffClaimed?: unknown;
+        token?: unknown;
+      };
+      if (answer.handoffClaimed === true)
+        return { state: "handoff", appLink: handoffDeepLink(takeRememberedHandoffId()) };
+      if (typeof answer.token === "string" && answer.token !== "") {
+        storeToken(answer.token, true);
+        resetMeCache();
+        loadPage("/");
+        return { state: "verifying" };
       }
-    })();
+      return { state: takeRememberedHandoffId() !== null ? "handoff-stale" : "success" };
+    })
+      .catch((): VerifyOutcome => ({ state: "error" }))
+      .then((outcome) => {
+        if (!shown) return;
+        if (outcome.appLink !== undefined) setAppLink(outcome.appLink);
+        setState(outcome.state);
+      });
+    return () => {
+      shown = false;
+    };
   }, [token]);
 
   const signInLink = <Link to="/auth/login">{t("login.title", { defaultValue: "Sign in" })}</Link>;

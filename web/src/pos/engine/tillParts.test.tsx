@@ -122,39 +122,46 @@ describe("a cart on a disk without room", () => {
     window.sessionStorage.clear();
   });
 
-  it("is kept through a reload in the page's session storage, until the database takes it", async () => {
-    const first = renderHook(() => useOpenSales("Mia"));
-    await waitFor(async () => expect(await cacheGet("open-sales")).not.toBeNull());
-    const stored = await cacheGet("open-sales");
-    const cache = {
-      put: async () => {
-        throw new DOMException("No space left on the device.", "QuotaExceededError");
-      },
-      delete: async () => false,
-    };
-    vi.stubGlobal("caches", { open: async () => cache, delete: async () => true });
-    act(() =>
-      first.result.current.setCart([cartLineFromProduct({ id: 2, name: "Pretzel", salePrice: 1.5 })]),
-    );
-    await waitFor(() => expect(window.sessionStorage.length).toBe(1));
-    first.unmount();
-    expect(await cacheGet("open-sales")).toEqual(stored);
+  // Each step waits on the store; limits that hold on a loaded machine, the test's above its waits'.
+  const settled = { timeout: 30_000 };
+  it(
+    "is kept through a reload in the page's session storage, until the database takes it",
+    { timeout: 120_000 },
+    async () => {
+      const first = renderHook(() => useOpenSales("Mia"));
+      await waitFor(async () => expect(await cacheGet("open-sales")).not.toBeNull(), settled);
+      const stored = await cacheGet("open-sales");
+      const cache = {
+        put: async () => {
+          throw new DOMException("No space left on the device.", "QuotaExceededError");
+        },
+        delete: async () => false,
+      };
+      vi.stubGlobal("caches", { open: async () => cache, delete: async () => true });
+      act(() =>
+        first.result.current.setCart([cartLineFromProduct({ id: 2, name: "Pretzel", salePrice: 1.5 })]),
+      );
+      await waitFor(() => expect(window.sessionStorage.length).toBe(1), settled);
+      first.unmount();
+      expect(await cacheGet("open-sales")).toEqual(stored);
 
-    const second = renderHook(() => useOpenSales("Mia"));
-    // The reload reads the store first; a loaded machine takes longer than the default limit.
-    await waitFor(
-      () => expect(second.result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]),
-      { timeout: 30_000 },
-    );
-    vi.unstubAllGlobals();
-    act(() => second.result.current.setCart([cartLineFromProduct({ id: 3, name: "Loaf", salePrice: 4.2 })]));
-    await waitFor(() => expect(window.sessionStorage.length).toBe(0));
-    expect(
-      (await cacheGet<{ sales: { lines: { name: string }[] }[] }>("open-sales"))?.sales[0]?.lines.map(
-        (sold) => sold.name,
-      ),
-    ).toEqual(["Loaf"]);
-  });
+      const second = renderHook(() => useOpenSales("Mia"));
+      await waitFor(
+        () => expect(second.result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]),
+        settled,
+      );
+      vi.unstubAllGlobals();
+      act(() =>
+        second.result.current.setCart([cartLineFromProduct({ id: 3, name: "Loaf", salePrice: 4.2 })]),
+      );
+      await waitFor(() => expect(window.sessionStorage.length).toBe(0), settled);
+      expect(
+        (await cacheGet<{ sales: { lines: { name: string }[] }[] }>("open-sales"))?.sales[0]?.lines.map(
+          (sold) => sold.name,
+        ),
+      ).toEqual(["Loaf"]);
+    },
+  );
 });
 
 describe("a till whose storage cannot be opened at start", () => {
