@@ -140,6 +140,14 @@ function skip(suite) {
   writeFileSync(join(results, `${suite.name}.cpu`), "0.0\n");
 }
 
+// The waiting suite to start now (its index), or -1: any ready one while fewer than SUITE_JOBS
+// run, else a ready heavy one while a suite that is not heavy runs and there is room on top.
+function nextToStart(ready) {
+  if (running.size < jobs) return waiting.findIndex(ready);
+  const roomOnTop = running.size < jobs + extraHeavy && [...running].some((suite) => !suite.heavy);
+  return roomOnTop ? waiting.findIndex((suite) => suite.heavy && ready(suite)) : -1;
+}
+
 await new Promise((done) => {
   const pump = () => {
     for (let index; (index = waiting.findIndex((suite) => suite.needs.some((need) => failedSteps.has(need)))) >= 0; ) {
@@ -149,12 +157,7 @@ await new Promise((done) => {
     for (;;) {
       const ready = (suite) =>
         suite.shares.every((resource) => !held.has(resource)) && suite.needs.every((need) => passed.has(need));
-      const index =
-        running.size < jobs
-          ? waiting.findIndex(ready)
-          : running.size < jobs + extraHeavy && [...running].some((suite) => !suite.heavy)
-            ? waiting.findIndex((suite) => suite.heavy && ready(suite))
-            : -1;
+      const index = nextToStart(ready);
       if (index < 0) break;
       const [suite] = waiting.splice(index, 1);
       start(suite).then(pump);
