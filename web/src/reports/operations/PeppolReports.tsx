@@ -23,8 +23,19 @@ const figure = (answer: ReportAnswer | undefined, key: string) => {
 };
 const credits = (value: unknown) => (value === null || value === undefined ? "—" : text(value));
 
-function StatusBadge({ status }: { status: string }) {
-  return <span className={`badge ${transactionStatusClass(status)}`}>{status || "—"}</span>;
+/** A log entry's action and its transaction's status, a cell each. */
+function ActionAndStatusCells({ log }: { log: ReportAnswer }) {
+  const status = text(log.transactionStatus);
+  return (
+    <>
+      <td>
+        <span className="badge text-bg-light">{text(log.action)}</span>
+      </td>
+      <td>
+        <span className={`badge ${transactionStatusClass(status)}`}>{status || "—"}</span>
+      </td>
+    </>
+  );
 }
 
 type Figure = { label: string; value: string; sub?: string };
@@ -204,12 +215,7 @@ export function PeppolInboundReport() {
                 const creating = create.isPending && create.variables === id;
                 return (
                   <>
-                    <td>
-                      <span className="badge text-bg-light">{text(log.action)}</span>
-                    </td>
-                    <td>
-                      <StatusBadge status={text(log.transactionStatus)} />
-                    </td>
+                    <ActionAndStatusCells log={log} />
                     <td className="font-monospace small">{text(log.transactionId)}</td>
                     <td className="font-monospace small">{text(log.senderId)}</td>
                     <td>
@@ -340,12 +346,7 @@ export function PeppolOutboundReport() {
               cells={(log) => (
                 <>
                   <td className="text-nowrap">{text(log.createdOn)}</td>
-                  <td>
-                    <span className="badge text-bg-light">{text(log.action)}</span>
-                  </td>
-                  <td>
-                    <StatusBadge status={text(log.transactionStatus)} />
-                  </td>
+                  <ActionAndStatusCells log={log} />
                   <td>
                     {text(log.documentTitle)}
                     <div className="small text-muted">{text(log.documentType)}</div>
