@@ -1,11 +1,10 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { fieldErrorsOfFailure } from "../../foundation/api/fieldErrors";
-import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useSaveMailingList, type MailingListRow } from "../api/mailing";
 
@@ -42,47 +41,31 @@ export function MailingListDialog({ list, onClose }: MailingListDialogProps) {
   };
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={
         list
           ? t("label.edit_mailing_list", "Edit mailing list")
           : t("label.new_mailing_list_title", "New mailing list")
       }
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button loading={save.isPending} disabled={!canSave} onClick={submit}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      saveDisabled={!canSave}
     >
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <FormField label={t("label.name", "Name")} required error={errors.name}>
-          <Input autoFocus value={name} onChange={(event) => setName(event.target.value)} />
-        </FormField>
-        <FormField label={t("label.type", "Type")} error={errors.type}>
-          <NativeSelect
-            clearable={false}
-            value={type}
-            onChange={setType}
-            options={[
-              { value: "list", label: t("label.list", "List") },
-              { value: "segment", label: t("label.segment", "Segment") },
-            ]}
-          />
-        </FormField>
-        <button type="submit" hidden aria-hidden="true" tabIndex={-1} />
-      </form>
-    </Modal>
+      <FormField label={t("label.name", "Name")} required error={errors.name}>
+        <Input autoFocus value={name} onChange={(event) => setName(event.target.value)} />
+      </FormField>
+      <FormField label={t("label.type", "Type")} error={errors.type}>
+        <NativeSelect
+          clearable={false}
+          value={type}
+          onChange={setType}
+          options={[
+            { value: "list", label: t("label.list", "List") },
+            { value: "segment", label: t("label.segment", "Segment") },
+          ]}
+        />
+      </FormField>
+    </RecordDialog>
   );
 }

@@ -1,10 +1,10 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { fieldErrorsOfFailure } from "../../foundation/api/fieldErrors";
 import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";
 import { Modal } from "../../foundation/ui/Modal";
@@ -98,107 +98,91 @@ function SubscriberEditor({ listId, contactId, initial, title, onClose }: Subscr
   );
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       size="lg"
       backdrop="static"
       title={title}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button loading={save.isPending} disabled={!canSave} onClick={submit}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      saveDisabled={!canSave}
     >
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <div className="row g-3">
-          {text("email", t("label.email", "Email"), true)}
-          <div className="col-md-6">
-            <FormField
-              label={t("label.subscription_status", "Subscription status")}
-              error={errors.subscriptionStatus}
-            >
-              <NativeSelect
-                clearable={false}
-                value={form.subscriptionStatus}
-                onChange={(subscriptionStatus) => set({ subscriptionStatus })}
-                options={[
-                  { value: "subscribed", label: t("label.subscribed", "Subscribed") },
-                  { value: "unsubscribed", label: t("label.unsubscribed", "Unsubscribed") },
-                  { value: "pending", label: t("label.pending", "Pending") },
-                ]}
-              />
-            </FormField>
-          </div>
-          {text("firstName", t("label.first_name", "First name"))}
-          {text("middleName", t("label.middle_name", "Middle name"))}
-          {text("lastName", t("label.last_name", "Last name"))}
-          {text("phone", t("label.phone", "Phone"))}
-          {text("phoneAlternate", t("label.alternate_phone", "Alternate phone"))}
-          {text("whatsapp", t("label.whatsapp", "WhatsApp"))}
-          {text("emailAlternate", t("label.alternate_email", "Alternate email"))}
-          {text("facebook", t("label.facebook", "Facebook"))}
-          {text("externalId", t("label.external_id", "External ID"))}
-          {text("street", t("label.street", "Street"))}
-          {text("postalCode", t("label.postal_code", "Postal code"))}
-          {text("city", t("label.city", "City"))}
-          <div className="col-md-6">
-            <FormField label={t("label.country", "Country")} error={errors.country}>
-              <NativeSelect
-                value={form.country}
-                placeholder={t("label.select", "Select")}
-                onChange={(country) => set({ country })}
-                options={options.data?.countries ?? []}
-              />
-            </FormField>
-          </div>
-          {otherLists.length > 0 && (
-            <fieldset className="col-12">
-              <legend className="form-label fs-6">{t("label.also_add_to_lists", "Also add to lists")}</legend>
-              {otherLists.map((list) => (
-                <div key={list.value} className="form-check form-check-inline">
-                  <input
-                    id={`subscriber-list-${list.value}`}
-                    type="checkbox"
-                    className="form-check-input"
-                    checked={form.mailingLists.includes(list.value)}
-                    onChange={(event) =>
-                      set({
-                        mailingLists: event.target.checked
-                          ? [...form.mailingLists, list.value]
-                          : form.mailingLists.filter((value) => value !== list.value),
-                      })
-                    }
-                  />
-                  <label className="form-check-label" htmlFor={`subscriber-list-${list.value}`}>
-                    {list.label}
-                  </label>
-                </div>
-              ))}
-            </fieldset>
-          )}
-          <div className="col-12">
-            <FormField label={t("label.internal_notes", "Internal notes")} error={errors.internalDescription}>
-              <Textarea
-                rows={2}
-                value={form.internalDescription}
-                onChange={(event) => set({ internalDescription: event.target.value })}
-              />
-            </FormField>
-          </div>
+      <div className="row g-3">
+        {text("email", t("label.email", "Email"), true)}
+        <div className="col-md-6">
+          <FormField
+            label={t("label.subscription_status", "Subscription status")}
+            error={errors.subscriptionStatus}
+          >
+            <NativeSelect
+              clearable={false}
+              value={form.subscriptionStatus}
+              onChange={(subscriptionStatus) => set({ subscriptionStatus })}
+              options={[
+                { value: "subscribed", label: t("label.subscribed", "Subscribed") },
+                { value: "unsubscribed", label: t("label.unsubscribed", "Unsubscribed") },
+                { value: "pending", label: t("label.pending", "Pending") },
+              ]}
+            />
+          </FormField>
         </div>
-        <button type="submit" hidden aria-hidden="true" tabIndex={-1} />
-      </form>
-    </Modal>
+        {text("firstName", t("label.first_name", "First name"))}
+        {text("middleName", t("label.middle_name", "Middle name"))}
+        {text("lastName", t("label.last_name", "Last name"))}
+        {text("phone", t("label.phone", "Phone"))}
+        {text("phoneAlternate", t("label.alternate_phone", "Alternate phone"))}
+        {text("whatsapp", t("label.whatsapp", "WhatsApp"))}
+        {text("emailAlternate", t("label.alternate_email", "Alternate email"))}
+        {text("facebook", t("label.facebook", "Facebook"))}
+        {text("externalId", t("label.external_id", "External ID"))}
+        {text("street", t("label.street", "Street"))}
+        {text("postalCode", t("label.postal_code", "Postal code"))}
+        {text("city", t("label.city", "City"))}
+        <div className="col-md-6">
+          <FormField label={t("label.country", "Country")} error={errors.country}>
+            <NativeSelect
+              value={form.country}
+              placeholder={t("label.select", "Select")}
+              onChange={(country) => set({ country })}
+              options={options.data?.countries ?? []}
+            />
+          </FormField>
+        </div>
+        {otherLists.length > 0 && (
+          <fieldset className="col-12">
+            <legend className="form-label fs-6">{t("label.also_add_to_lists", "Also add to lists")}</legend>
+            {otherLists.map((list) => (
+              <div key={list.value} className="form-check form-check-inline">
+                <input
+                  id={`subscriber-list-${list.value}`}
+                  type="checkbox"
+                  className="form-check-input"
+                  checked={form.mailingLists.includes(list.value)}
+                  onChange={(event) =>
+                    set({
+                      mailingLists: event.target.checked
+                        ? [...form.mailingLists, list.value]
+                        : form.mailingLists.filter((value) => value !== list.value),
+                    })
+                  }
+                />
+                <label className="form-check-label" htmlFor={`subscriber-list-${list.value}`}>
+                  {list.label}
+                </label>
+              </div>
+            ))}
+          </fieldset>
+        )}
+        <div className="col-12">
+          <FormField label={t("label.internal_notes", "Internal notes")} error={errors.internalDescription}>
+            <Textarea
+              rows={2}
+              value={form.internalDescription}
+              onChange={(event) => set({ internalDescription: event.target.value })}
+            />
+          </FormField>
+        </div>
+      </div>
+    </RecordDialog>
   );
 }

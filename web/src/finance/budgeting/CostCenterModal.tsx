@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Button } from "../../foundation/ui/Button";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { Select } from "../../foundation/ui/Select";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { costCenterParentChoices } from "../model/costCenterParents";
@@ -49,62 +48,41 @@ export function CostCenterModal({ center, centers, onClose }: CostCenterModalPro
     );
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={
         center === null
           ? t("label.new_cost_center", "New cost center")
           : t("label.edit_cost_center", "Edit cost center")
       }
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      error={save.error}
     >
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        {save.error && (
-          <div className="alert alert-danger" role="alert">
-            {save.error.message}
-          </div>
-        )}
-        <FormField label={t("label.code", "Code")}>
-          <Input value={code} onChange={(event) => setCode(event.target.value)} />
-        </FormField>
-        <FormField label={t("label.name", "Name")}>
-          <Input value={name} onChange={(event) => setName(event.target.value)} />
-        </FormField>
-        <FormField label={t("label.type", "Type")}>
-          <Select
-            options={typeOptions}
-            placeholder={t("label.select", "Select…")}
-            value={typeOptions.find((option) => option.value === type) ?? null}
-            onChange={(option) => setType(option?.value ?? "")}
-            menuPortal
-          />
-        </FormField>
-        <FormField label={t("label.parent_cost_center", "Parent cost center")}>
-          <Select
-            options={parents}
-            placeholder={t("label.none", "None")}
-            value={parents.find((option) => option.value === parentId) ?? null}
-            onChange={(option) => setParentId(option?.value ?? "")}
-            menuPortal
-          />
-        </FormField>
-        <button type="submit" hidden aria-hidden="true" tabIndex={-1} />
-      </form>
-    </Modal>
+      <FormField label={t("label.code", "Code")}>
+        <Input value={code} onChange={(event) => setCode(event.target.value)} />
+      </FormField>
+      <FormField label={t("label.name", "Name")}>
+        <Input value={name} onChange={(event) => setName(event.target.value)} />
+      </FormField>
+      <FormField label={t("label.type", "Type")}>
+        <Select
+          options={typeOptions}
+          placeholder={t("label.select", "Select…")}
+          value={typeOptions.find((option) => option.value === type) ?? null}
+          onChange={(option) => setType(option?.value ?? "")}
+          menuPortal
+        />
+      </FormField>
+      <FormField label={t("label.parent_cost_center", "Parent cost center")}>
+        <Select
+          options={parents}
+          placeholder={t("label.none", "None")}
+          value={parents.find((option) => option.value === parentId) ?? null}
+          onChange={(option) => setParentId(option?.value ?? "")}
+          menuPortal
+        />
+      </FormField>
+    </RecordDialog>
   );
 }

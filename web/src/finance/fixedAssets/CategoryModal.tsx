@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Button } from "../../foundation/ui/Button";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { LedgerAccountSelect } from "../ledger/options/LedgerAccountSelect";
 import {
@@ -68,102 +67,82 @@ export function CategoryModal({ category, onClose }: CategoryModalProps) {
   };
 
   return (
-    <Modal
-      show
-      size="lg"
-      onHide={onClose}
+    <RecordDialog
       title={
         category === null
           ? t("label.new_category", "New category")
           : t("label.edit_category", "Edit category")
       }
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending || lifeInvalid} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      size="lg"
+      onSave={submit}
+      saving={save.isPending}
+      saveDisabled={lifeInvalid}
+      error={save.error}
     >
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        {save.error && (
-          <div className="alert alert-danger" role="alert">
-            {save.error.message}
-          </div>
+      <div className="row g-3">
+        <FormField className="col-md-8" label={t("label.name", "Name")}>
+          <Input value={name} onChange={(event) => setName(event.target.value)} />
+        </FormField>
+        <FormField
+          className="col-md-4"
+          label={t("label.default_useful_life_months", "Default useful life (months)")}
+          error={lifeInvalid ? t("message.whole_months", "Enter a whole number of months.") : undefined}
+        >
+          <Input
+            inputMode="numeric"
+            value={life}
+            isInvalid={lifeInvalid}
+            onChange={(event) => setLife(event.target.value)}
+          />
+        </FormField>
+      </div>
+      {account(
+        "depreciationExpenseLedgerAccountId",
+        t("label.depreciation_expense_account", "Depreciation expense account"),
+        t("help.depreciation_expense_account", "Debited each period."),
+      )}
+      {account(
+        "accumDepreciationLedgerAccountId",
+        t("label.accumulated_depreciation_account", "Accumulated depreciation account"),
+        t("help.accumulated_depreciation_account", "Credited each period (contra-asset)."),
+      )}
+      {account(
+        "assetLedgerAccountId",
+        t("label.asset_account", "Asset account"),
+        t("help.asset_account", "Balance-sheet asset account (used on disposal)."),
+      )}
+      <hr />
+      <p className="small text-muted">
+        {t("label.disposal_accounts", "Disposal accounts (used when an asset is sold/scrapped):")}
+      </p>
+      {account(
+        "gainLossLedgerAccountId",
+        t("label.gain_loss_account", "Gain/loss account"),
+        t("help.gain_loss_account", "Gain credited / loss debited here."),
+      )}
+      {account(
+        "disposalClearingLedgerAccountId",
+        t("label.proceeds_clearing_account", "Proceeds / clearing account"),
+        t("help.proceeds_clearing_account", "Where sale proceeds are debited."),
+      )}
+      <hr />
+      <p className="small text-muted">
+        {t(
+          "label.revaluation_accounts",
+          "Revaluation accounts (used when an asset is revalued or impaired):",
         )}
-        <div className="row g-3">
-          <FormField className="col-md-8" label={t("label.name", "Name")}>
-            <Input value={name} onChange={(event) => setName(event.target.value)} />
-          </FormField>
-          <FormField
-            className="col-md-4"
-            label={t("label.default_useful_life_months", "Default useful life (months)")}
-            error={lifeInvalid ? t("message.whole_months", "Enter a whole number of months.") : undefined}
-          >
-            <Input
-              inputMode="numeric"
-              value={life}
-              isInvalid={lifeInvalid}
-              onChange={(event) => setLife(event.target.value)}
-            />
-          </FormField>
-        </div>
-        {account(
-          "depreciationExpenseLedgerAccountId",
-          t("label.depreciation_expense_account", "Depreciation expense account"),
-          t("help.depreciation_expense_account", "Debited each period."),
-        )}
-        {account(
-          "accumDepreciationLedgerAccountId",
-          t("label.accumulated_depreciation_account", "Accumulated depreciation account"),
-          t("help.accumulated_depreciation_account", "Credited each period (contra-asset)."),
-        )}
-        {account(
-          "assetLedgerAccountId",
-          t("label.asset_account", "Asset account"),
-          t("help.asset_account", "Balance-sheet asset account (used on disposal)."),
-        )}
-        <hr />
-        <p className="small text-muted">
-          {t("label.disposal_accounts", "Disposal accounts (used when an asset is sold/scrapped):")}
-        </p>
-        {account(
-          "gainLossLedgerAccountId",
-          t("label.gain_loss_account", "Gain/loss account"),
-          t("help.gain_loss_account", "Gain credited / loss debited here."),
-        )}
-        {account(
-          "disposalClearingLedgerAccountId",
-          t("label.proceeds_clearing_account", "Proceeds / clearing account"),
-          t("help.proceeds_clearing_account", "Where sale proceeds are debited."),
-        )}
-        <hr />
-        <p className="small text-muted">
-          {t(
-            "label.revaluation_accounts",
-            "Revaluation accounts (used when an asset is revalued or impaired):",
-          )}
-        </p>
-        {account(
-          "revaluationReserveLedgerAccountId",
-          t("label.revaluation_reserve_account", "Revaluation reserve account"),
-          t("help.revaluation_reserve_account", "Equity account credited on an upward revaluation."),
-        )}
-        {account(
-          "impairmentLossLedgerAccountId",
-          t("label.impairment_loss_account", "Impairment loss account"),
-          t("help.impairment_loss_account", "P&L account debited on a downward revaluation (impairment)."),
-        )}
-        <button type="submit" hidden aria-hidden="true" tabIndex={-1} />
-      </form>
-    </Modal>
+      </p>
+      {account(
+        "revaluationReserveLedgerAccountId",
+        t("label.revaluation_reserve_account", "Revaluation reserve account"),
+        t("help.revaluation_reserve_account", "Equity account credited on an upward revaluation."),
+      )}
+      {account(
+        "impairmentLossLedgerAccountId",
+        t("label.impairment_loss_account", "Impairment loss account"),
+        t("help.impairment_loss_account", "P&L account debited on a downward revaluation (impairment)."),
+      )}
+    </RecordDialog>
   );
 }

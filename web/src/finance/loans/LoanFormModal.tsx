@@ -1,11 +1,10 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { DateInput } from "../../foundation/format/DateInput";
-import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input, Textarea } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { LedgerAccountSelect } from "../ledger/options/LedgerAccountSelect";
 import {
@@ -60,142 +59,119 @@ export function LoanFormModal({ loan, onClose }: LoanFormModalProps) {
     );
 
   return (
-    <Modal
-      show
+    <RecordDialog
       size="lg"
-      onHide={onClose}
       title={loan === null ? t("label.new_loan", "New loan") : t("label.edit_loan", "Edit loan")}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
     >
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <FormSection first title={t("label.loan", "Loan")}>
-          <div className="row g-3">
-            <FormField className="col-md-6" label={t("label.reference", "Reference")}>
-              <Input value={values.reference} onChange={(event) => set("reference", event.target.value)} />
-            </FormField>
-            <FormField className="col-md-6" label={t("label.name", "Name")}>
-              <Input
-                value={values.name}
-                placeholder={t("label.lender_or_purpose", "Lender or purpose")}
-                onChange={(event) => set("name", event.target.value)}
-              />
-            </FormField>
-            <FormField className="col-md-4" label={t("label.principal", "Principal")}>
-              <NumberInput
-                value={values.principal}
-                onChange={(event) => set("principal", event.target.value)}
-              />
-            </FormField>
-            <FormField
-              className="col-md-4"
-              label={t("label.annual_interest_rate", "Annual interest rate %")}
-              help={t(
-                "help.annual_interest_rate",
-                "Nominal annual rate, divided by twelve for each month — the way a lender quotes an instalment.",
-              )}
-            >
-              <NumberInput
-                value={values.annualInterestRate}
-                onChange={(event) => set("annualInterestRate", event.target.value)}
-              />
-            </FormField>
-            <FormField className="col-md-4" label={t("label.term_months", "Term (months)")}>
-              <Input
-                inputMode="numeric"
-                value={values.termMonths}
-                onChange={(event) => set("termMonths", event.target.value)}
-              />
-            </FormField>
-          </div>
-        </FormSection>
-        <FormSection title={t("label.repayment", "Repayment")}>
-          <div className="row g-3">
-            <FormField
-              className="col-md-4"
-              label={t("label.drawdown_date", "Drawdown date")}
-              help={t(
-                "help.drawdown_date",
-                "When the money arrived. Left empty, the first payment date is used.",
-              )}
-            >
-              <DateInput value={values.drawdownDate} onChange={(value) => set("drawdownDate", value)} />
-            </FormField>
-            <FormField className="col-md-4" label={t("label.first_payment_date", "First payment date")}>
-              <DateInput
-                value={values.firstPaymentDate}
-                onChange={(value) => set("firstPaymentDate", value)}
-              />
-            </FormField>
-            <FormField
-              className="col-md-4"
-              label={t("label.repayment_method", "Repayment method")}
-              help={methods[values.amortisationMethod].help}
-            >
-              <NativeSelect
-                clearable={false}
-                value={values.amortisationMethod}
-                onChange={(value) => set("amortisationMethod", value as AmortisationMethod)}
-                options={(Object.keys(methods) as AmortisationMethod[]).map((method) => ({
-                  value: method,
-                  label: methods[method].label,
-                }))}
-              />
-            </FormField>
-          </div>
-        </FormSection>
-        <FormSection title={t("label.ledger_accounts", "Ledger accounts")}>
-          <p className="text-muted small">
-            {t(
-              "paragraph.loan_ledger_accounts",
-              "All three are needed before anything posts. The drawdown debits the bank and credits the liability; every instalment debits interest and the liability, and credits the bank.",
+      <FormSection first title={t("label.loan", "Loan")}>
+        <div className="row g-3">
+          <FormField className="col-md-6" label={t("label.reference", "Reference")}>
+            <Input value={values.reference} onChange={(event) => set("reference", event.target.value)} />
+          </FormField>
+          <FormField className="col-md-6" label={t("label.name", "Name")}>
+            <Input
+              value={values.name}
+              placeholder={t("label.lender_or_purpose", "Lender or purpose")}
+              onChange={(event) => set("name", event.target.value)}
+            />
+          </FormField>
+          <FormField className="col-md-4" label={t("label.principal", "Principal")}>
+            <NumberInput
+              value={values.principal}
+              onChange={(event) => set("principal", event.target.value)}
+            />
+          </FormField>
+          <FormField
+            className="col-md-4"
+            label={t("label.annual_interest_rate", "Annual interest rate %")}
+            help={t(
+              "help.annual_interest_rate",
+              "Nominal annual rate, divided by twelve for each month — the way a lender quotes an instalment.",
             )}
-          </p>
-          <div className="row g-3">
-            <FormField
-              className="col-md-4"
-              label={t("label.loan_liability_account", "Loan liability account")}
-            >
-              <LedgerAccountSelect
-                value={values.liabilityLedgerAccountId}
-                onChange={(value) => set("liabilityLedgerAccountId", value)}
-              />
-            </FormField>
-            <FormField
-              className="col-md-4"
-              label={t("label.interest_expense_account", "Interest expense account")}
-            >
-              <LedgerAccountSelect
-                value={values.interestLedgerAccountId}
-                onChange={(value) => set("interestLedgerAccountId", value)}
-              />
-            </FormField>
-            <FormField className="col-md-4" label={t("label.bank_account", "Bank account")}>
-              <LedgerAccountSelect
-                value={values.paymentLedgerAccountId}
-                onChange={(value) => set("paymentLedgerAccountId", value)}
-              />
-            </FormField>
-            <FormField className="col-12" label={t("label.note", "Note")}>
-              <Textarea rows={2} value={values.note} onChange={(event) => set("note", event.target.value)} />
-            </FormField>
-          </div>
-        </FormSection>
-        <button type="submit" hidden aria-hidden="true" tabIndex={-1} />
-      </form>
-    </Modal>
+          >
+            <NumberInput
+              value={values.annualInterestRate}
+              onChange={(event) => set("annualInterestRate", event.target.value)}
+            />
+          </FormField>
+          <FormField className="col-md-4" label={t("label.term_months", "Term (months)")}>
+            <Input
+              inputMode="numeric"
+              value={values.termMonths}
+              onChange={(event) => set("termMonths", event.target.value)}
+            />
+          </FormField>
+        </div>
+      </FormSection>
+      <FormSection title={t("label.repayment", "Repayment")}>
+        <div className="row g-3">
+          <FormField
+            className="col-md-4"
+            label={t("label.drawdown_date", "Drawdown date")}
+            help={t(
+              "help.drawdown_date",
+              "When the money arrived. Left empty, the first payment date is used.",
+            )}
+          >
+            <DateInput value={values.drawdownDate} onChange={(value) => set("drawdownDate", value)} />
+          </FormField>
+          <FormField className="col-md-4" label={t("label.first_payment_date", "First payment date")}>
+            <DateInput value={values.firstPaymentDate} onChange={(value) => set("firstPaymentDate", value)} />
+          </FormField>
+          <FormField
+            className="col-md-4"
+            label={t("label.repayment_method", "Repayment method")}
+            help={methods[values.amortisationMethod].help}
+          >
+            <NativeSelect
+              clearable={false}
+              value={values.amortisationMethod}
+              onChange={(value) => set("amortisationMethod", value as AmortisationMethod)}
+              options={(Object.keys(methods) as AmortisationMethod[]).map((method) => ({
+                value: method,
+                label: methods[method].label,
+              }))}
+            />
+          </FormField>
+        </div>
+      </FormSection>
+      <FormSection title={t("label.ledger_accounts", "Ledger accounts")}>
+        <p className="text-muted small">
+          {t(
+            "paragraph.loan_ledger_accounts",
+            "All three are needed before anything posts. The drawdown debits the bank and credits the liability; every instalment debits interest and the liability, and credits the bank.",
+          )}
+        </p>
+        <div className="row g-3">
+          <FormField className="col-md-4" label={t("label.loan_liability_account", "Loan liability account")}>
+            <LedgerAccountSelect
+              value={values.liabilityLedgerAccountId}
+              onChange={(value) => set("liabilityLedgerAccountId", value)}
+            />
+          </FormField>
+          <FormField
+            className="col-md-4"
+            label={t("label.interest_expense_account", "Interest expense account")}
+          >
+            <LedgerAccountSelect
+              value={values.interestLedgerAccountId}
+              onChange={(value) => set("interestLedgerAccountId", value)}
+            />
+          </FormField>
+          <FormField className="col-md-4" label={t("label.bank_account", "Bank account")}>
+            <LedgerAccountSelect
+              value={values.paymentLedgerAccountId}
+              onChange={(value) => set("paymentLedgerAccountId", value)}
+            />
+          </FormField>
+          <FormField className="col-12" label={t("label.note", "Note")}>
+            <Textarea rows={2} value={values.note} onChange={(event) => set("note", event.target.value)} />
+          </FormField>
+        </div>
+      </FormSection>
+    </RecordDialog>
   );
 }

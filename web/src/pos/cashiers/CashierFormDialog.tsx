@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Button } from "../../foundation/ui/Button";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { Switch } from "../../foundation/ui/Switch";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { cashierBody, pinDigits, useSaveCashier, type Cashier } from "../api/cashiers";
@@ -39,69 +38,48 @@ export function CashierFormDialog({ cashier, onClose }: CashierFormDialogProps) 
   };
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={isNew ? t("pos.cashiers.new", "New cashier") : t("pos.cashiers.edit", "Edit cashier")}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button type="submit" form="pos-cashier-form" disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      error={save.error}
     >
-      <form
-        id="pos-cashier-form"
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
+      <FormField label={t("label.name", "Name")}>
+        <Input value={name} onChange={(event) => setName(event.target.value)} />
+      </FormField>
+      <FormField
+        label={isNew ? t("pos.cashiers.pin", "PIN") : t("pos.cashiers.new_pin", "New PIN")}
+        help={
+          isNew
+            ? t("pos.cashiers.pin_hint", "4 to 6 digits. Shown only while you type it.")
+            : t(
+                "pos.cashiers.new_pin_hint",
+                "Leave empty to keep the current PIN. Setting one also unlocks the cashier.",
+              )
+        }
       >
-        {save.error && (
-          <div className="alert alert-danger" role="alert">
-            {save.error.message}
-          </div>
+        <Input
+          value={pin}
+          inputMode="numeric"
+          autoComplete="off"
+          maxLength={6}
+          onChange={(event) => setPin(pinDigits(event.target.value))}
+        />
+      </FormField>
+      <Switch
+        label={t("pos.cashiers.can_sell", "Can sell at the POS")}
+        checked={active}
+        onChange={(event) => setActive(event.target.checked)}
+      />
+      <Switch
+        label={t(
+          "pos.cashiers.can_approve",
+          "Can approve — a discount past the limit, a price change, a large cash difference",
         )}
-        <FormField label={t("label.name", "Name")}>
-          <Input value={name} onChange={(event) => setName(event.target.value)} />
-        </FormField>
-        <FormField
-          label={isNew ? t("pos.cashiers.pin", "PIN") : t("pos.cashiers.new_pin", "New PIN")}
-          help={
-            isNew
-              ? t("pos.cashiers.pin_hint", "4 to 6 digits. Shown only while you type it.")
-              : t(
-                  "pos.cashiers.new_pin_hint",
-                  "Leave empty to keep the current PIN. Setting one also unlocks the cashier.",
-                )
-          }
-        >
-          <Input
-            value={pin}
-            inputMode="numeric"
-            autoComplete="off"
-            maxLength={6}
-            onChange={(event) => setPin(pinDigits(event.target.value))}
-          />
-        </FormField>
-        <Switch
-          label={t("pos.cashiers.can_sell", "Can sell at the POS")}
-          checked={active}
-          onChange={(event) => setActive(event.target.checked)}
-        />
-        <Switch
-          label={t(
-            "pos.cashiers.can_approve",
-            "Can approve — a discount past the limit, a price change, a large cash difference",
-          )}
-          checked={canApprove}
-          onChange={(event) => setCanApprove(event.target.checked)}
-        />
-      </form>
-    </Modal>
+        checked={canApprove}
+        onChange={(event) => setCanApprove(event.target.checked)}
+      />
+    </RecordDialog>
   );
 }

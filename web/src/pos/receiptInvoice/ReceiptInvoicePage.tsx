@@ -20,7 +20,7 @@ import { useOnePress } from "../../foundation/actions/useOnePress";
 
 /** A customer turns a till receipt into an invoice in their own name. */
 export function ReceiptInvoicePage() {
-  const { token } = useParams({ strict: false }) as { token?: string };
+  const { token } = useParams({ from: "/receipt-invoice/$token" });
   const [state, setState] = useState<ReceiptInvoice | null>(null);
   const [loadError, setLoadError] = useState<string | null>(null);
   const [form, setForm] = useState<ReceiptInvoiceForm>(emptyReceiptInvoiceForm);
@@ -31,7 +31,7 @@ export function ReceiptInvoicePage() {
   useEffect(() => {
     let current = true;
     void receiptInvoiceRequest(
-      token ?? "",
+      token,
       translate("receipt_invoice.not_found", receiptInvoiceMessages.notFound),
     ).then((answer) => {
       if (!current) return;
@@ -54,7 +54,7 @@ export function ReceiptInvoicePage() {
       setBusy(true);
       setError(null);
       const answer = await receiptInvoiceRequest(
-        token ?? "",
+        token,
         translate("receipt_invoice.not_made", receiptInvoiceMessages.notMade),
         form,
       );

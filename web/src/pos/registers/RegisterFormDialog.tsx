@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Button } from "../../foundation/ui/Button";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { NativeSelect } from "../../foundation/ui/NativeSelect";
 import { useSaveRegister, type PosRegisterRow } from "../api/registers";
@@ -41,91 +40,66 @@ export function RegisterFormDialog({ register, kinds, onClose }: RegisterFormDia
   };
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={isNew ? t("pos.registers.new", "New register") : t("pos.registers.edit", "Edit register")}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button
-            type="submit"
-            form="pos-register-form"
-            disabled={blocked || save.isPending}
-            loading={save.isPending}
-          >
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      saveDisabled={blocked}
+      error={save.error}
     >
-      <form
-        id="pos-register-form"
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        {save.error && (
-          <div className="alert alert-danger" role="alert">
-            {save.error.message}
-          </div>
-        )}
-        {isNew && (
-          <FormField
-            label={t("pos.registers.what_it_sells", "What it sells")}
-            help={
-              kindHelp(
-                kinds.find((option) => option.value === kind),
-                kind,
-              ) ??
-              t(
-                "pos.registers.kind_help",
-                "Decides which settings it starts with and which it shows. Nothing is locked: every setting can still be changed.",
-              )
-            }
-          >
-            <NativeSelect
-              value={kind}
-              onChange={setKind}
-              placeholder={t("pos.registers.choose", "Choose…")}
-              options={kinds.map((option) => ({ value: option.value, label: kindLabel(option.value) }))}
-            />
-          </FormField>
-        )}
-        <FormField label={t("label.name", "Name")}>
-          <Input
-            value={name}
-            placeholder={t("pos.registers.name_placeholder", "Front counter")}
-            onChange={(event) => setName(event.target.value)}
-          />
-        </FormField>
+      {isNew && (
         <FormField
-          label={t("label.code", "Code")}
-          help={t(
-            "pos.registers.code_hint",
-            "1–10 letters or digits. Starts every receipt number, like R1-1-000042.",
-          )}
+          label={t("pos.registers.what_it_sells", "What it sells")}
+          help={
+            kindHelp(
+              kinds.find((option) => option.value === kind),
+              kind,
+            ) ??
+            t(
+              "pos.registers.kind_help",
+              "Decides which settings it starts with and which it shows. Nothing is locked: every setting can still be changed.",
+            )
+          }
         >
-          <Input
-            value={code}
-            maxLength={10}
-            placeholder="R1"
-            autoCapitalize="characters"
-            onChange={(event) => setCode(event.target.value.toUpperCase())}
+          <NativeSelect
+            value={kind}
+            onChange={setKind}
+            placeholder={t("pos.registers.choose", "Choose…")}
+            options={kinds.map((option) => ({ value: option.value, label: kindLabel(option.value) }))}
           />
         </FormField>
-        {isNew && (
-          <p className="text-muted small mb-0">
-            {t(
-              "pos.registers.settings_note",
-              "What it sells, its prices, its warehouse and its receipt are on the register’s Settings, once it is created.",
-            )}
-          </p>
+      )}
+      <FormField label={t("label.name", "Name")}>
+        <Input
+          value={name}
+          placeholder={t("pos.registers.name_placeholder", "Front counter")}
+          onChange={(event) => setName(event.target.value)}
+        />
+      </FormField>
+      <FormField
+        label={t("label.code", "Code")}
+        help={t(
+          "pos.registers.code_hint",
+          "1–10 letters or digits. Starts every receipt number, like R1-1-000042.",
         )}
-      </form>
-    </Modal>
+      >
+        <Input
+          value={code}
+          maxLength={10}
+          placeholder="R1"
+          autoCapitalize="characters"
+          onChange={(event) => setCode(event.target.value.toUpperCase())}
+        />
+      </FormField>
+      {isNew && (
+        <p className="text-muted small mb-0">
+          {t(
+            "pos.registers.settings_note",
+            "What it sells, its prices, its warehouse and its receipt are on the register’s Settings, once it is created.",
+          )}
+        </p>
+      )}
+    </RecordDialog>
   );
 }

@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Alert } from "../../foundation/ui/Badge";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { Switch } from "../../foundation/ui/Switch";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useSaveWarehouse, type Warehouse, type WarehouseBody } from "../api/inventory";
@@ -30,26 +29,17 @@ export function WarehouseModal({ warehouse, onClose }: WarehouseModalProps) {
       },
     });
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={
         warehouse === null
           ? t("label.new_warehouse", "New warehouse")
           : t("label.edit_warehouse", "Edit warehouse")
       }
-      footer={
-        <>
-          <button type="button" className="btn btn-secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </button>
-          <button type="button" className="btn btn-primary" disabled={save.isPending} onClick={submit}>
-            {t("label.save", "Save")}
-          </button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      error={save.error}
     >
-      {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
       <FormField label={t("label.code", "Code")}>
         <Input value={form.code} onChange={(event) => setForm({ ...form, code: event.target.value })} />
       </FormField>
@@ -66,6 +56,6 @@ export function WarehouseModal({ warehouse, onClose }: WarehouseModalProps) {
         checked={form.isActive}
         onChange={(event) => setForm({ ...form, isActive: event.target.checked })}
       />
-    </Modal>
+    </RecordDialog>
   );
 }

@@ -1,10 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Alert } from "../../foundation/ui/Badge";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../foundation/ui/FormField";
 import { AmountInput, Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { Select } from "../../foundation/ui/Select";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useSaveRouting, workCentersQuery, type Routing } from "../api/manufacturing";
@@ -42,30 +41,17 @@ export function RoutingModal({ routing, onClose }: RoutingModalProps) {
       },
     );
   return (
-    <Modal
-      show
+    <RecordDialog
       size="lg"
-      onHide={onClose}
       title={
         routing === null ? t("label.new_routing", "New routing") : t("label.edit_routing", "Edit routing")
       }
-      footer={
-        <>
-          <button type="button" className="btn btn-secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </button>
-          <button
-            type="button"
-            className="btn btn-primary"
-            disabled={name.trim() === "" || save.isPending}
-            onClick={submit}
-          >
-            {t("label.save", "Save")}
-          </button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      saveDisabled={name.trim() === ""}
+      error={save.error}
     >
-      {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
       <FormField label={t("label.name", "Name")} htmlFor="routing-name">
         <Input id="routing-name" value={name} onChange={(event) => setName(event.target.value)} />
       </FormField>
@@ -167,6 +153,6 @@ export function RoutingModal({ routing, onClose }: RoutingModalProps) {
           "Standard hours are per BOM output batch — releasing a work order scales them to the ordered quantity.",
         )}
       </p>
-    </Modal>
+    </RecordDialog>
   );
 }

@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Alert } from "../../foundation/ui/Badge";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../foundation/ui/FormField";
 import { AmountInput, Input } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useSaveWorkCenter, type WorkCenter } from "../api/manufacturing";
 import { LedgerAccountSelect } from "./LedgerAccountSelect";
@@ -41,31 +40,18 @@ export function WorkCenterModal({ workCenter, onClose }: WorkCenterModalProps) {
       },
     );
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={
         workCenter === null
           ? t("label.new_work_center", "New work center")
           : t("label.edit_work_center", "Edit work center")
       }
-      footer={
-        <>
-          <button type="button" className="btn btn-secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </button>
-          <button
-            type="button"
-            className="btn btn-primary"
-            disabled={name.trim() === "" || save.isPending}
-            onClick={submit}
-          >
-            {t("label.save", "Save")}
-          </button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      saveDisabled={name.trim() === ""}
+      error={save.error}
     >
-      {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
       <FormField label={t("label.name", "Name")} htmlFor="work-center-name">
         <Input id="work-center-name" value={name} onChange={(event) => setName(event.target.value)} />
       </FormField>
@@ -110,6 +96,6 @@ export function WorkCenterModal({ workCenter, onClose }: WorkCenterModalProps) {
         value={overheadAccount}
         onChange={setOverheadAccount}
       />
-    </Modal>
+    </RecordDialog>
   );
 }

@@ -15,8 +15,7 @@ import {
   createApproval,
   type CandidateFilter,
 } from "../api/approvals";
-import { formatMinutes } from "../model/time";
-import { ChosenHoursHeader } from "../hours/ChosenHoursHeader";
+import { HoursEntriesCard } from "../hours/HoursEntriesCard";
 import { approvalEmailFields } from "./approvalEmailFields";
 import { useGuardedMutation } from "../../foundation/actions/useGuardedMutation";
 
@@ -39,8 +38,6 @@ export function ApprovalBuilder({ filter }: ApprovalBuilderProps) {
 
   const rows = candidates.data ?? [];
   const selected = rows.filter((row) => !unticked.has(row.id));
-  const minutes = selected.reduce((sum, row) => sum + row.minutes, 0);
-  const allChecked = rows.length > 0 && selected.length === rows.length;
   const sendTo = email.sendTo ?? draft.data?.sendTo ?? "";
   const topic = email.topic ?? draft.data?.topic ?? "";
   const message = email.message === undefined ? (draft.data?.message ?? null) : email.message;
@@ -105,73 +102,31 @@ export function ApprovalBuilder({ filter }: ApprovalBuilderProps) {
 
   return (
     <>
-      <div className="card mb-3">
-        <ChosenHoursHeader chosen={selected.length} total={rows.length} minutes={minutes} />
-        <div className="card-body p-0">
-          {errors.timesheetIds ? (
-            <Alert tone="error" className="m-2">
-              {errors.timesheetIds}
-            </Alert>
-          ) : null}
-          {candidates.isError ? (
-            <Alert tone="error" className="m-2">
-              {candidates.error.message}
-            </Alert>
-          ) : candidates.isPending ? (
-            <p className="text-muted p-3 mb-0">{t("label.loading", "Loading…")}</p>
-          ) : rows.length === 0 ? (
-            <p className="text-muted p-3 mb-0">
-              {t(
-                "label.no_hours_to_submit",
-                "No hours to submit. Hours already in an approval, invoiced, or still running are not listed.",
-              )}
-            </p>
-          ) : (
-            <table className="table table-sm mb-0 align-middle">
-              <thead>
-                <tr>
-                  <th>
-                    <input
-                      type="checkbox"
-                      className="form-check-input"
-                      aria-label={t("label.select_all", "Select all")}
-                      checked={allChecked}
-                      onChange={() =>
-                        setUnticked(allChecked ? new Set(rows.map((row) => row.id)) : new Set())
-                      }
-                    />
-                  </th>
-                  <th>{t("label.date", "Date")}</th>
-                  <th>{t("label.project", "Project")}</th>
-                  <th>{t("label.task", "Task")}</th>
-                  <th>{t("label.team", "Team")}</th>
-                  <th className="text-end">{t("label.hours", "Hours")}</th>
-                </tr>
-              </thead>
-              <tbody>
-                {rows.map((row) => (
-                  <tr key={row.id}>
-                    <td>
-                      <input
-                        type="checkbox"
-                        className="form-check-input"
-                        aria-label={`${row.date} ${row.projectName ?? ""}`}
-                        checked={!unticked.has(row.id)}
-                        onChange={() => toggle(row.id)}
-                      />
-                    </td>
-                    <td>{row.date}</td>
-                    <td>{row.projectName ?? "—"}</td>
-                    <td>{row.taskName ?? "—"}</td>
-                    <td>{row.teamName ?? "—"}</td>
-                    <td className="text-end">{formatMinutes(row.minutes)}</td>
-                  </tr>
-                ))}
-              </tbody>
-            </table>
-          )}
-        </div>
-      </div>
+      <HoursEntriesCard
+        entries={rows}
+        pending={candidates.isPending}
+        notice={
+          <>
+            {errors.timesheetIds ? (
+              <Alert tone="error" className="m-2">
+                {errors.timesheetIds}
+              </Alert>
+            ) : null}
+            {candidates.isError ? (
+              <Alert tone="error" className="m-2">
+                {candidates.error.message}
+              </Alert>
+            ) : null}
+          </>
+        }
+        emptyText={t(
+          "label.no_hours_to_submit",
+          "No hours to submit. Hours already in an approval, invoiced, or still running are not listed.",
+        )}
+        isChosen={(row) => !unticked.has(row.id)}
+        onChoose={(row) => toggle(row.id)}
+        onChooseAll={(chosen) => setUnticked(chosen ? new Set() : new Set(rows.map((row) => row.id)))}
+      />
       <div className="card mb-3">
         <div className="card-body">
           <h2 className="h6">{t("label.email_to_customer", "Email to the customer")}</h2>

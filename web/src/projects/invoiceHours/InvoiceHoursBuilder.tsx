@@ -7,8 +7,7 @@ import { Alert, Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { invoiceCandidatesQuery, type InvoiceCandidateFilter } from "../api/projects";
-import { formatMinutes } from "../model/time";
-import { ChosenHoursHeader } from "../hours/ChosenHoursHeader";
+import { HoursEntriesCard } from "../hours/HoursEntriesCard";
 import { isEntryChosen, preselectedIds } from "../hours/selection";
 import {
   defaultLineDetails,
@@ -36,8 +35,6 @@ export function InvoiceHoursBuilder({ accountId, timesheetIds, filter }: Invoice
   if (candidates.isError) return <Alert tone="error">{candidates.error.message}</Alert>;
   const rows = candidates.data?.rows ?? [];
   const chosen = rows.filter((row) => isEntryChosen(row, ticked, preselected));
-  const minutes = chosen.reduce((sum, row) => sum + row.minutes, 0);
-  const all = rows.length > 0 && chosen.length === rows.length;
   const shownGrouping = grouping ?? candidates.data?.defaultGrouping ?? "project_hour";
 
   const setAll = (value: boolean) => setTicked(new Map(rows.map((row) => [row.id, value])));
@@ -55,70 +52,20 @@ export function InvoiceHoursBuilder({ accountId, timesheetIds, filter }: Invoice
 
   return (
     <>
-      <div className="card mb-3">
-        <ChosenHoursHeader chosen={chosen.length} total={rows.length} minutes={minutes} />
-        {candidates.isPending ? (
-          <p className="text-muted p-3 mb-0">{t("label.loading", "Loading…")}</p>
-        ) : rows.length === 0 ? (
-          <p className="text-muted p-3 mb-0">
-            {t(
-              "label.no_hours_to_invoice",
-              "No hours to invoice. Hours already on an invoice, still running, or without a task are not listed.",
-            )}
-          </p>
-        ) : (
-          <div className="table-responsive">
-            <table className="table table-sm mb-0 align-middle">
-              <thead>
-                <tr>
-                  <th>
-                    <input
-                      type="checkbox"
-                      className="form-check-input"
-                      aria-label={t("label.select_all", "Select all")}
-                      checked={all}
-                      disabled={rows.length === 0}
-                      onChange={() => setAll(!all)}
-                    />
-                  </th>
-                  <th>{t("label.date", "Date")}</th>
-                  <th>{t("label.project", "Project")}</th>
-                  <th>{t("label.task", "Task")}</th>
-                  <th>{t("label.team", "Team")}</th>
-                  <th>{t("label.external_note", "External note")}</th>
-                  <th className="text-end">{t("label.hours", "Hours")}</th>
-                </tr>
-              </thead>
-              <tbody>
-                {rows.map((row) => (
-                  <tr key={row.id} className={row.billable ? undefined : "text-muted"}>
-                    <td>
-                      <input
-                        type="checkbox"
-                        className="form-check-input"
-                        aria-label={`${row.date} ${row.projectName ?? ""}`}
-                        checked={isEntryChosen(row, ticked, preselected)}
-                        onChange={(event) =>
-                          setTicked((current) => new Map(current).set(row.id, event.target.checked))
-                        }
-                      />
-                    </td>
-                    <td>{row.date}</td>
-                    <td>{row.projectName ?? "—"}</td>
-                    <td>
-                      {row.taskName ?? "—"}{" "}
-                      {row.billable ? null : <Badge>{t("label.not_billable", "Not billable")}</Badge>}
-                    </td>
-                    <td>{row.teamName ?? "—"}</td>
-                    <td>{row.note ?? ""}</td>
-                    <td className="text-end">{formatMinutes(row.minutes)}</td>
-                  </tr>
-                ))}
-              </tbody>
-            </table>
-          </div>
+      <HoursEntriesCard
+        entries={rows}
+        pending={candidates.isPending}
+        emptyText={t(
+          "label.no_hours_to_invoice",
+          "No hours to invoice. Hours already on an invoice, still running, or without a task are not listed.",
         )}
-      </div>
+        isChosen={(row) => isEntryChosen(row, ticked, preselected)}
+        onChoose={(row, value) => setTicked((current) => new Map(current).set(row.id, value))}
+        onChooseAll={setAll}
+        taskNote={(row) => (row.billable ? null : <Badge>{t("label.not_billable", "Not billable")}</Badge>)}
+        extraColumn={{ label: t("label.external_note", "External note"), cell: (row) => row.note ?? "" }}
+        rowClassName={(row) => (row.billable ? undefined : "text-muted")}
+      />
       <div className="card mb-3">
         <div className="card-body">
           <h2 className="h6">{t("label.invoice_lines", "Invoice lines")}</h2>

@@ -18,7 +18,7 @@ export function taxReturnTitle(answer: ReportAnswer | undefined, term: string): 
 }
 
 /** The ledger report pages by address. */
-export const ledgerSchemes: Record<string, ReportScheme> = {
+export const ledgerSchemes = {
   "/report/balance": {
     switchFlag: showZero,
     exports: { path: "/api/v1/report/balance/export", withSearch: true, place: "toolbar" },
@@ -37,4 +37,4 @@ export const ledgerSchemes: Record<string, ReportScheme> = {
     exports: { path: "/api/v1/report/tax-return/export", withSearch: true, place: "toolbar" },
     blocks: [{ kind: "custom", key: "tax-return", render: (answer) => <TaxReturn answer={answer} /> }],
   },
-};
+} satisfies Record<string, ReportScheme>;

@@ -23,8 +23,51 @@ const figure = (answer: ReportAnswer | undefined, key: string) => {
 };
 const credits = (value: unknown) => (value === null || value === undefined ? "—" : text(value));
 
-function StatusBadge({ status }: { status: string }) {
-  return <span className={`badge ${transactionStatusClass(status)}`}>{status || "—"}</span>;
+/** A log entry's action and its transaction's status, a cell each. */
+function ActionAndStatusCells({ log }: { log: ReportAnswer }) {
+  const status = text(log.transactionStatus);
+  return (
+    <>
+      <td>
+        <span className="badge text-bg-light">{text(log.action)}</span>
+      </td>
+      <td>
+        <span className={`badge ${transactionStatusClass(status)}`}>{status || "—"}</span>
+      </td>
+    </>
+  );
+}
+
+type Figure = { label: string; value: string; sub?: string };
+
+/** The network's figures, a card each. */
+function Figures({ figures }: { figures: Figure[] }) {
+  return (
+    <div className="row g-3">
+      {figures.map((entry) => (
+        <StatCard key={entry.label} label={entry.label} value={entry.value} sub={entry.sub} />
+      ))}
+    </div>
+  );
+}
+
+type Translate = ReturnType<typeof useTranslation>["t"];
+
+/** The figures both directions lead with: the 30 days' count against the 30 before, the success rate, the errors. */
+function leadingFigures(t: Translate, answer: ReportAnswer, count: Figure & { previous: string }): Figure[] {
+  return [
+    {
+      label: count.label,
+      value: count.value,
+      sub: `${t("label.prev", "prev: ")}${figure(answer, count.previous)}`,
+    },
+    {
+      label: t("label.success_rate_30d", "Success rate (30d)"),
+      value: `${text(answer.successRate30d) || "0"}%`,
+      sub: successRateLine(Number(answer.successRateDelta ?? 0)),
+    },
+    { label: t("label.errors_30d", "Errors (30d)"), value: figure(answer, "error30d") },
+  ];
 }
 
 type LogTableProps = { headers: string[]; logs: ReportAnswer[]; cells: (log: ReportAnswer) => ReactNode };
@@ -125,41 +168,31 @@ export function PeppolInboundReport() {
     >
       {(answer) => (
         <>
-          <div className="row g-3">
-            <StatCard
-              label={t("label.received_30d", "Received (30d)")}
-              value={figure(answer, "received30d")}
-              sub={`${t("label.prev", "prev: ")}${figure(answer, "prevReceived30d")}`}
-            />
-            <StatCard
-              label={t("label.success_rate_30d", "Success rate (30d)")}
-              value={`${text(answer.successRate30d) || "0"}%`}
-              sub={successRateLine(Number(answer.successRateDelta ?? 0))}
-            />
-            <StatCard label={t("label.errors_30d", "Errors (30d)")} value={figure(answer, "error30d")} />
-            <StatCard label={t("label.queued_30d", "Queued (30d)")} value={figure(answer, "queued30d")} />
-            <StatCard label={t("label.received_7d", "Received (7d)")} value={figure(answer, "received7d")} />
-            <StatCard
-              label={t("label.received_today", "Received today")}
-              value={figure(answer, "receivedToday")}
-            />
-            <StatCard
-              label={t("label.unique_suppliers_30d", "Unique suppliers (30d)")}
-              value={figure(answer, "uniqueSuppliers30d")}
-            />
-            <StatCard
-              label={t("label.total_unique_senders", "Total unique senders")}
-              value={text(answer.totalUniqueSenders) || "0"}
-            />
-            <StatCard
-              label={t("label.received_amount_30d", "Received amount (30d)")}
-              value={formatMoney(answer.receivedAmount30d ?? 0)}
-            />
-            <StatCard
-              label={t("label.peppol_credits", "PEPPOL credits")}
-              value={credits(answer.peppolCredits)}
-            />
-          </div>
+          <Figures
+            figures={[
+              ...leadingFigures(t, answer, {
+                label: t("label.received_30d", "Received (30d)"),
+                value: figure(answer, "received30d"),
+                previous: "prevReceived30d",
+              }),
+              { label: t("label.queued_30d", "Queued (30d)"), value: figure(answer, "queued30d") },
+              { label: t("label.received_7d", "Received (7d)"), value: figure(answer, "received7d") },
+              { label: t("label.received_today", "Received today"), value: figure(answer, "receivedToday") },
+              {
+                label: t("label.unique_suppliers_30d", "Unique suppliers (30d)"),
+                value: figure(answer, "uniqueSuppliers30d"),
+              },
+              {
+                label: t("label.total_unique_senders", "Total unique senders"),
+                value: text(answer.totalUniqueSenders) || "0",
+              },
+              {
+                label: t("label.received_amount_30d", "Received amount (30d)"),
+                value: formatMoney(answer.receivedAmount30d ?? 0),
+              },
+              { label: t("label.peppol_credits", "PEPPOL credits"), value: credits(answer.peppolCredits) },
+            ]}
+          />
           {failure !== null && <Alert tone="error">{failure}</Alert>}
           <div className="card">
             <div className="card-header fw-medium">
@@ -182,12 +215,7 @@ export function PeppolInboundReport() {
                 const creating = create.isPending && create.variables === id;
                 return (
                   <>
-                    <td>
-                      <span className="badge text-bg-light">{text(log.action)}</span>
-                    </td>
-                    <td>
-                      <StatusBadge status={text(log.transactionStatus)} />
-                    </td>
+                    <ActionAndStatusCells log={log} />
                     <td className="font-monospace small">{text(log.transactionId)}</td>
                     <td className="font-monospace small">{text(log.senderId)}</td>
                     <td>
@@ -249,43 +277,36 @@ export function PeppolOutboundReport() {
     >
       {(answer) => (
         <>
-          <div className="row g-3">
-            <StatCard
-              label={t("label.sent_30d", "Sent (30d)")}
-              value={figure(answer, "sent30d")}
-              sub={`${t("label.prev", "prev: ")}${figure(answer, "prevSent30d")}`}
-            />
-            <StatCard
-              label={t("label.success_rate_30d", "Success rate (30d)")}
-              value={`${text(answer.successRate30d) || "0"}%`}
-              sub={successRateLine(Number(answer.successRateDelta ?? 0))}
-            />
-            <StatCard label={t("label.errors_30d", "Errors (30d)")} value={figure(answer, "error30d")} />
-            <StatCard label={t("label.sent_7d", "Sent (7d)")} value={figure(answer, "sent7d")} />
-            <StatCard label={t("label.sent_today", "Sent today")} value={figure(answer, "sentToday")} />
-            <StatCard
-              label={t("label.unique_receivers_30d", "Unique receivers (30d)")}
-              value={figure(answer, "uniqueReceivers30d")}
-            />
-            <StatCard
-              label={t("label.avg_processing_time", "Avg processing time")}
-              value={averageMinutes(
-                Number((answer.kpis as Record<string, unknown> | undefined)?.avgSeconds ?? 0),
-              )}
-            />
-            <StatCard
-              label={t("label.invoiced_customers", "Invoiced customers")}
-              value={text(answer.invoicedCustomersCount) || "0"}
-            />
-            <StatCard
-              label={t("label.sent_amount_30d", "Sent amount (30d)")}
-              value={formatMoney(answer.sentAmount30d ?? 0)}
-            />
-            <StatCard
-              label={t("label.peppol_credits", "PEPPOL credits")}
-              value={credits(answer.peppolCredits)}
-            />
-          </div>
+          <Figures
+            figures={[
+              ...leadingFigures(t, answer, {
+                label: t("label.sent_30d", "Sent (30d)"),
+                value: figure(answer, "sent30d"),
+                previous: "prevSent30d",
+              }),
+              { label: t("label.sent_7d", "Sent (7d)"), value: figure(answer, "sent7d") },
+              { label: t("label.sent_today", "Sent today"), value: figure(answer, "sentToday") },
+              {
+                label: t("label.unique_receivers_30d", "Unique receivers (30d)"),
+                value: figure(answer, "uniqueReceivers30d"),
+              },
+              {
+                label: t("label.avg_processing_time", "Avg processing time"),
+                value: averageMinutes(
+                  Number((answer.kpis as Record<string, unknown> | undefined)?.avgSeconds ?? 0),
+                ),
+              },
+              {
+                label: t("label.invoiced_customers", "Invoiced customers"),
+                value: text(answer.invoicedCustomersCount) || "0",
+              },
+              {
+                label: t("label.sent_amount_30d", "Sent amount (30d)"),
+                value: formatMoney(answer.sentAmount30d ?? 0),
+              },
+              { label: t("label.peppol_credits", "PEPPOL credits"), value: credits(answer.peppolCredits) },
+            ]}
+          />
           <div className="d-flex align-items-center gap-2">
             <label className="small text-muted mb-0" htmlFor="peppol-action">
               {t("label.filter_by_action", "Filter by action:")}
@@ -325,12 +346,7 @@ export function PeppolOutboundReport() {
               cells={(log) => (
                 <>
                   <td className="text-nowrap">{text(log.createdOn)}</td>
-                  <td>
-                    <span className="badge text-bg-light">{text(log.action)}</span>
-                  </td>
-                  <td>
-                    <StatusBadge status={text(log.transactionStatus)} />
-                  </td>
+                  <ActionAndStatusCells log={log} />
                   <td>
                     {text(log.documentTitle)}
                     <div className="small text-muted">{text(log.documentType)}</div>

@@ -5,7 +5,7 @@ import { TasksReport } from "./TasksReport";
 import { TillSalesReport } from "./TillSalesReport";
 
 /** The operations report pages by address. */
-export const operationsSchemes: Record<string, ReportScheme> = {
+export const operationsSchemes = {
   "/report/tasks": {
     exports: { path: "/api/v1/tasks/export?module=all", withSearch: false, place: "header" },
     blocks: [{ kind: "custom", key: "tasks", render: (answer) => <TasksReport answer={answer} /> }],
@@ -21,4 +21,4 @@ export const operationsSchemes: Record<string, ReportScheme> = {
     headerLink: { label: "Stores", to: "/shop/stores" },
     blocks: [{ kind: "custom", key: "shop", render: (answer) => <ShopSalesReport answer={answer} /> }],
   },
-};
+} satisfies Record<string, ReportScheme>;

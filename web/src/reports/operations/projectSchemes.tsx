@@ -6,7 +6,7 @@ import { TimesheetsReport } from "./TimesheetsReport";
 const projectFilter = { list: "projects", param: "projectId", label: "Project" };
 
 /** The timesheet and project report pages by address. */
-export const projectSchemes: Record<string, ReportScheme> = {
+export const projectSchemes = {
   "/report/timesheets": {
     headerLink: { label: "Timesheet list", to: "/timesheet" },
     exports: { path: reportExportPaths.timesheets, withSearch: true, place: "header" },
@@ -19,4 +19,4 @@ export const projectSchemes: Record<string, ReportScheme> = {
     account: projectFilter,
     blocks: [{ kind: "custom", key: "projects", render: (answer) => <ProjectsReport answer={answer} /> }],
   },
-};
+} satisfies Record<string, ReportScheme>;

@@ -160,7 +160,7 @@ function recurringBlocks(kind: "invoice" | "purchase"): BlockSpec[] {
 }
 
 /** The sales and purchase report pages by address. */
-export const salesSchemes: Record<string, ReportScheme> = {
+export const salesSchemes = {
   "/report/invoices": {
     account: { list: "customers", param: "customerId", label: "Customer" },
     headerLink: documentList("Invoice list", "invoice"),
@@ -469,4 +469,4 @@ export const salesSchemes: Record<string, ReportScheme> = {
       { kind: "custom", key: "documents", render: (answer) => <UserDocumentsReport answer={answer} /> },
     ],
   },
-};
+} satisfies Record<string, ReportScheme>;

@@ -1,10 +1,9 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { RecordDialog } from "../../../foundation/scaffold/RecordDialog";
 import { DateInput } from "../../../foundation/format/DateInput";
-import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
-import { Modal } from "../../../foundation/ui/Modal";
 import type { SelectOption } from "../../../foundation/ui/Select";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useSaveClaimLine, type ClaimLine } from "../api/expenseClaims";
@@ -46,26 +45,13 @@ export function ClaimLineDialog({ claimId, line, accounts, onClose }: ClaimLineD
     );
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={line === null ? t("label.add_receipt", "Add receipt") : t("label.edit_receipt", "Edit receipt")}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      error={save.error}
     >
-      {save.error && (
-        <div className="alert alert-danger" role="alert">
-          {save.error.message}
-        </div>
-      )}
       <FormField label={t("label.description", "Description")}>
         <Input value={form.description} onChange={(event) => set("description")(event.target.value)} />
       </FormField>
@@ -98,6 +84,6 @@ export function ClaimLineDialog({ claimId, line, accounts, onClose }: ClaimLineD
           placeholder={t("label.none", "None")}
         />
       </FormField>
-    </Modal>
+    </RecordDialog>
   );
 }

@@ -1,10 +1,9 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { RecordDialog } from "../../../foundation/scaffold/RecordDialog";
 import { useLedgerAccountOptions } from "../../../finance/public";
-import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
-import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useSaveComponent, type PayrollComponent } from "../api/payroll";
 import { accountLabel } from "../model/claims";
@@ -92,24 +91,15 @@ export function ComponentDialog({ component, onClose }: ComponentDialogProps) {
     );
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={
         component === null
           ? t("label.new_component", "New component")
           : t("label.edit_component", "Edit component")
       }
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
     >
       <FormField label={t("label.name", "Name")}>
         <Input value={form.name} onChange={(event) => set("name")(event.target.value)} />
@@ -220,6 +210,6 @@ export function ComponentDialog({ component, onClose }: ComponentDialogProps) {
         />
       )}
       <Flag label={t("label.active", "Active")} checked={form.isActive} onChange={set("isActive")} />
-    </Modal>
+    </RecordDialog>
   );
 }

@@ -1,12 +1,11 @@
 import { useQuery } from "@tanstack/react-query";
 import { useId, useState } from "react";
 import { useTranslation } from "react-i18next";
+import { RecordDialog } from "../../../foundation/scaffold/RecordDialog";
 import { keyLabel } from "../../../foundation/format/keyLabel";
 import { DateInput } from "../../../foundation/format/DateInput";
-import { Button } from "../../../foundation/ui/Button";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input, Textarea } from "../../../foundation/ui/Input";
-import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { contractFormOptionsQuery, useSaveContract, type Contract } from "../api/contracts";
 import {
@@ -86,25 +85,13 @@ export function ContractDialog({ contract, employeeId, onClose }: ContractDialog
     );
 
   return (
-    <Modal
-      show
+    <RecordDialog
       size="lg"
-      onHide={onClose}
       title={isNew ? t("label.new_contract", "New contract") : t("label.edit_contract", "Edit contract")}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button
-            onClick={submit}
-            disabled={form.employeeId === "" || save.isPending}
-            loading={save.isPending}
-          >
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      saveDisabled={form.employeeId === ""}
     >
       <div className="row">
         <div className="col-md-6">
@@ -237,6 +224,6 @@ export function ContractDialog({ contract, employeeId, onClose }: ContractDialog
           </FormField>
         </div>
       </div>
-    </Modal>
+    </RecordDialog>
   );
 }

@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Button } from "../../../foundation/ui/Button";
+import { RecordDialog } from "../../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
-import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useSaveDepartment, type Department } from "../api/people";
 import { parentChoices } from "../model/people";
@@ -47,30 +46,17 @@ export function DepartmentDialog({ department, departments, onClose }: Departmen
     );
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={
         department === null
           ? t("label.new_department", "New department")
           : t("label.edit_department", "Edit department")
       }
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      error={save.error}
     >
-      {save.error && (
-        <div className="alert alert-danger" role="alert">
-          {save.error.message}
-        </div>
-      )}
       <FormField label={t("label.name", "Name")}>
         <Input value={name} onChange={(event) => setName(event.target.value)} />
       </FormField>
@@ -85,6 +71,6 @@ export function DepartmentDialog({ department, departments, onClose }: Departmen
           placeholder={t("label.none", "None")}
         />
       </FormField>
-    </Modal>
+    </RecordDialog>
   );
 }

@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Button } from "../../../foundation/ui/Button";
+import { RecordDialog } from "../../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
-import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useSaveEmployee, type Employee } from "../api/people";
 import { ChoiceSelect } from "../shared/ChoiceSelect";
@@ -47,26 +46,13 @@ export function EditEmployeeDialog({ employee, departments, onClose }: EditEmplo
     );
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={`${t("label.edit", "Edit")} ${employee.name || t("label.employee_lower", "employee")}`}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      error={save.error}
     >
-      {save.error && (
-        <div className="alert alert-danger" role="alert">
-          {save.error.message}
-        </div>
-      )}
       <FormField label={t("label.employee_number", "Employee #")}>
         <Input value={employeeNumber} onChange={(event) => setEmployeeNumber(event.target.value)} />
       </FormField>
@@ -84,6 +70,6 @@ export function EditEmployeeDialog({ employee, departments, onClose }: EditEmplo
       <FormField label={t("label.department", "Department")}>
         <ChoiceSelect value={departmentId} onChange={setDepartmentId} options={departments} placeholder="—" />
       </FormField>
-    </Modal>
+    </RecordDialog>
   );
 }

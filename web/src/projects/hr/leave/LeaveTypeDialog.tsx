@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Button } from "../../../foundation/ui/Button";
+import { RecordDialog } from "../../../foundation/scaffold/RecordDialog";
 import { FormField } from "../../../foundation/ui/FormField";
 import { Input } from "../../../foundation/ui/Input";
-import { Modal } from "../../../foundation/ui/Modal";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { useSaveLeaveType, type LeaveType } from "../api/leave";
 import { leaveTypeBody, newLeaveTypeForm, type LeaveTypeForm } from "../model/leave";
@@ -43,30 +42,17 @@ export function LeaveTypeDialog({ leaveType, onClose }: LeaveTypeDialogProps) {
     );
 
   return (
-    <Modal
-      show
-      onHide={onClose}
+    <RecordDialog
       title={
         leaveType === null
           ? t("label.new_leave_type", "New leave type")
           : t("label.edit_leave_type", "Edit leave type")
       }
-      footer={
-        <>
-          <Button variant="secondary" onClick={onClose}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={save.isPending} loading={save.isPending}>
-            {t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onClose}
+      onSave={submit}
+      saving={save.isPending}
+      error={save.error}
     >
-      {save.error && (
-        <div className="alert alert-danger" role="alert">
-          {save.error.message}
-        </div>
-      )}
       <FormField label={t("label.name", "Name")}>
         <Input value={form.name} onChange={(event) => set("name")(event.target.value)} />
       </FormField>
@@ -103,6 +89,6 @@ export function LeaveTypeDialog({ leaveType, onClose }: LeaveTypeDialogProps) {
           onChange={(event) => set("maxCarryover")(event.target.value)}
         />
       </FormField>
-    </Modal>
+    </RecordDialog>
   );
 }
