@@ -1,7 +1,7 @@
 import { Link } from "@tanstack/react-router";
+import type { TFunction } from "i18next";
 import type { ReactNode } from "react";
 import { formatNumber } from "../../foundation/format/numberFormat";
-import { translate } from "../../foundation/i18n/i18n";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { Sensitive } from "../../foundation/ui/Avatar";
 import { Tooltip } from "../../foundation/ui/Tooltip";
@@ -21,9 +21,9 @@ export type ListRow = TableRow & DocumentListRow;
 const paidStatuses = new Set([6, 8, 9]);
 
 export type DocumentColumnsInput = {
+  t: TFunction;
   type: string;
   taxTerm: string;
-  selectHeader: ReactNode;
   selectCell: (row: ListRow) => ReactNode;
   actionsCell: (row: ListRow) => ReactNode;
 };
@@ -48,14 +48,13 @@ function Money({ row, value, className }: { row: ListRow; value: unknown; classN
 
 /** The columns of a document list, in their order; keys are also the list-settings keys. */
 export function documentListColumns({
+  t,
   type,
   taxTerm,
-  selectHeader,
   selectCell,
   actionsCell,
 }: DocumentColumnsInput): DataTableColumn<ListRow>[] {
   // Every text is worked out once for the column, not once per row.
-  const t = translate;
   const openAccount = t("label.open_account", "Open account");
   const openContact = t("label.open_contact", "Open contact");
   const viewPayments = t("label.view_payments", "View payments");
@@ -69,7 +68,8 @@ export function documentListColumns({
   // the reference columns, then the parts of the total; number, account, total, what is
   // pending, date and status always show.
   return [
-    { key: "select", label: selectHeader, labelText: "Select", render: selectCell },
+    // The page gives the header its selection bar.
+    { key: "select", label: "", labelText: "Select", render: selectCell },
     {
       key: "documentNumber",
       label: t("label.number", "Number"),
