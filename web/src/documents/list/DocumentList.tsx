@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useParams, useSearch } from "@tanstack/react-router";
-import { useCallback, useMemo, useState } from "react";
+import { lazy, Suspense, useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
@@ -33,12 +33,17 @@ import {
   searchAfterTableChange,
   type DocumentListSearch,
 } from "./documentListRequest";
-import { DocumentRowDialogs } from "./DocumentRowDialogs";
 import { DocumentTotalsCells } from "./DocumentTotalsCells";
 import { ImportEInvoiceDialog } from "./ImportEInvoiceDialog";
 import { RecurringStatusChips } from "./RecurringStatusChips";
 import { useBulkActions, type BulkDialog } from "./useBulkActions";
 import { useDocumentRowActions, type RowDialog } from "./useDocumentRowActions";
+
+// A row's dialogs (the e-mail's rich text, the payment's pickers, the PDF viewer) are loaded
+// when one opens, not with the list.
+const DocumentRowDialogs = lazy(() =>
+  import("./DocumentRowDialogs").then(({ DocumentRowDialogs }) => ({ default: DocumentRowDialogs })),
+);
 
 export type PageAlert = { tone: "error" | "success" | "info"; message: string };
 
@@ -324,12 +329,16 @@ export function DocumentList() {
         />
       )}
       {rowMenu.menu}
-      <DocumentRowDialogs
-        type={type}
-        singular={singular}
-        dialog={rowDialog}
-        onClose={() => setRowDialog(null)}
-      />
+      {rowDialog !== null && (
+        <Suspense fallback={null}>
+          <DocumentRowDialogs
+            type={type}
+            singular={singular}
+            dialog={rowDialog}
+            onClose={() => setRowDialog(null)}
+          />
+        </Suspense>
+      )}
     </div>
   );
 }
