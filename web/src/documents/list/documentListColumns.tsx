@@ -2,6 +2,7 @@ import { Link } from "@tanstack/react-router";
 import type { TFunction } from "i18next";
 import type { ReactNode } from "react";
 import { formatNumber } from "../../foundation/format/numberFormat";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { Sensitive } from "../../foundation/ui/Avatar";
 import { Tooltip } from "../../foundation/ui/Tooltip";
@@ -14,6 +15,7 @@ import {
   paymentStatusCodes,
 } from "../../shared/documents/documentStatus";
 import { DocumentStatusBadge, PaymentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
+import { documentTypeToSlug } from "../../shared/documents/documentTypes";
 
 export type ListRow = TableRow & DocumentListRow;
 
@@ -30,11 +32,13 @@ export type DocumentColumnsInput = {
 
 const dash = "—";
 
+const pathPart = (value: string | number) => encodeURIComponent(String(value));
+
 function DocumentLink({ type, row, children }: { type: string; row: ListRow; children: ReactNode }) {
   return (
-    <Link to="/documents/$type/edit/$id" params={{ type, id: String(row.id) }}>
+    <PlainLink href={`/documents/${pathPart(documentTypeToSlug(type))}/edit/${pathPart(row.id)}`}>
       {children}
-    </Link>
+    </PlainLink>
   );
 }
 
@@ -93,14 +97,10 @@ export function documentListColumns({
           </DocumentLink>
           {row.accountId !== null && row.accountId !== undefined && (
             <Tooltip label={openAccount}>
-              <Link
-                to="/account/view/$id"
-                params={{ id: String(row.accountId) }}
-                className="text-muted small"
-              >
+              <PlainLink href={`/account/view/${pathPart(row.accountId)}`} className="text-muted small">
                 <i className="fas fa-arrow-up-right-from-square" aria-hidden="true" />
                 <span className="visually-hidden">{openAccount}</span>
-              </Link>
+              </PlainLink>
             </Tooltip>
           )}
         </span>
@@ -126,14 +126,13 @@ export function documentListColumns({
             </DocumentLink>
             {row.billingContactAccountId !== null && row.billingContactAccountId !== undefined && (
               <Tooltip label={openContact}>
-                <Link
-                  to="/contact/dashboard/$contactId"
-                  params={{ contactId: String(row.billingContactAccountId) }}
+                <PlainLink
+                  href={`/contact/dashboard/${pathPart(row.billingContactAccountId)}`}
                   className="text-muted small"
                 >
                   <i className="fas fa-user" aria-hidden="true" />
                   <span className="visually-hidden">{openContact}</span>
-                </Link>
+                </PlainLink>
               </Tooltip>
             )}
           </span>
