@@ -18,8 +18,16 @@ describe("PlainLink", () => {
     render(<PlainLink href="/documents/invoice/edit/7">INV-7</PlainLink>);
     const link = screen.getByRole("link", { name: "INV-7" });
     expect(link).toHaveAttribute("href", "/documents/invoice/edit/7");
-    // The browser's own way (a new tab, a download) stays where the router does not follow.
-    const browserFollows = fireEvent.click(link, click);
+    // The browser's own way (a new tab, a window) stays where the router does not follow; the
+    // test page then stops it, as it cannot open one.
+    let browserFollows = false;
+    const watch = (event: Event) => {
+      browserFollows = !event.defaultPrevented;
+      event.preventDefault();
+    };
+    window.addEventListener("click", watch);
+    fireEvent.click(link, click);
+    window.removeEventListener("click", watch);
     expect(navigate.mock.calls).toEqual(followed ? [[{ href: "/documents/invoice/edit/7" }]] : []);
     expect(browserFollows).toBe(!followed);
   });
