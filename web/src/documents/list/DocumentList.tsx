@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useParams, useSearch } from "@tanstack/react-router";
-import { useState } from "react";
+import { lazy, Suspense, useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
@@ -14,12 +14,8 @@ import { getSearchScope } from "../../foundation/table/searchScope";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
 import { Alert } from "../../foundation/ui/Badge";
 import { BulkSelectionBar } from "../../foundation/ui/BulkSelectionBar";
-import {
-  RowInlineActions,
-  RowMenuTrigger,
-  SharedRowMenu,
-  splitRowActions,
-} from "../../foundation/ui/RowActionsMenu";
+import { splitRowActions } from "../../foundation/ui/RowActionsMenu";
+import { useSharedRowMenu } from "../../foundation/ui/useSharedRowMenu";
 import { downloadFile } from "../../foundation/ui/downloadFile";
 import { documentListQueryOptions } from "../api/documentList";
 import { documentQuickFilters, type DocumentQuickFilter, type RecurringStatus } from "../documentSearch";
@@ -37,12 +33,17 @@ import {
   searchAfterTableChange,
   type DocumentListSearch,
 } from "./documentListRequest";
-import { DocumentRowDialogs } from "./DocumentRowDialogs";
 import { DocumentTotalsCells } from "./DocumentTotalsCells";
 import { ImportEInvoiceDialog } from "./ImportEInvoiceDialog";
 import { RecurringStatusChips } from "./RecurringStatusChips";
 import { useBulkActions, type BulkDialog } from "./useBulkActions";
 import { useDocumentRowActions, type RowDialog } from "./useDocumentRowActions";
+
+// A row's dialogs (the e-mail's rich text, the payment's pickers, the PDF viewer) are loaded
+// when one opens, not with the list.
+const DocumentRowDialogs = lazy(() =>
+  import("./DocumentRowDialogs").then(({ DocumentRowDialogs }) => ({ default: DocumentRowDialogs })),
+);
 
 export type PageAlert = { tone: "error" | "success" | "info"; message: string };
 
@@ -110,58 +111,52 @@ export function DocumentList() {
   const [alert, setAlert] = useState<PageAlert | null>(null);
   const [bulkDialog, setBulkDialog] = useState<BulkDialog | null>(null);
   const [rowDialog, setRowDialog] = useState<RowDialog | null>(null);
-  // The one open row menu of the page; a row holds only its icon actions and the menu's button.
-  const [rowMenu, setRowMenu] = useState<{ row: ListRow; anchor: HTMLElement } | null>(null);
   const rowActions = useDocumentRowActions({ type, onOpen: setRowDialog, setAlert });
+  // One menu for the page's rows; a row holds only its icon actions and the menu's button.
+  const inlineActions = useCallback((row: ListRow) => splitRowActions(rowActions(row)).inline, [rowActions]);
+  const rowMenu = useSharedRowMenu<ListRow>({
+    inline: inlineActions,
+    menu: (row) => splitRowActions(rowActions(row)).menu,
+  });
   const [importOpen, setImportOpen] = useState(false);
   const bulk = useBulkActions({ type, selection, setBulkDialog, setAlert });
 
   const rows = (list.data?.rows ?? []) as ListRow[];
   const pageIds = rows.map((row) => row.id);
-  const toggle = (id: string | number) =>
-    setSelection((current) =>
-      current.includes(id) ? current.filter((entry) => entry !== id) : [...current, id],
-    );
 
-  const columns = documentListColumns({
-    type,
-    taxTerm,
-    selectHeader: (
-      <BulkSelectionBar
-        pageIds={pageIds}
-        selectedIds={selection}
-        onChange={setSelection}
-        actions={bulk.actions}
-      />
-    ),
-    selectCell: (row) => (
+  const selectCell = useCallback(
+    (row: ListRow) => (
       <input
         type="checkbox"
         className="form-check-input"
         aria-label={`Select ${row.documentNumber ?? ""}`.trimEnd()}
         checked={selection.includes(row.id)}
-        onChange={() => toggle(row.id)}
+        onChange={() =>
+          setSelection((current) =>
+            current.includes(row.id) ? current.filter((entry) => entry !== row.id) : [...current, row.id],
+          )
+        }
       />
     ),
-    actionsCell: (row) => {
-      const { inline, menu } = splitRowActions(rowActions(row));
-      if (menu.length === 0)
-        return (
-          <span className="row-actions">
-            <RowInlineActions actions={inline} />
-          </span>
-        );
-      return (
-        <RowMenuTrigger
-          open={rowMenu?.row.id === row.id}
-          before={<RowInlineActions actions={inline} />}
-          onToggle={(anchor) =>
-            setRowMenu((current) => (current?.row.id === row.id ? null : { row, anchor }))
-          }
-        />
-      );
-    },
-  });
+    [selection],
+  );
+  // The cells are drawn by the same functions while the page shows the same list, so that its
+  // rows are not drawn again while the next page loads or the selection bar changes.
+  const cellColumns = useMemo(
+    () => documentListColumns({ t, type, taxTerm, selectCell, actionsCell: rowMenu.cell }),
+    [t, type, taxTerm, selectCell, rowMenu.cell],
+  );
+  const selectHeader = (
+    <BulkSelectionBar
+      pageIds={pageIds}
+      selectedIds={selection}
+      onChange={setSelection}
+      actions={bulk.actions}
+    />
+  );
+  const columns = cellColumns.map((column) =>
+    column.key === "select" ? { ...column, label: selectHeader } : column,
+  );
 
   const download = (query: string, fallback: string) => {
     downloadFile(`/api/v1/documents/export?${query}`, fallback).catch((failure: unknown) =>
@@ -333,19 +328,17 @@ export function DocumentList() {
           onDeleted={() => setSelection([])}
         />
       )}
-      {rowMenu !== null && (
-        <SharedRowMenu
-          anchor={rowMenu.anchor}
-          actions={splitRowActions(rowActions(rowMenu.row)).menu}
-          onClose={() => setRowMenu(null)}
-        />
+      {rowMenu.menu}
+      {rowDialog !== null && (
+        <Suspense fallback={null}>
+          <DocumentRowDialogs
+            type={type}
+            singular={singular}
+            dialog={rowDialog}
+            onClose={() => setRowDialog(null)}
+          />
+        </Suspense>
       )}
-      <DocumentRowDialogs
-        type={type}
-        singular={singular}
-        dialog={rowDialog}
-        onClose={() => setRowDialog(null)}
-      />
     </div>
   );
 }

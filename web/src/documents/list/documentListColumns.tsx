@@ -1,7 +1,8 @@
 import { Link } from "@tanstack/react-router";
+import type { TFunction } from "i18next";
 import type { ReactNode } from "react";
 import { formatNumber } from "../../foundation/format/numberFormat";
-import { translate } from "../../foundation/i18n/i18n";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { Sensitive } from "../../foundation/ui/Avatar";
 import { Tooltip } from "../../foundation/ui/Tooltip";
@@ -14,6 +15,7 @@ import {
   paymentStatusCodes,
 } from "../../shared/documents/documentStatus";
 import { DocumentStatusBadge, PaymentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
+import { documentTypeToSlug } from "../../shared/documents/documentTypes";
 
 export type ListRow = TableRow & DocumentListRow;
 
@@ -21,20 +23,22 @@ export type ListRow = TableRow & DocumentListRow;
 const paidStatuses = new Set([6, 8, 9]);
 
 export type DocumentColumnsInput = {
+  t: TFunction;
   type: string;
   taxTerm: string;
-  selectHeader: ReactNode;
   selectCell: (row: ListRow) => ReactNode;
   actionsCell: (row: ListRow) => ReactNode;
 };
 
 const dash = "—";
 
+const pathPart = (value: string | number) => encodeURIComponent(String(value));
+
 function DocumentLink({ type, row, children }: { type: string; row: ListRow; children: ReactNode }) {
   return (
-    <Link to="/documents/$type/edit/$id" params={{ type, id: String(row.id) }}>
+    <PlainLink href={`/documents/${pathPart(documentTypeToSlug(type))}/edit/${pathPart(row.id)}`}>
       {children}
-    </Link>
+    </PlainLink>
   );
 }
 
@@ -48,14 +52,13 @@ function Money({ row, value, className }: { row: ListRow; value: unknown; classN
 
 /** The columns of a document list, in their order; keys are also the list-settings keys. */
 export function documentListColumns({
+  t,
   type,
   taxTerm,
-  selectHeader,
   selectCell,
   actionsCell,
 }: DocumentColumnsInput): DataTableColumn<ListRow>[] {
   // Every text is worked out once for the column, not once per row.
-  const t = translate;
   const openAccount = t("label.open_account", "Open account");
   const openContact = t("label.open_contact", "Open contact");
   const viewPayments = t("label.view_payments", "View payments");
@@ -69,7 +72,8 @@ export function documentListColumns({
   // the reference columns, then the parts of the total; number, account, total, what is
   // pending, date and status always show.
   return [
-    { key: "select", label: selectHeader, labelText: "Select", render: selectCell },
+    // The page gives the header its selection bar.
+    { key: "select", label: "", labelText: "Select", render: selectCell },
     {
       key: "documentNumber",
       label: t("label.number", "Number"),
@@ -93,14 +97,10 @@ export function documentListColumns({
           </DocumentLink>
           {row.accountId !== null && row.accountId !== undefined && (
             <Tooltip label={openAccount}>
-              <Link
-                to="/account/view/$id"
-                params={{ id: String(row.accountId) }}
-                className="text-muted small"
-              >
+              <PlainLink href={`/account/view/${pathPart(row.accountId)}`} className="text-muted small">
                 <i className="fas fa-arrow-up-right-from-square" aria-hidden="true" />
                 <span className="visually-hidden">{openAccount}</span>
-              </Link>
+              </PlainLink>
             </Tooltip>
           )}
         </span>
@@ -126,14 +126,13 @@ export function documentListColumns({
             </DocumentLink>
             {row.billingContactAccountId !== null && row.billingContactAccountId !== undefined && (
               <Tooltip label={openContact}>
-                <Link
-                  to="/contact/dashboard/$contactId"
-                  params={{ contactId: String(row.billingContactAccountId) }}
+                <PlainLink
+                  href={`/contact/dashboard/${pathPart(row.billingContactAccountId)}`}
                   className="text-muted small"
                 >
                   <i className="fas fa-user" aria-hidden="true" />
                   <span className="visually-hidden">{openContact}</span>
-                </Link>
+                </PlainLink>
               </Tooltip>
             )}
           </span>

@@ -80,9 +80,20 @@ export function cachedNumberFormat(
   return format;
 }
 
-/** The currency format of a code in a locale (undefined: the browser's own), made once. */
+const currencyFormats = new Map<string, Intl.NumberFormat>();
+
+/**
+ * The currency format of a code in a locale (undefined: the browser's own), made once. Found by
+ * code and locale alone: a list asks for it in every money cell.
+ */
 export function currencyNumberFormat(code: string, locale?: string): Intl.NumberFormat {
-  return cachedNumberFormat(locale, { style: "currency", currency: code });
+  const key = `${locale ?? ""}|${code}`;
+  let format = currencyFormats.get(key);
+  if (format === undefined) {
+    format = cachedNumberFormat(locale, { style: "currency", currency: code });
+    currencyFormats.set(key, format);
+  }
+  return format;
 }
 
 const currencySymbols = new Map<string, string>();

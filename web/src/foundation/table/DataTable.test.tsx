@@ -214,6 +214,33 @@ describe("DataTable", () => {
   });
 });
 
+describe("DataTable, drawing rows again", () => {
+  type Cell = DataTableColumn<Row>["render"];
+  // Every renderer made here counts the cells it draws.
+  let draws = 0;
+  const counted = (): Cell => (row) => {
+    draws += 1;
+    return row.name;
+  };
+  const column = (render: Cell, extra: Partial<DataTableColumn<Row>> = {}): DataTableColumn<Row>[] => [
+    { key: "name", label: "Name", render, ...extra },
+  ];
+  it.each<[string, (render: Cell) => Partial<DataTableProps<Row>>, number]>([
+    ["a new header label", (render) => ({ columns: column(render, { label: "Named" }) }), 0],
+    ["the loading state", (render) => ({ columns: column(render), isLoading: true }), 0],
+    ["another cell class", (render) => ({ columns: column(render, { cellClassName: "text-end" }) }), 2],
+    ["another renderer", () => ({ columns: column(counted()) }), 2],
+    ["other rows", (render) => ({ columns: column(render), rows: [...rows] }), 2],
+  ])("after %s draws %i cells", (_, next, redrawn) => {
+    const render = counted();
+    const table = renderTable({ columns: column(render) });
+    draws = 0;
+    table.rerender(next(render));
+    expect(draws).toBe(redrawn);
+    expect(screen.getAllByRole("cell").map((cell) => cell.textContent)).toEqual(["Alder", "Birch"]);
+  });
+});
+
 describe("DataTable, a long page", () => {
   const many = (count: number): Row[] =>
     Array.from({ length: count }, (_, index) => ({

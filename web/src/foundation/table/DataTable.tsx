@@ -73,13 +73,23 @@ type TableRowsProps<Row extends TableRow> = {
   windowed: boolean;
 };
 
-const sameList = <Item,>(a: readonly Item[], b: readonly Item[]) =>
-  a.length === b.length && a.every((item, index) => item === b[index]);
+/** Whether two lists of columns draw their cells alike: the same keys, renderers and classes. */
+const sameCells = <Row extends TableRow>(
+  a: readonly DataTableColumn<Row>[],
+  b: readonly DataTableColumn<Row>[],
+) =>
+  a.length === b.length &&
+  a.every(
+    (column, index) =>
+      column.key === b[index]?.key &&
+      column.render === b[index]?.render &&
+      column.cellClassName === b[index]?.cellClassName,
+  );
 
 /**
- * The drawn rows of the body. They are drawn again only when the rows, the columns (each the same
- * object while the page keeps them) or the window change, not when the search box, a menu or the
- * toolbar does.
+ * The drawn rows of the body. They are drawn again only when the rows, the way a column draws its
+ * cells (its renderer, kept while the page keeps it) or the window change, not when the search
+ * box, a header, a menu or the toolbar does.
  */
 const TableRows = memo(
   function TableRows<Row extends TableRow>({ rows, columns, start, end, windowed }: TableRowsProps<Row>) {
@@ -102,7 +112,7 @@ const TableRows = memo(
     before.start === after.start &&
     before.end === after.end &&
     before.windowed === after.windowed &&
-    sameList(before.columns, after.columns),
+    sameCells(before.columns, after.columns),
 ) as <Row extends TableRow>(props: TableRowsProps<Row>) => ReactNode;
 
 /** The server-paged list of a page: search, sort, filters, columns, totals, CSV and paging. */
@@ -142,7 +152,7 @@ export function DataTable<Row extends TableRow>({
   const tableBody = useRef<HTMLTableSectionElement>(null);
   const contentBox = useRef<HTMLDivElement>(null);
   // A new page (or sort, search, filter) starts drawing from its first row.
-  const rowWindow = useRowWindow(tableBody, rows.length, rows[0]?.id);
+  const rowWindow = useRowWindow(tableBody, rows.length, rows[0]?.id, isLoading);
 
   // A new applied search from the page replaces the box's text unless the user is typing.
   if (search !== appliedSearch) {

@@ -33,30 +33,35 @@ export type RowWindowState = RowWindow & {
 /**
  * The rows of a table body to draw: the whole page when it is short, else the rows in view of the
  * page (the window cut by the boxes around the table that clip it) and a margin, following its scrolling and size. `resetKey` (the page
- * shown) brings the window back to the top rows.
+ * shown) brings the window back to the top rows. While `held` (the next page is loading) the
+ * window stays where it is: the press that asked for that page also scrolls the page, and the
+ * rows it would bring into view are about to be replaced.
  */
 export function useRowWindow(
   body: RefObject<HTMLTableSectionElement | null>,
   count: number,
   resetKey: unknown,
+  held = false,
 ): RowWindowState {
   const windowed = count > rowWindowThreshold;
   const rowHeight = useRef(estimatedRowHeight);
-  const initial = (): DrawnRows => ({
-    rowHeight: estimatedRowHeight,
+  // Another page keeps the row height measured on the last: the spacers then have their height
+  // from the first drawing, and the table is not laid out a second time once a row is measured.
+  const initial = (height: number): DrawnRows => ({
+    rowHeight: height,
     start: 0,
-    end: Math.min(count, Math.max(rowWindowMargin * 2, Math.ceil(window.innerHeight / estimatedRowHeight))),
+    end: Math.min(count, Math.max(rowWindowMargin * 2, Math.ceil(window.innerHeight / height))),
   });
-  const [range, setRange] = useState<DrawnRows>(initial);
+  const [range, setRange] = useState<DrawnRows>(() => initial(estimatedRowHeight));
   const [shownKey, setShownKey] = useState(resetKey);
   if (shownKey !== resetKey) {
     setShownKey(resetKey);
-    setRange(initial());
+    setRange(initial(range.rowHeight));
   }
 
   useLayoutEffect(() => {
     const element = body.current;
-    if (!windowed || element === null) return;
+    if (!windowed || held || element === null) return;
     const clips = clippingAncestors(element);
     let frame = 0;
     const measure = () => {
@@ -98,7 +103,7 @@ export function useRowWindow(
       document.removeEventListener("scroll", schedule, { capture: true });
       window.removeEventListener("resize", schedule);
     };
-  }, [body, count, windowed, resetKey]);
+  }, [body, count, windowed, resetKey, held]);
 
   const start = windowed ? Math.min(range.start, count) : 0;
   const end = windowed ? Math.min(range.end, count) : count;
