@@ -165,6 +165,25 @@ test("display modes and the language persist across a reload", async ({ page, re
 test("the page remounts only when the language really changes", async ({ page, request }) => {
   await storeSession(page, await tokenFor(request, users.admin), 11);
   await page.evaluate(() => localStorage.setItem("qv_lang", "en"));
+  // The page marks when it has read the English bundle, and again a frame later, when
+  // whatever the bundle set off has been drawn.
+  await page.addInitScript(() => {
+    const send = window.fetch.bind(window);
+    window.fetch = async (input, init) => {
+      const response = await send(input, init);
+      const url = input instanceof Request ? input.url : String(input);
+      if (url.endsWith("/api/v1/i18n/en")) {
+        const read = response.json.bind(response);
+        response.json = async () => {
+          const bundle: unknown = await read();
+          const mark = () => document.documentElement.setAttribute("data-english-read", "");
+          setTimeout(() => requestAnimationFrame(() => setTimeout(mark)));
+          return bundle;
+        };
+      }
+      return response;
+    };
+  });
   await page.goto("/report/picklist");
   const marked = page.locator(".report-page").first();
   await expect(marked).toBeVisible();
@@ -173,7 +192,7 @@ test("the page remounts only when the language really changes", async ({ page, r
   await expect
     .poll(async () => (await serviceRequests(request)).some((entry) => entry.path === "/api/v1/i18n/en"))
     .toBe(true);
-  await page.waitForTimeout(300);
+  await expect(page.locator("html[data-english-read]")).toHaveCount(1);
   await expect(page.locator('[data-mark="first-render"]')).toHaveCount(1);
 
   await page.locator(".lang-trigger").click();

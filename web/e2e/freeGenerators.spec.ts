@@ -28,7 +28,7 @@ async function storedText(page: Page): Promise<string> {
   });
 }
 
-test("the invoice from typing to preview: totals, a number not understood, and a late answer dropped", async ({
+test("the invoice from typing to preview: totals, a number not understood, and a preview drawn again", async ({
   page,
 }) => {
   await page.setViewportSize({ width: 1280, height: 900 });
@@ -54,29 +54,21 @@ test("the invoice from typing to preview: totals, a number not understood, and a
   await expect(page.getByTestId("generator-totals")).toContainText("$1,200.60");
   await expect(download).toBeEnabled();
 
-  // The first preview answer is held back until the second has been shown.
+  // The first preview answer is held back until its drawing message has been seen; a
+  // second preview draws what was typed since (an answer that comes late is the hook's test).
   let release: () => void = () => {};
   const held = new Promise<void>((resolve) => (release = resolve));
-  let calls = 0;
   await page.route("**/api/v1/free/invoice/preview-html", async (route) => {
-    calls += 1;
-    if (calls === 1) {
-      const response = await route.fetch();
-      await held;
-      await route.fulfill({ response, body: "<html><body><p>Stale drawing</p></body></html>" });
-    } else {
-      await route.continue();
-    }
+    await held;
+    await route.continue();
   });
   await page.getByRole("button", { name: "Preview" }).click();
   await expect(page.getByText("Drawing your invoice…")).toBeVisible();
+  release();
+  await expect(previewFrame(page).getByText("Harbour survey")).toBeVisible();
   await page.getByRole("button", { name: "Close" }).last().click();
   await descriptions(page).fill("Harbour survey, second visit");
   await page.getByRole("button", { name: "Preview" }).click();
-  await expect(previewFrame(page).getByText("Harbour survey, second visit")).toBeVisible();
-  release();
-  await page.waitForTimeout(300);
-  await expect(previewFrame(page).getByText("Stale drawing")).toHaveCount(0);
   await expect(previewFrame(page).getByText("Harbour survey, second visit")).toBeVisible();
 
   // Zoom: automatic at this width is the full page; the steps are manual until Fit.

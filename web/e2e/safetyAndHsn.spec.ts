@@ -2,6 +2,7 @@ import { expect, test, type Page } from "./support/test";
 import { readFileSync } from "node:fs";
 import { loadHarness, signInThroughService, storeSession } from "./support/clientHarness";
 import { resetService, serviceRequests } from "./support/service";
+import { everythingLoaded } from "./support/loaded";
 
 const hostile = JSON.parse(
   readFileSync(new URL("./fixtures/hostile-html.json", import.meta.url), "utf8"),
@@ -46,7 +47,7 @@ test("hostile HTML shown in the page runs no script and a click on its links sta
   const popup = page.waitForEvent("popup");
   await page.locator("#harness-piece").getByRole("link", { name: "Terms" }).click();
   expect((await popup).url()).toBe("https://example.com/terms");
-  await page.waitForTimeout(300);
+  await everythingLoaded(page);
   expect(await result()).toEqual({ ran: null, dialogs: [] });
   expect(page.url()).toBe(start);
   expect(
@@ -71,7 +72,7 @@ test("a hostile mail in the sandboxed frame runs no script, and the page measure
   const popup = page.waitForEvent("popup");
   await frame.getByRole("link", { name: "Terms" }).click();
   expect((await popup).url()).toBe("https://example.com/terms");
-  await page.waitForTimeout(300);
+  await everythingLoaded(page);
   expect(await result()).toEqual({ ran: null, dialogs: [] });
   expect(page.url()).toBe(start);
   const innerRan = await frameElement.evaluate(
@@ -93,7 +94,7 @@ test("even unsanitised markup in the sandboxed frame cannot run script", async (
   await expect(page.frameLocator('iframe[title="Raw"]').locator("#hostile-text")).toHaveText(
     "Payment terms apply",
   );
-  await page.waitForTimeout(500);
+  await everythingLoaded(page);
   expect(await result()).toEqual({ ran: null, dialogs: [] });
 });
 

@@ -49,39 +49,40 @@ test("the list shows each workflow's summary and counts; a blank editor cannot b
   await expect(editor.getByRole("button", { name: "Save" })).toBeDisabled();
 });
 
-for (const width of [1280, 1024]) {
-  test(`at ${width} px a card puts its switch, name, counts and actions on one row`, async ({ page }) => {
+test("at 1280 and 1024 px a card puts its switch, name, counts and actions on one row", async ({ page }) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openPage(page);
+  const chase = card(page, "Chase overdue invoices");
+  await expect(chase.getByText("0 in progress · 1 done · 1 stopped")).toBeVisible();
+  for (const width of [1280, 1024]) {
     await page.setViewportSize({ width, height: 800 });
-    await openPage(page);
-    const chase = card(page, "Chase overdue invoices");
-    await expect(chase.getByText("0 in progress · 1 done · 1 stopped")).toBeVisible();
-    // One reading of every box, so a banner that shifts the page cannot split them.
-    const { cardBox, boxes } = await chase.evaluate((element) => {
-      const box = (node: Element | null) => {
-        const rect = (node ?? document.body).getBoundingClientRect();
-        return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
-      };
-      return {
-        cardBox: box(element),
-        boxes: [
+    // One reading of every box, so a banner that shifts the page cannot split them; read
+    // again until the layout has followed the window.
+    const row = () =>
+      chase.evaluate((element) => {
+        const box = (node: Element | null) => (node ?? document.body).getBoundingClientRect();
+        const cardBox = box(element);
+        const parts = [
           element.querySelector('[role="switch"]'),
           element.querySelector(".wf-card__main button"),
           element.querySelector(".wf-card__counts"),
           element.querySelector(":scope > button:last-of-type"),
-        ].map(box),
-      };
-    });
-    // Each part lies within the card's height and to the right of the one before it.
-    let previousRight = -Infinity;
-    for (const part of boxes) {
-      expect(part.y).toBeGreaterThanOrEqual(cardBox.y);
-      expect(part.y + part.height).toBeLessThanOrEqual(cardBox.y + cardBox.height);
-      expect(part.x).toBeGreaterThan(previousRight - 1);
-      previousRight = part.x + part.width;
-    }
-    expect(cardBox.height).toBeLessThan(120);
-  });
-}
+        ].map(box);
+        // Each part lies within the card's height and to the right of the one before it.
+        return {
+          width: window.innerWidth,
+          withinCard: parts.every((part) => part.y >= cardBox.y && part.bottom <= cardBox.bottom),
+          leftToRight: parts.every(
+            (part, index) => index === 0 || part.x > (parts[index - 1]?.right ?? 0) - 1,
+          ),
+          lowCard: cardBox.height < 120,
+        };
+      });
+    await expect
+      .poll(row, { message: `the card at ${width} px` })
+      .toEqual({ width, withinCard: true, leftToRight: true, lowCard: true });
+  }
+});
 
 test("a preset saved with a double click becomes one card", async ({ page, request }) => {
   await openPage(page);

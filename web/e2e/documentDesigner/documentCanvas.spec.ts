@@ -147,9 +147,12 @@ test("the footer drops a line whose value is empty and shows the company's tax n
   await expect(footer).not.toContainText("[companyVatNumber]");
 });
 
-for (const theme of ["default", "grey", "invert", "modern", "simple", "violet", "vivid", "yellow"]) {
-  test(`the ${theme} theme draws the sample document`, async ({ page }, testInfo) => {
-    const data = await previewData(page, 1);
+test("every theme draws the sample document", async ({ page }, testInfo) => {
+  const data = await previewData(page, 1);
+  const themes = ["default", "grey", "invert", "modern", "simple", "violet", "vivid", "yellow"];
+  for (const [index, theme] of themes.entries()) {
+    // The canvas keeps the design it was given until another design comes: each theme is one.
+    data.document_design.design.id = 9000 + index;
     data.document_design.design.template.base = theme;
     await mount(page, { designerData: data });
     await expect(page.locator(".doc-canvas")).toHaveAttribute("data-template", theme);
@@ -157,8 +160,8 @@ for (const theme of ["default", "grey", "invert", "modern", "simple", "violet", 
     await page
       .locator("#document-canvas-harness")
       .screenshot({ path: testInfo.outputPath(`theme-${theme}.png`) });
-  });
-}
+  }
+});
 
 test("hostile names, sections and terms run no script", async ({ page }) => {
   const dialogs: string[] = [];

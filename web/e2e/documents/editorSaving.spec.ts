@@ -171,17 +171,6 @@ test("under GST, a line taxed off the HSN schedule asks before finalizing", asyn
   expect((await documentWrites(request)).at(-1)).toBe("POST /api/v1/documents/1101/finalize");
 });
 
-test("shortcuts on an issued invoice change nothing and send nothing", async ({ page, request }) => {
-  await openDocument(page, "/documents/invoice/edit/1001");
-  await page.locator("body").click();
-  await page.keyboard.press("Alt+c");
-  await page.keyboard.press("Control+s");
-  await page.keyboard.press("Control+Shift+Enter");
-  await expect(lines(page)).toHaveCount(1);
-  await page.waitForTimeout(500);
-  expect(await documentWrites(request)).toEqual([]);
-});
-
 test("a document started from a bank transaction returns to its statement once finalized", async ({
   page,
   request,

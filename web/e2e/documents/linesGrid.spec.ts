@@ -1,7 +1,7 @@
 import { expect, test, type APIRequestContext, type Locator, type Page } from "../support/test";
 import { fileURLToPath } from "node:url";
 import { callsTo, keepSession, signInThroughService } from "../support/clientHarness";
-import { resetService, serviceRequests } from "../support/service";
+import { resetService } from "../support/service";
 
 const linesFixture = fileURLToPath(new URL("../fixtures/document-lines.xlsx", import.meta.url));
 
@@ -135,22 +135,26 @@ test("typing quantity, price and discount shows the line total", async ({ page }
   await expect(row.locator(".qv-line-figure--total")).toHaveText("53,97");
 });
 
-test("an issued invoice takes no line shortcuts and saves nothing", async ({ page, request }) => {
+test("an issued invoice takes no line shortcuts and saves nothing", async ({ page }) => {
   await page.goto("/documents/invoice/edit/1001");
   await expect(lines(page).first().getByRole("textbox", { name: "Qty" })).toBeDisabled({
     timeout: 20_000,
   });
   const before = await lines(page).count();
-  const writes = async () =>
-    (await serviceRequests(request)).filter((call) => !["GET", "OPTIONS"].includes(call.method)).length;
-  const writesBefore = await writes();
+  const writes: string[] = [];
+  page.on("request", (sent) => {
+    if (!["GET", "OPTIONS"].includes(sent.method())) writes.push(`${sent.method()} ${sent.url()}`);
+  });
   await page.locator("body").click();
   await page.keyboard.press("Alt+KeyC");
   await page.keyboard.press("Control+KeyS");
   await page.keyboard.press("Control+Shift+Enter");
-  await page.waitForTimeout(500);
+  // The page takes its keys in order: once "?" has opened the help, the shortcuts before it
+  // have been handled, and a save they started would have sent its request.
+  await page.keyboard.press("?");
+  await expect(page.getByRole("dialog", { name: "Keyboard shortcuts" })).toBeVisible();
   await expect(lines(page)).toHaveCount(before);
-  expect(await writes()).toBe(writesBefore);
+  expect(writes).toEqual([]);
 });
 
 test("the help panel opens with ? on the page and not while typing in a field", async ({ page }) => {

@@ -3,6 +3,7 @@ import { readFileSync } from "node:fs";
 import { keepSession, signInThroughService, type Tokens } from "../support/clientHarness";
 import { apiOrigin } from "../support/environment";
 import { resetService } from "../support/service";
+import { everythingLoaded } from "../support/loaded";
 
 const hostile = JSON.parse(
   readFileSync(new URL("../fixtures/hostile-html.json", import.meta.url), "utf8"),
@@ -425,7 +426,7 @@ test("hostile HTML in heading, text and HTML blocks runs nothing in canvas, pane
   await expect(
     page.frameLocator('iframe[title="Desktop Preview"]').getByText("Payment terms apply").first(),
   ).toBeVisible();
-  await page.waitForTimeout(300);
+  await everythingLoaded(page);
   expect(
     await page.evaluate(() => (window as unknown as { hostileRan?: string }).hostileRan ?? null),
   ).toBeNull();

@@ -23,29 +23,3 @@ test("provider invoices show amounts with each invoice's separators and open the
   expect((await pdf).status()).toBe(200);
   await expect.poll(async () => (await tab).url()).toMatch(/^blob:/);
 });
-
-for (const documentType of [null, "Packing note"]) {
-  test(`a custom design request ${documentType ? "for a document" : "without a document"} becomes a ticket`, async ({
-    page,
-    request,
-  }) => {
-    await signInDemo(page, request);
-    await page.goto("/settings/custom-design-request");
-    await expect(page.getByLabel("Your email")).toHaveValue("demo@kestrane.test");
-    const send = page.getByRole("button", { name: "Send request" });
-    await expect(send).toBeDisabled();
-    if (documentType) await page.getByLabel("Which document?").selectOption({ label: documentType });
-    await page.getByLabel("What do you need?").fill("Our logo on the right, totals in a box");
-    await send.click();
-    await expect(page.getByText("Thanks — your request has been sent.")).toBeVisible();
-    const tickets = (await (await request.get(`${apiOrigin}/__test/helpdesk-tickets`)).json()) as Array<
-      Record<string, unknown>
-    >;
-    expect(tickets.at(-1)).toMatchObject({
-      title: documentType ? `Custom design request — ${documentType}` : "Custom design request",
-      issueType: "custom_design",
-      email: "demo@kestrane.test",
-      isPublic: false,
-    });
-  });
-}

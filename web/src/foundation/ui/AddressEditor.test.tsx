@@ -1,5 +1,5 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { AddressEditor } from "./AddressEditor";
@@ -141,6 +141,35 @@ describe("AddressEditor", () => {
     expect(screen.queryByLabelText(/Region/)).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: "+ Add region" }));
     expect(screen.getByLabelText(/Region/)).toBeInTheDocument();
+  });
+
+  it("drops an answer that comes after its code was typed over", async () => {
+    let release: () => void = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    let answersRead = 0;
+    const lookUp = apiFetch.getMockImplementation();
+    apiFetch.mockImplementation(async (path, init) => {
+      if (!path.includes("code=800001")) return (await lookUp?.(path, init)) as Response;
+      await held;
+      const body = { places: [{ city: "Patna", state: "Bihar" }] };
+      return {
+        ok: true,
+        json: async () => {
+          answersRead += 1;
+          return body;
+        },
+      } as unknown as Response;
+    });
+    renderEditor({ countryCode: "IN", street: "", postalCode: "", city: "", state: "" });
+    const pin = await screen.findByLabelText(/PIN code/);
+    fireEvent.change(pin, { target: { value: "800001" } });
+    fireEvent.change(pin, { target: { value: "80000" } });
+    release();
+    await waitFor(() => expect(answersRead).toBe(1));
+    // What follows the read is promise callbacks only: one task later they have all run.
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(current()).toMatchObject({ postalCode: "80000", city: "", state: "" });
+    expect(screen.queryByText(/Filled in from the postcode/)).toBeNull();
   });
 
   it("drops the note when the code changes to one that fills nothing", async () => {

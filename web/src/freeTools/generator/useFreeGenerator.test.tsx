@@ -73,6 +73,32 @@ describe("preview failures", () => {
     });
     expect(JSON.parse(String(init?.body)).lines).toHaveLength(1);
   });
+
+  it("drops an answer that comes after a later preview's", async () => {
+    let release: () => void = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    let staleRead = false;
+    const stale: Answer = async () => {
+      await held;
+      const text = async () => {
+        staleRead = true;
+        return "<p>Stale drawing</p>";
+      };
+      return { ok: true, status: 200, text } as unknown as Response;
+    };
+    const answers = [stale, text(200, "<p>Second visit</p>")];
+    const { result } = renderGenerator(async () => (answers.shift() ?? unreachable)());
+    act(() => result.current.openPreview());
+    act(() => result.current.closePreview());
+    act(() => result.current.openPreview());
+    await waitFor(() => expect(result.current.previewHtml).toBe("<p>Second visit</p>"));
+    release();
+    await waitFor(() => expect(staleRead).toBe(true));
+    // What follows the read is promise callbacks only: one task later they have all run.
+    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    expect(result.current.previewHtml).toBe("<p>Second visit</p>");
+    expect(result.current.previewState).toBe("ready");
+  });
 });
 
 describe("download", () => {
