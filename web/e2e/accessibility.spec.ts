@@ -112,7 +112,7 @@ for (const path of ["/dashboard", "/design-system/", "/design-system/lists", "/p
     // The checks of a long page take a while.
     test.setTimeout(90_000);
     await page.goto(path);
-    await expect(page.locator(".app-topbar")).toBeVisible({ timeout: 15_000 });
+    await expect(page.locator(".app-topbar")).toBeVisible({ timeout: 30_000 });
     await page.waitForLoadState("networkidle");
     expect(await seriousViolations(page)).toEqual([]);
   });

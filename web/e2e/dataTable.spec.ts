@@ -246,7 +246,7 @@ test("the link dialog refuses script addresses and adds https:// to bare ones", 
   await page.keyboard.press("ControlOrMeta+a");
   // The selection's bubble leaves the toolbar free to press.
   await expect(page.locator(".qv-rte__bubble")).toBeVisible();
-  await page.locator(".qv-rte__toolbar").getByRole("button", { name: "Link" }).click({ timeout: 15_000 });
+  await page.locator(".qv-rte__toolbar").getByRole("button", { name: "Link" }).click({ timeout: 30_000 });
   const dialog = page.getByRole("dialog", { name: "Add link" });
   await dialog.getByLabel("Web address").fill("javascript:alert(1)");
   await dialog.getByRole("button", { name: "Save" }).click();

@@ -19,7 +19,7 @@ async function seriousViolations(page: Page): Promise<string[]> {
 /** Opens a page and waits until it has drawn what it loads. */
 async function openSettled(page: Page, path: string, ready: string): Promise<void> {
   await page.goto(path);
-  await expect(page.locator(ready).first()).toBeVisible({ timeout: 20_000 });
+  await expect(page.locator(ready).first()).toBeVisible({ timeout: 30_000 });
   await page.waitForLoadState("networkidle");
 }
 

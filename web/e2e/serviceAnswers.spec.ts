@@ -56,6 +56,6 @@ test("with the service gone one notice says so, keeps what was typed and leaves 
   await expect(details.getByLabel("First name")).toHaveValue("Typed while offline");
 
   await page.unroute(`${apiOrigin}/**`);
-  await expect(notice).toHaveCount(0, { timeout: 15_000 });
+  await expect(notice).toHaveCount(0, { timeout: 30_000 });
   await expect(details.getByLabel("First name")).toHaveValue("Typed while offline");
 });

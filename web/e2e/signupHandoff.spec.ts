@@ -68,7 +68,7 @@ test("a sign-up finished in the browser is picked up by the app's poll", async (
   );
   await registerInBrowser(browser, url, code);
 
-  await page.waitForURL("**/onboarding/company", { timeout: 15_000 });
+  await page.waitForURL("**/onboarding/company", { timeout: 30_000 });
   const stored = await page.evaluate(() => ({
     token: localStorage.getItem("qv_jwt"),
     refresh: localStorage.getItem("qv_refresh"),

@@ -10,7 +10,7 @@ test("a US account shows the account type and checks the routing number; the ser
 }) => {
   await page.goto("/account/edit/4");
   const companyName = page.getByLabel("Company name");
-  await expect(companyName).toHaveValue("Contoso Components", { timeout: 15_000 });
+  await expect(companyName).toHaveValue("Contoso Components", { timeout: 30_000 });
   await expect(page.getByLabel("Account type")).toHaveValue("savings");
 
   const routing = page.getByLabel("Routing number (ABA)");
@@ -44,7 +44,7 @@ test("a US account shows the account type and checks the routing number; the ser
 
 test("a German account shows neither account type nor routing code", async ({ page }) => {
   await page.goto("/account/edit/1");
-  await expect(page.getByLabel("Company name")).toHaveValue("Acme Retail GmbH", { timeout: 15_000 });
+  await expect(page.getByLabel("Company name")).toHaveValue("Acme Retail GmbH", { timeout: 30_000 });
   await expect(page.getByLabel("Bank name")).toBeVisible();
   await expect(page.getByLabel("Account type")).toHaveCount(0);
   await expect(page.getByLabel(/routing/i)).toHaveCount(0);

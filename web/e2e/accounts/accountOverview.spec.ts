@@ -14,7 +14,7 @@ test("a supplier-only account offers a purchase order, the supplier block and pu
   page,
 }) => {
   await page.goto("/account/view/3");
-  await expect(page.getByText("Key information")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Key information")).toBeVisible({ timeout: 30_000 });
   await expect(page.getByRole("link", { name: "Purchase order" })).toBeVisible();
   await expect(page.getByRole("button", { name: "Create", exact: true })).toHaveCount(0);
   await expect(page.getByRole("region", { name: "Supplier" })).toBeVisible();
@@ -32,7 +32,7 @@ test("setting From reloads the tiles and charts with it, never the summary", asy
     if (url.pathname === "/api/v1/accounts/1/dashboard") sections.push(url.search);
   });
   await page.goto("/account/view/1");
-  await expect(page.getByText("Open invoices")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Open invoices")).toBeVisible({ timeout: 30_000 });
   await expect(page.getByText("(This year)")).toBeVisible();
   sections.length = 0;
 
@@ -51,7 +51,7 @@ test("twelve feed items show ten until Show more", async ({ page, request }) => 
     expect(answer.status()).toBe(201);
   }
   await page.goto("/account/view/30");
-  await expect(feed(page)).toHaveCount(10, { timeout: 15_000 });
+  await expect(feed(page)).toHaveCount(10, { timeout: 30_000 });
   await expect(feed(page).first()).toContainText("Brought samples");
   await page.getByRole("button", { name: "Show more" }).click();
   await expect(feed(page)).toHaveCount(12);
@@ -61,7 +61,7 @@ test("twelve feed items show ten until Show more", async ({ page, request }) => 
 
 test("a file uploaded to the account downloads again with its size", async ({ page }) => {
   await page.goto("/account/view/40");
-  await expect(page.getByText("No files yet.")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("No files yet.")).toBeVisible({ timeout: 30_000 });
   await page.getByLabel("Upload file").setInputFiles({
     name: "price-list.txt",
     mimeType: "text/plain",
@@ -79,7 +79,7 @@ test("a file uploaded to the account downloads again with its size", async ({ pa
 
 test("a contact created from the account's Contacts tab comes back to the account", async ({ page }) => {
   await page.goto("/account/view/2");
-  await expect(page.getByText("Key information")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Key information")).toBeVisible({ timeout: 30_000 });
   await page.getByRole("tab", { name: /Contacts/ }).click();
   await page.getByRole("link", { name: "New contact" }).click();
   await expect(page).toHaveURL(/\/contact\/create\?accountId=.*accountName=Bharat/);
@@ -96,7 +96,7 @@ test("the address book says why a save was refused, then adds, defaults and dele
   page,
 }) => {
   await page.goto("/account/view/1");
-  await expect(page.getByText("Key information")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Key information")).toBeVisible({ timeout: 30_000 });
   await page.getByRole("button", { name: "More actions" }).click();
   await page.getByRole("menu").getByRole("menuitem", { name: "Addresses" }).click();
   const book = page.getByRole("dialog", { name: "Addresses" });

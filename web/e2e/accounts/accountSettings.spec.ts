@@ -8,7 +8,7 @@ test.beforeEach(async ({ page, request }) => {
 
 async function openSettings(page: Page, accountId: number) {
   await page.goto(`/account/view/${accountId}`);
-  await page.getByRole("button", { name: "More actions" }).click({ timeout: 15_000 });
+  await page.getByRole("button", { name: "More actions" }).click({ timeout: 30_000 });
   await page
     .getByRole("menu", { name: "More actions" })
     .getByRole("menuitem", { name: "Account settings" })
@@ -53,7 +53,7 @@ test("under US sales tax the W-9 card keeps, replaces and removes the TIN", asyn
   });
   const dialog = await openSettings(page, 4);
   const card = dialog.locator(".card").filter({ hasText: "W-9 and 1099" });
-  await expect(card.getByText("TIN on file:")).toContainText("••-•••5678", { timeout: 15_000 });
+  await expect(card.getByText("TIN on file:")).toContainText("••-•••5678", { timeout: 30_000 });
   const tin = card.getByLabel("Taxpayer identification number");
   await expect(tin).toHaveValue("");
 

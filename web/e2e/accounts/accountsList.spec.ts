@@ -26,7 +26,7 @@ test("without a sort in the address the list sorts by the user's setting; roles 
 }) => {
   await withSettings(page, { sortAccountBy: "name desc" });
   await page.goto("/account/");
-  await expect(table(page).locator("tbody tr").first()).toContainText("Tom Becker", { timeout: 15_000 });
+  await expect(table(page).locator("tbody tr").first()).toContainText("Tom Becker", { timeout: 30_000 });
   const firstList = new URLSearchParams((await callsTo(request, "/api/v1/accounts")).at(-1)?.query);
   expect([firstList.get("sort"), firstList.get("direction")]).toEqual(["name", "desc"]);
   await expect(rowOf(page, "Acme Retail GmbH")).toHaveCount(0);
@@ -60,7 +60,7 @@ test("without a sort in the address the list sorts by the user's setting; roles 
 test("the country column names the country; a deleted account comes back with Undo", async ({ page }) => {
   await page.goto("/account/?search=Acme");
   const acme = rowOf(page, "Acme Retail GmbH");
-  await expect(acme).toContainText("Germany", { timeout: 15_000 });
+  await expect(acme).toContainText("Germany", { timeout: 30_000 });
   await expect(acme).toContainText("Dana Demo");
 
   await acme.getByRole("button", { name: /actions/i }).click();

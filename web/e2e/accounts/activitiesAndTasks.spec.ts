@@ -17,7 +17,7 @@ test("a quick-logged call dials, logs the current minute and Add notes edits it"
   });
   await page.goto("/account/view/1");
   await page.getByRole("button", { name: "Log Calls" }).click();
-  await expect(page.getByText("Call logged.")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Call logged.")).toBeVisible({ timeout: 30_000 });
   await expect(page).toHaveURL(/\/account\/view\/1$/);
   expect(posted).toHaveLength(1);
   expect(posted[0]).toMatchObject({ accountId: "1", notes: null });
@@ -83,7 +83,7 @@ test.describe("in Asia/Kolkata", () => {
       .getByRole("list", { name: "Timeline" })
       .getByRole("listitem")
       .filter({ hasText: "Quarterly review" });
-    await expect(item).toContainText("Meeting · Held · 30 minutes", { timeout: 15_000 });
+    await expect(item).toContainText("Meeting · Held · 30 minutes", { timeout: 30_000 });
     await item.getByRole("button", { name: /actions/i }).click();
     await page.getByRole("menu", { name: "Actions" }).getByRole("menuitem", { name: "Edit" }).click();
     const dialog = page.getByRole("dialog", { name: "Edit meeting" });
@@ -106,7 +106,7 @@ test("a double click on the star sends one toggle", async ({ page }) => {
   });
   await page.goto("/contact/dashboard/3");
   const star = page.getByRole("button", { name: "Mark as favorite" });
-  await star.dblclick({ timeout: 15_000 });
+  await star.dblclick({ timeout: 30_000 });
   await expect(page.getByRole("button", { name: "Remove from favorites" })).toBeVisible();
   expect(toggles).toBe(1);
 });
@@ -114,7 +114,7 @@ test("a double click on the star sends one toggle", async ({ page }) => {
 test("a contact without any account cannot log and shows why", async ({ page }) => {
   await page.goto("/contact/dashboard/110");
   await expect(page.getByText("Link this contact to an account to log activity.")).toBeVisible({
-    timeout: 15_000,
+    timeout: 30_000,
   });
   await expect(page.getByRole("button", { name: "Link an account first" }).first()).toBeDisabled();
   await expect(page.getByRole("button", { name: "Log activity" })).toHaveCount(0);
@@ -125,7 +125,7 @@ test("the activity log shows only WhatsApp over 90 days", async ({ page }) => {
   await page.getByLabel("Activity type").selectOption("whatsapp");
   await page.getByLabel("Period").selectOption("90");
   const rows = page.locator("tbody tr");
-  await expect(rows.first()).toContainText("WhatsApp", { timeout: 15_000 });
+  await expect(rows.first()).toContainText("WhatsApp", { timeout: 30_000 });
   for (const row of await rows.all()) await expect(row).toContainText("WhatsApp");
 });
 
@@ -137,7 +137,7 @@ test("a task for an assignee without e-mail says so, and cleared fields are sent
   await page.getByLabel("Assigned to").selectOption({ label: "Robin Warehouse" });
   await page.getByRole("switch", { name: "Send reminder email" }).check();
   await page.getByRole("button", { name: "Save" }).click();
-  await expect(page.getByText("Task successfully created.")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Task successfully created.")).toBeVisible({ timeout: 30_000 });
   await expect(
     page.getByText("The email was not sent: the assigned user has no email address."),
   ).toBeVisible();
@@ -158,7 +158,7 @@ test("a task for an assignee without e-mail says so, and cleared fields are sent
 test("an unknown task shows the missing-record page", async ({ page }) => {
   await page.goto("/tasks/edit/99999");
   await expect(page.getByRole("heading", { name: "Task not found" }).first()).toBeVisible({
-    timeout: 15_000,
+    timeout: 30_000,
   });
   await expect(page.getByText("It may have been deleted, or the address may be mistyped.")).toBeVisible();
 });

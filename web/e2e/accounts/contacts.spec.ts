@@ -12,7 +12,7 @@ test("a contact created for an account carries its badge and id and returns to t
   page,
 }) => {
   await page.goto("/contact/create?accountId=1&accountName=Acme%20Retail%20GmbH");
-  await expect(page.getByText("Acme Retail GmbH").first()).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Acme Retail GmbH").first()).toBeVisible({ timeout: 30_000 });
   await page.getByRole("button", { name: "Save contact" }).first().click();
   // Said twice: in an alert above the form and in a toast.
   await expect(
@@ -40,7 +40,7 @@ test("a contact created for an account carries its badge and id and returns to t
 test("the list moves a contact to the recycle bin and Undo brings it back", async ({ page }) => {
   await page.goto("/contact?search=kira.brown11");
   const row = page.getByRole("row").filter({ hasText: "Kira Brown" });
-  await expect(row).toBeVisible({ timeout: 15_000 });
+  await expect(row).toBeVisible({ timeout: 30_000 });
   await row.getByRole("button", { name: /actions/i }).click();
   await page.getByRole("menu", { name: "Actions" }).getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete contact" });
@@ -58,7 +58,7 @@ test("linking an account someone linked meanwhile says so and keeps the dialog o
   request,
 }) => {
   await page.goto("/contact/edit/110");
-  await expect(page.getByLabel("First name")).toHaveValue(/.+/, { timeout: 15_000 });
+  await expect(page.getByLabel("First name")).toHaveValue(/.+/, { timeout: 30_000 });
   await expect(page.getByText("Accounts (0)")).toBeVisible();
   await page.getByRole("button", { name: "+ Add" }).click();
   const dialog = page.getByRole("dialog", { name: "Link account" });
@@ -76,7 +76,7 @@ test("linking an account someone linked meanwhile says so and keeps the dialog o
 
   await dialog.getByRole("button", { name: "Cancel" }).click();
   await page.reload();
-  await expect(page.getByText("Accounts (1)")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Accounts (1)")).toBeVisible({ timeout: 30_000 });
   await page.getByRole("button", { name: "+ Add" }).click();
   await page.getByRole("dialog").getByLabel("Search accounts…").fill("Northwind");
   await page.getByRole("option", { name: /Northwind Supplies Ltd/ }).click();

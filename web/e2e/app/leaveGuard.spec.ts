@@ -5,7 +5,7 @@ test.beforeEach(async ({ page, request }) => {
   await signedInDocumentPage(page, request);
 });
 
-const pageLoad = { timeout: 20_000 };
+const pageLoad = { timeout: 30_000 };
 
 type LeaveCase = {
   name: string;

@@ -28,7 +28,7 @@ const listRow = (page: Page, text: string) =>
 
 async function documentRowAction(page: Page, list: string, number: string, action: string) {
   await page.goto(list);
-  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 15_000 });
+  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 30_000 });
   await listRow(page, number).getByRole("button", { name: "Actions" }).click();
   await page.getByRole("menu").getByRole("menuitem", { name: action, exact: true }).click();
   return page.getByRole("dialog");

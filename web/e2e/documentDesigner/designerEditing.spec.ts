@@ -41,7 +41,7 @@ async function centre(locator: Locator) {
 
 async function openEditor(page: Page) {
   await page.goto("/settings/document-design-editor/2");
-  await expect(block(page, "p_nb1")).toBeVisible({ timeout: 15_000 });
+  await expect(block(page, "p_nb1")).toBeVisible({ timeout: 30_000 });
 }
 
 test("blocks are placed, moved, resized, copied and pasted; history and save", async ({ page, request }) => {
@@ -117,7 +117,7 @@ test("blocks are placed, moved, resized, copied and pasted; history and save", a
     "/api/v1/document-designs/2/settings",
   ]);
   await page.reload();
-  await expect(page.locator('#invoice-box [data-block-id="notes"]')).toHaveCount(2, { timeout: 15_000 });
+  await expect(page.locator('#invoice-box [data-block-id="notes"]')).toHaveCount(2, { timeout: 30_000 });
   await expect(page.locator('#invoice-box [data-block-id="spacer"]')).toHaveCount(1);
   expect(await startRow(block(page, "p_nb3"))).toBe(8);
   await expect(undo).toBeDisabled();

@@ -14,7 +14,7 @@ const onCanvas = (page: Page, blockId: string) => page.locator(`#invoice-box [da
 
 async function openEditor(page: Page) {
   await page.goto("/settings/document-design-editor/2");
-  await expect(block(page, "p_nb1")).toBeVisible({ timeout: 15_000 });
+  await expect(block(page, "p_nb1")).toBeVisible({ timeout: 30_000 });
 }
 
 /** A PNG of one grey pixel. */

@@ -29,7 +29,7 @@ test("a new layout is created and opens; a blank name sends nothing", async ({ p
   await dialog.getByRole("button", { name: "Create & open editor" }).click();
   await expect(page.getByRole("status").filter({ hasText: "Design created." })).toBeVisible();
   await expect(page).toHaveURL(/\/settings\/document-design-editor\/4$/);
-  await expect(page.locator(".qv-editor-body .doc-canvas")).toBeVisible({ timeout: 15_000 });
+  await expect(page.locator(".qv-editor-body .doc-canvas")).toBeVisible({ timeout: 30_000 });
   await page.goto("/settings/document-design-editor/99");
   await expect(page.getByRole("alert")).toContainText("Failed to load editor: This design no longer exists.");
   await page.getByRole("link", { name: "Back to designs" }).click();

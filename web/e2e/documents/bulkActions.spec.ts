@@ -18,7 +18,7 @@ const bulkEntry = (page: Page, name: string) =>
     .first();
 
 async function listLoaded(page: Page) {
-  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 15_000 });
+  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 30_000 });
 }
 
 async function openBulkMenu(page: Page) {

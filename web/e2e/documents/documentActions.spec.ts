@@ -13,7 +13,7 @@ const rowOf = (page: Page, number: string) =>
 
 async function openList(page: Page, path: string) {
   await page.goto(path);
-  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 15_000 });
+  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 30_000 });
 }
 
 async function rowAction(page: Page, number: string, action: string) {

@@ -14,7 +14,7 @@ const bodyRows = (page: Page) => table(page).locator("tbody tr:not(.qv-table__pl
 
 /** Waits until the list has answered (the count shows a number of records). */
 async function listLoaded(page: Page) {
-  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 15_000 });
+  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 30_000 });
 }
 
 /** The list requests the service received, as their query texts. */

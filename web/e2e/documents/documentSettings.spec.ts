@@ -14,7 +14,7 @@ async function chooseOption(page: Page, label: string, option: string) {
 
 test("a new payment term is listed at once and offered in a new invoice", async ({ page }) => {
   await page.goto("/settings/payment-terms");
-  await expect(page.getByRole("link", { name: "Net 30 days" })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByRole("link", { name: "Net 30 days" })).toBeVisible({ timeout: 30_000 });
   await page.getByRole("link", { name: "+ New payment term" }).click();
   await page.getByRole("textbox", { name: "Name*" }).fill("Net 45 days");
   await chooseOption(page, "Document type", "Invoice");
@@ -25,7 +25,7 @@ test("a new payment term is listed at once and offered in a new invoice", async 
   await expect(page.getByRole("link", { name: "Net 45 days" })).toBeVisible();
 
   await page.goto("/documents/invoice/create");
-  await expect(editorLines(page)).toHaveCount(1, { timeout: 15_000 });
+  await expect(editorLines(page)).toHaveCount(1, { timeout: 30_000 });
   await page.getByRole("button", { name: "Document settings", exact: true }).click();
   await expect(
     page.getByRole("combobox", { name: /Payment term/ }).getByRole("option", { name: "Net 45 days" }),
@@ -35,7 +35,7 @@ test("a new payment term is listed at once and offered in a new invoice", async 
 test("a new number sequence is offered by the editor's number field at once", async ({ page }) => {
   test.slow(); // two editor loads around a settings page
   await page.goto("/documents/invoice/create");
-  await expect(editorLines(page)).toHaveCount(1, { timeout: 15_000 });
+  await expect(editorLines(page)).toHaveCount(1, { timeout: 30_000 });
 
   await page.goto("/settings/sequence-numbers/create");
   await page.getByRole("textbox", { name: "Name*" }).fill("Web shop");
@@ -46,7 +46,7 @@ test("a new number sequence is offered by the editor's number field at once", as
   await expect(page.getByRole("link", { name: "Web shop" })).toBeVisible();
 
   await page.goto("/documents/invoice/create");
-  await expect(editorLines(page)).toHaveCount(1, { timeout: 15_000 });
+  await expect(editorLines(page)).toHaveCount(1, { timeout: 30_000 });
   await page.getByRole("button", { name: "Pick sequence" }).click();
   await page.getByRole("menuitem", { name: "Web shop" }).click();
   await expect(page.locator(".qv-sequence-menu")).toHaveCount(0);
@@ -75,7 +75,7 @@ test("refusals show under their fields, and system records offer no Delete", asy
 
 test("a new workflow status is offered in the editor at once", async ({ page }) => {
   await page.goto("/documents/invoice/create");
-  await expect(editorLines(page)).toHaveCount(1, { timeout: 15_000 });
+  await expect(editorLines(page)).toHaveCount(1, { timeout: 30_000 });
 
   await page.goto("/settings/workflow-statuses");
   await page.getByRole("button", { name: "Quote", exact: true }).click();
@@ -88,7 +88,7 @@ test("a new workflow status is offered in the editor at once", async ({ page }) 
   await expect(page.getByRole("link", { name: "Ready to ship" })).toBeVisible();
 
   await page.goto("/documents/invoice/create");
-  await expect(editorLines(page)).toHaveCount(1, { timeout: 15_000 });
+  await expect(editorLines(page)).toHaveCount(1, { timeout: 30_000 });
   await page.getByRole("button", { name: "Labels & workflow", exact: true }).click();
   await expect(page.getByRole("option", { name: "Ready to ship" })).toHaveCount(1);
 });

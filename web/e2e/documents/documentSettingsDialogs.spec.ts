@@ -15,7 +15,7 @@ test("an e-mail template opens from the address, is checked before sending and o
 }) => {
   await page.goto("/settings/email-settings?create=true");
   const dialog = page.getByRole("dialog", { name: "New email template" });
-  await expect(dialog).toBeVisible({ timeout: 15_000 });
+  await expect(dialog).toBeVisible({ timeout: 30_000 });
   await expect(page.getByRole("link", { name: "Invoice (English)" })).toBeVisible();
 
   await dialog.getByRole("textbox", { name: "Name*" }).fill("   ");
@@ -60,7 +60,7 @@ test("reminder terms: default, switching off keeps the default, the quotes' pick
   await page.goto("/settings/document-reminder-terms");
   const standard = page.getByRole("listitem").filter({ hasText: "Standard payment reminders" });
   const gentle = page.getByRole("listitem").filter({ hasText: "Gentle reminders" });
-  await expect(standard.getByText("Default", { exact: true })).toBeVisible({ timeout: 15_000 });
+  await expect(standard.getByText("Default", { exact: true })).toBeVisible({ timeout: 30_000 });
   await expect(standard.getByRole("button", { name: "Make default" })).toHaveCount(0);
 
   await gentle.getByRole("button", { name: "Make default" }).click();

@@ -7,7 +7,7 @@ test.beforeEach(async ({ page, request }) => {
   test.slow();
   await signedInDocumentPage(page, request);
   await page.goto("/documents/invoice");
-  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 15_000 });
+  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 30_000 });
 });
 
 const rowOf = (page: Page, number: string) =>

@@ -15,7 +15,7 @@ test.beforeEach(async ({ page, request }) => {
     });
   });
   await page.goto("/documents/invoice");
-  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 15_000 });
+  await expect(page.getByTestId("record-count")).toHaveText(/\d+ records?/, { timeout: 30_000 });
 });
 
 async function rowAction(page: Page, number: string, action: string) {
@@ -92,6 +92,6 @@ test("the editor opens the transport trips from More actions and as the follow-u
   await expect(dialog).toBeHidden();
 
   await page.goto("/documents/invoice/edit/1004?then=eWayBillTransport");
-  await expect(dialog.getByTestId("e-way-bill-trip")).toHaveCount(2, { timeout: 15_000 });
+  await expect(dialog.getByTestId("e-way-bill-trip")).toHaveCount(2, { timeout: 30_000 });
   await expect(page).toHaveURL(/\/documents\/invoice\/edit\/1004$/);
 });

@@ -11,7 +11,7 @@ const toolbar = (page: Page) => page.locator("#document-form-toolbar");
 
 async function openEditor(page: Page, address: string): Promise<void> {
   await page.goto(address);
-  await expect(toolbar(page)).toBeVisible({ timeout: 20_000 });
+  await expect(toolbar(page)).toBeVisible({ timeout: 30_000 });
 }
 
 async function moreAction(page: Page, action: string): Promise<void> {

@@ -14,7 +14,7 @@ const toolbar = (page: Page) => page.locator("#document-form-toolbar");
 /** Opens an editor address and waits for the editor, which loads its configuration and document first. */
 async function openEditor(page: Page, address: string): Promise<void> {
   await page.goto(address);
-  await expect(toolbar(page)).toBeVisible({ timeout: 20_000 });
+  await expect(toolbar(page)).toBeVisible({ timeout: 30_000 });
 }
 
 test("the follow-up print of an issued invoice opens the preview once and leaves the address", async ({

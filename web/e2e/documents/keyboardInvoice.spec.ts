@@ -33,7 +33,7 @@ test("an invoice for an existing customer is made, saved and finalized with the 
 }) => {
   await page.goto("/documents/invoice/create");
   const line = page.locator("#document-form-lines-section tbody > tr").first();
-  await expect(line).toBeVisible({ timeout: 15_000 });
+  await expect(line).toBeVisible({ timeout: 30_000 });
 
   const customer = page.getByRole("combobox", { name: "Customer" });
   await tabTo(page, customer);

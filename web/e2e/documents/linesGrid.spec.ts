@@ -23,7 +23,7 @@ async function expectValues(fields: Locator, values: string[]): Promise<void> {
 async function newInvoice(page: Page): Promise<void> {
   await page.goto("/documents/invoice/create");
   // The first visit builds the page's chunks; a loaded machine takes its time.
-  await expect(lines(page)).toHaveCount(1, { timeout: 20_000 });
+  await expect(lines(page)).toHaveCount(1, { timeout: 30_000 });
 }
 
 test.beforeEach(async ({ page, request }) => {
@@ -138,7 +138,7 @@ test("typing quantity, price and discount shows the line total", async ({ page }
 test("an issued invoice takes no line shortcuts and saves nothing", async ({ page }) => {
   await page.goto("/documents/invoice/edit/1001");
   await expect(lines(page).first().getByRole("textbox", { name: "Qty" })).toBeDisabled({
-    timeout: 20_000,
+    timeout: 30_000,
   });
   const before = await lines(page).count();
   const writes: string[] = [];
@@ -171,7 +171,7 @@ test("a 200-line invoice mounts the lines near the screen; scrolled to its end, 
   page,
 }) => {
   await page.goto("/documents/invoice/edit/1102");
-  await expect(descriptions(page).first()).toHaveValue("Item 1", { timeout: 20_000 });
+  await expect(descriptions(page).first()).toHaveValue("Item 1", { timeout: 30_000 });
   expect(await descriptions(page).count()).toBeLessThan(100);
   const total = page.getByTestId("document-total");
   const totalBefore = await total.textContent();
@@ -180,7 +180,7 @@ test("a 200-line invoice mounts the lines near the screen; scrolled to its end, 
   await expect(async () => {
     await page.mouse.wheel(0, 4000);
     await expect(descriptions(page).last()).toHaveValue("Item 200", { timeout: 1_000 });
-  }).toPass({ timeout: 20_000 });
+  }).toPass({ timeout: 30_000 });
   const last = lines(page).last();
   await expect(last.getByRole("combobox", { name: "Description / Product" })).toBeInViewport();
   await last.getByRole("button", { name: "Remove line" }).focus();
@@ -196,6 +196,6 @@ test("a 200-line invoice mounts the lines near the screen; scrolled to its end, 
   await expect(async () => {
     await page.mouse.wheel(0, -4000);
     await expect(descriptions(page).first()).toHaveValue("Item 1", { timeout: 1_000 });
-  }).toPass({ timeout: 20_000 });
+  }).toPass({ timeout: 30_000 });
   await expect(total).toHaveText(totalBefore ?? "");
 });

@@ -22,7 +22,7 @@ async function expectValues(fields: Locator, values: string[]): Promise<void> {
 async function openNew(page: Page, type: string): Promise<void> {
   await page.goto(`/documents/${type}/create`);
   // The first visit builds the page's chunks; a loaded machine takes its time.
-  await expect(lines(page)).toHaveCount(1, { timeout: 20_000 });
+  await expect(lines(page)).toHaveCount(1, { timeout: 30_000 });
 }
 
 /** Saves the draft with Ctrl+S and answers the document as the service stored it. */

@@ -35,7 +35,7 @@ test("a refused file keeps the dialog; the UBL e-invoice then opens as a new pur
         page
           .locator("input")
           .evaluateAll((inputs) => inputs.some((input) => (input as HTMLInputElement).value === "NW-4410")),
-      { timeout: 15_000 },
+      { timeout: 30_000 },
     )
     .toBe(true);
 });

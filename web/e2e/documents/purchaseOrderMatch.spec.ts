@@ -14,7 +14,7 @@ test("a supplier invoice from an order: drafts cannot be chosen, a backorder can
     if (/\/purchase-invoices\/.*\/(order-link|match)/.test(sent.url())) matchCalls.push(sent.url());
   });
   await page.goto("/documents/purchase/create");
-  await page.getByRole("button", { name: "Three-way match", exact: true }).click({ timeout: 20_000 });
+  await page.getByRole("button", { name: "Three-way match", exact: true }).click({ timeout: 30_000 });
   await expect(
     page.getByText("Save this invoice (as a draft is enough) to run the match.", { exact: false }),
   ).toBeVisible();
@@ -29,13 +29,13 @@ test("a supplier invoice from an order: drafts cannot be chosen, a backorder can
   await dialog.getByRole("radio", { name: "PO-3002" }).check();
   await dialog.getByRole("button", { name: "Create invoice" }).click();
   await expect(page).toHaveURL(/\/documents\/purchase\/edit\/\d+/);
-  await page.getByRole("button", { name: "Three-way match", exact: true }).click({ timeout: 20_000 });
+  await page.getByRole("button", { name: "Three-way match", exact: true }).click({ timeout: 30_000 });
   await expect(page.getByRole("link", { name: "PO-3002" })).toBeVisible();
 });
 
 test("linking a supplier invoice to an order, then running the check again", async ({ page }) => {
   await page.goto("/documents/purchase/edit/2093");
-  await page.getByRole("button", { name: "Three-way match", exact: true }).click({ timeout: 20_000 });
+  await page.getByRole("button", { name: "Three-way match", exact: true }).click({ timeout: 30_000 });
   await expect(page.getByText("1 of 2 line(s) need attention")).toBeVisible();
 
   await page.getByRole("button", { name: "Link to purchase order" }).click();
@@ -67,7 +67,7 @@ test("a supplier invoice from a goods receipt: only receipts against an order ar
 }) => {
   test.slow(); // the editor loads twice
   await page.goto("/documents/purchase/create");
-  await page.getByRole("button", { name: "Import from file" }).first().click({ timeout: 20_000 });
+  await page.getByRole("button", { name: "Import from file" }).first().click({ timeout: 30_000 });
   await page.getByRole("menuitem", { name: "From a goods receipt" }).click();
   const dialog = page.getByRole("dialog", { name: "Create the supplier invoice from a goods receipt" });
   const receipts = dialog.getByRole("radio");

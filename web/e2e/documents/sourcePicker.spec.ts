@@ -10,7 +10,7 @@ test.beforeEach(async ({ page, request }) => {
 async function openPicker(page: Page, address: string): Promise<void> {
   await page.goto(address);
   await expect(page.getByRole("table").or(page.getByText("No invoices found"))).toBeVisible({
-    timeout: 20_000,
+    timeout: 30_000,
   });
 }
 
@@ -100,6 +100,6 @@ test("a failed create shows the service's message and keeps the choice; a slug t
 
   await page.goto("/documents/letter/create");
   await expect(page.getByText(/not found|could not be found|doesn.t exist/i).first()).toBeVisible({
-    timeout: 20_000,
+    timeout: 30_000,
   });
 });

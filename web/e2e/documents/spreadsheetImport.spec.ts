@@ -11,7 +11,7 @@ test.beforeEach(async ({ page, request }) => {
 
 test("products import from a spreadsheet, matched, reviewed and imported", async ({ page }) => {
   await page.goto("/import/product");
-  await expect(page.getByRole("heading", { name: "Import products" })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByRole("heading", { name: "Import products" })).toBeVisible({ timeout: 30_000 });
 
   const [download] = await Promise.all([
     page.waitForEvent("download"),

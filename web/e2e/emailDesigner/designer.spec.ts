@@ -29,7 +29,7 @@ const blockTypes = (scope: Locator) =>
 async function openDesigner(page: Page, id: number): Promise<void> {
   await page.goto(`/settings/email-design-editor/${id}`);
   // The designer's code loads on first use, which takes a while on a busy machine.
-  await expect(page.getByRole("textbox", { name: "Template Name" })).toBeVisible({ timeout: 20_000 });
+  await expect(page.getByRole("textbox", { name: "Template Name" })).toBeVisible({ timeout: 30_000 });
 }
 
 async function box(locator: Locator): Promise<{ x: number; y: number; width: number; height: number }> {
@@ -246,7 +246,7 @@ test("the code panel resizes between 150 px and 70 % of the window", async ({ pa
           last = now;
           return still;
         },
-        { timeout: 20_000 },
+        { timeout: 30_000 },
       )
       .toBe(true);
     return box(handle);

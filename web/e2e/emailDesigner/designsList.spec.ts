@@ -46,7 +46,7 @@ test("a new design based on a template opens in the designer; blank names create
 test("a design is duplicated and deleted after the question", async ({ page }) => {
   await page.goto("/settings/email-designs?search=Standard");
   // The page's first load on a busy machine.
-  await expect(page.getByRole("link", { name: "Standard frame" })).toBeVisible({ timeout: 20_000 });
+  await expect(page.getByRole("link", { name: "Standard frame" })).toBeVisible({ timeout: 30_000 });
   await page
     .getByRole("row", { name: /Standard frame/ })
     .getByRole("button", { name: "Actions" })

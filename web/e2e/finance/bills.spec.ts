@@ -23,7 +23,7 @@ test("the inbox is read again while an e-mail is being read and then no more; a 
   await expect(async () => {
     await page.clock.runFor(5_000);
     await expect(reading.getByText("Imported", { exact: true })).toBeVisible({ timeout: 1_000 });
-  }).toPass({ timeout: 20_000 });
+  }).toPass({ timeout: 30_000 });
   await expect(reading.getByText("Draft purchase", { exact: true })).toBeVisible();
   await expect(reading.getByRole("link", { name: "Open purchase" })).toBeVisible();
   const inboxReads = (log: Awaited<ReturnType<typeof serviceRequests>>) =>

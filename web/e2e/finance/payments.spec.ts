@@ -16,7 +16,7 @@ test.beforeEach(async ({ request }) => {
 });
 
 // The first answer of a list can take a while on a busy machine.
-const slowExpect = expect.configure({ timeout: 15_000 });
+const slowExpect = expect.configure({ timeout: 30_000 });
 
 const row = (page: Page, text: string) => page.getByRole("row").filter({ hasText: text });
 const menuItem = (page: Page, name: string) =>

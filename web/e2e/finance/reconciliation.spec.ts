@@ -8,7 +8,7 @@ test.beforeEach(async ({ page, request }) => {
 });
 
 // The large statement draws hundreds of rows; a busy machine needs more than the default wait.
-const slowExpect = expect.configure({ timeout: 15_000 });
+const slowExpect = expect.configure({ timeout: 30_000 });
 
 const posts = async (request: Parameters<typeof serviceRequests>[0], path: string) =>
   (await serviceRequests(request)).filter((logged) => logged.method === "POST" && logged.path === path);

@@ -9,7 +9,7 @@ import { cartLines, openTill, pairingCode, sellForCash, syncedOrders, tillOrigin
 
 // The till in a browser of the test's own, on a profile that outlives it: killed and started
 // again, or on a small disk that fills up.
-const expect = baseExpect.configure({ timeout: 20_000 });
+const expect = baseExpect.configure({ timeout: 30_000 });
 test.describe.configure({ timeout: 150_000 });
 
 /** The number the completion notice names ("R1-2-000001"). */

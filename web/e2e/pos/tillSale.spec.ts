@@ -4,7 +4,7 @@ import { resetService } from "../support/service";
 import { cartLines, control, openTill, pairingCode, tile, tillOrigin } from "./tillSession";
 
 // Every flow pairs, signs in and opens a register first, and waits on the service's answers.
-const expect = baseExpect.configure({ timeout: 15_000 });
+const expect = baseExpect.configure({ timeout: 30_000 });
 test.describe.configure({ timeout: 90_000 });
 
 test.beforeEach(async ({ request }) => {

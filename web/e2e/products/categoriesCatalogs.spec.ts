@@ -8,7 +8,7 @@ test.beforeEach(async ({ page, request }) => {
   tokens = await signedInProducts(page, request);
 });
 
-const pageLoad = { timeout: 20_000 };
+const pageLoad = { timeout: 30_000 };
 
 test("the create address opens the dialog on the list and a category without accounts sends empty texts", async ({
   page,

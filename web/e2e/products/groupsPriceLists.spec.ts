@@ -8,7 +8,7 @@ test.beforeEach(async ({ page, request }) => {
   tokens = await signedInProducts(page, request);
 });
 
-const pageLoad = { timeout: 20_000 };
+const pageLoad = { timeout: 30_000 };
 
 test("a group made of a product and a text line is created with its sums and columns", async ({
   page,

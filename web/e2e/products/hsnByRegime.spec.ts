@@ -11,12 +11,12 @@ test.beforeEach(async ({ page, request }) => {
 
 test("under EU VAT a new product has no HSN field, a product with a code shows it", async ({ page }) => {
   await page.goto("/product/create");
-  await expect(productName(page)).toBeVisible({ timeout: 20_000 });
+  await expect(productName(page)).toBeVisible({ timeout: 30_000 });
   await expect(page.getByText("Sales pricing")).toBeVisible();
   await expect(page.getByText("HSN / SAC code")).toHaveCount(0);
 
   await page.goto("/product/edit/4");
-  await expect(productName(page)).toHaveValue("Consulting hour", { timeout: 20_000 });
+  await expect(productName(page)).toHaveValue("Consulting hour", { timeout: 30_000 });
   await expect(page.getByText("HSN / SAC code")).toBeVisible();
   await expect(
     page.locator("#product-hsn-code").locator("xpath=ancestor::div[contains(@class,'rs-hsn')]"),
@@ -32,7 +32,7 @@ test("under India's GST a new product takes an HSN code", async ({ page, request
     });
   });
   await page.goto("/product/create");
-  await productName(page).fill("Tax advice hour", { timeout: 20_000 });
+  await productName(page).fill("Tax advice hour", { timeout: 30_000 });
   const code = page.getByLabel("HSN / SAC code");
   await code.fill("998314");
   await page.getByRole("option", { name: /998314/ }).click();

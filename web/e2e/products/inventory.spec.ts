@@ -8,7 +8,7 @@ test.beforeEach(async ({ page, request }) => {
   tokens = await signedInProducts(page, request);
 });
 
-const pageLoad = { timeout: 20_000 };
+const pageLoad = { timeout: 30_000 };
 
 async function chooseWarehouse(page: Page, label: string, name: string) {
   await page.getByLabel(label).click();

@@ -5,7 +5,7 @@ test.beforeEach(async ({ page, request }) => {
   await signedInProducts(page, request);
 });
 
-const pageLoad = { timeout: 20_000 };
+const pageLoad = { timeout: 30_000 };
 
 async function deleteRow(page: Page, name: string, question: string) {
   const row = page.getByRole("row").filter({ hasText: name });

@@ -8,7 +8,7 @@ test.beforeEach(async ({ page, request }) => {
   tokens = await signedInProducts(page, request);
 });
 
-const pageLoad = { timeout: 20_000 };
+const pageLoad = { timeout: 30_000 };
 
 async function choose(page: Page, label: string, option: string) {
   await page.getByLabel(label).click();

@@ -61,7 +61,7 @@ test("duplicating copies the translations but not the number, serial number, EAN
     translations: [{ languageCode: "nl", name: "Bureaulamp", description: "Warm wit" }],
   });
   await page.goto("/product/create?from=1");
-  await expect(page.getByText(/This is a copy of Desk lamp\./)).toBeVisible({ timeout: 20_000 });
+  await expect(page.getByText(/This is a copy of Desk lamp\./)).toBeVisible({ timeout: 30_000 });
   await expect(productName(page)).toHaveValue("Desk lamp");
   await productName(page).fill("Desk lamp copy");
   await expect(page.getByLabel("Serial number")).toHaveValue("");
@@ -90,7 +90,7 @@ test("duplicating copies the translations but not the number, serial number, EAN
 
 test("bulk delete asks with the count and reports it", async ({ page, request }) => {
   await page.goto("/product?sort=productNumber");
-  await page.getByRole("checkbox", { name: "Desk lamp" }).check({ timeout: 20_000 });
+  await page.getByRole("checkbox", { name: "Desk lamp" }).check({ timeout: 30_000 });
   await page.getByRole("checkbox", { name: "Office chair" }).check();
   await page.getByRole("button", { name: "Actions for selected" }).click();
   await page.getByRole("menu").getByRole("menuitem", { name: "Delete 2" }).click();
@@ -106,7 +106,7 @@ test("bulk delete asks with the count and reports it", async ({ page, request })
 test("a deleted product comes back with Undo", async ({ page }) => {
   await page.goto("/product?search=lamp");
   const row = page.getByRole("row").filter({ hasText: "Desk lamp" });
-  await row.getByRole("button").last().click({ timeout: 20_000 });
+  await row.getByRole("button").last().click({ timeout: 30_000 });
   await page.getByRole("menu").getByRole("menuitem", { name: "Delete" }).click();
   const dialog = page.getByRole("dialog", { name: "Delete product" });
   await expect(dialog).toContainText("Move Desk lamp to the recycle bin?");

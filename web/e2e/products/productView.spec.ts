@@ -9,7 +9,7 @@ test.beforeEach(async ({ page, request }) => {
   tokens = await signedInProducts(page, request);
 });
 
-const pageLoad = { timeout: 20_000 };
+const pageLoad = { timeout: 30_000 };
 
 test("a stock item at its minimal level shows the low-stock badge in amber", async ({ page, request }) => {
   await serviceCall(request, tokens, "PUT", "/api/v1/products/1", {

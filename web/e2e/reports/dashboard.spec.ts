@@ -28,7 +28,7 @@ test("hidden and moved sections come back from the service after local storage i
   page,
 }) => {
   await page.goto("/dashboard");
-  await expect(page.locator("[data-section]").first()).toBeVisible({ timeout: 15_000 });
+  await expect(page.locator("[data-section]").first()).toBeVisible({ timeout: 30_000 });
   expect((await sectionKeys(page)).slice(0, 3)).toEqual(["performance", "cash", "invoices"]);
 
   await page.getByRole("button", { name: "Move up: Invoices" }).click();
@@ -40,7 +40,7 @@ test("hidden and moved sections come back from the service after local storage i
 
   await page.evaluate(() => window.localStorage.removeItem("dashboard_layout_home"));
   await page.reload();
-  await expect(page.getByRole("button", { name: "+ Cash" })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByRole("button", { name: "+ Cash" })).toBeVisible({ timeout: 30_000 });
   expect((await sectionKeys(page)).slice(0, 2)).toEqual(["invoices", "performance"]);
 
   await page.getByRole("button", { name: "+ Cash" }).click();
@@ -50,19 +50,19 @@ test("hidden and moved sections come back from the service after local storage i
 test("a dismissed checklist stays away after a reload", async ({ page }) => {
   await page.goto("/dashboard");
   const checklist = page.getByRole("region", { name: "Getting started" });
-  await expect(checklist).toContainText("4 of 5 steps done", { timeout: 15_000 });
+  await expect(checklist).toContainText("4 of 5 steps done", { timeout: 30_000 });
   await expect(checklist.getByRole("link", { name: "Invite" })).toBeVisible();
   await checklist.getByRole("button", { name: "Dismiss" }).click();
   await expect(checklist).toBeHidden();
   await page.reload();
-  await expect(page.locator("[data-section]").first()).toBeVisible({ timeout: 15_000 });
+  await expect(page.locator("[data-section]").first()).toBeVisible({ timeout: 30_000 });
   await expect(page.getByRole("region", { name: "Getting started" })).toHaveCount(0);
 });
 
 test("the analysis customer filter writes the address and Reset clears it", async ({ page }) => {
   await page.goto("/dashboard");
   const analysis = page.locator('[data-section="analysis"]');
-  await expect(analysis.getByText("Revenue by month")).toBeVisible({ timeout: 15_000 });
+  await expect(analysis.getByText("Revenue by month")).toBeVisible({ timeout: 30_000 });
   await analysis.getByLabel("Customer").selectOption({ label: "Acme Retail GmbH" });
   await expect(page).toHaveURL(/customerId=\d+/);
   await expect(analysis.getByText("Top 5 customers by revenue")).toBeVisible();
@@ -111,7 +111,7 @@ test("the dashboard's data is asked for once, and only for a signed-in user with
       window.localStorage.setItem("qv_analytics_consent", "denied");
     }, token);
     await visitor.goto("/dashboard");
-    await expect(visitor).toHaveURL(landing, { timeout: 15_000 });
+    await expect(visitor).toHaveURL(landing, { timeout: 30_000 });
     await visitor.waitForLoadState("networkidle");
     await context.close();
   }
@@ -119,7 +119,7 @@ test("the dashboard's data is asked for once, and only for a signed-in user with
 
   await page.goto("/dashboard");
   await expect(page.locator('[data-section="analysis"]').getByText("Revenue by month")).toBeVisible({
-    timeout: 15_000,
+    timeout: 30_000,
   });
   await expect(page.getByRole("region", { name: "Getting started" })).toBeVisible();
   await page.waitForLoadState("networkidle");

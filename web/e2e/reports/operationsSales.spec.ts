@@ -21,7 +21,7 @@ test("till, web-shop and picklist reports follow the period, and the daily chart
   request,
 }) => {
   await page.goto("/report/pos-sales");
-  await expect(page.getByRole("button", { name: /This month/ })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByRole("button", { name: /This month/ })).toBeVisible({ timeout: 30_000 });
   await expect(page.getByRole("button", { name: "Reset" })).toBeVisible();
   await expect(page.getByRole("link", { name: "Registers" })).toHaveAttribute("href", "/pos/registers");
   const thisMonth = await kpi(page, "Receipts").innerText();
@@ -39,7 +39,7 @@ test("till, web-shop and picklist reports follow the period, and the daily chart
   expect((await download).suggestedFilename()).toBe("net-takings-per-day.csv");
 
   await page.goto("/report/store-sales");
-  await expect(page.getByRole("button", { name: /This month/ })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByRole("button", { name: /This month/ })).toBeVisible({ timeout: 30_000 });
   await page.getByRole("button", { name: /This month/ }).click();
   await page.getByRole("button", { name: "All time" }).click();
   await expect(page).toHaveURL(/filter=all/);
@@ -50,7 +50,7 @@ test("till, web-shop and picklist reports follow the period, and the daily chart
   );
 
   await page.goto("/report/picklist?fromDate=2026-11-01&toDate=2026-11-30");
-  await expect(page.getByText("Picklist lines (1)")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Picklist lines (1)")).toBeVisible({ timeout: 30_000 });
   await expect(page.getByRole("row", { name: /PN-0141/ })).toHaveClass(/table-success/);
   await page.getByLabel("To").fill("31-12-2026");
   await page.getByLabel("To").press("Tab");

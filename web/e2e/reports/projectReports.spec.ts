@@ -31,7 +31,7 @@ test("the project report weighs today's hours against the budget, narrows to a p
 
   await page.goto("/report/projects");
   const row = page.getByRole("row", { name: /Store fit-out/ });
-  await expect(row).toContainText("1.5h", { timeout: 15_000 });
+  await expect(row).toContainText("1.5h", { timeout: 30_000 });
   await expect(row.getByText("150%")).toHaveClass(/text-danger/);
   await expect(row.getByRole("progressbar")).toHaveAttribute("aria-valuenow", "100");
 

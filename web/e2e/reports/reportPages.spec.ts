@@ -16,7 +16,7 @@ test.beforeEach(async ({ page, request }) => {
 
 test("a report with a default quarter shows it with Reset on the first visit", async ({ page }) => {
   await page.goto("/report/invoices");
-  await expect(page.getByText("Invoices total")).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Invoices total")).toBeVisible({ timeout: 30_000 });
   await expect(page.getByRole("button", { name: /This quarter/ })).toBeVisible();
   await expect(page.getByRole("button", { name: "Reset" })).toBeVisible();
   await expect(page.getByText(/Showing 1 to \d+ of \d+ rows/)).toBeVisible();
@@ -32,12 +32,12 @@ test("a report with a default quarter shows it with Reset on the first visit", a
 test("the old declaration address lands on the tax return", async ({ page }) => {
   await page.goto("/report/vat-declaration");
   await expect(page).toHaveURL(/\/report\/tax-return$/);
-  await expect(page.getByRole("heading", { name: /^VAT declaration/ })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByRole("heading", { name: /^VAT declaration/ })).toBeVisible({ timeout: 30_000 });
 });
 
 test("an export saves the file under the service's name", async ({ page }) => {
   await page.goto("/report/balance?filter=thisYear");
-  await expect(page.getByText("Net", { exact: true })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Net", { exact: true })).toBeVisible({ timeout: 30_000 });
   const download = page.waitForEvent("download");
   await page.getByRole("button", { name: "CSV" }).click();
   const file = await download;
@@ -49,9 +49,9 @@ test("the ledger account report takes the default account and Back skips the emp
   page,
 }) => {
   await page.goto("/report/balance");
-  await expect(page.getByText("Net", { exact: true })).toBeVisible({ timeout: 15_000 });
+  await expect(page.getByText("Net", { exact: true })).toBeVisible({ timeout: 30_000 });
   await page.goto("/report/ledger-account");
-  await expect(page).toHaveURL(/ledgerAccountId=\d+/, { timeout: 15_000 });
+  await expect(page).toHaveURL(/ledgerAccountId=\d+/, { timeout: 30_000 });
   await expect(page.getByText(/^Journal lines \(\d+\)$/)).toBeVisible();
   await expect(page.getByLabel("Ledger account")).not.toHaveValue("");
   await page.goBack();

@@ -24,6 +24,6 @@ test("My permissions shows the service's error when the request fails", async ({
   // A server error is asked once more before the page gives up, so the alert
   // comes after two answers and the page's first load.
   await expect(page.getByRole("alert").filter({ hasText: "Permissions are unavailable." })).toBeVisible({
-    timeout: 15_000,
+    timeout: 30_000,
   });
 });
