@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The till killed with SIGKILL at random points, again and again: Chromium with a persistent
-# profile and the desktop program's till window under Xvfb, each killed mid-sale and mid-sync
-# (while the local service holds its answer), restarted and synced; then the service's order
-# store must hold every sale exactly once (shell/tests/window/till-crash-suite.mjs). The delays
-# come from a seed the run prints; TILL_CRASH_SEED=N runs the same delays again.
+# The till killed with SIGKILL at random points, again and again, restarted and synced
+# (shell/tests/window/till-crash-suite.mjs): Chromium with a persistent profile selling through
+# the till page's own payment flow, killed during a payment, during a sync of more than one batch
+# and during the shift's close; the desktop program's till window under Xvfb killed mid-sale and
+# mid-sync. After each restart the service must hold every sale shown complete exactly once, for
+# its amount. The random points come from a seed the run prints; TILL_CRASH_SEED=N makes the
+# same choices again. A few rounds here (TILL_CRASH_ROUNDS sets how many); `make bench` runs
+# many more (scripts/benches/till-crash.sh).
 #
 # As root the whole run happens inside a network namespace of its own, where the local service
 # and the client's server have the namespace's ports to themselves: loopback and one link to an
@@ -31,7 +34,8 @@ if [ "${1:-}" = "--inside" ]; then
   harness_begin till-crash
   harness_display
   harness_desktop_env
-  harness_session_bus timeout 420 node "$root/shell/tests/window/till-crash-suite.mjs" \
+  # More rounds (TILL_CRASH_ROUNDS, as the benchmark sets) get more time: a round may take a minute.
+  harness_session_bus timeout $((420 + ${TILL_CRASH_ROUNDS:-0} * 60)) node "$root/shell/tests/window/till-crash-suite.mjs" \
     "$shell" "$results/till-crash.xml" "$service"
   exit $?
 fi
