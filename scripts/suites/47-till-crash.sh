@@ -8,15 +8,19 @@
 # same choices again. A few rounds here (TILL_CRASH_ROUNDS sets how many); `make bench` runs
 # many more (scripts/benches/till-crash.sh).
 #
-# As root the whole run happens inside a network namespace of its own, where the local service
-# and the client's server have the namespace's ports to themselves: loopback and one link to an
-# empty namespace, so that both programs see a network whose default route leads nowhere.
+# The client in web/dist and the one the test build embeds talk to the service origin they were
+# built for (API_ORIGIN, as `make` passes it). As root the whole run happens inside a network
+# namespace of its own, where the local service listens on that very origin and the client's
+# server on 4102, with the namespace's ports to themselves: loopback and one link to an empty
+# namespace, so that both programs see a network whose default route leads nowhere.
 #
 #   10.79.0.10   the run's namespace
 #   10.79.0.1    the empty namespace's end of the link
 #
 # Otherwise it runs here, the service on TILL_CRASH_API_ORIGIN and the client on TILL_CRASH_WEB_PORT
-# (http://127.0.0.1:8802 and 4102 unless given: ports the other suites do not use).
+# (http://127.0.0.1:8802 and 4102 unless given: ports the other suites do not use); the client's
+# server then serves the scripts as if built for that origin, while the desktop window's own
+# client still talks to the built one.
 # Writes $RESULTS/till-crash.xml.
 # expected: 200
 # needs: shell-build
@@ -40,6 +44,7 @@ if [ "${1:-}" = "--inside" ]; then
   exit $?
 fi
 
+export TILL_CRASH_BUILT_API_ORIGIN=${API_ORIGIN:-http://127.0.0.1:8787}
 mkdir -p "$results"
 [ -f "$service" ] || { echo "no local service build (make local-service)"; exit 1; }
 [ -f "$root/web/dist/index.html" ] || { echo "no client build (make web)"; exit 1; }
@@ -67,7 +72,7 @@ netns_pair "$ns" "$empty_ns" 10.79.0.10 10.79.0.1 10.79.0.1
 netns_only_link "$ns" "eth0 10.79.0.10/24 lo 127.0.0.1/8 lo ::1/128" || exit 1
 
 ip netns exec "$ns" env ROOT="$root" RESULTS="$results" KESTRANE_SHELL_TEST_BUILD="$build" \
-  API_ORIGIN=http://127.0.0.1:8802 TILL_CRASH_WEB_PORT=4102 \
+  API_ORIGIN="$TILL_CRASH_BUILT_API_ORIGIN" TILL_CRASH_WEB_PORT=4102 \
   ${TILL_CRASH_SEED:+TILL_CRASH_SEED=$TILL_CRASH_SEED} ${TILL_CRASH_ROUNDS:+TILL_CRASH_ROUNDS=$TILL_CRASH_ROUNDS} \
   ${TILL_CRASH_TARGETS:+TILL_CRASH_TARGETS=$TILL_CRASH_TARGETS} \
   bash "$self" --inside

@@ -13,13 +13,15 @@
 // on failure.
 //
 //   node till-crash-suite.mjs <shell-binary> <junit-output> <local-service-script>
-// Environment: API_ORIGIN (where the local service listens), TILL_CRASH_WEB_PORT (where the
-// client is served to Chromium), TILL_CRASH_SEED (the random points' seed: every run prints
+// Environment: API_ORIGIN (where the local service listens), TILL_CRASH_BUILT_API_ORIGIN (the
+// origin web/dist was built for, API_ORIGIN unless given; where the two differ, the client's
+// server serves the scripts as if built for API_ORIGIN), TILL_CRASH_WEB_PORT (where the client
+// is served to Chromium), TILL_CRASH_SEED (the random points' seed: every run prints
 // it, and the same seed makes the same choices again), TILL_CRASH_ROUNDS (kills per target: by
 // default 4 of the till page in Chromium and 6 of the desktop window), TILL_CRASH_TARGETS
 // ("chromium", "desktop" or both, the default), DISPLAY for the desktop window.
 import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -44,6 +46,7 @@ const [shell, junitPath, serviceScript] = process.argv.slice(2);
 const root = fileURLToPath(new URL("../../../", import.meta.url));
 const webRoot = join(root, "web");
 const apiOrigin = new URL(process.env.API_ORIGIN ?? "http://127.0.0.1:8787");
+const builtApiOrigin = new URL(process.env.TILL_CRASH_BUILT_API_ORIGIN ?? apiOrigin).origin;
 const webPort = Number(process.env.TILL_CRASH_WEB_PORT ?? 4173);
 // A till host: Chromium sends every *.localhost name to this machine.
 const tillPage = `http://till.localhost:${webPort}/pos/till`;
@@ -646,7 +649,11 @@ async function killThroughThePage(target, random) {
 let script = null;
 try {
   service = await startLocalService(serviceScript, apiOrigin);
-  server = createDistServer(join(webRoot, "dist"));
+  const dist = join(webRoot, "dist");
+  const built = (name) => readFileSync(join(dist, "assets", name), "utf8").includes(builtApiOrigin);
+  if (!readdirSync(join(dist, "assets")).some((name) => name.endsWith(".js") && built(name)))
+    throw new Error(`the client in web/dist was not built for ${builtApiOrigin} (make web API_ORIGIN=...)`);
+  server = createDistServer(dist, { apiOrigin: apiOrigin.origin, builtApiOrigin });
   await new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(webPort, "127.0.0.1", resolve);
