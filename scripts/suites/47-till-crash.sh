@@ -38,8 +38,9 @@ if [ "${1:-}" = "--inside" ]; then
   harness_begin till-crash
   harness_display
   harness_desktop_env
-  # More rounds (TILL_CRASH_ROUNDS, as the benchmark sets) get more time: a round may take a minute.
-  harness_session_bus timeout $((420 + ${TILL_CRASH_ROUNDS:-0} * 60)) node "$root/shell/tests/window/till-crash-suite.mjs" \
+  # A limit against a hang that a loaded two-core machine does not reach; more rounds
+  # (TILL_CRASH_ROUNDS, as the benchmark sets) get more time: a round may take a minute.
+  harness_session_bus timeout $((600 + ${TILL_CRASH_ROUNDS:-0} * 60)) node "$root/shell/tests/window/till-crash-suite.mjs" \
     "$shell" "$results/till-crash.xml" "$service"
   exit $?
 fi

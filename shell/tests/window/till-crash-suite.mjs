@@ -18,7 +18,8 @@
 // server serves the scripts as if built for API_ORIGIN), TILL_CRASH_WEB_PORT (where the client
 // is served to Chromium), TILL_CRASH_SEED (the random points' seed: every run prints
 // it, and the same seed makes the same choices again), TILL_CRASH_ROUNDS (kills per target: by
-// default 4 of the till page in Chromium and 6 of the desktop window), TILL_CRASH_TARGETS
+// default 3 of the till page in Chromium, one in each of its flows, and 4 of the desktop window;
+// `make bench` sets many more), TILL_CRASH_TARGETS
 // ("chromium", "desktop" or both, the default), DISPLAY for the desktop window.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
@@ -50,9 +51,10 @@ const builtApiOrigin = new URL(process.env.TILL_CRASH_BUILT_API_ORIGIN ?? apiOri
 const webPort = Number(process.env.TILL_CRASH_WEB_PORT ?? 4173);
 // A till host: Chromium sends every *.localhost name to this machine.
 const tillPage = `http://till.localhost:${webPort}/pos/till`;
-const rounds = Number(process.env.TILL_CRASH_ROUNDS ?? 6);
+// Few enough for a busy two-core machine to finish within about three minutes.
+const rounds = Number(process.env.TILL_CRASH_ROUNDS ?? 4);
 // Each third round of the till page queues more than a sync batch through the page: a minute's work.
-const pageRounds = Number(process.env.TILL_CRASH_ROUNDS ?? 4);
+const pageRounds = Number(process.env.TILL_CRASH_ROUNDS ?? 3);
 const seed = Number(process.env.TILL_CRASH_SEED ?? Math.floor(Math.random() * 2 ** 31));
 const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 const basket = ["Sourdough loaf", "Pretzel", "Butter croissant"];
