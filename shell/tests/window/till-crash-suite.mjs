@@ -247,16 +247,25 @@ function desktopTarget(script) {
           throw new Error(`${error.message}\n  the page showed: ${JSON.stringify(shown)}`);
         });
       }
-      await d.execute(script);
+      await d.execute(script).catch(target.explain);
       await waitFor("the till harness", () => d.execute("return !!window.kestraneTill;"), 10_000);
     },
     storedDevice: () => d.execute("return JSON.parse(localStorage.getItem('pos.device') ?? 'null');"),
+    // A call the driver answers with a bare "unknown error": its next answer tells whether the
+    // page is still there (a crashed or hung web process ends the session).
+    async explain(error) {
+      const now = await d
+        .execute("return location.href;")
+        .then((href) => `the page is still at ${href}`)
+        .catch((next) => next.message);
+      throw new Error(`${error.message}\n  then: ${now}`);
+    },
     call: (method, ...args) =>
       d.executeAsync(
         "const [name, values, done] = arguments;" +
           "window.kestraneTill[name](...values).then(done, (e) => done({ error: 'Error', message: String(e) }));",
         [method, args],
-      ),
+      ).catch(target.explain),
     // SIGKILL to the program; it restarts only once its web processes have gone by themselves.
     async kill() {
       if (!shellPid) return;
