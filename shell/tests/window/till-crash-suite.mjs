@@ -155,7 +155,8 @@ function chromiumTarget(script, profile) {
   let page = null;
   const target = {
     name: "Chromium",
-    async start({ signedIn = true } = {}) {
+    // `address`: where the page opens (the till page unless given).
+    async start({ signedIn = true, address = tillPage } = {}) {
       const portFile = join(profile, "DevToolsActivePort");
       rmSync(portFile, { force: true });
       child = spawn(
@@ -171,7 +172,7 @@ function chromiumTarget(script, profile) {
       browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`);
       const context = browser.contexts()[0];
       page = context.pages()[0] ?? (await context.newPage());
-      await page.goto(tillPage);
+      await page.goto(address);
       if (signedIn && script) {
         await page.waitForFunction(new Function(saleScreen), null, { timeout: startTime }).catch(async (error) => {
           // What the page showed instead, for the report.
@@ -401,6 +402,16 @@ async function killRepeatedly(target, random) {
 const syncBatch = 50;
 const pageRegister = "R2";
 const shiftClose = /\/api\/pos\/shifts\/([^/]+)\/close$/;
+// How long after "Close register" the close flow looks for a close that did not wait for the
+// running sync, before it lets the sync go on: such a close is answered within moments of the
+// press, even on a loaded machine; a close that waits costs the flow this much once.
+const closeWindow = 3000;
+
+/** The calls of the device the service holds (its `hold` and `stall` faults). */
+async function held(device) {
+  const answer = await fetch(`${apiOrigin.origin}/__test/pos/held?device=${encodeURIComponent(device)}`);
+  return (await answer.json()).held;
+}
 
 /** The orders the page's queue still holds to send (the page's own database). */
 const waitingOnDevice = (page) =>
@@ -506,8 +517,8 @@ async function killThroughThePage(target, random) {
     settings: { maxCashMovement: null, maxCashDifference: null },
   });
   const { code } = await control("pos/pairing-code", { registerCode: pageRegister });
-  await target.start({ signedIn: false });
-  await target.page().goto(`${tillPage}#pair=${code}`);
+  // The pairing link a manager hands out: the page reads its code when it starts.
+  await target.start({ signedIn: false, address: `${tillPage}#pair=${code}` });
   await toSaleScreen(target.page());
   const { secret } = await target.storedDevice();
   await target.close();
@@ -592,28 +603,37 @@ async function killThroughThePage(target, random) {
       await control("pos/release", { device: secret });
     } else {
       if (random() < 0.5) await sell(page);
-      const slow = 1500 + Math.floor(random() * 1500);
-      await control("pos/fault", {
-        kind: "delay",
-        delayMs: slow,
-        path: "/api/pos/orders/sync",
-        device: secret,
-      });
+      // The last sale's sync waits at the service before it stores anything, so that the close
+      // meets a running sync whose order has not arrived.
+      await control("pos/fault", { kind: "stall", path: "/api/pos/orders/sync", device: secret });
       await sell(page);
+      await waitFor("the last sale's sync to wait at the service", async () => (await held(secret)) > 0, startTime);
       await page.getByRole("button", { name: "Menu" }).click();
       await page.getByRole("button", { name: "Close the register" }).click();
       const close = page.getByRole("dialog", { name: "Close the register" });
       await close.getByLabel("Cash counted").first().fill("0", { timeout: startTime });
+      const closeAnswered = page
+        .waitForResponse((answer) => shiftClose.test(new URL(answer.url()).pathname), { timeout: closeWindow })
+        .then(
+          () => true,
+          () => false,
+        );
       await close.getByRole("button", { name: "Close register" }).click({ timeout: startTime });
+      // A close that does not wait for the running sync is answered within moments of the press
+      // (its Z report read before the sync goes on); one that waits sends nothing until then.
+      const closedEarly = await closeAnswered;
+      await Promise.allSettled(closings);
+      await control("pos/release", { device: secret });
+      const early = closedEarly ? "; the close was answered before the running sync stored its order" : "";
       if (random() < 0.35) {
         await page.getByRole("dialog", { name: "Z report" }).waitFor({ timeout: startTime });
         const delay = Math.floor(random() * 300);
         await sleep(delay);
-        point = `${delay} ms after the Z report showed`;
+        point = `${delay} ms after the Z report showed${early}`;
       } else {
-        const delay = Math.floor(random() * (slow + 800));
+        const delay = Math.floor(random() * 2000);
         await sleep(delay);
-        point = `${delay} ms after "Close register" (the sync slowed by ${slow} ms)`;
+        point = `${delay} ms after the running sync went on, "Close register" pressed before${early}`;
       }
       await target.kill();
     }
