@@ -548,31 +548,35 @@ async function killThroughThePage(target, random) {
     const context = page.context();
     let point;
     let interrupted = null;
-    // The Z reports the service answered to the page's close, read as they arrive.
+    // The Z reports the service answered to the page's close, read as they arrive (null when the
+    // kill came before the page had the whole answer).
     const closings = [];
     page.on("response", (answer) => {
       const shift = shiftClose.exec(new URL(answer.url()).pathname);
       if (shift && answer.ok())
         closings.push(
-          answer.json().then(({ report }) => ({
-            shiftId: Number(shift[1]),
-            orderCount: report.orderCount,
-          })),
+          answer.json().then(
+            ({ report }) => ({ shiftId: Number(shift[1]), orderCount: report.orderCount }),
+            () => null,
+          ),
         );
     });
 
     if (flow === "payment") {
       for (let count = 1 + Math.floor(random() * 2); count > 0; count -= 1) await sell(page);
-      // Within the time the quickest sale took to show complete: the checkout's writes are quick.
+      // Within the time the quickest sale took from the press to showing complete, counted from
+      // the press itself (a click answers only once it was dispatched, by when a quick checkout
+      // has often written its order): the kill may come before, during or after the writes.
       const delay = Math.floor(random() * fastest);
       const { amount, complete } = await payExact(page, pick(basket));
-      await complete.click();
+      const pressed = complete.click().catch(() => {});
       await sleep(delay);
       const number = completeNotice.exec(await page.evaluate(() => document.body.innerText))?.[1];
       interrupted = number && !known().includes(number) ? null : { amount };
       if (!interrupted) record.shown.push({ number, amount });
       point = `${delay} ms after "Complete sale"`;
       await target.kill();
+      await pressed;
     } else if (flow === "batches") {
       await context.setOffline(true);
       for (let count = await waitingOnDevice(page); count <= syncBatch; count += 1) await sell(page);
@@ -622,7 +626,7 @@ async function killThroughThePage(target, random) {
       // A close that does not wait for the running sync is answered within moments of the press
       // (its Z report read before the sync goes on); one that waits sends nothing until then.
       const closedEarly = await closeAnswered;
-      await Promise.allSettled(closings);
+      await Promise.all(closings);
       await control("pos/release", { device: secret });
       const early = closedEarly ? "; the close was answered before the running sync stored its order" : "";
       if (random() < 0.35) {
@@ -637,8 +641,7 @@ async function killThroughThePage(target, random) {
       }
       await target.kill();
     }
-    for (const answer of await Promise.allSettled(closings))
-      if (answer.status === "fulfilled") record.closings.push(answer.value);
+    for (const closing of await Promise.all(closings)) if (closing) record.closings.push(closing);
 
     await target.start({ signedIn: false });
     const restarted = target.page();
