@@ -87,3 +87,81 @@ export function checkTillOrders({ sales, crashes, service, queue }) {
     },
   };
 }
+
+const cents = (amount) => Math.round(Number(amount) * 100);
+
+/**
+ * @typedef {{ number: string, amount: number }} ShownSale
+ *   a sale the page showed complete ("Sale R1-2-000007 complete.") with the amount it was paid for
+ * @typedef {{ amount: number, cartOpen: boolean }} Interrupted
+ *   a payment killed before the page showed it complete, as found after the restart: its cart
+ *   still open (then paid again, and that sale is shown) or gone (then its order must arrive)
+ * @typedef {{ clientUuid: string, number: string, total: number, shiftId: number }} StoredSale
+ * @typedef {{ shiftId: number, orderCount: number }} Closing
+ *   a shift closed with the Z report the service answered
+ * @typedef {{ shown: ShownSale[], interrupted: Interrupted[], service: StoredSale[],
+ *   waiting: number, closings: Closing[] }} PageSales
+ */
+
+/**
+ * What must hold of the sales made through the till page however often it was killed, once
+ * the page has come back and synced (the problems, none when all hold, and the counts a run prints):
+ * - every sale shown complete is at the service exactly once, for the amount it was paid for;
+ * - an order never shown complete is the order of an interrupted payment whose cart was gone,
+ *   for that cart's amount, and each such payment has exactly one order;
+ * - no order is at the service twice, no number is used twice, nothing waits on the device;
+ * - a closed shift holds exactly the receipts its Z report counted: none arrived after the close.
+ * @param {PageSales} sales
+ */
+export function checkShownSales({ shown, interrupted, service, waiting, closings }) {
+  const problems = [];
+  for (const [uuid, count] of countBy(service, (order) => order.clientUuid))
+    if (count > 1) problems.push(`the order ${uuid} is at the service ${count} times`);
+  const byNumber = countBy(service, (order) => order.number);
+  for (const [number, count] of byNumber)
+    if (count > 1) problems.push(`the number ${number} is used by ${count} orders at the service`);
+
+  const shownNumbers = new Set(shown.map((sale) => sale.number));
+  for (const sale of shown) {
+    const stored = service.find((order) => order.number === sale.number);
+    if (!stored) problems.push(`the sale ${sale.number} was shown complete and is not at the service`);
+    else if (cents(stored.total) !== cents(sale.amount))
+      problems.push(
+        `the sale ${sale.number} was paid ${sale.amount} and is at the service for ${stored.total}`,
+      );
+  }
+
+  // Each order never shown takes the interrupted payment of its amount whose cart was gone.
+  const unclaimed = interrupted.filter((entry) => !entry.cartOpen).map((entry) => cents(entry.amount));
+  const unshown = service.filter((order) => !shownNumbers.has(order.number));
+  for (const order of unshown) {
+    const match = unclaimed.indexOf(cents(order.total));
+    if (match === -1)
+      problems.push(
+        `the order ${order.number} (${order.total}) was never shown complete and is no interrupted payment's`,
+      );
+    else unclaimed.splice(match, 1);
+  }
+  for (const amount of unclaimed)
+    problems.push(
+      `an interrupted payment of ${amount / 100} left no open cart and never reached the service`,
+    );
+
+  if (waiting > 0) problems.push(`${waiting} orders still wait on the device after the sync`);
+  for (const { shiftId, orderCount } of closings) {
+    const held = service.filter((order) => order.shiftId === shiftId).length;
+    if (held !== orderCount)
+      problems.push(
+        `the shift ${shiftId} closed with ${orderCount} receipts in its Z report and holds ${held}`,
+      );
+  }
+  return {
+    problems,
+    counts: {
+      shown: shown.length,
+      interrupted: interrupted.length,
+      landed: interrupted.filter((entry) => !entry.cartOpen).length,
+      atService: service.length,
+    },
+  };
+}

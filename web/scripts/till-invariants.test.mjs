@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { checkTillOrders } from "./till-invariants.mjs";
+import { checkShownSales, checkTillOrders } from "./till-invariants.mjs";
 
 const order = (n, cart = `cart-${n}`) => ({ clientUuid: `uuid-${n}`, number: `R1-1-00000${n}`, cart });
 const entry = (n, state, reason = null) => ({ ...order(n), state, reason });
@@ -114,5 +114,71 @@ describe("checkTillOrders", () => {
     });
     const broken = checkTillOrders({ ...clean, service: [order(1), order(1), order(3)] }).counts;
     expect({ lost: broken.lost, duplicated: broken.duplicated }).toEqual({ lost: 1, duplicated: 1 });
+  });
+});
+
+const stored = (n, total, shiftId = 1) => ({
+  clientUuid: `uuid-${n}`,
+  number: `R1-1-00000${n}`,
+  total,
+  shiftId,
+});
+const shownSale = (n, amount) => ({ number: `R1-1-00000${n}`, amount });
+
+/** Two sales shown complete, one interrupted payment whose cart was gone (3), a close counting all three. */
+const page = {
+  shown: [shownSale(1, 3.5), shownSale(2, 1.2)],
+  interrupted: [{ amount: 4.1, cartOpen: false }],
+  service: [stored(1, 3.5), stored(2, 1.2), stored(3, 4.1)],
+  waiting: 0,
+  closings: [{ shiftId: 1, orderCount: 3 }],
+};
+
+describe("checkShownSales", () => {
+  it.each([
+    ["a clean run", page, []],
+    [
+      "an interrupted payment whose cart stayed open, paid again and shown",
+      {
+        ...page,
+        shown: [...page.shown, shownSale(3, 4.1)],
+        interrupted: [{ amount: 4.1, cartOpen: true }],
+      },
+      [],
+    ],
+    [
+      "a shown sale lost, another at the service twice",
+      { ...page, service: [stored(2, 1.2), stored(2, 1.2), stored(3, 4.1)] },
+      [
+        "the order uuid-2 is at the service 2 times",
+        "the number R1-1-000002 is used by 2 orders at the service",
+        "the sale R1-1-000001 was shown complete and is not at the service",
+      ],
+    ],
+    [
+      "a shown sale whose amount changed on the way",
+      { ...page, service: [stored(1, 3.49), stored(2, 1.2), stored(3, 4.1)] },
+      ["the sale R1-1-000001 was paid 3.5 and is at the service for 3.49"],
+    ],
+    [
+      "an interrupted payment that landed although its cart stayed open",
+      { ...page, interrupted: [{ amount: 4.1, cartOpen: true }] },
+      ["the order R1-1-000003 (4.1) was never shown complete and is no interrupted payment's"],
+    ],
+    [
+      "an interrupted payment whose cart is gone and whose order never arrived",
+      { ...page, service: page.service.slice(0, 2), closings: [] },
+      ["an interrupted payment of 4.1 left no open cart and never reached the service"],
+    ],
+    [
+      "an order still waiting, and a sale that arrived in its shift after the close",
+      { ...page, waiting: 1, closings: [{ shiftId: 1, orderCount: 2 }] },
+      [
+        "1 orders still wait on the device after the sync",
+        "the shift 1 closed with 2 receipts in its Z report and holds 3",
+      ],
+    ],
+  ])("%s", (_name, sales, problems) => {
+    expect(checkShownSales(sales).problems).toEqual(problems);
   });
 });

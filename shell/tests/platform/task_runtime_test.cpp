@@ -4,6 +4,7 @@
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -13,10 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/main_thread.h"
 #include "support/main_loop.h"
 
 namespace kestrane::platform {
 
+using testing_support::run_main_loop_until;
 using testing_support::test_main_loop;
 
 namespace {
@@ -102,6 +105,32 @@ TEST(Tasks, AJobThatThrowsLeavesThePoolServing) {
     std::promise<int> done;
     spawn_blocking([&done] { done.set_value(7); });
     EXPECT_EQ(done.get_future().get(), 7);
+}
+
+// A command's answer channel holds the web view's objects; the command lets go of it on its own
+// thread, often after the main thread has answered through it and let go of its own share.
+TEST(MainThread, ASharedObjectLetGoLastByAnotherThreadIsDeletedOnTheMainThread) {
+    struct Recorder {
+        std::atomic<bool>* deleted;
+        std::thread::id* where;
+        Recorder(std::atomic<bool>* d, std::thread::id* w) : deleted(d), where(w) {}
+        Recorder(const Recorder&) = delete;
+        Recorder& operator=(const Recorder&) = delete;
+        Recorder(Recorder&&) = delete;
+        Recorder& operator=(Recorder&&) = delete;
+        ~Recorder() {
+            *where = std::this_thread::get_id();
+            deleted->store(true);
+        }
+    };
+    std::atomic<bool> deleted = false;
+    std::thread::id where;
+    auto shared = share_from_main_thread(new Recorder(&deleted, &where));
+    std::thread worker([held = std::move(shared)]() mutable { held.reset(); });
+    worker.join();
+    EXPECT_FALSE(deleted.load()) << "deleted on the thread that let go of it";
+    ASSERT_TRUE(run_main_loop_until([&] { return deleted.load(); }));
+    EXPECT_EQ(where, std::this_thread::get_id());
 }
 
 }  // namespace

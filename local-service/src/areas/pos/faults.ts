@@ -9,9 +9,10 @@ import type { Handler, RequestContext } from "../../http/types.js";
  * - `hang`: no answer, ever (until the service is reset);
  * - `lost`: the call is done and the connection dropped instead of answering;
  * - `hold`: the call is done and the answer waits until the test releases it;
+ * - `stall`: the call waits, not yet done, until the test releases it; then it is done and answered;
  * - `partial`: a sync stores only its first `keep` orders and answers only for them.
  */
-export type FaultKind = "offline" | "500" | "delay" | "hang" | "lost" | "hold" | "partial";
+export type FaultKind = "offline" | "500" | "delay" | "hang" | "lost" | "hold" | "stall" | "partial";
 
 export type Fault = {
   kind: FaultKind;
@@ -54,9 +55,19 @@ export function partialKeep(path: string, device: string | null = null): number 
   return fault ? (fault.keep ?? 1) : null;
 }
 
-/** Answers held by `hold` faults (of the device's calls, when one is named) are sent now. */
+const heldOf = (device?: string) => held.filter((entry) => device === undefined || entry.device === device);
+
+/** The calls held by `hold` and `stall` faults (of the device's calls, when one is named). */
+export function heldCount(device?: string): number {
+  return heldOf(device).length;
+}
+
+/**
+ * Answers held by `hold` faults are sent now and calls held by `stall` faults go on (of the
+ * device's calls, when one is named).
+ */
 export function releaseHeld(device?: string): number {
-  const waiting = held.filter((entry) => device === undefined || entry.device === device);
+  const waiting = heldOf(device);
   held = held.filter((entry) => !waiting.includes(entry));
   waiting.forEach((entry) => entry.send());
   return waiting.length;
@@ -110,6 +121,7 @@ export function withFaults(handler: Handler): Handler {
       "hang",
       "lost",
       "hold",
+      "stall",
     ]);
     switch (fault?.kind) {
       case "offline":
@@ -124,6 +136,9 @@ export function withFaults(handler: Handler): Handler {
         return;
       case "delay":
         await wait(fault.delayMs ?? 1000);
+        break;
+      case "stall":
+        await new Promise<void>((resume) => held.push({ device, send: resume }));
         break;
       case "lost":
       case "hold":

@@ -198,6 +198,31 @@ describe("order sync", () => {
     ]);
   });
 
+  it("stalls a device's sync before it stores anything, until released", async () => {
+    const stalled = await till();
+    await send("/__test/pos/fault", {
+      body: { kind: "stall", path: "/api/pos/orders/sync", device: stalled.secret },
+    });
+    const stored = async () => ((await send("/__test/pos/orders")).body.orders as unknown[]).length;
+    const before = await stored();
+    const first = order(stalled.shiftId, 1);
+    const answer = send("/api/pos/orders/sync", { body: { orders: [first] }, headers: stalled.device });
+    const held = async (device: string) =>
+      (await send(`/__test/pos/held?device=${encodeURIComponent(device)}`)).body.held;
+    await expect.poll(() => held(stalled.secret)).toBe(1);
+    expect(await held("another device")).toBe(0);
+    expect(await stored()).toBe(before);
+
+    expect((await send("/__test/pos/release", { body: { device: stalled.secret } })).body).toEqual({
+      released: 1,
+    });
+    expect((await answer).body.results).toEqual([
+      { clientUuid: first.clientUuid, status: "accepted", reason: null },
+    ]);
+    expect(await stored()).toBe(before + 1);
+    expect(await held(stalled.secret)).toBe(0);
+  });
+
   it("answers 500 without storing under a 500 fault", async () => {
     const { device, shiftId } = await till();
     await send("/__test/pos/fault", { body: { kind: "500" } });

@@ -3,7 +3,7 @@ import { readBody } from "../../http/body.js";
 import { sendError, sendJson } from "../../http/respond.js";
 import type { RouteModule } from "../../http/types.js";
 import { setTerminalScript, terminalScriptBody } from "./cardPayments.js";
-import { addFault, releaseHeld, type Fault } from "./faults.js";
+import { addFault, heldCount, releaseHeld, type Fault } from "./faults.js";
 import { issuePairingCode, pos, registerByCode } from "./store.js";
 
 const pairingBody = z.object({ registerCode: z.string().default("R1") });
@@ -16,7 +16,7 @@ const settingsBody = z.object({
 });
 const releaseBody = z.object({ device: z.string().optional() });
 const faultBody: z.ZodType<Fault> = z.object({
-  kind: z.enum(["offline", "500", "delay", "hang", "lost", "hold", "partial"]),
+  kind: z.enum(["offline", "500", "delay", "hang", "lost", "hold", "stall", "partial"]),
   path: z.string().optional(),
   device: z.string().optional(),
   times: z.number().int().positive().optional(),
@@ -101,6 +101,12 @@ export const posTestControls: RouteModule = {
         const { device } = await readBody(request, releaseBody);
         sendJson(response, 200, { released: releaseHeld(device) });
       },
+    },
+    {
+      method: "GET",
+      path: "/__test/pos/held",
+      handler: ({ url, response }) =>
+        sendJson(response, 200, { held: heldCount(url.searchParams.get("device") ?? undefined) }),
     },
     {
       method: "GET",

@@ -70,7 +70,10 @@ struct PendingReply {
 };
 
 Respond make_respond(WebKitScriptMessageReply* reply, JSCValue* message) {
-    auto pending = std::make_shared<PendingReply>(reply, message);
+    // A command answers, and lets go of its answer channel, on its own thread; the reply and the
+    // script value are the web view's and are freed on the main thread (freed elsewhere, they
+    // corrupted the script engine's heap and the program crashed under load).
+    auto pending = share_from_main_thread(new PendingReply(reply, message));
     return [pending](Answer answer) {
         if (pending->answered.exchange(true)) {
             return;

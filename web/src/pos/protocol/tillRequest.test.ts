@@ -116,6 +116,25 @@ describe("tillRequest", () => {
     vi.useRealTimers();
   });
 
+  it.each([
+    ["a call", () => tillRequest("/x"), "No connection to the server."],
+    ["the pairing", () => pairDevice("ABCD"), "No connection to the server. Pairing needs one, once."],
+  ])("reads %s whose answer breaks off in its body as no connection", async (_name, call, message) => {
+    // The head came (200), then the connection dropped or the call's time ran out.
+    const brokenBody = () =>
+      new ReadableStream({
+        start(controller) {
+          controller.enqueue(new TextEncoder().encode('{"secret":'));
+          controller.error(new DOMException("The operation timed out.", "TimeoutError"));
+        },
+      });
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => new Response(brokenBody(), { status: 200 })),
+    );
+    await expect(call()).rejects.toEqual(new TillOfflineError(message));
+  });
+
   it("sends a batch under the pairing it names instead of the current one", async () => {
     const sent = stubFetch(200, '{"results":[{"clientUuid":"a","status":"accepted"},{"bad":1}]}');
     const answer = await tillApi.syncOrders([], { secret: "old", registerCode: "R1", deviceLabel: null });

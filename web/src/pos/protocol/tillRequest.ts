@@ -15,11 +15,24 @@ export type TillRequestOptions = {
   timeoutMs?: number;
 };
 
+const NO_CONNECTION = "No connection to the server.";
+const PAIRING_NEEDS_CONNECTION = "No connection to the server. Pairing needs one, once.";
+
 const tillPath = (path: string) => toApiUrl(`/api/pos${path}`);
 
-async function readJsonOrNull(response: Response): Promise<unknown> {
+/**
+ * The answer's body as JSON, null when it is not JSON. A body that cannot be read to its end (the
+ * connection dropped or the call's time ran out while it came) is no answer: `offline` is thrown.
+ */
+async function readJsonOrNull(response: Response, offline: string): Promise<unknown> {
+  let text: string;
   try {
-    return JSON.parse(await response.text()) as unknown;
+    text = await response.text();
+  } catch {
+    throw new TillOfflineError(offline);
+  }
+  try {
+    return JSON.parse(text) as unknown;
   } catch {
     return null;
   }
@@ -65,9 +78,9 @@ export async function tillRequest<T = unknown>(
       body: options.body === undefined ? undefined : JSON.stringify(options.body),
     },
     options.timeoutMs ?? DEFAULT_TIMEOUT_MS,
-    "No connection to the server.",
+    NO_CONNECTION,
   );
-  const body = await readJsonOrNull(response);
+  const body = await readJsonOrNull(response, NO_CONNECTION);
   if (response.status === 401)
     throw new TillAuthError(field(body, "error") ?? "Not signed in.", field(body, "code") ?? "device");
   if (!response.ok)
@@ -91,9 +104,9 @@ export async function pairDevice(code: string): Promise<PairAnswer> {
       body: JSON.stringify({ code }),
     },
     DEFAULT_TIMEOUT_MS,
-    "No connection to the server. Pairing needs one, once.",
+    PAIRING_NEEDS_CONNECTION,
   );
-  const body = await readJsonOrNull(response);
+  const body = await readJsonOrNull(response, PAIRING_NEEDS_CONNECTION);
   if (!response.ok || body === null)
     throw new TillHttpError(
       field(body, "error") ?? `The server answered ${response.status}.`,
