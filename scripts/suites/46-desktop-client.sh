@@ -27,4 +27,6 @@ harness_window_manager
 harness_link_recorder
 suite=("$root/shell/tests/window/desktop-client-suite.mjs" "$shell")
 service="$root/local-service/dist/server.js"
-harness_session_bus node "${suite[@]}" "$results/desktop-client.xml" "$service"
+# The print case reads the page through WebKit's inspector server over a WebSocket (a flag
+# until Node 22).
+harness_session_bus node --experimental-websocket "${suite[@]}" "$results/desktop-client.xml" "$service"

@@ -1,5 +1,7 @@
 #include "core/command_args.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kestrane {
 namespace {
 
@@ -160,25 +162,29 @@ std::string describe_json_value(const nlohmann::json& value) {
 }
 
 CommandArgs::CommandArgs(std::string_view command, std::string_view arguments_json)
-    : command_(command) {
-    ArgumentsReader reader(arguments_, byte_arrays_);
+    : command_(command), arguments_(std::make_unique<nlohmann::json>()) {
+    ArgumentsReader reader(*arguments_, byte_arrays_);
     const bool read = nlohmann::json::sax_parse(arguments_json, &reader);
-    if (!read || !arguments_.is_object()) {
-        arguments_ = nlohmann::json::object();
+    if (!read || !arguments_->is_object()) {
+        *arguments_ = nlohmann::json::object();
         byte_arrays_.clear();
         return;
     }
     for (const auto& entry : byte_arrays_) {
-        arguments_.erase(entry.first);
+        arguments_->erase(entry.first);
     }
 }
 
+CommandArgs::CommandArgs(CommandArgs&&) noexcept = default;
+CommandArgs& CommandArgs::operator=(CommandArgs&&) noexcept = default;
+CommandArgs::~CommandArgs() = default;
+
 const nlohmann::json& CommandArgs::object() const {
     for (auto& [key, bytes] : byte_arrays_) {
-        arguments_[key] = json_from_bytes(bytes);
+        (*arguments_)[key] = json_from_bytes(bytes);
     }
     byte_arrays_.clear();
-    return arguments_;
+    return *arguments_;
 }
 
 Error CommandArgs::invalid(std::string_view key, const std::string& reason) const {
@@ -188,11 +194,11 @@ Error CommandArgs::invalid(std::string_view key, const std::string& reason) cons
 
 const nlohmann::json* CommandArgs::find(std::string_view key) const {
     if (const auto bytes = byte_arrays_.find(key); bytes != byte_arrays_.end()) {
-        arguments_[std::string(key)] = json_from_bytes(bytes->second);
+        (*arguments_)[std::string(key)] = json_from_bytes(bytes->second);
         byte_arrays_.erase(bytes);
     }
-    const auto found = arguments_.find(key);
-    return found == arguments_.end() ? nullptr : &*found;
+    const auto found = arguments_->find(key);
+    return found == arguments_->end() ? nullptr : &*found;
 }
 
 Result<std::string> CommandArgs::text(std::string_view key) const {

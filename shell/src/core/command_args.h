@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/result.h"
 
@@ -20,6 +21,11 @@ class CommandArgs {
   public:
     // Text that is not one JSON object reads as an object without keys.
     CommandArgs(std::string_view command, std::string_view arguments_json);
+    CommandArgs(const CommandArgs&) = delete;
+    CommandArgs& operator=(const CommandArgs&) = delete;
+    CommandArgs(CommandArgs&& other) noexcept;
+    CommandArgs& operator=(CommandArgs&& other) noexcept;
+    ~CommandArgs();
 
     [[nodiscard]] Result<std::string> text(std::string_view key) const;
     [[nodiscard]] Result<std::uint16_t> port(std::string_view key) const;
@@ -46,7 +52,9 @@ class CommandArgs {
     // print job) is kept as bytes, which read far faster than a JSON value
     // of a million numbers is built and freed. Such an array becomes JSON
     // only when a caller asks for it as JSON. Reading is single-threaded.
-    mutable nlohmann::json arguments_;
+    // Held by pointer so that this header needs only the JSON type's declaration: every
+    // command file includes it, and most never touch a JSON value.
+    std::unique_ptr<nlohmann::json> arguments_;
     mutable std::map<std::string, std::vector<std::uint8_t>, std::less<>> byte_arrays_;
 };
 

@@ -3,24 +3,17 @@
 // window work to the main thread, and awaits either without holding a thread.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
 
-#include <asio/async_result.hpp>
 #include <asio/awaitable.hpp>
-#include <asio/post.hpp>
-#include <asio/thread_pool.hpp>
-#include <asio/use_awaitable.hpp>
 
 #include "platform/blocking_pool.h"
 #include "platform/main_thread.h"
 
 namespace kestrane::platform {
-
-asio::thread_pool& task_pool();
 
 // Starts the task on the pool and returns at once; nobody waits for it. What
 // the task throws is written to the error stream.
@@ -29,38 +22,36 @@ void spawn_task(std::function<asio::awaitable<void>()> task);
 namespace detail {
 
 // Runs work through `post` (a pool or the main thread) and resumes the
-// awaiting task on its own executor with the result, or rethrows there.
+// awaiting task on its own executor, or rethrows there what the work threw.
+// One function for every kind of work, so Asio's initiation machinery is
+// compiled once, in task_runtime.cpp, not in every file that awaits work.
+// `work` is copied before the first suspension; the caller keeps it alive until then.
+asio::awaitable<void> hop_erased(void (*post)(std::function<void()>),
+                                 const std::function<void()>& work);
+
+// The work and its result live in shared state: the posted job keeps them
+// alive even if the awaiting task is gone before the job ends.
 template <typename Work>
 auto hop(void (*post)(std::function<void()>), Work work)
     -> asio::awaitable<std::invoke_result_t<Work>> {
     using T = std::invoke_result_t<Work>;
-    using Slot = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
-    auto slot = std::make_shared<Slot>();
-    auto shared_work = std::make_shared<Work>(std::move(work));
-    // The initiation is a named object, not a temporary of the co_await
-    // expression: g++ 12 destroys such a temporary twice, which releases the
-    // shared slot early and reads the result from freed memory.
-    auto initiation = [post, slot, shared_work](auto handler) {
-        auto resume = std::make_shared<decltype(handler)>(std::move(handler));
-        post([slot, shared_work, resume] {
-            std::exception_ptr error;
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    (*shared_work)();
-                } else {
-                    slot->emplace((*shared_work)());
-                }
-            } catch (...) {
-                error = std::current_exception();
-            }
-            auto executor = asio::get_associated_executor(*resume);
-            asio::post(executor, [resume, error] { std::move (*resume)(error); });
-        });
+    struct State {
+        Work work;
+        std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
     };
-    co_await asio::async_initiate<decltype(asio::use_awaitable), void(std::exception_ptr)>(
-        initiation, asio::use_awaitable);
+    auto state = std::make_shared<State>(State{std::move(work), std::nullopt});
+    // A named object, not a temporary of the co_await expression: g++ 12 destroys
+    // such a temporary twice.
+    const std::function<void()> job = [state] {
+        if constexpr (std::is_void_v<T>) {
+            state->work();
+        } else {
+            state->result.emplace(state->work());
+        }
+    };
+    co_await hop_erased(post, job);
     if constexpr (!std::is_void_v<T>) {
-        co_return std::move(**slot);
+        co_return std::move(*state->result);
     }
 }
 

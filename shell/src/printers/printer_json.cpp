@@ -1,8 +1,11 @@
 #include "printers/printer_json.h"
 
-namespace kestrane::printers {
+#include <nlohmann/json.hpp>
 
-nlohmann::ordered_json to_json(const DiscoveredPrinter& printer) {
+namespace kestrane::printers {
+namespace {
+
+nlohmann::ordered_json printer_object(const DiscoveredPrinter& printer) {
     nlohmann::ordered_json json;
     json["host"] = printer.host;
     json["port"] = printer.port;
@@ -11,19 +14,25 @@ nlohmann::ordered_json to_json(const DiscoveredPrinter& printer) {
     return json;
 }
 
-nlohmann::ordered_json to_json(const PrinterIdentity& identity) {
+}  // namespace
+
+std::string to_json(const DiscoveredPrinter& printer) {
+    return printer_object(printer).dump();
+}
+
+std::string to_json(const PrinterIdentity& identity) {
     nlohmann::ordered_json json;
     json["maker"] = identity.maker ? nlohmann::ordered_json(*identity.maker) : nullptr;
     json["model"] = identity.model ? nlohmann::ordered_json(*identity.model) : nullptr;
-    return json;
+    return json.dump();
 }
 
-nlohmann::ordered_json to_json(const std::vector<DiscoveredPrinter>& printers) {
+std::string to_json(const std::vector<DiscoveredPrinter>& printers) {
     auto json = nlohmann::ordered_json::array();
     for (const DiscoveredPrinter& printer : printers) {
-        json.push_back(to_json(printer));
+        json.push_back(printer_object(printer));
     }
-    return json;
+    return json.dump();
 }
 
 }  // namespace kestrane::printers

@@ -1,10 +1,9 @@
-// The printer commands' answers as JSON, written with keys in a fixed order.
+// The printer commands' answers as JSON text, written with keys in a fixed order.
 // (Their arguments are read by the command bridge's argument reader.)
 #pragma once
 
+#include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "printers/discovery.h"
 #include "printers/printer_identity.h"
@@ -12,8 +11,8 @@
 namespace kestrane::printers {
 
 // {"host", "port", "name", "source"} and {"maker", "model"}, in that order.
-nlohmann::ordered_json to_json(const DiscoveredPrinter& printer);
-nlohmann::ordered_json to_json(const PrinterIdentity& identity);
-nlohmann::ordered_json to_json(const std::vector<DiscoveredPrinter>& printers);
+std::string to_json(const DiscoveredPrinter& printer);
+std::string to_json(const PrinterIdentity& identity);
+std::string to_json(const std::vector<DiscoveredPrinter>& printers);
 
 }  // namespace kestrane::printers

@@ -1,5 +1,7 @@
 #include "updater/updater_service.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kestrane::updater {
 
 using nlohmann::json;

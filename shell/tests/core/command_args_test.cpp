@@ -1,6 +1,7 @@
 #include "core/command_args.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace kestrane {
 namespace {

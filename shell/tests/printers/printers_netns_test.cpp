@@ -227,7 +227,7 @@ class PrinterLabIdentity : public PrinterLab, public testing::WithParamInterface
 TEST_P(PrinterLabIdentity, AnswersTheCleanedReplies) {
     const auto identity = identify(kPrinter1, GetParam().port);
     ASSERT_TRUE(identity) << identity.error().message;
-    EXPECT_EQ(to_json(identity.value()).dump(), to_json(GetParam().expected).dump());
+    EXPECT_EQ(to_json(identity.value()), to_json(GetParam().expected));
 }
 
 std::string long_reply_letters(int from, int to) {
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrinterLab, BothRespondersAreHeardByTheBrowse) {
     std::set<std::string> found;
     for (const auto& record : browse_mdns_printers()) {
-        found.insert(to_json(record).dump());
+        found.insert(to_json(record));
     }
     const std::set<std::string> expected{
         R"({"host":"10.77.0.21","port":9100,"name":"Front Desk","source":"mdns"})",
@@ -292,7 +292,7 @@ TEST_F(PrinterLab, DiscoveryMergesBrowseAndSweep) {
     const auto printers = discover_printers();
     const auto elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     ASSERT_TRUE(printers) << printers.error().message;
-    EXPECT_EQ(to_json(printers.value()).dump(),
+    EXPECT_EQ(to_json(printers.value()),
               R"([{"host":"10.77.0.21","port":9100,"name":"Front Desk","source":"mdns+sweep"},)"
               R"({"host":"10.77.0.21","port":9102,"name":"Kitchen","source":"mdns"},)"
               R"({"host":"10.77.0.22","port":9100,"name":null,"source":"sweep"},)"

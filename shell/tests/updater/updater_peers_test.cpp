@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>

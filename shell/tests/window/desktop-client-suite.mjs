@@ -28,6 +28,7 @@ import {
   Driver,
   afterUserPress,
   alive,
+  freePort,
   invoke,
   invokePressed,
   kill,
@@ -550,7 +551,8 @@ await test("openSafeLink hands https to the system's handler and refuses javascr
 });
 
 // Signs the demo user in through the local service and opens the dashboard in the window.
-async function signedInSession() {
+// The demo user's token from the local service (started when it is not running yet).
+async function serviceToken() {
   const address = new URL(apiOrigin);
   if (!(await fetch(`${apiOrigin}/health`).then((answer) => answer.ok).catch(() => false))) {
     track(spawn(process.execPath, [serviceScript, "--port", address.port, "--host", address.hostname], { stdio: "ignore" }));
@@ -563,6 +565,11 @@ async function signedInSession() {
   });
   const { token } = await signIn.json();
   assert.ok(token, `signing in answered ${signIn.status}`);
+  return token;
+}
+
+async function signedInSession() {
+  const token = await serviceToken();
   const d = await session();
   await d.execute("localStorage.setItem('qv_jwt', arguments[0]);", [token]);
   await d.navigate("app://localhost/dashboard");
@@ -936,6 +943,104 @@ await test("a document's PDF preview is saved into the downloads folder and its 
   } finally {
     rmSync(userDirs, { force: true });
     rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
+// The page of a program run without the automation switch, read through WebKit's inspector
+// server (WEBKIT_INSPECTOR_HTTP_SERVER): only to find what to press and to see the page's
+// state. Every press goes through X, as a user's would, and WebKit treats the page as any
+// user's page (under WebDriver it never asks the window to print).
+class InspectedPage {
+  static async connect(port) {
+    const listing = await waitFor("the inspector's page list", async () => {
+      const text = await (await fetch(`http://127.0.0.1:${port}/`)).text();
+      return /ws=' \+ window\.location\.host \+ '([^']+\/WebPage)'/.exec(text)?.[1];
+    });
+    const page = new InspectedPage(new WebSocket(`ws://127.0.0.1:${port}${listing}`));
+    await waitFor("the inspector's page target", () => page.target);
+    return page;
+  }
+  constructor(socket) {
+    this.socket = socket;
+    this.next = 0;
+    this.answers = new Map();
+    socket.onmessage = (event) => {
+      const message = JSON.parse(event.data);
+      if (message.method === "Target.targetCreated") this.target = message.params.targetInfo.targetId;
+      if (message.method !== "Target.dispatchMessageFromTarget") return;
+      const answer = JSON.parse(message.params.message);
+      this.answers.get(answer.id)?.(answer);
+    };
+  }
+  // The value of a script expression. A page held in a modal print dialog answers nothing:
+  // the limit is short, and the caller's waitFor asks again.
+  evaluate(expression) {
+    const id = ++this.next;
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error("the page did not answer within 5 s")), 5000);
+      this.answers.set(id, (answer) => {
+        clearTimeout(timer);
+        this.answers.delete(id);
+        const result = answer.result;
+        if (answer.error || result.wasThrown) reject(new Error(JSON.stringify(answer.error ?? result.result)));
+        else resolve(result.result.value);
+      });
+      const message = JSON.stringify({ id, method: "Runtime.evaluate", params: { expression, returnByValue: true } });
+      this.socket.send(JSON.stringify({ id, method: "Target.sendMessageToTarget", params: { targetId: this.target, message } }));
+    });
+  }
+  close() {
+    this.socket.close();
+  }
+}
+
+// The centre of the enabled button found by an XPath, scrolled into view, in window pixels.
+function buttonCentre(xpath) {
+  return `(() => {
+    const button = document.evaluate(${JSON.stringify(xpath)}, document, null, 9, null).singleNodeValue;
+    if (!button || button.disabled) return null;
+    button.scrollIntoView({ block: "center" });
+    const box = button.getBoundingClientRect();
+    return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
+  })()`;
+}
+
+await test("Print in a document's PDF preview opens the window's print dialog in the program run as a user runs it", async () => {
+  const token = await serviceToken();
+  const inspector = await freePort();
+  track(
+    spawn(shell, [], {
+      env: { ...process.env, WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${inspector}` },
+      stdio: "ignore",
+    }),
+  );
+  const page = await InspectedPage.connect(inspector);
+  try {
+    await waitFor("the client's first page", () =>
+      page.evaluate("location.origin === 'app://localhost' && document.readyState === 'complete'"),
+    );
+    await page.evaluate(
+      `localStorage.setItem('qv_jwt', ${JSON.stringify(token)}); location.href = 'app://localhost/documents/invoice/edit/1102'; true`,
+    );
+    const id = await waitFor("the managed window", () => windowId());
+    const press = (point) =>
+      execFileSync("xdotool", ["mousemove", "--window", id, String(point.x), String(point.y), "click", "1"]);
+    press(
+      await waitFor("the editor's Preview", () =>
+        page.evaluate(buttonCentre("//*[@id='document-form-toolbar']//button[normalize-space()='Preview']")),
+      ),
+    );
+    const printButton = "//div[contains(@class,'modal-footer')]//button[normalize-space()='Print']";
+    await waitFor("the 7 drawn pages", () =>
+      page.evaluate("document.querySelectorAll('.qv-pdf-preview canvas.qv-pdf-page').length === 7"),
+    );
+    assert.deepEqual(printDialogIds(), [], "no print dialog before Print is pressed");
+    press(await waitFor("an enabled Print", () => page.evaluate(buttonCentre(printButton))));
+    const dialog = await waitFor("the window's print dialog", () => printDialogIds()[0] ?? null);
+    execFileSync("xdotool", ["windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Escape"]);
+    await waitFor("the print dialog closed", () => printDialogIds().length === 0);
+  } finally {
+    page.close();
   }
 });
 

@@ -94,7 +94,7 @@ asio::awaitable<Answer> printer_identify(const PrinterTarget& target) {
     if (!identity) {
         co_return Answer::error(identity.error().message);
     }
-    co_return Answer::json(printers::to_json(identity.value()).dump());
+    co_return Answer::json(printers::to_json(identity.value()));
 }
 
 asio::awaitable<Answer> printer_discover(const bool& /*no_arguments*/) {
@@ -103,7 +103,7 @@ asio::awaitable<Answer> printer_discover(const bool& /*no_arguments*/) {
     if (!found) {
         co_return Answer::error(found.error().message);
     }
-    co_return Answer::json(printers::to_json(found.value()).dump());
+    co_return Answer::json(printers::to_json(found.value()));
 }
 
 // The whole look-up-then-open runs in one step on the main thread, so calls
