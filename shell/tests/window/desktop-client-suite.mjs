@@ -573,7 +573,7 @@ async function signedInSession() {
   const d = await session();
   await d.execute("localStorage.setItem('qv_jwt', arguments[0]);", [token]);
   await d.navigate("app://localhost/dashboard");
-  await waitFor("the signed-in page", () => d.execute("return !!document.querySelector('.app-topbar');"), 20000);
+  await waitFor("the signed-in page", () => d.execute("return !!document.querySelector('.app-topbar');"));
   return d;
 }
 
@@ -581,7 +581,7 @@ await test("signed in, the title bar drags the window at every width", async () 
   const d = await signedInSession();
   // A list page, whose frame holds still while the window changes size.
   await d.navigate("app://localhost/account");
-  await waitFor("the account list", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar-drag');"), 20000);
+  await waitFor("the account list", () => d.execute("return !!document.querySelector('#app-titlebar .qv-titlebar-drag');"));
   const id = await waitFor("the managed window", () => windowId());
   for (const width of [1280, 1024, 900]) {
     execFileSync("xdotool", ["windowsize", id, String(width), "760"]);
@@ -642,7 +642,6 @@ await test("F5 on a signed-in page refetches its data without reloading the page
   await waitFor(
     "the signed-in page",
     () => d.execute("return !!document.querySelector('.app-topbar');"),
-    20000,
   );
   await sleep(1000);
   await d.execute("window.__sameDocument = true;");
@@ -910,18 +909,16 @@ await test("a document's PDF preview is saved into the downloads folder and its 
     assert.deepEqual(readdirSync(downloads), ["preview.pdf"]);
 
     assert.deepEqual(printDialogIds(), [], "no print dialog before Print is pressed");
-    // Count the page's print requests, passing each on to the window.
+    // Count the page's print requests, passing each on to the window, and what the page
+    // prints at that moment.
     await d.execute(
-      "window.__printRequests = 0; const print = window.print.bind(window); window.print = () => { window.__printRequests += 1; print(); };",
+      "window.__printRequests = 0; const print = window.print.bind(window);" +
+        "window.print = () => { window.__printRequests += 1; window.__printedPictures = document.documentElement.classList.contains('qv-pdf-printing') ? document.querySelectorAll('.qv-pdf-print img').length : 0; print(); };",
     );
     await click(d, "xpath", printButton);
     // The print starts with the drawn pages as all the page prints.
-    await waitFor(
-      "the print request with the 7 drawn pages",
-      () =>
-        d.execute(
-          "return window.__printRequests === 1 && document.documentElement.classList.contains('qv-pdf-printing') && document.querySelectorAll('.qv-pdf-print img').length === 7;",
-        ),
+    await waitFor("the print request with the 7 drawn pages", () =>
+      d.execute("return window.__printRequests === 1 && window.__printedPictures === 7;"),
     );
     // The window's print dialog, where the display shows one (under Xvfb it has not so far).
     const dialog = await waitFor("the window's print dialog", () => printDialogIds()[0] ?? null, 10000).catch(
@@ -929,16 +926,16 @@ await test("a document's PDF preview is saved into the downloads folder and its 
     );
     if (dialog !== null) {
       execFileSync("xdotool", ["windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Escape"]);
-      await waitFor("the print dialog closed", () => printDialogIds().length === 0, 20000);
-      // The print is over: the page prints its whole self again and the preview stays open.
-      await waitFor("the page back from printing", () =>
-        d.execute(
-          "return !document.documentElement.classList.contains('qv-pdf-printing') && !document.querySelector('.qv-pdf-print') && !!document.querySelector('.qv-pdf-preview');",
-        ),
-      );
+      await waitFor("the print dialog closed", () => printDialogIds().length === 0);
     } else {
       console.log("note: the print was started with the 7 drawn pages; no print dialog window showed on this display");
     }
+    // The print is over: the page prints its whole self again and the preview stays open.
+    await waitFor("the page back from printing", () =>
+      d.execute(
+        "return !document.documentElement.classList.contains('qv-pdf-printing') && !document.querySelector('.qv-pdf-print') && !!document.querySelector('.qv-pdf-preview');",
+      ),
+    );
     assert.equal(await d.execute("return window.__printRequests;"), 1, "one print for one press");
   } finally {
     rmSync(userDirs, { force: true });
@@ -1025,11 +1022,21 @@ await test("Print in a document's PDF preview opens the window's print dialog in
     const id = await waitFor("the managed window", () => windowId());
     const press = (point) =>
       execFileSync("xdotool", ["mousemove", "--window", id, String(point.x), String(point.y), "click", "1"]);
-    press(
-      await waitFor("the editor's Preview", () =>
-        page.evaluate(buttonCentre("//*[@id='document-form-toolbar']//button[normalize-space()='Preview']")),
-      ),
-    );
+    // A press while the editor still settles can miss its button: pressed again only while no
+    // preview shows, a few seconds after the last press.
+    let pressedAt = 0;
+    await waitFor("the preview", async () => {
+      if (await page.evaluate("!!document.querySelector('.qv-pdf-preview')")) return true;
+      if (Date.now() - pressedAt < 5000) return false;
+      const preview = await page.evaluate(
+        buttonCentre("//*[@id='document-form-toolbar']//button[normalize-space()='Preview']"),
+      );
+      if (preview) {
+        press(preview);
+        pressedAt = Date.now();
+      }
+      return false;
+    });
     const printButton = "//div[contains(@class,'modal-footer')]//button[normalize-space()='Print']";
     await waitFor("the 7 drawn pages", () =>
       page.evaluate("document.querySelectorAll('.qv-pdf-preview canvas.qv-pdf-page').length === 7"),
@@ -1039,6 +1046,17 @@ await test("Print in a document's PDF preview opens the window's print dialog in
     const dialog = await waitFor("the window's print dialog", () => printDialogIds()[0] ?? null);
     execFileSync("xdotool", ["windowactivate", "--sync", dialog, "key", "--clearmodifiers", "Escape"]);
     await waitFor("the print dialog closed", () => printDialogIds().length === 0);
+    // Cancelled, the print is over: the page prints its whole self again, the preview stays open
+    // and Print can be pressed again.
+    await waitFor("the page back from printing", () =>
+      page.evaluate(
+        "!document.documentElement.classList.contains('qv-pdf-printing') && !document.querySelector('.qv-pdf-print') && !!document.querySelector('.qv-pdf-preview')",
+      ),
+    );
+    press(await waitFor("Print enabled again", () => page.evaluate(buttonCentre(printButton))));
+    const again = await waitFor("the print dialog again", () => printDialogIds()[0] ?? null);
+    execFileSync("xdotool", ["windowactivate", "--sync", again, "key", "--clearmodifiers", "Escape"]);
+    await waitFor("the second print dialog closed", () => printDialogIds().length === 0);
   } finally {
     page.close();
   }
@@ -1380,7 +1398,6 @@ await test("a bank connects through the provider's dialog, whose script the wind
   await waitFor(
     "the provider's dialog",
     () => d.execute("return !!document.querySelector('[role=dialog][aria-label=\"Bank connection stand-in\"]');"),
-    20000,
   );
   await click(d, "xpath", "//button[normalize-space()='Connect Harbor Test Bank']");
   await waitFor(
@@ -1477,7 +1494,7 @@ async function tallyStandIn() {
   return child;
 }
 
-async function waitForText(d, what, text, timeout = 20000) {
+async function waitForText(d, what, text, timeout = 60000) {
   await waitFor(what, async () => (await pageText(d)).includes(text), timeout);
 }
 

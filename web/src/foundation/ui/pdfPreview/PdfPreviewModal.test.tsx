@@ -72,14 +72,14 @@ describe("PdfPreviewModal", () => {
     await waitFor(() => expect(print).toHaveBeenCalledTimes(1));
     await act(() => new Promise((resolve) => window.setTimeout(resolve, 0)));
     expect(print).toHaveBeenCalledTimes(1);
-    expect(document.querySelectorAll(".qv-pdf-print")).toHaveLength(1);
-    await act(async () => void window.dispatchEvent(new Event("afterprint")));
+    // The print is over when the dialog closes, "afterprint" or not (a cancelled dialog of the
+    // desktop window sends none): the page prints its whole self again.
     expect(document.documentElement).not.toHaveClass("qv-pdf-printing");
     expect(document.querySelector(".qv-pdf-print")).toBeNull();
+    act(() => void window.dispatchEvent(new Event("afterprint")));
 
     // Once that print is over, the next press prints again.
     fireEvent.click(printButton);
     await waitFor(() => expect(print).toHaveBeenCalledTimes(2));
-    act(() => void window.dispatchEvent(new Event("afterprint")));
   });
 });
