@@ -1,10 +1,8 @@
 // Runs the suites of scripts/suites/ side by side (see scripts/test-all).
 //   environment: ROOT, RESULTS; SUITES (names to run, all when empty);
-//   SUITE_JOBS (how many at a time; default one per two cores and at least two: the suites
+//   SUITE_JOBS (how many at a time; default one per four cores and at least two: the suites
 //   that build or browse use several cores themselves, and many of the others mostly wait on
-//   a window, a printer or a process, so two at a time keep even a 2-core machine busy; with
-//   one per four cores, an 8-core machine ran two at a time, and while both were heavy
-//   nothing else could start beside them);
+//   a window, a printer or a process, so two at a time keep even a 2-core machine busy);
 //   SUITE_EXTRA_HEAVY (default 1: how many "# heavy" suites may run on top of SUITE_JOBS, see below)
 // Two suites that name the same resource in a "# shares: NAME ..." header line
 // never run at the same time. The suites that took longest in the last run
@@ -16,6 +14,8 @@
 // While a suite that is not heavy runs, one heavy suite more than SUITE_JOBS may start: the
 // browser, window and build suites leave a core idle whenever they wait (two of them kept
 // 119 % of two cores busy), and a heavy suite at its lower priority takes only what they leave.
+// While only heavy suites run, one that is not heavy may start beside them in the same way, so
+// that the window suites do not wait for two checking suites to end.
 // A suite with a "# needs: NAME ..." header line starts only after those suites have
 // passed (a build step such as shell-build), while the others run; when one of them
 // failed it is not run and is recorded as one failed case that names the failed step.
@@ -30,7 +30,7 @@ const results = process.env.RESULTS;
 const suitesDir = join(root, "scripts", "suites");
 const timesFile = join(root, "build", "suite-times.json");
 const only = (process.env.SUITES ?? "").split(/[\s,]+/).filter(Boolean);
-const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.max(2, Math.floor(availableParallelism() / 2)));
+const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.max(2, Math.floor(availableParallelism() / 4)));
 // One at a time (SUITE_JOBS=1) stays one at a time.
 const extraHeavy = jobs > 1 ? Math.max(0, Number(process.env.SUITE_EXTRA_HEAVY ?? 1) || 0) : 0;
 
@@ -143,11 +143,16 @@ function skip(suite) {
 }
 
 // The waiting suite to start now (its index), or -1: any ready one while fewer than SUITE_JOBS
-// run, else a ready heavy one while a suite that is not heavy runs and there is room on top.
+// run; beyond that, while there is room on top, a ready suite of the other kind than all that
+// run: a heavy one beside suites that mostly wait, or one that mostly waits (a window suite)
+// beside heavy ones, which at their lower priority leave it its share.
 function nextToStart(ready) {
   if (running.size < jobs) return waiting.findIndex(ready);
-  const roomOnTop = running.size < jobs + extraHeavy && [...running].some((suite) => !suite.heavy);
-  return roomOnTop ? waiting.findIndex((suite) => suite.heavy && ready(suite)) : -1;
+  if (running.size >= jobs + extraHeavy) return -1;
+  const kinds = new Set([...running].map((suite) => suite.heavy));
+  if (kinds.size !== 1) return -1;
+  const [heavy] = kinds;
+  return waiting.findIndex((suite) => suite.heavy !== heavy && ready(suite));
 }
 
 await new Promise((done) => {

@@ -122,6 +122,20 @@ test("a suite named alone brings the step it needs", () => {
   ]);
 });
 
+test("beside two heavy suites one that is not heavy starts as a third", () => {
+  const { order, failures } = run({
+    suites: {
+      "10-sanitize": { header: "# heavy\n# expected: 30", waitFor: "start window" },
+      "20-lint": { header: "# heavy\n# expected: 20", waitFor: "start window" },
+      "30-window": { header: "# expected: 10" },
+    },
+  });
+  assert.deepEqual(failures, []);
+  for (const name of ["sanitize", "lint"]) {
+    assert.ok(order.indexOf("start window") < order.indexOf(`end ${name}`), order.join(", "));
+  }
+});
+
 test("beside two suites that are not heavy a heavy one starts as a third; beside two heavy ones it waits", () => {
   const beside = run({
     suites: {
