@@ -4,7 +4,9 @@
 # opening goes to a recording handler in this run's own XDG folders; the
 # desktop's keyring (gnome-keyring's Secret Service) runs on the suite's own
 # session bus with a fresh login keyring, unlocked.
-# Writes $RESULTS/shell-bridge.xml.
+# Writes $RESULTS/shell-bridge.xml. Its HTTP client cases listen on loopback port 9000, as the
+# desktop client suite's accounting import does.
+# shares: loopback-9000
 # expected: 42
 # needs: shell-build
 set -euo pipefail

@@ -3,9 +3,9 @@
 # (with a window manager, so the title bar's buttons and drag act), driven by
 # WebKitWebDriver. Links opened from the client go to a recording handler in
 # this run's own XDG folders. The TallyPrime case needs port 9000 on loopback:
-# when the port is taken it is skipped with a note. Writes
-# $RESULTS/desktop-client.xml.
-# shares: service-port web-port
+# when the port is taken it is skipped with a note, so the bridge suite, which listens there
+# too, never runs beside it. Writes $RESULTS/desktop-client.xml.
+# shares: service-port web-port loopback-9000
 # expected: 125
 # needs: shell-build
 set -euo pipefail
