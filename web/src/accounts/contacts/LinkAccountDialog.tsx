@@ -1,4 +1,4 @@
-import { useQuery } from "@tanstack/react-query";
+import { keepPreviousData, useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { NativeSelect } from "../../foundation/ui/NativeSelect";
@@ -27,7 +27,9 @@ export function LinkAccountDialog({ contactId, linkedAccountIds, onClose }: Link
   const [chosen, setChosen] = useState<string | null>(null);
   const [error, setError] = useState<string | null>(null);
   const waited = useDebouncedValue(text, 250);
-  const picker = useQuery(accountPickerQuery(type, waited));
+  // The accounts shown stay in place while a changed search is asked (no "Loading…" between):
+  // a press on one of them just as the answer comes must not land on an emptied list.
+  const picker = useQuery({ ...accountPickerQuery(type, waited), placeholderData: keepPreviousData });
   const link = useLinkContact();
   const hits = (picker.data ?? []).filter((account) => !linkedAccountIds.has(account.id));
 
