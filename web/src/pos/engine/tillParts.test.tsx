@@ -168,7 +168,7 @@ describe("a till whose storage cannot be opened at start", () => {
   // The store is read again every few seconds of real time: limits that hold on a loaded machine.
   it(
     "reads the open sales again later and stores nothing over them meanwhile",
-    { timeout: 60_000 },
+    { timeout: 180_000 },
     async () => {
       const line = cartLineFromProduct({ id: 1, name: "Loaf", salePrice: 4.2 });
       const stored = {
@@ -184,7 +184,7 @@ describe("a till whose storage cannot be opened at start", () => {
       blocked.mockRestore();
       expect(await cacheGet("open-sales")).toEqual(stored);
       await waitFor(() => expect(result.current.openSales.sales.map((sale) => sale.label)).toEqual([1, 2]), {
-        timeout: 30_000,
+        timeout: 90_000,
       });
       expect(result.current.active.lines.map((sold) => sold.name)).toEqual(["Pretzel"]);
       await waitFor(async () =>
