@@ -38,8 +38,11 @@ harness_display() {
   export DISPLAY=":$display"
 }
 
+# WEBKIT_DISABLE_COMPOSITING_MODE: Xvfb has no graphics card, so the web view's composited
+# drawing runs OpenGL in software (Mesa's llvmpipe), which took about a third of every window
+# suite's processor time; pages draw the same without it.
 harness_desktop_env() {
-  export NO_AT_BRIDGE=1
+  export NO_AT_BRIDGE=1 WEBKIT_DISABLE_COMPOSITING_MODE=1
   export XDG_RUNTIME_DIR="$harness_work/runtime" XDG_DATA_HOME="$harness_work/data" \
     XDG_CACHE_HOME="$harness_work/cache" XDG_CONFIG_HOME="$harness_work/config" \
     XDG_STATE_HOME="$harness_work/state" XDG_DATA_DIRS="$harness_work/data:/usr/share" XDG_CONFIG_DIRS="$harness_work/config"

@@ -118,7 +118,7 @@ mkdir -p "$work/runtime"; chmod 700 "$work/runtime"
 pubkey=$(base64 -w0 "$work/release.pub")
 run_copy() { # folder manifest -> output in $work/<folder>.out
   mkdir -p "$work/$1"; cp "$build/kestrane" "$work/$1/kestrane"
-  env DISPLAY=":$display" NO_AT_BRIDGE=1 XDG_RUNTIME_DIR="$work/runtime" \
+  env DISPLAY=":$display" NO_AT_BRIDGE=1 WEBKIT_DISABLE_COMPOSITING_MODE=1 XDG_RUNTIME_DIR="$work/runtime" \
     XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
     timeout 120 "$work/$1/kestrane" --update-at-start "--updater-endpoint=https://127.0.0.1:$port/$2" \
     "--updater-pubkey=$pubkey" "--updater-ca-file=$work/ca.pem" >"$work/$1.out" 2>"$work/$1.err"
@@ -165,7 +165,7 @@ fi
 
 # Last, the same update as the client runs it, from a page in the real
 # window through the command bridge (writes $RESULTS/shell-updater-window.xml).
-env DISPLAY=":$display" NO_AT_BRIDGE=1 XDG_RUNTIME_DIR="$work/runtime" \
+env DISPLAY=":$display" NO_AT_BRIDGE=1 WEBKIT_DISABLE_COMPOSITING_MODE=1 XDG_RUNTIME_DIR="$work/runtime" \
   XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
   KESTRANE_SHELL="$build/kestrane" UPDATE_WORK="$work" UPDATE_BASE="https://127.0.0.1:$port" \
   UPDATE_PUBKEY="$pubkey" UPDATE_CA_FILE="$work/ca.pem" UPDATE_PACKAGE="$www/kestrane-1.5.0" \

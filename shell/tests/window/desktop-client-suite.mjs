@@ -458,7 +458,7 @@ async function harnessCode() {
     });
     harnessScript = (Array.isArray(result) ? result[0] : result).output[0].code;
   } finally {
-    rmSync(out, { recursive: true, force: true });
+    rmSync(out, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
   return harnessScript;
 }
@@ -939,7 +939,7 @@ await test("a document's PDF preview is saved into the downloads folder and its 
     assert.equal(await d.execute("return window.__printRequests;"), 1, "one print for one press");
   } finally {
     rmSync(userDirs, { force: true });
-    rmSync(downloads, { recursive: true, force: true });
+    rmSync(downloads, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 });
 
@@ -1098,7 +1098,7 @@ await test("a free generator's PDF is saved into the downloads folder from the r
     assert.equal(await d.execute("return location.href;"), "app://localhost/invoice-generator");
   } finally {
     rmSync(userDirs, { force: true });
-    rmSync(downloads, { recursive: true, force: true });
+    rmSync(downloads, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 });
 
@@ -1387,7 +1387,7 @@ await test("a document list's CSV export is saved into the downloads folder unde
     assert.equal(await d.execute("return location.pathname;"), "/documents/invoice");
   } finally {
     rmSync(userDirs, { force: true });
-    rmSync(downloads, { recursive: true, force: true });
+    rmSync(downloads, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 });
 
@@ -1427,7 +1427,7 @@ await test("the fixed-asset schedule's CSV, made in the page, is saved into the 
     assert.equal(await d.execute("return location.pathname;"), "/fixed-assets/schedule");
   } finally {
     rmSync(userDirs, { force: true });
-    rmSync(downloads, { recursive: true, force: true });
+    rmSync(downloads, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 });
 

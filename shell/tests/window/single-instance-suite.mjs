@@ -104,7 +104,7 @@ function test(name, body) {
   xdg = freshXdg();
   return runCase(results, name, body, async () => {
     await stopAll();
-    rmSync(xdg.root, { recursive: true, force: true });
+    rmSync(xdg.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   });
 }
 
@@ -341,7 +341,7 @@ await test("without a private runtime directory the guard lives in the user's ow
     assert.equal(events(first).length, 1, setup.what);
     assert.equal(kestraneWindows(), 1, setup.what);
     await stopAll();
-    rmSync(env.XDG_STATE_HOME, { recursive: true, force: true });
+    rmSync(env.XDG_STATE_HOME, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 });
 

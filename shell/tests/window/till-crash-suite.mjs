@@ -714,7 +714,7 @@ await Promise.all([
     },
     async () => {
       await chromiumRun.dispose();
-      rmSync(chromiumProfile, { recursive: true, force: true });
+      rmSync(chromiumProfile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   ),
   runCase(

@@ -180,7 +180,7 @@ async function bundledHarness(entry, name) {
       });
       harnessScripts.set(entry, (Array.isArray(result) ? result[0] : result).output[0].code);
     } finally {
-      rmSync(out, { recursive: true, force: true });
+      rmSync(out, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     }
   }
   return harnessScripts.get(entry);

@@ -120,7 +120,7 @@ for (const [point, message] of failures) {
     const result = await runShell([`--fail-at=${point}`, "--trace-startup"], {
       env: { ...process.env, ...xdg.env },
     });
-    rmSync(xdg.root, { recursive: true, force: true });
+    rmSync(xdg.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     assert.equal(result.code, 101);
     const lines = shellErrorLines(result.stderr);
     assert.equal(lines.length, 1, `stderr: ${result.stderr}`);
@@ -148,7 +148,7 @@ await test("pieces start in order and closing the last window ends with status 0
   const result = await runShell(["--trace-startup", "--close-after-load"], {
     env: { ...process.env, ...xdg.env },
   });
-  rmSync(xdg.root, { recursive: true, force: true });
+  rmSync(xdg.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   assert.equal(result.code, 0, result.stderr);
   const steps = result.stdout
     .split("\n")
@@ -302,5 +302,5 @@ await test("local storage and IndexedDB outlive a restart", async () => {
 
 if (service) kill(service.pid);
 stopAll();
-rmSync(profile.root, { recursive: true, force: true });
+rmSync(profile.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 process.exit(writeJunit(junitPath, "shell-window", results) === 0 ? 0 : 1);
