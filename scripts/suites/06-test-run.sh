@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The test run's own scripts: the suite scheduler over stand-in suites (node:test).
+# The test run's own scripts (node:test): the suite scheduler over stand-in suites, and
+# the sanitizer run's program runner over stand-in test programs.
 # Writes $RESULTS/test-run.xml.
 # expected: 15
 set -euo pipefail

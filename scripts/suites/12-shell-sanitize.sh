@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# The shell's unit tests once more, built with AddressSanitizer and
+# The shell's unit tests and fuzz corpus replays, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build/shell-sanitize: any report fails the test
-# that caused it. Writes $RESULTS/shell-sanitize.xml.
-# heavy: it builds the shell a second time with the sanitizers
+# that caused it. Each test program runs its cases in one process (a process's start
+# under the sanitizers costs far more than its cases); a program that ends with a
+# report or a failure has its cases run again one process each, which names the case
+# (scripts/lib/unit-programs.mjs). Writes $RESULTS/shell-sanitize-PROGRAM.xml per
+# program and $RESULTS/shell-sanitize.xml for the corpus replays and scripts.
+# heavy: it builds the unit tests and what they link with the sanitizers
 # expected: 580
 set -uo pipefail
 root=${ROOT:?}
@@ -26,7 +30,20 @@ if ! { cmake -S "$root/shell" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKE
   exit 1
 fi
 
+# A case named by its printed bytes gets another name in every build (the bytes
+# hold addresses), and one named by its number alone says nothing in a list and
+# changes when a row is added above it: both fail the suite.
+unnamed=$(ctest --test-dir "$build" -N -L unit | grep -E 'byte object <|/[0-9]+$' || true)
+if [ -n "$unnamed" ]; then
+  echo "shell-sanitize: parameterised cases without a name (give them a name generator, as testing_support::case_name):"
+  echo "$unnamed" | head -5
+  { echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo '<testsuites><testsuite name="shell-sanitize" tests="1" failures="1">'
+    echo '<testcase classname="shell-sanitize" name="case names"><failure message="parameterised cases without a name"/></testcase>'
+    echo '</testsuite></testsuites>'; } >"$results/shell-sanitize.xml"
+  exit 1
+fi
+
 export ASAN_OPTIONS=detect_stack_use_after_return=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" -L unit --output-on-failure --timeout 120 \
-  --output-junit "$results/shell-sanitize.xml"
+node "$root/scripts/lib/unit-programs.mjs" "$build" unit "$results/shell-sanitize"

@@ -9,7 +9,6 @@
 # report 1.5.0. A tampered package must leave the copy unchanged. Last, the
 # same through a page in the real window, driven by WebKitWebDriver.
 # Writes $RESULTS/shell-updater-peers.xml, shell-updater-flow.xml and shell-updater-window.xml.
-# shares: shell-test-ctest
 # expected: 65
 # needs: shell-build
 set -uo pipefail

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "context/grants.h"
 #include "context/url_pattern.h"
 #include "core/bridge_message.h"
@@ -69,7 +67,10 @@ void Bridge::view_resized(platform::ViewId view, int width, int height, bool max
     seen.height = height;
     seen.maximized = maximized;
     const std::string label = seen.label;
-    deliver(resized_event, nlohmann::json{{"width", width}, {"height", height}}.dump(), &label);
+    // Keys in name order, as the JSON writer orders every other answer's.
+    deliver(resized_event,
+            "{\"height\":" + std::to_string(height) + ",\"width\":" + std::to_string(width) + "}",
+            &label);
 }
 
 bool Bridge::receive(platform::ViewId view, bool app_page, std::string_view frame,

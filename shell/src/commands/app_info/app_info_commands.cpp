@@ -1,15 +1,14 @@
 #include "commands/app_info/app_info_commands.h"
 
-#include <nlohmann/json.hpp>
+#include "core/json_text.h"
 
 namespace kestrane::commands {
 namespace {
 
 Command constant(const char* name, const std::string& value) {
-    return command(name, Access::granted, "",
-                   [answer = nlohmann::json(value).dump()](const Call& call) {
-                       call.respond(Answer::json(answer));
-                   });
+    return command(name, Access::granted, "", [answer = json_string_text(value)](const Call& call) {
+        call.respond(Answer::json(answer));
+    });
 }
 
 }  // namespace
@@ -19,7 +18,7 @@ void add_app_info_commands(Registry& registry, const context::Configuration& con
     (void)registry.add(constant("app.name", config.product_name));
     (void)registry.add(constant("app.identifier", config.identifier));
     (void)registry.add(command("app.shell_version", Access::granted, "", [](const Call& call) {
-        call.respond(Answer::json(nlohmann::json(call.host->engine_version()).dump()));
+        call.respond(Answer::json(json_string_text(call.host->engine_version())));
     }));
 }
 

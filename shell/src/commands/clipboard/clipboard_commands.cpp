@@ -1,6 +1,6 @@
 #include "commands/clipboard/clipboard_commands.h"
 
-#include <nlohmann/json.hpp>
+#include "core/json_text.h"
 
 namespace kestrane::commands {
 
@@ -9,10 +9,7 @@ void add_clipboard_commands(Registry& registry) {
         command("clipboard.read_text", Access::granted, "clipboard-manager", [](Call call) {
             call.host->read_clipboard_text(
                 [respond = call.respond](const std::optional<std::string>& text) {
-                    respond(Answer::json(
-                        !text ? "null"
-                              : nlohmann::json(*text).dump(
-                                    -1, ' ', false, nlohmann::json::error_handler_t::replace)));
+                    respond(Answer::json(!text ? "null" : json_string_text(*text)));
                 });
         });
     // What another program copied is read only when the user asks for it (Edit › Paste).

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
+#include "core/json_text.h"
 #include "core/link_url.h"
 
 namespace kestrane {
@@ -24,13 +23,11 @@ std::optional<std::string> deep_link_from_arguments(const std::vector<std::strin
 }
 
 std::string deep_link_payload(std::string_view link) {
-    return nlohmann::json::array({std::string(link)}).dump();
+    return json_strings_text({std::string(link)});
 }
 
 std::string DeepLinks::current_json() const {
-    return current_.empty() ? "null"
-                            : nlohmann::json(current_).dump(
-                                  -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return current_.empty() ? "null" : json_strings_text(current_);
 }
 
 void DeepLinks::start(std::vector<std::string> schemes, Emit emit) {

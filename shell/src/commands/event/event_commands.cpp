@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "commands/bridge.h"
+#include "core/json_text.h"
 
 namespace kestrane::commands {
 namespace {
@@ -34,9 +33,7 @@ Result<Listening> read_listening(const CommandArgs& args) {
 
 std::string payload_of(const CommandArgs& args) {
     const auto* payload = args.value("payload");
-    return payload == nullptr
-               ? "null"
-               : payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return payload == nullptr ? "null" : json_text(*payload);
 }
 
 Result<Emission> read_emission(const CommandArgs& args) {

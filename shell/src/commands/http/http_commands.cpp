@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/bridge.h"
+#include "core/json_text.h"
 #include "platform/task_runtime.h"
 
 namespace kestrane::commands {
@@ -122,7 +123,7 @@ void send(std::uint64_t id, const Call& call) {
                                 {"url", answer.url},
                                 {"headers", headers},
                                 {"rid", body_id}};
-            respond(Answer::json(reply.dump(-1, ' ', false, json::error_handler_t::replace)));
+            respond(Answer::json(json_text(reply)));
         };
         co_await platform::on_main_thread(std::move(finish));
     });

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "core/json_text.h"
 
 namespace kestrane::commands {
 
@@ -17,11 +17,7 @@ void add_session_commands(Registry& registry) {
                     respond(Answer::error(kept.error().message));
                     return;
                 }
-                respond(Answer::json(
-                    !kept.value()
-                        ? "null"
-                        : nlohmann::json(*kept.value())
-                              .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+                respond(Answer::json(!kept.value() ? "null" : json_string_text(*kept.value())));
             });
     }));
     (void)registry.add(command<std::string>(

@@ -7,6 +7,7 @@
 
 #include "commands/bridge.h"
 #include "commands/updater/updater_operations.h"
+#include "core/json_text.h"
 #include "platform/main_thread.h"
 
 namespace kestrane::commands {
@@ -18,7 +19,8 @@ using nlohmann::json;
 struct UpdateHandle final : Resource {
     explicit UpdateHandle(std::uint64_t service_handle) : handle(service_handle) {}
     void closed() override {
-        run_updater_operation("release", json{{"handle", handle}}.dump(), {}, [](const Answer&) {});
+        run_updater_operation("release", json_text(json{{"handle", handle}}), {},
+                              [](const Answer&) {});
     }
     std::uint64_t handle;
 };
@@ -64,7 +66,7 @@ void run(const std::string& operation, UpdaterArgs args, const Call& call) {
         events = [bridge, label = call.window_label,
                   event =
                       "updater://channel/" + std::to_string(*args.channel)](const json& payload) {
-            platform::post_to_main_thread([bridge, label, event, text = payload.dump()] {
+            platform::post_to_main_thread([bridge, label, event, text = json_text(payload)] {
                 bridge->emit_to(event, text, label);
             });
         };
@@ -78,14 +80,14 @@ void run(const std::string& operation, UpdaterArgs args, const Call& call) {
                     value["handle"].is_number_unsigned()) {
                     value["handle"] = bridge->add_resource(
                         std::make_shared<UpdateHandle>(value["handle"].get<std::uint64_t>()));
-                    given =
-                        Answer::json(value.dump(-1, ' ', false, json::error_handler_t::replace));
+                    given = Answer::json(json_text(value));
                 }
             }
             respond(std::move(given));
         });
     };
-    run_updater_operation(operation, args.arguments.dump(), std::move(events), std::move(answer));
+    run_updater_operation(operation, json_text(args.arguments), std::move(events),
+                          std::move(answer));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_text.h"
 #include "platform/blocking_pool.h"
 
 namespace kestrane::commands {
@@ -37,7 +38,7 @@ void run_updater_operation(std::string_view operation, std::string arguments_jso
             return;
         }
         const auto answer = updater::call_updater(*service, name, arguments, events);
-        respond(answer ? Answer::json(answer.value().dump())
+        respond(answer ? Answer::json(json_text(answer.value()))
                        : Answer::error(answer.error().message));
     });
 }
