@@ -1,14 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { FormSaveBar } from "../../foundation/forms/FormSaveBar";
+import { usePressSave } from "../../foundation/forms/usePressSave";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
 import { Switch } from "../../foundation/ui/Switch";
 import { copiesQuery, useSaveCopies } from "../api/mail";
 import { copyFlagKey, copyValuesToSave, isFlagOn, type CopyKind } from "../model/mailPreferences";
-import { SaveBar } from "./SaveBar";
-import { useTimedFlag } from "./useTimedFlag";
 
 const wording = {
   bcc: {
@@ -41,10 +41,12 @@ export function EmailCopiesPage({ kind }: { kind: CopyKind }) {
   const save = useSaveCopies(kind);
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const changes = useUnsavedChanges();
-  const [failed, setFailed] = useState(false);
-  const [saved, flashSaved] = useTimedFlag();
 
   const values: Record<string, unknown> | null = loaded.data ? { ...loaded.data.values, ...edits } : null;
+  const saving = usePressSave(async () => {
+    if (loaded.data === undefined || values === null) return;
+    await save.mutateAsync(copyValuesToSave(Object.keys(loaded.data.docTypes), values, kind));
+  }, changes.saved);
 
   if (loaded.error) return <Alert tone="error">{loaded.error.message}</Alert>;
   if (!loaded.data || values === null) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
@@ -53,24 +55,13 @@ export function EmailCopiesPage({ kind }: { kind: CopyKind }) {
     setEdits((current) => ({ ...current, [key]: value }));
     changes.changed();
   };
-  const submit = () => {
-    setFailed(false);
-    save.mutate(copyValuesToSave(types, values, kind), {
-      onSuccess: () => {
-        changes.saved();
-        flashSaved();
-      },
-      onError: () => setFailed(true),
-    });
-  };
 
   return (
     <>
-      <SaveBar
-        onSave={submit}
-        saving={save.isPending}
-        saved={saved}
-        failed={failed}
+      <FormSaveBar
+        form={saving}
+        placement="header"
+        pendingLabel={t("label.saving", { defaultValue: "Saving…" })}
         savedText={say(words.saved)}
       />
       <p className="text-muted">{say(words.note)}</p>

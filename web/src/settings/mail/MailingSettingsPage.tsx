@@ -2,6 +2,8 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
+import { FormSaveBar } from "../../foundation/forms/FormSaveBar";
+import { usePressSave } from "../../foundation/forms/usePressSave";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
@@ -9,8 +11,6 @@ import { FormSection } from "../../foundation/ui/FormSection";
 import { Switch } from "../../foundation/ui/Switch";
 import { mailingSettingsQuery, useSavePersonalSettings } from "../api/mail";
 import { mailingGroups, mailingLabel } from "../model/mailPreferences";
-import { SaveBar } from "./SaveBar";
-import { useTimedFlag } from "./useTimedFlag";
 
 /** Which kinds of mail the user receives, in five groups. */
 export function MailingSettingsPage() {
@@ -20,10 +20,17 @@ export function MailingSettingsPage() {
   const save = useSavePersonalSettings("mailing");
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const changes = useUnsavedChanges();
-  const [failed, setFailed] = useState(false);
-  const [saved, flashSaved] = useTimedFlag();
 
   const values: Record<string, unknown> | null = loaded.data ? { ...loaded.data, ...edits } : null;
+  const saving = usePressSave(
+    async () => {
+      if (values !== null) await save.mutateAsync(values);
+    },
+    () => {
+      changes.saved();
+      setEdits({});
+    },
+  );
 
   let content;
   if (loaded.error) content = <Alert tone="error">{loaded.error.message}</Alert>;
@@ -53,27 +60,13 @@ export function MailingSettingsPage() {
       </div>
     );
 
-  const submit = () => {
-    if (values === null) return;
-    setFailed(false);
-    save.mutate(values, {
-      onSuccess: () => {
-        changes.saved();
-        setEdits({});
-        flashSaved();
-      },
-      onError: () => setFailed(true),
-    });
-  };
-
   return (
     <UserAccountLayout>
-      <SaveBar
-        onSave={submit}
-        saving={save.isPending}
+      <FormSaveBar
+        form={saving}
+        placement="header"
+        pendingLabel={t("label.saving", { defaultValue: "Saving…" })}
         disabled={values === null}
-        saved={saved}
-        failed={failed}
       />
       {content}
     </UserAccountLayout>

@@ -2,6 +2,8 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
+import { FormSaveBar } from "../../foundation/forms/FormSaveBar";
+import { usePressSave } from "../../foundation/forms/usePressSave";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
@@ -10,8 +12,6 @@ import { FormSection } from "../../foundation/ui/FormSection";
 import { Switch } from "../../foundation/ui/Switch";
 import { notificationSettingsQuery, useSavePersonalSettings } from "../api/mail";
 import { notificationsToSave, readDays, reminderEvents } from "../model/mailPreferences";
-import { SaveBar } from "./SaveBar";
-import { useTimedFlag } from "./useTimedFlag";
 import { NumberInput } from "../../foundation/ui/NumberInput";
 
 /** Which notifications the user gets for e-mail events and before documents expire or are due. */
@@ -22,10 +22,17 @@ export function NotificationSettingsPage() {
   const save = useSavePersonalSettings("notification");
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const changes = useUnsavedChanges();
-  const [failed, setFailed] = useState(false);
-  const [saved, flashSaved] = useTimedFlag();
 
   const values: Record<string, unknown> | null = loaded.data ? { ...loaded.data, ...edits } : null;
+  const saving = usePressSave(
+    async () => {
+      if (values !== null) await save.mutateAsync(notificationsToSave(values));
+    },
+    () => {
+      changes.saved();
+      setEdits({});
+    },
+  );
 
   let content;
   if (loaded.error) content = <Alert tone="error">{loaded.error.message}</Alert>;
@@ -125,27 +132,13 @@ export function NotificationSettingsPage() {
     );
   }
 
-  const submit = () => {
-    if (values === null) return;
-    setFailed(false);
-    save.mutate(notificationsToSave(values), {
-      onSuccess: () => {
-        changes.saved();
-        setEdits({});
-        flashSaved();
-      },
-      onError: () => setFailed(true),
-    });
-  };
-
   return (
     <UserAccountLayout>
-      <SaveBar
-        onSave={submit}
-        saving={save.isPending}
+      <FormSaveBar
+        form={saving}
+        placement="header"
+        pendingLabel={t("label.saving", { defaultValue: "Saving…" })}
         disabled={values === null}
-        saved={saved}
-        failed={failed}
       />
       {content}
     </UserAccountLayout>
