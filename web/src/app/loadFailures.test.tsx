@@ -1,0 +1,157 @@
+import { screen } from "@testing-library/react";
+import { http, HttpResponse } from "msw";
+import type { ReactElement } from "react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { startMswServer, testApiOrigin } from "../test/mswServer";
+
+/**
+ * A page or card whose body is one read shows a failed read in its place, with "Retry", never the
+ * waiting line for good: each part is drawn as the app holds it while every read fails.
+ */
+
+const server = startMswServer();
+vi.setConfig({ testTimeout: 30_000 });
+
+type LoadCase = { name: string; open: () => Promise<ReactElement> };
+
+const cases: LoadCase[] = [
+  {
+    name: "the referrals",
+    open: async () => {
+      const { AffiliatePage } = await import("../foundation/account/AffiliatePage");
+      return <AffiliatePage />;
+    },
+  },
+  {
+    name: "the timeline",
+    open: async () => {
+      const { TimelinePage } = await import("../projects/timesheets/timeline/TimelinePage");
+      return <TimelinePage />;
+    },
+  },
+  {
+    name: "the practice",
+    open: async () => {
+      const { PracticePage } = await import("../settings/practice/PracticePage");
+      return <PracticePage />;
+    },
+  },
+  {
+    name: "a work order's cost",
+    open: async () => {
+      const { WorkOrderCostCard } = await import("../products/manufacturing/WorkOrderCostCard");
+      return <WorkOrderCostCard orderId="4" status="completed" />;
+    },
+  },
+  {
+    name: "the goods receipts",
+    open: async () => {
+      const { GoodsReceiptsPage } = await import("../products/procurement/GoodsReceiptsPage");
+      return <GoodsReceiptsPage />;
+    },
+  },
+  {
+    name: "an account's products",
+    open: async () => {
+      const { AccountProductsTab } = await import("../accounts/overview/AccountProductsTab");
+      return <AccountProductsTab accountId="7" isCustomer isSupplier={false} />;
+    },
+  },
+  {
+    name: "the bills of materials",
+    open: async () => {
+      const { BomsPage } = await import("../products/manufacturing/BomsPage");
+      return <BomsPage />;
+    },
+  },
+  {
+    name: "a team's edit page",
+    open: async () => {
+      const { TeamEditPage } = await import("../projects/teams/TeamEditPage");
+      return <TeamEditPage teamId="3" />;
+    },
+  },
+  {
+    name: "a project task's edit page",
+    open: async () => {
+      const { TaskEditPage } = await import("../projects/tasks/TaskEditPage");
+      return <TaskEditPage taskId="3" />;
+    },
+  },
+  {
+    name: "a product category's edit page",
+    open: async () => {
+      const { CategoryEditPage } = await import("../products/categories/CategoryEditPage");
+      return <CategoryEditPage categoryId="3" />;
+    },
+  },
+  {
+    name: "a document's journal",
+    open: async () => {
+      const { JournalDataDialog } = await import("../documents/actions/JournalDataDialog");
+      return <JournalDataDialog documentId="5" documentType="invoice" onClose={vi.fn()} />;
+    },
+  },
+  {
+    name: "a document's status history",
+    open: async () => {
+      const { StatusHistoryDialog } = await import("../documents/actions/StatusHistoryDialog");
+      return <StatusHistoryDialog documentId="5" documentType="invoice" kind="workflow" onClose={vi.fn()} />;
+    },
+  },
+  {
+    name: "a loan's schedule",
+    open: async () => {
+      const { LoanScheduleCard } = await import("../finance/loans/LoanScheduleCard");
+      return <LoanScheduleCard loanId="2" onClose={vi.fn()} />;
+    },
+  },
+  {
+    name: "the budgets",
+    open: async () => {
+      const { BudgetsPage } = await import("../finance/budgeting/BudgetsPage");
+      return <BudgetsPage />;
+    },
+  },
+  {
+    name: "the planning suggestions",
+    open: async () => {
+      const { PlanningPage } = await import("../products/manufacturing/PlanningPage");
+      return <PlanningPage />;
+    },
+  },
+  {
+    name: "a product's documents",
+    open: async () => {
+      const { DocumentsTab } = await import("../products/productView/DocumentsTab");
+      return <DocumentsTab productId="8" />;
+    },
+  },
+  {
+    name: "the match exceptions",
+    open: async () => {
+      const { MatchExceptionsPage } = await import("../products/procurement/MatchExceptionsPage");
+      return <MatchExceptionsPage />;
+    },
+  },
+];
+
+beforeEach(() => {
+  vi.stubEnv("VITE_API_ORIGIN", testApiOrigin);
+  vi.resetModules();
+  server.use(
+    http.get(`${testApiOrigin}/*`, () =>
+      HttpResponse.json({ message: "The service is down." }, { status: 500 }),
+    ),
+  );
+});
+
+describe("a failed read shown in place of the waiting line", () => {
+  it.each(cases)("$name", async ({ open }) => {
+    const { renderInApp } = await import("../test/renderInApp");
+    await renderInApp(await open());
+    expect(await screen.findByText("The service is down.")).toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "Retry" })).toBeInTheDocument();
+    expect(screen.queryByText("Loading…")).toBeNull();
+  });
+});
