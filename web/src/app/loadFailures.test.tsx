@@ -134,6 +134,62 @@ const cases: LoadCase[] = [
       return <MatchExceptionsPage />;
     },
   },
+  {
+    name: "the fixed assets",
+    open: async () => {
+      const { AssetsPage } = await import("../finance/fixedAssets/AssetsPage");
+      return <AssetsPage />;
+    },
+  },
+  {
+    name: "the provider's invoices",
+    open: async () => {
+      const { ProviderInvoicesPage } = await import("../settings/companyInformation/ProviderInvoicesPage");
+      return <ProviderInvoicesPage />;
+    },
+  },
+  {
+    name: "an account's payments",
+    open: async () => {
+      const { AccountPaymentsTab } = await import("../accounts/overview/AccountPaymentsTab");
+      return <AccountPaymentsTab accountId="7" isCustomer isSupplier={false} />;
+    },
+  },
+  {
+    name: "the pipelines",
+    open: async () => {
+      const { PipelinesPage } = await import("../crm/pipeline/PipelinesPage");
+      return <PipelinesPage />;
+    },
+  },
+  {
+    name: "the stock counts",
+    open: async () => {
+      const { CountListPage } = await import("../products/inventory/CountListPage");
+      return <CountListPage />;
+    },
+  },
+  {
+    name: "the warehouses",
+    open: async () => {
+      const { WarehousesPage } = await import("../products/inventory/WarehousesPage");
+      return <WarehousesPage />;
+    },
+  },
+  {
+    name: "the integration logs",
+    open: async () => {
+      const { IntegrationLogsPage } = await import("../settings/integrations/IntegrationLogsPage");
+      return <IntegrationLogsPage />;
+    },
+  },
+  {
+    name: "a project's documents",
+    open: async () => {
+      const { ProjectDocuments } = await import("../projects/view/ProjectDocuments");
+      return <ProjectDocuments projectId="6" />;
+    },
+  },
 ];
 
 beforeEach(() => {
