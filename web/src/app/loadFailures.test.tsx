@@ -12,7 +12,11 @@ import { startMswServer, testApiOrigin } from "../test/mswServer";
 const server = startMswServer();
 vi.setConfig({ testTimeout: 30_000 });
 
-type LoadCase = { name: string; open: () => Promise<ReactElement> };
+type LoadCase = {
+  name: string;
+  /** The part, loaded after the service's address is set, and the route it needs. */
+  open: () => Promise<ReactElement | { ui: ReactElement; route: { path: string; at: string } }>;
+};
 
 const cases: LoadCase[] = [
   {
@@ -190,6 +194,56 @@ const cases: LoadCase[] = [
       return <ProjectDocuments projectId="6" />;
     },
   },
+  {
+    name: "the support tickets",
+    open: async () => {
+      const { TicketsPage } = await import("../settings/support/TicketsPage");
+      return <TicketsPage />;
+    },
+  },
+  {
+    name: "the sub-companies",
+    open: async () => {
+      const { SubCompaniesPage } = await import("../settings/subCompanies/SubCompaniesPage");
+      return <SubCompaniesPage />;
+    },
+  },
+  {
+    name: "the user's statistics",
+    open: async () => {
+      const { UserStatisticsPage } = await import("../settings/statistics/UserStatisticsPage");
+      return <UserStatisticsPage />;
+    },
+  },
+  {
+    name: "the user's permissions",
+    open: async () => {
+      const { MyPermissionsPage } = await import("../settings/permissions/MyPermissionsPage");
+      return <MyPermissionsPage />;
+    },
+  },
+  {
+    name: "a connector run's lines",
+    open: async () => {
+      const { LogLinesPage } = await import("../settings/integrations/LogLinesPage");
+      const path = "/report/integration-connector-lines/$type/$headerId";
+      return { ui: <LogLinesPage />, route: { path, at: "/report/integration-connector-lines/jira/12" } };
+    },
+  },
+  {
+    name: "a sent message",
+    open: async () => {
+      const { SentMessagePage } = await import("../crm/mailbox/SentMessagePage");
+      return { ui: <SentMessagePage />, route: { path: "/mailbox-out/$messageId", at: "/mailbox-out/9" } };
+    },
+  },
+  {
+    name: "the cashiers",
+    open: async () => {
+      const { CashiersPage } = await import("../pos/cashiers/CashiersPage");
+      return <CashiersPage />;
+    },
+  },
 ];
 
 beforeEach(() => {
@@ -205,7 +259,9 @@ beforeEach(() => {
 describe("a failed read shown in place of the waiting line", () => {
   it.each(cases)("$name", async ({ open }) => {
     const { renderInApp } = await import("../test/renderInApp");
-    await renderInApp(await open());
+    const opened = await open();
+    if ("ui" in opened) await renderInApp(opened.ui, opened.route);
+    else await renderInApp(opened);
     expect(await screen.findByText("The service is down.")).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Retry" })).toBeInTheDocument();
     expect(screen.queryByText("Loading…")).toBeNull();
