@@ -244,6 +244,49 @@ const cases: LoadCase[] = [
       return <CashiersPage />;
     },
   },
+  {
+    name: "a support ticket",
+    open: async () => {
+      const { TicketPage } = await import("../settings/support/TicketPage");
+      return { ui: <TicketPage />, route: { path: "/helpdesk/$ticketId", at: "/helpdesk/4" } };
+    },
+  },
+  {
+    name: "a user's new login name",
+    open: async () => {
+      const { ChangeUsernamePage } = await import("../settings/users/ChangeUsernamePage");
+      const path = "/settings/company-users/$id/change-username";
+      return { ui: <ChangeUsernamePage />, route: { path, at: "/settings/company-users/3/change-username" } };
+    },
+  },
+  {
+    name: "an account's tasks",
+    open: async () => {
+      const { AccountTasksPage } = await import("../accounts/tasks/AccountTasksPage");
+      return <AccountTasksPage module="customer" accountId="7" />;
+    },
+  },
+  {
+    name: "the mailing settings",
+    open: async () => {
+      const { MailingSettingsPage } = await import("../settings/mail/MailingSettingsPage");
+      return <MailingSettingsPage />;
+    },
+  },
+  {
+    name: "the notification settings",
+    open: async () => {
+      const { NotificationSettingsPage } = await import("../settings/mail/NotificationSettingsPage");
+      return <NotificationSettingsPage />;
+    },
+  },
+  {
+    name: "the BCC addresses",
+    open: async () => {
+      const { EmailCopiesPage } = await import("../settings/mail/EmailCopiesPage");
+      return <EmailCopiesPage kind="bcc" />;
+    },
+  },
 ];
 
 beforeEach(() => {

@@ -6,8 +6,8 @@ import { FormSaveBar } from "../../foundation/forms/FormSaveBar";
 import { usePressSave } from "../../foundation/forms/usePressSave";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
-import { Alert } from "../../foundation/ui/Badge";
 import { FormSection } from "../../foundation/ui/FormSection";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { Switch } from "../../foundation/ui/Switch";
 import { mailingSettingsQuery, useSavePersonalSettings } from "../api/mail";
 import { mailingGroups, mailingLabel } from "../model/mailPreferences";
@@ -32,33 +32,35 @@ export function MailingSettingsPage() {
     },
   );
 
-  let content;
-  if (loaded.error) content = <Alert tone="error">{loaded.error.message}</Alert>;
-  else if (!loaded.data || values === null)
-    content = <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
-  else
-    content = (
-      <div className="row g-3">
-        {mailingGroups.map((group) => (
-          <div key={group.key} className="col-md-6">
-            <FormSection tile title={t(group.key, { defaultValue: group.label })}>
-              {group.keys.map((key) => (
-                <Switch
-                  key={key}
-                  id={`ms_${key}`}
-                  label={mailingLabel(key)}
-                  checked={values[key] === true}
-                  onChange={(event) => {
-                    setEdits((current) => ({ ...current, [key]: event.target.checked }));
-                    changes.changed();
-                  }}
-                />
-              ))}
-            </FormSection>
+  const content = (
+    <QueryView query={loaded}>
+      {(stored) => {
+        const shown = { ...stored, ...edits };
+        return (
+          <div className="row g-3">
+            {mailingGroups.map((group) => (
+              <div key={group.key} className="col-md-6">
+                <FormSection tile title={t(group.key, { defaultValue: group.label })}>
+                  {group.keys.map((key) => (
+                    <Switch
+                      key={key}
+                      id={`ms_${key}`}
+                      label={mailingLabel(key)}
+                      checked={shown[key] === true}
+                      onChange={(event) => {
+                        setEdits((current) => ({ ...current, [key]: event.target.checked }));
+                        changes.changed();
+                      }}
+                    />
+                  ))}
+                </FormSection>
+              </div>
+            ))}
           </div>
-        ))}
-      </div>
-    );
+        );
+      }}
+    </QueryView>
+  );
 
   return (
     <UserAccountLayout>
