@@ -287,6 +287,13 @@ const cases: LoadCase[] = [
       return <EmailCopiesPage kind="bcc" />;
     },
   },
+  {
+    name: "the extensions",
+    open: async () => {
+      const { ExtensionsPage } = await import("../settings/extensions/ExtensionsPage");
+      return <ExtensionsPage />;
+    },
+  },
 ];
 
 beforeEach(() => {
