@@ -604,6 +604,17 @@ const cases: PressCase[] = [
     write: { method: "POST", path: /^\/api\/v1\/import\/products\/exchange$/ },
   },
   {
+    name: "Save of the mailing settings, in the page header",
+    source: "src/settings/mail/MailingSettingsPage.tsx",
+    reads: { "/api/v1/mailing-settings": { settings: {} } },
+    open: async () => {
+      const { MailingSettingsPage } = await import("../settings/mail/MailingSettingsPage");
+      return <MailingSettingsPage />;
+    },
+    reach: () => button("Save"),
+    write: { method: "PUT", path: /^\/api\/v1\/mailing-settings$/ },
+  },
+  {
     name: "Save of an e-mail design",
     source: "src/emailDesigner/editor/EditorToolbar.tsx",
     open: openEmailDesigner,

@@ -26,6 +26,7 @@ const printOnce = "Print sends no request: the pages are printed once per press,
 const setAside: Record<string, string> = {
   "src/foundation/api/json.ts": hook,
   "src/foundation/forms/useFormSave.ts": hook,
+  "src/foundation/forms/usePressSave.ts": hook,
   "src/foundation/account/useCodeConfirmedChange.ts": hook,
   "src/settings/companySettings/useSendCode.ts": hook,
   "src/projects/hr/claims/useClaimMove.ts": hook,

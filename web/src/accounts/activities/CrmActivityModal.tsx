@@ -2,12 +2,10 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { NativeSelect } from "../../foundation/ui/NativeSelect";
-import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { Input, Textarea } from "../../foundation/ui/Input";
-import { Modal } from "../../foundation/ui/Modal";
 import { recordRoot } from "../../foundation/api/recordKeys";
+import { RecordDialog } from "../../foundation/scaffold/RecordDialog";
 import {
   activityOptionsQuery,
   noActivityOptions,
@@ -18,7 +16,6 @@ import { localInputToWire, wireToLocalInput } from "../model/activityDates";
 import { activityKindInfo, type ActivityItem, type ActivityKind } from "../model/activityKinds";
 
 export type CrmActivityModalProps = {
-  show: boolean;
   onHide: () => void;
   crmType: ActivityKind;
   dateField: string;
@@ -63,7 +60,6 @@ function draftOf(
 
 /** Logs a call, e-mail, meeting or message against an account, or edits one. */
 export function CrmActivityModal({
-  show,
   onHide,
   crmType,
   dateField,
@@ -78,19 +74,17 @@ export function CrmActivityModal({
   const queryClient = useQueryClient();
   const info = activityKindInfo[crmType];
   const hasChoices = info.fields.some((field) => field.choice);
-  const options = useQuery({ ...activityOptionsQuery(), enabled: show && hasChoices });
+  const options = useQuery({ ...activityOptionsQuery(), enabled: hasChoices });
   const save = useSaveActivity(contactId);
   const [draft, setDraft] = useState<Draft>(() => draftOf(crmType, dateField, item, accountContactId));
-  const [error, setError] = useState<string | null>(null);
-  // Showing the dialog, or another item or kind while shown, starts it afresh; a new default
-  // contact alone keeps what the user typed.
-  const [shownFor, setShownFor] = useState({ show, item, crmType });
-  if (shownFor.show !== show || shownFor.item !== item || shownFor.crmType !== crmType) {
-    setShownFor({ show, item, crmType });
-    if (show) {
-      setDraft(draftOf(crmType, dateField, item, accountContactId));
-      setError(null);
-    }
+  const [error, setError] = useState<Error | null>(null);
+  // Another item or kind starts the dialog afresh; a new default contact alone keeps what the
+  // user typed.
+  const [shownFor, setShownFor] = useState({ item, crmType });
+  if (shownFor.item !== item || shownFor.crmType !== crmType) {
+    setShownFor({ item, crmType });
+    setDraft(draftOf(crmType, dateField, item, accountContactId));
+    setError(null);
   }
 
   const choiceList = (name: string) =>
@@ -98,7 +92,6 @@ export function CrmActivityModal({
   const date = localInputToWire(draft.date);
 
   const submit = () => {
-    if (date === "" || save.isPending) return;
     const body = {
       accountId,
       accountContactId: contactOptions ? draft.contact || null : accountContactId,
@@ -116,85 +109,71 @@ export function CrmActivityModal({
             await queryClient.invalidateQueries({ queryKey: recordRoot("contacts", contactId) });
           onHide();
         },
-        onError: (failure) => setError(failure.message),
+        onError: setError,
       },
     );
   };
 
   const title = `${item ? t("label.edit", "Edit") : t("label.log", "Log")} ${t(info.titleKey, info.title)}`;
   return (
-    <Modal
-      show={show}
-      onHide={onHide}
+    <RecordDialog
       title={title}
-      footer={
-        <>
-          <Button variant="secondary" onClick={onHide}>
-            {t("label.cancel", "Cancel")}
-          </Button>
-          <Button onClick={submit} disabled={date === "" || save.isPending}>
-            {save.isPending ? t("label.saving", "Saving…") : t("label.save", "Save")}
-          </Button>
-        </>
-      }
+      onClose={onHide}
+      onSave={submit}
+      saving={save.isPending}
+      pendingLabel={t("label.saving", "Saving…")}
+      saveDisabled={date === ""}
+      error={error}
     >
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        {error !== null && <Alert tone="error">{error}</Alert>}
-        {contactOptions && (
-          <FormField label={t("label.contact", "Contact")}>
+      {contactOptions && (
+        <FormField label={t("label.contact", "Contact")}>
+          <NativeSelect
+            value={draft.contact}
+            onChange={(contact) => setDraft((current) => ({ ...current, contact }))}
+            options={contactOptions.map((option) => ({ value: option.id, label: option.label }))}
+            placeholder={t("label.no_contact_option", "— No contact —")}
+          />
+        </FormField>
+      )}
+      <FormField label={t("label.date_time", "Date & time")} required>
+        <Input
+          type="datetime-local"
+          value={draft.date}
+          onChange={(event) => setDraft((current) => ({ ...current, date: event.target.value }))}
+        />
+      </FormField>
+      {info.fields.map((field) => (
+        <FormField key={field.name} label={t(field.labelKey, field.label)}>
+          {field.choice ? (
             <NativeSelect
-              value={draft.contact}
-              onChange={(contact) => setDraft((current) => ({ ...current, contact }))}
-              options={contactOptions.map((option) => ({ value: option.id, label: option.label }))}
-              placeholder={t("label.no_contact_option", "— No contact —")}
+              value={draft.fields[field.name] ?? ""}
+              onChange={(value) =>
+                setDraft((current) => ({ ...current, fields: { ...current.fields, [field.name]: value } }))
+              }
+              options={choiceList(field.name)}
+              placeholder={t("label.select_placeholder", "— Select —")}
             />
-          </FormField>
-        )}
-        <FormField label={t("label.date_time", "Date & time")} required>
-          <Input
-            type="datetime-local"
-            value={draft.date}
-            onChange={(event) => setDraft((current) => ({ ...current, date: event.target.value }))}
-          />
+          ) : (
+            <Input
+              value={draft.fields[field.name] ?? ""}
+              onChange={(event) =>
+                setDraft((current) => ({
+                  ...current,
+                  fields: { ...current.fields, [field.name]: event.target.value },
+                }))
+              }
+            />
+          )}
         </FormField>
-        {info.fields.map((field) => (
-          <FormField key={field.name} label={t(field.labelKey, field.label)}>
-            {field.choice ? (
-              <NativeSelect
-                value={draft.fields[field.name] ?? ""}
-                onChange={(value) =>
-                  setDraft((current) => ({ ...current, fields: { ...current.fields, [field.name]: value } }))
-                }
-                options={choiceList(field.name)}
-                placeholder={t("label.select_placeholder", "— Select —")}
-              />
-            ) : (
-              <Input
-                value={draft.fields[field.name] ?? ""}
-                onChange={(event) =>
-                  setDraft((current) => ({
-                    ...current,
-                    fields: { ...current.fields, [field.name]: event.target.value },
-                  }))
-                }
-              />
-            )}
-          </FormField>
-        ))}
-        <FormField label={t("label.notes", "Notes")}>
-          <Textarea
-            rows={5}
-            maxLength={MAX_NOTES}
-            value={draft.notes}
-            onChange={(event) => setDraft((current) => ({ ...current, notes: event.target.value }))}
-          />
-        </FormField>
-      </form>
-    </Modal>
+      ))}
+      <FormField label={t("label.notes", "Notes")}>
+        <Textarea
+          rows={5}
+          maxLength={MAX_NOTES}
+          value={draft.notes}
+          onChange={(event) => setDraft((current) => ({ ...current, notes: event.target.value }))}
+        />
+      </FormField>
+    </RecordDialog>
   );
 }

@@ -121,7 +121,6 @@ export function ContactDashboardPage({ contactId }: ContactDashboardPageProps) {
       </div>
       {dialog !== null && account !== null && (
         <CrmActivityModal
-          show
           onHide={() => setDialog(null)}
           crmType={dialog.kind}
           dateField={activityKindInfo[dialog.kind].dateField}

@@ -218,7 +218,6 @@ export function AccountOverviewPage({ accountId }: AccountOverviewPageProps) {
       </TabPanel>
       {activityDialog !== null && (
         <CrmActivityModal
-          show
           onHide={() => setActivityDialog(null)}
           crmType={activityDialog.kind}
           dateField={activityKindInfo[activityDialog.kind].dateField}

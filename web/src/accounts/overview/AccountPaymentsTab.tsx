@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { formatDate, formatDateTime } from "../../foundation/format/dateFormat";
 import { humanizeKey } from "../../foundation/format/humanizeKey";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { accountPaymentsQuery, type DashboardSide } from "../api/accountOverview";
 
 export type AccountPaymentsTabProps = { accountId: string; isCustomer: boolean; isSupplier: boolean };
@@ -27,39 +27,40 @@ function PaymentsTable({
   return (
     <section className="mb-4">
       <h2 className="h6">{title}</h2>
-      {payments.isPending && <p className="text-muted">{t("label.loading", "Loading…")}</p>}
-      {payments.isError && <Alert tone="error">{payments.error.message}</Alert>}
-      {payments.data && payments.data.length === 0 && (
-        <p className="text-muted">{t("label.no_payments_found", "No payments found.")}</p>
-      )}
-      {payments.data && payments.data.length > 0 && (
-        <table className="table table-sm">
-          <thead>
-            <tr>
-              <th>{t("label.date", "Date")}</th>
-              <th>{t("label.document", "Document")}</th>
-              <th className="text-end">{t("label.invoice", "Invoice")}</th>
-              <th className="text-end">{t("label.payment", "Payment")}</th>
-              <th>{t("label.method", "Method")}</th>
-              <th>{t("label.label", "Label")}</th>
-            </tr>
-          </thead>
-          <tbody>
-            {payments.data.map((payment) => (
-              <tr key={payment.id}>
-                <td>
-                  {payment.createdOn ? formatDateTime(payment.createdOn) : formatDate(payment.datePayment)}
-                </td>
-                <td>{payment.documentNumber ?? "—"}</td>
-                <td className="text-end">{amountText(payment.amountInvoice)}</td>
-                <td className="text-end">{amountText(payment.amountPayment)}</td>
-                <td>{humanizeKey(payment.paymentMethod)}</td>
-                <td>{payment.label ?? "—"}</td>
+      <QueryView
+        query={payments}
+        isEmpty={(rows) => rows.length === 0}
+        empty={<p className="text-muted">{t("label.no_payments_found", "No payments found.")}</p>}
+      >
+        {(rows) => (
+          <table className="table table-sm">
+            <thead>
+              <tr>
+                <th>{t("label.date", "Date")}</th>
+                <th>{t("label.document", "Document")}</th>
+                <th className="text-end">{t("label.invoice", "Invoice")}</th>
+                <th className="text-end">{t("label.payment", "Payment")}</th>
+                <th>{t("label.method", "Method")}</th>
+                <th>{t("label.label", "Label")}</th>
               </tr>
-            ))}
-          </tbody>
-        </table>
-      )}
+            </thead>
+            <tbody>
+              {rows.map((payment) => (
+                <tr key={payment.id}>
+                  <td>
+                    {payment.createdOn ? formatDateTime(payment.createdOn) : formatDate(payment.datePayment)}
+                  </td>
+                  <td>{payment.documentNumber ?? "—"}</td>
+                  <td className="text-end">{amountText(payment.amountInvoice)}</td>
+                  <td className="text-end">{amountText(payment.amountPayment)}</td>
+                  <td>{humanizeKey(payment.paymentMethod)}</td>
+                  <td>{payment.label ?? "—"}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      </QueryView>
     </section>
   );
 }

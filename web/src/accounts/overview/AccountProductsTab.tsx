@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { accountProductsQuery, type AccountProductRow } from "../api/accountOverview";
 
 export type AccountProductsTabProps = { accountId: string; isCustomer: boolean; isSupplier: boolean };
@@ -47,24 +47,26 @@ export function AccountProductsTab({ accountId, isCustomer, isSupplier }: Accoun
   return (
     <div className="card">
       <div className="card-body">
-        {products.isPending && <p className="text-muted">{t("label.loading", "Loading…")}</p>}
-        {products.isError && <Alert tone="error">{products.error.message}</Alert>}
-        {products.data &&
-          isCustomer &&
-          table(
-            t("label.products_ordered_invoices", "Products ordered (invoices)"),
-            products.data.invoiceProducts,
-            t("label.invoices", "Invoices"),
-            t("label.no_invoice_products", "No invoice products found."),
+        <QueryView query={products}>
+          {(history) => (
+            <>
+              {isCustomer &&
+                table(
+                  t("label.products_ordered_invoices", "Products ordered (invoices)"),
+                  history.invoiceProducts,
+                  t("label.invoices", "Invoices"),
+                  t("label.no_invoice_products", "No invoice products found."),
+                )}
+              {isSupplier &&
+                table(
+                  t("label.products_purchased", "Products purchased (purchases)"),
+                  history.purchaseProducts,
+                  t("label.purchases", "Purchases"),
+                  t("label.no_purchase_products", "No purchase products found."),
+                )}
+            </>
           )}
-        {products.data &&
-          isSupplier &&
-          table(
-            t("label.products_purchased", "Products purchased (purchases)"),
-            products.data.purchaseProducts,
-            t("label.purchases", "Purchases"),
-            t("label.no_purchase_products", "No purchase products found."),
-          )}
+        </QueryView>
       </div>
     </div>
   );

@@ -2,8 +2,9 @@ import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { formatDateTime } from "../../foundation/format/dateFormat";
-import { Alert, Badge } from "../../foundation/ui/Badge";
+import { Badge } from "../../foundation/ui/Badge";
 import { Card } from "../../foundation/ui/Card";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { accountTasksQuery, type TaskModule } from "../api/tasks";
 import { wireToDate } from "../model/activityDates";
 import { accountPriorityTone, capitalised } from "../model/taskForm";
@@ -34,59 +35,59 @@ export function AccountTasksPage({ module, accountId }: AccountTasksPageProps) {
           </Link>
         }
       />
-      {tasks.isError ? (
-        <Alert tone="error">{tasks.error.message}</Alert>
-      ) : !tasks.data ? (
-        <p>{t("label.loading", "Loading…")}</p>
-      ) : tasks.data.tasks.length === 0 ? (
-        <p className="text-muted">{t("label.no_tasks_found", "No tasks found.")}</p>
-      ) : (
-        <Card padding="none">
-          <div className="table-responsive">
-            <table className="table table-sm align-middle mb-0">
-              <thead>
-                <tr>
-                  <th>{t("label.subject", "Subject")}</th>
-                  <th>{t("label.priority", "Priority")}</th>
-                  <th>{t("label.type", "Type")}</th>
-                  <th>{t("label.status", "Status")}</th>
-                  <th>{t("label.due", "Due")}</th>
-                  <th aria-label={t("label.actions", "Actions")} />
-                </tr>
-              </thead>
-              <tbody>
-                {tasks.data.tasks.map((task) => {
-                  const due = wireToDate(task.dateDue);
-                  return (
-                    <tr key={task.id}>
-                      <td>
-                        <Link to="/tasks/edit/$taskId" params={{ taskId: task.id }}>
-                          {task.subject || "—"}
-                        </Link>
-                      </td>
-                      <td>
-                        {task.priority ? (
-                          <Badge tone={accountPriorityTone(task.priority)}>
-                            {capitalised(task.priority)}
-                          </Badge>
-                        ) : (
-                          dash
-                        )}
-                      </td>
-                      <td>{task.type ?? dash}</td>
-                      <td>{task.status ? <Badge className="text-bg-light">{task.status}</Badge> : dash}</td>
-                      <td className="text-nowrap">{due ? formatDateTime(due) : (task.dateDue ?? dash)}</td>
-                      <td className="text-end">
-                        <TaskRowMenu taskId={task.id} />
-                      </td>
-                    </tr>
-                  );
-                })}
-              </tbody>
-            </table>
-          </div>
-        </Card>
-      )}
+      <QueryView
+        query={tasks}
+        isEmpty={(answer) => answer.tasks.length === 0}
+        empty={<p className="text-muted">{t("label.no_tasks_found", "No tasks found.")}</p>}
+      >
+        {(answer) => (
+          <Card padding="none">
+            <div className="table-responsive">
+              <table className="table table-sm align-middle mb-0">
+                <thead>
+                  <tr>
+                    <th>{t("label.subject", "Subject")}</th>
+                    <th>{t("label.priority", "Priority")}</th>
+                    <th>{t("label.type", "Type")}</th>
+                    <th>{t("label.status", "Status")}</th>
+                    <th>{t("label.due", "Due")}</th>
+                    <th aria-label={t("label.actions", "Actions")} />
+                  </tr>
+                </thead>
+                <tbody>
+                  {answer.tasks.map((task) => {
+                    const due = wireToDate(task.dateDue);
+                    return (
+                      <tr key={task.id}>
+                        <td>
+                          <Link to="/tasks/edit/$taskId" params={{ taskId: task.id }}>
+                            {task.subject || "—"}
+                          </Link>
+                        </td>
+                        <td>
+                          {task.priority ? (
+                            <Badge tone={accountPriorityTone(task.priority)}>
+                              {capitalised(task.priority)}
+                            </Badge>
+                          ) : (
+                            dash
+                          )}
+                        </td>
+                        <td>{task.type ?? dash}</td>
+                        <td>{task.status ? <Badge className="text-bg-light">{task.status}</Badge> : dash}</td>
+                        <td className="text-nowrap">{due ? formatDateTime(due) : (task.dateDue ?? dash)}</td>
+                        <td className="text-end">
+                          <TaskRowMenu taskId={task.id} />
+                        </td>
+                      </tr>
+                    );
+                  })}
+                </tbody>
+              </table>
+            </div>
+          </Card>
+        )}
+      </QueryView>
     </div>
   );
 }

@@ -1,10 +1,11 @@
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button, IconButton } from "../../foundation/ui/Button";
 import { Card } from "../../foundation/ui/Card";
 import { EmptyState } from "../../foundation/ui/EmptyState";
 import { Input } from "../../foundation/ui/Input";
+import { SelectAllBox } from "../../foundation/ui/SelectAllBox";
 import { mailDateLabel, pageRange } from "../model/mailbox";
 
 export type MailRow = {
@@ -66,7 +67,6 @@ export function MailList<R extends MailRow>({
   const { t } = useTranslation();
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());
   const [searchText, setSearchText] = useState(search);
-  const selectAllRef = useRef<HTMLInputElement>(null);
   const [followedSearch, setFollowedSearch] = useState(search);
   const [selectionRows, setSelectionRows] = useState(rows);
   // The box follows the address: another search there shows in the box.
@@ -84,9 +84,6 @@ export function MailList<R extends MailRow>({
   const selectedRows = shown.filter((row) => selected.has(row.id));
   const allSelected = shown.length > 0 && selectedRows.length === shown.length;
   const someSelected = selectedRows.length > 0 && !allSelected;
-  useEffect(() => {
-    if (selectAllRef.current) selectAllRef.current.indeterminate = someSelected;
-  }, [someSelected]);
   const range = pageRange(page, pageSize, total);
   const toggle = (rowId: string) =>
     setSelected((current) => {
@@ -99,14 +96,12 @@ export function MailList<R extends MailRow>({
   return (
     <Card padding="none">
       <div className="d-flex flex-wrap align-items-center gap-2 p-2 border-bottom">
-        <input
-          ref={selectAllRef}
-          type="checkbox"
-          className="form-check-input m-0 ms-1"
-          aria-label={t("label.select_all", "Select all")}
+        <SelectAllBox
+          className="m-0 ms-1"
           disabled={shown.length === 0}
           checked={allSelected}
-          onChange={() => setSelected(allSelected ? new Set() : new Set(shown.map((row) => row.id)))}
+          mixed={someSelected}
+          onChange={(every) => setSelected(every ? new Set(shown.map((row) => row.id)) : new Set())}
         />
         {selectedRows.length > 0 ? (
           <>

@@ -2,8 +2,8 @@ import { useQuery } from "@tanstack/react-query";
 import { Link, useParams } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import { SandboxedHtml } from "../../foundation/safety/SandboxedHtml";
-import { Alert } from "../../foundation/ui/Badge";
 import { Card } from "../../foundation/ui/Card";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { sentMessageQuery } from "../api/mailbox";
 import { MailHeader } from "./MailHeader";
 import { MailLayout } from "./MailLayout";
@@ -27,32 +27,30 @@ export function SentMessagePage() {
           </Link>
           {message?.module && <span className="badge text-bg-light">{capitalised(message.module)}</span>}
         </div>
-        {loaded.isError ? (
-          <Alert tone="error">{loaded.error.message}</Alert>
-        ) : !message ? (
-          <p>{t("label.loading", "Loading…")}</p>
-        ) : (
-          <article>
-            <h2 className="h4 mb-3">{message.subject || t("label.no_subject", "(no subject)")}</h2>
-            <MailHeader
-              fromName={message.fromName}
-              fromEmail={message.fromEmail}
-              recipients={[
-                { label: t("label.to_prefix", "To:"), value: message.toEmail },
-                { label: `${t("label.cc", "CC")}:`, value: message.toCc },
-                { label: `${t("label.bcc", "BCC")}:`, value: message.toBcc },
-              ]}
-              createdOn={message.createdOn}
-            />
-            <SandboxedHtml
-              title={t("label.message_content", "Message content")}
-              profile="mail"
-              html={message.body}
-              minHeight={120}
-              remoteContent
-            />
-          </article>
-        )}
+        <QueryView query={loaded}>
+          {(message) => (
+            <article>
+              <h2 className="h4 mb-3">{message.subject || t("label.no_subject", "(no subject)")}</h2>
+              <MailHeader
+                fromName={message.fromName}
+                fromEmail={message.fromEmail}
+                recipients={[
+                  { label: t("label.to_prefix", "To:"), value: message.toEmail },
+                  { label: `${t("label.cc", "CC")}:`, value: message.toCc },
+                  { label: `${t("label.bcc", "BCC")}:`, value: message.toBcc },
+                ]}
+                createdOn={message.createdOn}
+              />
+              <SandboxedHtml
+                title={t("label.message_content", "Message content")}
+                profile="mail"
+                html={message.body}
+                minHeight={120}
+                remoteContent
+              />
+            </article>
+          )}
+        </QueryView>
       </Card>
     </MailLayout>
   );

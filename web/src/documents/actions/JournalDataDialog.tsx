@@ -1,9 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
-import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { Modal } from "../../foundation/ui/Modal";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { journalQuery } from "../api/documentStatus";
 import { journalAmount, journalTotals } from "./journalTotals";
 
@@ -18,8 +18,6 @@ const amountText = (value: string | null) => {
 export function JournalDataDialog({ documentId, documentType, onClose }: JournalDataDialogProps) {
   const { t } = useTranslation();
   const journal = useQuery(journalQuery(documentType, documentId));
-  const rows = journal.data ?? [];
-  const totals = journalTotals(rows);
 
   return (
     <Modal
@@ -33,46 +31,51 @@ export function JournalDataDialog({ documentId, documentType, onClose }: Journal
         </Button>
       }
     >
-      {journal.isPending ? (
-        <p className="mb-0">{t("label.loading", "Loading…")}</p>
-      ) : journal.isError ? (
-        <Alert tone="error">{journal.error.message}</Alert>
-      ) : rows.length === 0 ? (
-        <p className="text-body-secondary mb-0">
-          {t("label.no_journal_entries_for_this_document", "No journal entries for this document.")}
-        </p>
-      ) : (
-        <table className="table table-sm app-table mb-0">
-          <thead>
-            <tr>
-              <th>{t("label.date", "Date")}</th>
-              <th>{t("label.ledger_account", "Ledger account")}</th>
-              <th className="text-end">{t("label.debit", "Debit")}</th>
-              <th className="text-end">{t("label.credit", "Credit")}</th>
-            </tr>
-          </thead>
-          <tbody>
-            {rows.map((row, index) => (
-              <tr key={index}>
-                <td className="text-body-secondary">{row.date ?? ""}</td>
-                <td>
-                  <span className="text-body-secondary me-2">{row.ledgerAccountCode ?? ""}</span>
-                  {row.ledgerAccountDescription || "—"}
-                </td>
-                <td className="text-end">{amountText(row.debit)}</td>
-                <td className="text-end">{amountText(row.credit)}</td>
-              </tr>
-            ))}
-          </tbody>
-          <tfoot>
-            <tr className="fw-semibold">
-              <td colSpan={2}>{t("label.total", "Total")}</td>
-              <td className="text-end">{formatNumber(totals.debit)}</td>
-              <td className="text-end">{formatNumber(totals.credit)}</td>
-            </tr>
-          </tfoot>
-        </table>
-      )}
+      <QueryView
+        query={journal}
+        isEmpty={(rows) => rows.length === 0}
+        empty={
+          <p className="text-body-secondary mb-0">
+            {t("label.no_journal_entries_for_this_document", "No journal entries for this document.")}
+          </p>
+        }
+      >
+        {(rows) => {
+          const totals = journalTotals(rows);
+          return (
+            <table className="table table-sm app-table mb-0">
+              <thead>
+                <tr>
+                  <th>{t("label.date", "Date")}</th>
+                  <th>{t("label.ledger_account", "Ledger account")}</th>
+                  <th className="text-end">{t("label.debit", "Debit")}</th>
+                  <th className="text-end">{t("label.credit", "Credit")}</th>
+                </tr>
+              </thead>
+              <tbody>
+                {rows.map((row, index) => (
+                  <tr key={index}>
+                    <td className="text-body-secondary">{row.date ?? ""}</td>
+                    <td>
+                      <span className="text-body-secondary me-2">{row.ledgerAccountCode ?? ""}</span>
+                      {row.ledgerAccountDescription || "—"}
+                    </td>
+                    <td className="text-end">{amountText(row.debit)}</td>
+                    <td className="text-end">{amountText(row.credit)}</td>
+                  </tr>
+                ))}
+              </tbody>
+              <tfoot>
+                <tr className="fw-semibold">
+                  <td colSpan={2}>{t("label.total", "Total")}</td>
+                  <td className="text-end">{formatNumber(totals.debit)}</td>
+                  <td className="text-end">{formatNumber(totals.credit)}</td>
+                </tr>
+              </tfoot>
+            </table>
+          );
+        }}
+      </QueryView>
     </Modal>
   );
 }

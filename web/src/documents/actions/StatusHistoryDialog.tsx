@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
-import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { Modal } from "../../foundation/ui/Modal";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { localDateTime } from "./statusHistory";
 import { statusHistoryQuery, type StatusHistoryEvent, type StatusHistoryKind } from "../api/documentStatus";
 
@@ -49,32 +49,34 @@ export function StatusHistoryDialog({ documentId, documentType, kind, onClose }:
         </Button>
       }
     >
-      {history.isPending ? (
-        <p className="mb-0">{t("label.loading", "Loading…")}</p>
-      ) : history.isError ? (
-        <Alert tone="error">{history.error.message}</Alert>
-      ) : history.data.length === 0 ? (
-        <p className="text-body-secondary mb-0">{t("label.no_history_entries", "No history entries.")}</p>
-      ) : (
-        <table className="table table-sm app-table mb-0">
-          <thead>
-            <tr>
-              {columns.map(([label]) => (
-                <th key={label}>{label}</th>
-              ))}
-            </tr>
-          </thead>
-          <tbody>
-            {history.data.map((event, index) => (
-              <tr key={index}>
-                {columns.map(([label, cell]) => (
-                  <td key={label}>{cell(event)}</td>
+      <QueryView
+        query={history}
+        isEmpty={(events) => events.length === 0}
+        empty={
+          <p className="text-body-secondary mb-0">{t("label.no_history_entries", "No history entries.")}</p>
+        }
+      >
+        {(events) => (
+          <table className="table table-sm app-table mb-0">
+            <thead>
+              <tr>
+                {columns.map(([label]) => (
+                  <th key={label}>{label}</th>
                 ))}
               </tr>
-            ))}
-          </tbody>
-        </table>
-      )}
+            </thead>
+            <tbody>
+              {events.map((event, index) => (
+                <tr key={index}>
+                  {columns.map(([label, cell]) => (
+                    <td key={label}>{cell(event)}</td>
+                  ))}
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      </QueryView>
     </Modal>
   );
 }

@@ -5,6 +5,7 @@ import { useTranslation } from "react-i18next";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
 import { Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { budgetsQuery } from "./api/budgeting";
 import { budgetStatusTones } from "./budgetStatus";
 import { NewBudgetModal } from "./NewBudgetModal";
@@ -22,58 +23,54 @@ export function BudgetsPage() {
           <Button onClick={() => setCreating(true)}>{`+ ${t("label.new_budget", "New budget")}`}</Button>
         }
       />
-      {budgets.isLoading && <p className="text-muted">{t("label.loading", "Loading…")}</p>}
-      {budgets.isError && (
-        <div className="alert alert-danger" role="alert">
-          {budgets.error.message}
-        </div>
-      )}
-      {budgets.data && (
-        <div className="table-responsive">
-          <table className="table table-hover align-middle" aria-label={t("label.budgets", "Budgets")}>
-            <thead>
-              <tr>
-                <th>{t("label.name", "Name")}</th>
-                <th>{t("label.fiscal_year", "Fiscal year")}</th>
-                <th>{t("label.scope", "Scope")}</th>
-                <th>{t("label.status", "Status")}</th>
-                <th className="text-end">
-                  <span className="visually-hidden">{t("label.actions", "Actions")}</span>
-                </th>
-              </tr>
-            </thead>
-            <tbody>
-              {budgets.data.length === 0 && (
+      <QueryView query={budgets}>
+        {(list) => (
+          <div className="table-responsive">
+            <table className="table table-hover align-middle" aria-label={t("label.budgets", "Budgets")}>
+              <thead>
                 <tr>
-                  <td colSpan={5} className="text-muted">
-                    {t("label.no_budgets_yet", "No budgets yet.")}
-                  </td>
+                  <th>{t("label.name", "Name")}</th>
+                  <th>{t("label.fiscal_year", "Fiscal year")}</th>
+                  <th>{t("label.scope", "Scope")}</th>
+                  <th>{t("label.status", "Status")}</th>
+                  <th className="text-end">
+                    <span className="visually-hidden">{t("label.actions", "Actions")}</span>
+                  </th>
                 </tr>
-              )}
-              {budgets.data.map((budget) => (
-                <tr key={budget.id}>
-                  <td>{budget.name}</td>
-                  <td>{budget.fiscalYear ?? "—"}</td>
-                  <td>{budget.scope ?? "—"}</td>
-                  <td>
-                    <Badge tone={budgetStatusTones[budget.status] ?? "neutral"}>{budget.status}</Badge>
-                  </td>
-                  <td className="text-end">
-                    <Link
-                      className="btn btn-sm btn-outline-primary"
-                      to="/budgeting/budgets/$id"
-                      params={{ id: budget.id }}
-                      aria-label={`${t("label.open", "Open")} ${budget.name}`}
-                    >
-                      {t("label.open", "Open")}
-                    </Link>
-                  </td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
-      )}
+              </thead>
+              <tbody>
+                {list.length === 0 && (
+                  <tr>
+                    <td colSpan={5} className="text-muted">
+                      {t("label.no_budgets_yet", "No budgets yet.")}
+                    </td>
+                  </tr>
+                )}
+                {list.map((budget) => (
+                  <tr key={budget.id}>
+                    <td>{budget.name}</td>
+                    <td>{budget.fiscalYear ?? "—"}</td>
+                    <td>{budget.scope ?? "—"}</td>
+                    <td>
+                      <Badge tone={budgetStatusTones[budget.status] ?? "neutral"}>{budget.status}</Badge>
+                    </td>
+                    <td className="text-end">
+                      <Link
+                        className="btn btn-sm btn-outline-primary"
+                        to="/budgeting/budgets/$id"
+                        params={{ id: budget.id }}
+                        aria-label={`${t("label.open", "Open")} ${budget.name}`}
+                      >
+                        {t("label.open", "Open")}
+                      </Link>
+                    </td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          </div>
+        )}
+      </QueryView>
       {creating && <NewBudgetModal onClose={() => setCreating(false)} />}
     </div>
   );

@@ -44,6 +44,22 @@ describe("RecordDialog", () => {
     expect(onSave).not.toHaveBeenCalled();
   });
 
+  it("says its pending label while a save is under way, and Save again after it", () => {
+    const onSave = vi.fn();
+    const dialog = (saving: boolean) => (
+      <RecordDialog title="Log call" onClose={vi.fn()} onSave={onSave} saving={saving} pendingLabel="Saving…">
+        <input aria-label="Notes" />
+      </RecordDialog>
+    );
+    const { rerender } = render(dialog(true));
+    const button = screen.getByRole("button", { name: "Saving…" });
+    fireEvent.click(button);
+    expect(onSave).not.toHaveBeenCalled();
+    rerender(dialog(false));
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    expect(onSave).toHaveBeenCalledTimes(1);
+  });
+
   it("shows the last save's failure above the fields", () => {
     const { dialog } = openDialog({ error: new Error("The name is taken.") });
     expect(within(dialog).getByRole("alert")).toHaveTextContent("The name is taken.");

@@ -12,6 +12,8 @@ export type RecordDialogProps = {
   onSave: () => void;
   /** A save is under way: "Save" shows its spinner and takes no press. */
   saving: boolean;
+  /** What "Save" says while a save is under way ("Saving…"); "Save" unless given. */
+  pendingLabel?: string;
   /** What else keeps "Save" off (an empty required field, a value that does not read). */
   saveDisabled?: boolean;
   /** The last save's failure, shown above the fields. */
@@ -31,6 +33,7 @@ export function RecordDialog({
   onClose,
   onSave,
   saving,
+  pendingLabel,
   saveDisabled = false,
   error,
   size,
@@ -54,7 +57,7 @@ export function RecordDialog({
             {t("label.cancel", "Cancel")}
           </Button>
           <Button onClick={save} disabled={saveDisabled} loading={saving}>
-            {t("label.save", "Save")}
+            {saving && pendingLabel !== undefined ? pendingLabel : t("label.save", "Save")}
           </Button>
         </>
       }

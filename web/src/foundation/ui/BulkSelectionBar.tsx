@@ -1,6 +1,6 @@
-import { useEffect, useRef } from "react";
 import { useTranslation } from "react-i18next";
 import { RowActionsMenu, type RowAction } from "./RowActionsMenu";
+import { SelectAllBox } from "./SelectAllBox";
 
 export type BulkSelectionBarProps<Id extends string | number> = {
   pageIds: Id[];
@@ -17,14 +17,9 @@ export function BulkSelectionBar<Id extends string | number>({
   actions = [],
 }: BulkSelectionBarProps<Id>) {
   const { t } = useTranslation();
-  const checkboxRef = useRef<HTMLInputElement>(null);
   const selected = new Set(selectedIds);
   const wholePage = pageIds.length > 0 && pageIds.every((id) => selected.has(id));
   const partial = selectedIds.length > 0 && !wholePage;
-
-  useEffect(() => {
-    if (checkboxRef.current) checkboxRef.current.indeterminate = partial;
-  }, [partial]);
 
   const toggleAll = () => {
     if (wholePage) {
@@ -56,14 +51,7 @@ export function BulkSelectionBar<Id extends string | number>({
 
   return (
     <div className="qv-bulk-bar d-inline-flex align-items-center gap-1">
-      <input
-        ref={checkboxRef}
-        type="checkbox"
-        className="form-check-input m-0"
-        aria-label={t("label.select_all", { defaultValue: "Select all" })}
-        checked={wholePage}
-        onChange={toggleAll}
-      />
+      <SelectAllBox className="m-0" checked={wholePage} mixed={partial} onChange={toggleAll} />
       <RowActionsMenu
         actions={menu}
         trigger="bulk"

@@ -6,6 +6,7 @@ import { Badge } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { TableFrame } from "../../foundation/ui/Card";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { cashiersQuery, useRemoveCashier, type Cashier } from "../api/cashiers";
 import { CashierFormDialog } from "./CashierFormDialog";
@@ -18,7 +19,6 @@ export function CashiersPage() {
   const cashiers = useQuery(cashiersQuery());
   const remove = useRemoveCashier();
   const [editing, setEditing] = useState<{ cashier: Cashier | null } | null>(null);
-  const rows = cashiers.data ?? [];
 
   const askRemove = async (cashier: Cashier) => {
     const yes = await confirm({
@@ -46,69 +46,67 @@ export function CashiersPage() {
           >{`+ ${t("pos.cashiers.new", "New cashier")}`}</Button>
         }
       />
-      {cashiers.isLoading && <p className="text-muted">{t("label.loading", "Loading…")}</p>}
-      {cashiers.isError && (
-        <div className="alert alert-danger" role="alert">
-          {cashiers.error.message}
-        </div>
-      )}
-      {cashiers.isSuccess && (
-        <TableFrame>
-          <table className="table table-hover align-middle mb-0">
-            <thead>
-              <tr>
-                <th>{t("label.name", "Name")}</th>
-                <th>{t("label.status", "Status")}</th>
-                <th className="text-end">
-                  <span className="visually-hidden">{t("label.actions", "Actions")}</span>
-                </th>
-              </tr>
-            </thead>
-            <tbody>
-              {rows.length === 0 && (
+      <QueryView query={cashiers}>
+        {(rows) => (
+          <TableFrame>
+            <table className="table table-hover align-middle mb-0">
+              <thead>
                 <tr>
-                  <td colSpan={3} className="text-muted">
-                    {t("pos.cashiers.empty", "No cashiers yet.")}
-                  </td>
+                  <th>{t("label.name", "Name")}</th>
+                  <th>{t("label.status", "Status")}</th>
+                  <th className="text-end">
+                    <span className="visually-hidden">{t("label.actions", "Actions")}</span>
+                  </th>
                 </tr>
-              )}
-              {rows.map((cashier) => (
-                <tr key={cashier.id}>
-                  <td>{cashier.name}</td>
-                  <td>
-                    <span className="d-inline-flex flex-wrap gap-1">
-                      {cashier.active ? (
-                        <Badge tone="success">{t("pos.cashiers.active", "Active")}</Badge>
-                      ) : (
-                        <Badge>{t("pos.cashiers.inactive", "Inactive")}</Badge>
-                      )}
-                      {cashier.canApprove && (
-                        <Badge tone="info">{t("pos.cashiers.manager", "Manager")}</Badge>
-                      )}
-                      {cashier.locked && (
-                        <Badge tone="error">{t("pos.cashiers.locked", "Locked — too many wrong PINs")}</Badge>
-                      )}
-                    </span>
-                  </td>
-                  <td className="text-end text-nowrap">
-                    <Button size="sm" variant="soft" onClick={() => setEditing({ cashier })}>
-                      {t("label.edit", "Edit")}
-                    </Button>{" "}
-                    <Button
-                      size="sm"
-                      variant="ghost"
-                      className="text-danger"
-                      onClick={() => void askRemove(cashier)}
-                    >
-                      {t("label.delete", "Delete")}
-                    </Button>
-                  </td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </TableFrame>
-      )}
+              </thead>
+              <tbody>
+                {rows.length === 0 && (
+                  <tr>
+                    <td colSpan={3} className="text-muted">
+                      {t("pos.cashiers.empty", "No cashiers yet.")}
+                    </td>
+                  </tr>
+                )}
+                {rows.map((cashier) => (
+                  <tr key={cashier.id}>
+                    <td>{cashier.name}</td>
+                    <td>
+                      <span className="d-inline-flex flex-wrap gap-1">
+                        {cashier.active ? (
+                          <Badge tone="success">{t("pos.cashiers.active", "Active")}</Badge>
+                        ) : (
+                          <Badge>{t("pos.cashiers.inactive", "Inactive")}</Badge>
+                        )}
+                        {cashier.canApprove && (
+                          <Badge tone="info">{t("pos.cashiers.manager", "Manager")}</Badge>
+                        )}
+                        {cashier.locked && (
+                          <Badge tone="error">
+                            {t("pos.cashiers.locked", "Locked — too many wrong PINs")}
+                          </Badge>
+                        )}
+                      </span>
+                    </td>
+                    <td className="text-end text-nowrap">
+                      <Button size="sm" variant="soft" onClick={() => setEditing({ cashier })}>
+                        {t("label.edit", "Edit")}
+                      </Button>{" "}
+                      <Button
+                        size="sm"
+                        variant="ghost"
+                        className="text-danger"
+                        onClick={() => void askRemove(cashier)}
+                      >
+                        {t("label.delete", "Delete")}
+                      </Button>
+                    </td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          </TableFrame>
+        )}
+      </QueryView>
       {editing && <CashierFormDialog cashier={editing.cashier} onClose={() => setEditing(null)} />}
     </div>
   );

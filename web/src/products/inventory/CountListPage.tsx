@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { RowActionsMenu } from "../../foundation/ui/RowActionsMenu";
 import { countsQuery } from "../api/inventory";
 import { CountStatusBadge } from "./CountStatusBadge";
@@ -29,68 +29,68 @@ export function CountListPage() {
           {`+ ${t("label.new_count", "New count")}`}
         </button>
       </div>
-      {list.isError ? <Alert tone="error">{list.error.message}</Alert> : null}
-      {list.isPending ? <p className="text-muted">{t("label.loading", "Loading…")}</p> : null}
-      {list.data ? (
-        <table className="table align-middle">
-          <thead>
-            <tr>
-              <th>{t("label.started", "Started")}</th>
-              <th>{t("label.warehouse", "Warehouse")}</th>
-              <th>{t("label.progress", "Progress")}</th>
-              <th>{t("label.status", "Status")}</th>
-              <th />
-            </tr>
-          </thead>
-          <tbody>
-            {list.data.length === 0 ? (
+      <QueryView query={list}>
+        {(counts) => (
+          <table className="table align-middle">
+            <thead>
               <tr>
-                <td colSpan={5} className="text-muted">
-                  {t("label.no_counts_yet", "No counts yet.")}
-                </td>
+                <th>{t("label.started", "Started")}</th>
+                <th>{t("label.warehouse", "Warehouse")}</th>
+                <th>{t("label.progress", "Progress")}</th>
+                <th>{t("label.status", "Status")}</th>
+                <th />
               </tr>
-            ) : null}
-            {list.data.map((count) => (
-              <tr key={count.id}>
-                <td>{formatDate(count.dateCount)}</td>
-                <td>{count.warehouseName || t("label.unknown_warehouse", "Unknown warehouse")}</td>
-                <td>
-                  {t("label.count_progress", "{{counted}} of {{total}} products counted", {
-                    counted: count.countedLineCount,
-                    total: count.lineCount,
-                  })}
-                </td>
-                <td>
-                  <CountStatusBadge status={count.status} />
-                </td>
-                <td>
-                  <RowActionsMenu
-                    actions={[
-                      count.status === "open"
-                        ? {
-                            key: "continue",
-                            label: t("label.continue_counting", "Continue counting"),
-                            icon: "fa-clipboard-list",
-                            inline: true,
-                            to: "/inventory/counts/$id",
-                            params: { id: String(count.id) },
-                          }
-                        : {
-                            key: "view",
-                            label: t("label.view", "View"),
-                            icon: "fa-eye",
-                            inline: true,
-                            to: "/inventory/counts/$id",
-                            params: { id: String(count.id) },
-                          },
-                    ]}
-                  />
-                </td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      ) : null}
+            </thead>
+            <tbody>
+              {counts.length === 0 ? (
+                <tr>
+                  <td colSpan={5} className="text-muted">
+                    {t("label.no_counts_yet", "No counts yet.")}
+                  </td>
+                </tr>
+              ) : null}
+              {counts.map((count) => (
+                <tr key={count.id}>
+                  <td>{formatDate(count.dateCount)}</td>
+                  <td>{count.warehouseName || t("label.unknown_warehouse", "Unknown warehouse")}</td>
+                  <td>
+                    {t("label.count_progress", "{{counted}} of {{total}} products counted", {
+                      counted: count.countedLineCount,
+                      total: count.lineCount,
+                    })}
+                  </td>
+                  <td>
+                    <CountStatusBadge status={count.status} />
+                  </td>
+                  <td>
+                    <RowActionsMenu
+                      actions={[
+                        count.status === "open"
+                          ? {
+                              key: "continue",
+                              label: t("label.continue_counting", "Continue counting"),
+                              icon: "fa-clipboard-list",
+                              inline: true,
+                              to: "/inventory/counts/$id",
+                              params: { id: String(count.id) },
+                            }
+                          : {
+                              key: "view",
+                              label: t("label.view", "View"),
+                              icon: "fa-eye",
+                              inline: true,
+                              to: "/inventory/counts/$id",
+                              params: { id: String(count.id) },
+                            },
+                      ]}
+                    />
+                  </td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      </QueryView>
       {starting ? <NewCountModal onClose={() => setStarting(false)} /> : null}
     </div>
   );

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { workOrderCostQuery } from "../api/workOrders";
 import { showsSettlement } from "./manufacturingModel";
 
@@ -11,43 +11,37 @@ export type WorkOrderCostCardProps = { orderId: string; status: string };
 export function WorkOrderCostCard({ orderId, status }: WorkOrderCostCardProps) {
   const { t } = useTranslation();
   const cost = useQuery(workOrderCostQuery(orderId));
-  const rows: [string, number, boolean][] = cost.data
-    ? [
-        [t("label.material", "Material"), cost.data.materialTotal, false],
-        [t("label.labor", "Labor"), cost.data.labourTotal, false],
-        [t("label.overhead", "Overhead"), cost.data.overheadTotal, false],
-        [t("label.total_cost", "Total cost"), cost.data.totalCost, true],
-        ...(showsSettlement(status)
-          ? ([
-              [
-                t("label.relieved_on_completion", "Relieved on completion"),
-                cost.data.relievedWipAmount,
-                false,
-              ],
-              [t("label.variance_residual", "Variance (residual in WIP)"), cost.data.residual, false],
-            ] as [string, number, boolean][])
-          : []),
-      ]
-    : [];
+  const rowsOf = (data: NonNullable<typeof cost.data>): [string, number, boolean][] => [
+    [t("label.material", "Material"), data.materialTotal, false],
+    [t("label.labor", "Labor"), data.labourTotal, false],
+    [t("label.overhead", "Overhead"), data.overheadTotal, false],
+    [t("label.total_cost", "Total cost"), data.totalCost, true],
+    ...(showsSettlement(status)
+      ? ([
+          [t("label.relieved_on_completion", "Relieved on completion"), data.relievedWipAmount, false],
+          [t("label.variance_residual", "Variance (residual in WIP)"), data.residual, false],
+        ] as [string, number, boolean][])
+      : []),
+  ];
   return (
     <section>
       <h2 className="h6 mt-3">{t("label.cost_breakdown", "Cost breakdown")}</h2>
-      {cost.isPending ? <p className="text-muted">{t("label.loading", "Loading…")}</p> : null}
-      {cost.isError ? <Alert tone="error">{cost.error.message}</Alert> : null}
-      {cost.data ? (
-        <table className="table table-sm w-auto">
-          <tbody>
-            {rows.map(([label, value, bold]) => (
-              <tr key={label} className={bold ? "fw-bold" : undefined}>
-                <th scope="row" className={bold ? undefined : "fw-normal"}>
-                  {label}
-                </th>
-                <td className="text-end">{formatNumber(value, 2)}</td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      ) : null}
+      <QueryView query={cost}>
+        {(data) => (
+          <table className="table table-sm w-auto">
+            <tbody>
+              {rowsOf(data).map(([label, value, bold]) => (
+                <tr key={label} className={bold ? "fw-bold" : undefined}>
+                  <th scope="row" className={bold ? undefined : "fw-normal"}>
+                    {label}
+                  </th>
+                  <td className="text-end">{formatNumber(value, 2)}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      </QueryView>
     </section>
   );
 }

@@ -1,7 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { Alert, Badge } from "../../foundation/ui/Badge";
+import { Badge } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { receiptsQuery } from "../api/procurement";
 import { ReceiveGoodsModal } from "./ReceiveGoodsModal";
 
@@ -18,39 +19,39 @@ export function GoodsReceiptsPage() {
           {t("label.receive_goods_button", "+ Receive goods")}
         </button>
       </div>
-      {list.isError ? <Alert tone="error">{list.error.message}</Alert> : null}
-      {list.isPending ? <p className="text-muted">{t("label.loading", "Loading…")}</p> : null}
-      {list.data ? (
-        <table className="table align-middle">
-          <thead>
-            <tr>
-              <th>{t("label.date", "Date")}</th>
-              <th>{t("label.purchase_order", "Purchase order")}</th>
-              <th>{t("label.lines", "Lines")}</th>
-              <th>{t("label.status", "Status")}</th>
-            </tr>
-          </thead>
-          <tbody>
-            {list.data.length === 0 ? (
+      <QueryView query={list}>
+        {(receipts) => (
+          <table className="table align-middle">
+            <thead>
               <tr>
-                <td colSpan={4} className="text-muted">
-                  {t("label.no_goods_receipts_yet", "No goods receipts yet.")}
-                </td>
+                <th>{t("label.date", "Date")}</th>
+                <th>{t("label.purchase_order", "Purchase order")}</th>
+                <th>{t("label.lines", "Lines")}</th>
+                <th>{t("label.status", "Status")}</th>
               </tr>
-            ) : null}
-            {list.data.map((receipt) => (
-              <tr key={receipt.id}>
-                <td>{receipt.dateReceived ?? "—"}</td>
-                <td>{receipt.purchaseOrderNumber ?? "—"}</td>
-                <td>{receipt.lineCount}</td>
-                <td>
-                  <Badge tone="success">{receipt.status}</Badge>
-                </td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      ) : null}
+            </thead>
+            <tbody>
+              {receipts.length === 0 ? (
+                <tr>
+                  <td colSpan={4} className="text-muted">
+                    {t("label.no_goods_receipts_yet", "No goods receipts yet.")}
+                  </td>
+                </tr>
+              ) : null}
+              {receipts.map((receipt) => (
+                <tr key={receipt.id}>
+                  <td>{receipt.dateReceived ?? "—"}</td>
+                  <td>{receipt.purchaseOrderNumber ?? "—"}</td>
+                  <td>{receipt.lineCount}</td>
+                  <td>
+                    <Badge tone="success">{receipt.status}</Badge>
+                  </td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      </QueryView>
       {receiving ? <ReceiveGoodsModal onClose={() => setReceiving(false)} /> : null}
     </div>
   );

@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { DocumentStatusBadge } from "../../shared/documents/DocumentStatusBadge";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { formatNumber } from "../../foundation/format/numberFormat";
@@ -37,45 +38,48 @@ export function DocumentsTab({ productId }: DocumentsTabProps) {
           </option>
         ))}
       </select>
-      {documents.isPending ? <p className="text-muted">{t("label.loading", "Loading…")}</p> : null}
-      {documents.isError ? <p className="text-danger">{documents.error.message}</p> : null}
-      {documents.data?.length === 0 ? (
-        <p className="text-muted">{`${t("label.no_prefix", "No ")}${chosen.toLowerCase()}${t("label.found_for_product", " found for this product.")}`}</p>
-      ) : null}
-      {documents.data && documents.data.length > 0 ? (
-        <table className="table table-sm">
-          <thead>
-            <tr>
-              <th>{t("label.number", "Number")}</th>
-              <th>{t("label.account", "Account")}</th>
-              <th>{t("label.date", "Date")}</th>
-              <th className="text-end">{t("label.total", "Total")}</th>
-              <th>{t("label.status", "Status")}</th>
-            </tr>
-          </thead>
-          <tbody>
-            {documents.data.map((row) => (
-              <tr key={row.id}>
-                <td>{row.documentNumber ?? "—"}</td>
-                <td>
-                  {row.accountId !== null && row.accountId !== undefined ? (
-                    <Link to="/account/view/$id" params={{ id: String(row.accountId) }}>
-                      {row.accountName ?? String(row.accountId)}
-                    </Link>
-                  ) : (
-                    "—"
-                  )}
-                </td>
-                <td>{formatDate(row.createdOn) || "—"}</td>
-                <td className="text-end">{formatNumber(row.amountGrandTotal) || "—"}</td>
-                <td>
-                  <DocumentStatusBadge status={row.documentStatus} />
-                </td>
+      <QueryView
+        query={documents}
+        isEmpty={(rows) => rows.length === 0}
+        empty={
+          <p className="text-muted">{`${t("label.no_prefix", "No ")}${chosen.toLowerCase()}${t("label.found_for_product", " found for this product.")}`}</p>
+        }
+      >
+        {(rows) => (
+          <table className="table table-sm">
+            <thead>
+              <tr>
+                <th>{t("label.number", "Number")}</th>
+                <th>{t("label.account", "Account")}</th>
+                <th>{t("label.date", "Date")}</th>
+                <th className="text-end">{t("label.total", "Total")}</th>
+                <th>{t("label.status", "Status")}</th>
               </tr>
-            ))}
-          </tbody>
-        </table>
-      ) : null}
+            </thead>
+            <tbody>
+              {rows.map((row) => (
+                <tr key={row.id}>
+                  <td>{row.documentNumber ?? "—"}</td>
+                  <td>
+                    {row.accountId !== null && row.accountId !== undefined ? (
+                      <Link to="/account/view/$id" params={{ id: String(row.accountId) }}>
+                        {row.accountName ?? String(row.accountId)}
+                      </Link>
+                    ) : (
+                      "—"
+                    )}
+                  </td>
+                  <td>{formatDate(row.createdOn) || "—"}</td>
+                  <td className="text-end">{formatNumber(row.amountGrandTotal) || "—"}</td>
+                  <td>
+                    <DocumentStatusBadge status={row.documentStatus} />
+                  </td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      </QueryView>
     </div>
   );
 }

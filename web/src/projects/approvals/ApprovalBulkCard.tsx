@@ -2,6 +2,7 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { z } from "zod";
 import { Button } from "../../foundation/ui/Button";
+import { SelectAllBox } from "../../foundation/ui/SelectAllBox";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { postApprovalAction, type ApprovalDetail } from "../api/approvals";
 import { distinctDates, isoDateOf } from "../hours/selection";
@@ -60,12 +61,9 @@ export function ApprovalBulkCard({ approvalId, timesheets, onDone }: ApprovalBul
         <thead>
           <tr>
             <th>
-              <input
-                type="checkbox"
-                className="form-check-input"
-                aria-label={t("label.select_all", "Select all")}
+              <SelectAllBox
                 checked={all}
-                onChange={() => setChosen(all ? new Set() : new Set(rows.map((row) => row.id)))}
+                onChange={(every) => setChosen(every ? new Set(rows.map((row) => row.id)) : new Set())}
               />
             </th>
             <th>{t("label.project", "Project")}</th>

@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+import { SelectAllBox } from "../../foundation/ui/SelectAllBox";
 import { formatMinutes } from "../model/time";
 import { ChosenHoursHeader } from "./ChosenHoursHeader";
 
@@ -63,13 +64,7 @@ export function HoursEntriesCard<Entry extends HoursEntry>({
               <thead>
                 <tr>
                   <th>
-                    <input
-                      type="checkbox"
-                      className="form-check-input"
-                      aria-label={t("label.select_all", "Select all")}
-                      checked={all}
-                      onChange={() => onChooseAll(!all)}
-                    />
+                    <SelectAllBox checked={all} onChange={onChooseAll} />
                   </th>
                   <th>{t("label.date", "Date")}</th>
                   <th>{t("label.project", "Project")}</th>

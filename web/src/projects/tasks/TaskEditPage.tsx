@@ -6,6 +6,7 @@ import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormSection } from "../../foundation/ui/FormSection";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { projectTaskQuery, useSaveProjectTask } from "../api/projectTasks";
 import { TaskAccountingFields } from "./TaskAccountingFields";
@@ -23,47 +24,51 @@ export function TaskEditPage({ taskId }: TaskEditPageProps) {
   const [draft, setDraft] = useState<TaskFormState | null>(null);
   const save = useSaveProjectTask(taskId);
 
-  if (stored.isError) return <Alert tone="error">{stored.error.message}</Alert>;
-  if (!stored.data) return <p className="text-muted">{t("label.loading", "Loading…")}</p>;
-  const form = draft ?? taskFormFrom(stored.data);
-  const change = (patch: Partial<TaskFormState>) => setDraft({ ...form, ...patch });
-  const submit = () =>
-    save.mutate(taskBody(form, false), {
-      onSuccess: () => {
-        flash.success("task_success_update", "Task successfully updated.");
-        void navigate({ to: "/project/tasks" });
-      },
-    });
-
   return (
-    <div className="container-fluid py-3">
-      <RecordHeader
-        back={{ to: "/project/tasks" }}
-        recordName={stored.data.name}
-        actions={
-          <Button variant="primary" disabled={save.isPending} onClick={submit}>
-            {save.isPending ? t("label.saving", "Saving…") : t("label.save_changes", "Save changes")}
-          </Button>
-        }
-      />
-      {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <div className="row g-3">
-          <div className="col-lg-7">
-            <FormSection tile title={t("label.task", "Task")}>
-              <TaskFields form={form} onChange={change} />
-            </FormSection>
+    <QueryView query={stored}>
+      {(task) => {
+        const form = draft ?? taskFormFrom(task);
+        const change = (patch: Partial<TaskFormState>) => setDraft({ ...form, ...patch });
+        const submit = () =>
+          save.mutate(taskBody(form, false), {
+            onSuccess: () => {
+              flash.success("task_success_update", "Task successfully updated.");
+              void navigate({ to: "/project/tasks" });
+            },
+          });
+
+        return (
+          <div className="container-fluid py-3">
+            <RecordHeader
+              back={{ to: "/project/tasks" }}
+              recordName={task.name}
+              actions={
+                <Button variant="primary" disabled={save.isPending} onClick={submit}>
+                  {save.isPending ? t("label.saving", "Saving…") : t("label.save_changes", "Save changes")}
+                </Button>
+              }
+            />
+            {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
+            <form
+              onSubmit={(event) => {
+                event.preventDefault();
+                submit();
+              }}
+            >
+              <div className="row g-3">
+                <div className="col-lg-7">
+                  <FormSection tile title={t("label.task", "Task")}>
+                    <TaskFields form={form} onChange={change} />
+                  </FormSection>
+                </div>
+                <div className="col-lg-5">
+                  <TaskAccountingFields tile form={form} onChange={change} />
+                </div>
+              </div>
+            </form>
           </div>
-          <div className="col-lg-5">
-            <TaskAccountingFields tile form={form} onChange={change} />
-          </div>
-        </div>
-      </form>
-    </div>
+        );
+      }}
+    </QueryView>
   );
 }

@@ -6,6 +6,7 @@ import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { Alert } from "../../foundation/ui/Badge";
 import { Button } from "../../foundation/ui/Button";
 import { FormSection } from "../../foundation/ui/FormSection";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { teamQuery, useSaveTeam } from "../api/teams";
 import { numberText } from "../model/projectForm";
@@ -22,44 +23,48 @@ export function TeamEditPage({ teamId }: TeamEditPageProps) {
   const [draft, setDraft] = useState<TeamFormState | null>(null);
   const save = useSaveTeam(teamId);
 
-  if (stored.isError) return <Alert tone="error">{stored.error.message}</Alert>;
-  if (!stored.data) return <p className="text-muted">{t("label.loading", "Loading…")}</p>;
-  const form = draft ?? {
-    name: stored.data.name,
-    description: stored.data.description ?? "",
-    hourlyRate: numberText(stored.data.hourlyRate),
-    isDefault: stored.data.isDefault,
-  };
-  const submit = () =>
-    save.mutate(teamBodyOf(form), {
-      onSuccess: () => {
-        flash.success("team_update_success", "Team successfully updated.");
-        void navigate({ to: "/project/teams" });
-      },
-    });
   return (
-    <div className="container-fluid py-3">
-      <RecordHeader
-        back={{ to: "/project/teams" }}
-        recordName={stored.data.name}
-        actions={
-          <Button variant="primary" disabled={save.isPending} onClick={submit}>
-            {save.isPending ? t("label.saving", "Saving…") : t("label.save_changes", "Save changes")}
-          </Button>
-        }
-      />
-      {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
-      <form
-        className="col-lg-7"
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
-      >
-        <FormSection tile title={t("label.team", "Team")}>
-          <TeamFields form={form} onChange={(patch) => setDraft({ ...form, ...patch })} />
-        </FormSection>
-      </form>
-    </div>
+    <QueryView query={stored}>
+      {(team) => {
+        const form = draft ?? {
+          name: team.name,
+          description: team.description ?? "",
+          hourlyRate: numberText(team.hourlyRate),
+          isDefault: team.isDefault,
+        };
+        const submit = () =>
+          save.mutate(teamBodyOf(form), {
+            onSuccess: () => {
+              flash.success("team_update_success", "Team successfully updated.");
+              void navigate({ to: "/project/teams" });
+            },
+          });
+        return (
+          <div className="container-fluid py-3">
+            <RecordHeader
+              back={{ to: "/project/teams" }}
+              recordName={team.name}
+              actions={
+                <Button variant="primary" disabled={save.isPending} onClick={submit}>
+                  {save.isPending ? t("label.saving", "Saving…") : t("label.save_changes", "Save changes")}
+                </Button>
+              }
+            />
+            {save.isError ? <Alert tone="error">{save.error.message}</Alert> : null}
+            <form
+              className="col-lg-7"
+              onSubmit={(event) => {
+                event.preventDefault();
+                submit();
+              }}
+            >
+              <FormSection tile title={t("label.team", "Team")}>
+                <TeamFields form={form} onChange={(patch) => setDraft({ ...form, ...patch })} />
+              </FormSection>
+            </form>
+          </div>
+        );
+      }}
+    </QueryView>
   );
 }

@@ -5,6 +5,7 @@ import { isSitePath, safeHref } from "../../foundation/safety/links";
 import { openSafeLink } from "../../foundation/safety/openSafeLink";
 import { toServiceUrl } from "../../foundation/safety/serviceUrl";
 import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { Button } from "../../foundation/ui/Button";
 import { useConfirm } from "../../foundation/ui/ConfirmProvider";
 import { useFlash } from "../../foundation/ui/ToastProvider";
@@ -69,42 +70,43 @@ export function ProjectDocuments({ projectId }: ProjectDocumentsProps) {
       </div>
       <div className="card-body">
         {upload.isError ? <Alert tone="error">{upload.error.message || "Upload failed"}</Alert> : null}
-        {documents.isError ? (
-          <Alert tone="error">{documents.error.message}</Alert>
-        ) : !documents.data ? (
-          <p className="text-muted mb-0">{t("label.loading", "Loading…")}</p>
-        ) : documents.data.length === 0 ? (
-          <p className="text-muted mb-0">{t("label.no_documents_yet", "No documents yet.")}</p>
-        ) : (
-          documents.data.map((document) => {
-            const address = documentAddress(document.downloadUrl);
-            const label = document.originalFileName || document.name || t("label.file_placeholder", "(file)");
-            return (
-              <div key={document.id} className="d-flex align-items-center gap-2 border-bottom py-1">
-                <a
-                  href={safeHref(address) ?? undefined}
-                  target="_blank"
-                  rel="noopener noreferrer"
-                  className="me-auto text-break"
-                  onClick={(event) => {
-                    event.preventDefault();
-                    void openSafeLink(address);
-                  }}
-                >
-                  {label}
-                </a>
-                <span className="small text-muted">{document.createdOn}</span>
-                <button
-                  type="button"
-                  className="btn btn-link btn-sm p-0 text-danger"
-                  onClick={() => void deleteDocument(document)}
-                >
-                  {t("label.delete", "Delete")}
-                </button>
-              </div>
-            );
-          })
-        )}
+        <QueryView
+          query={documents}
+          isEmpty={(list) => list.length === 0}
+          empty={<p className="text-muted mb-0">{t("label.no_documents_yet", "No documents yet.")}</p>}
+        >
+          {(list) =>
+            list.map((document) => {
+              const address = documentAddress(document.downloadUrl);
+              const label =
+                document.originalFileName || document.name || t("label.file_placeholder", "(file)");
+              return (
+                <div key={document.id} className="d-flex align-items-center gap-2 border-bottom py-1">
+                  <a
+                    href={safeHref(address) ?? undefined}
+                    target="_blank"
+                    rel="noopener noreferrer"
+                    className="me-auto text-break"
+                    onClick={(event) => {
+                      event.preventDefault();
+                      void openSafeLink(address);
+                    }}
+                  >
+                    {label}
+                  </a>
+                  <span className="small text-muted">{document.createdOn}</span>
+                  <button
+                    type="button"
+                    className="btn btn-link btn-sm p-0 text-danger"
+                    onClick={() => void deleteDocument(document)}
+                  >
+                    {t("label.delete", "Delete")}
+                  </button>
+                </div>
+              );
+            })
+          }
+        </QueryView>
       </div>
     </div>
   );

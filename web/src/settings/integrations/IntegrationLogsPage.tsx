@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { integrationLogsQuery } from "../api/integrations";
 
 const statusClasses: Record<string, string> = {
@@ -24,67 +24,69 @@ export function IntegrationLogsPage() {
   usePageTitle(filter ? `${title} — ${filter}` : title);
   const logs = useQuery(integrationLogsQuery(filter.trim()));
 
-  let content;
-  if (logs.error) content = <Alert tone="error">{logs.error.message}</Alert>;
-  else if (!logs.data) content = <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
-  else if (logs.data.length === 0)
-    content = <p className="text-muted">{t("label.no_logs_found", { defaultValue: "No logs found." })}</p>;
-  else
-    content = (
-      <>
-        <div className="table-responsive">
-          <table className="table table-sm align-middle">
-            <thead>
-              <tr>
-                <th scope="col">{t("label.integration", { defaultValue: "Integration" })}</th>
-                <th scope="col">{t("label.status", { defaultValue: "Status" })}</th>
-                <th scope="col">{t("label.started", { defaultValue: "Started" })}</th>
-                <th scope="col">{t("label.duration_ms", { defaultValue: "Duration (ms)" })}</th>
-                <th scope="col">{t("label.processed", { defaultValue: "Processed" })}</th>
-                <th scope="col">{t("label.inserted", { defaultValue: "Inserted" })}</th>
-                <th scope="col">{t("label.updated", { defaultValue: "Updated" })}</th>
-                <th scope="col">{t("label.errors", { defaultValue: "Errors" })}</th>
-                <th scope="col">{t("label.warnings", { defaultValue: "Warnings" })}</th>
-              </tr>
-            </thead>
-            <tbody>
-              {logs.data.map((log, index) => (
-                <tr key={String(log.id ?? index)}>
-                  <td>{log.integrationName}</td>
-                  <td>
-                    {log.status ? (
-                      <span className={`badge ${statusClasses[log.status] ?? "bg-secondary"}`}>
-                        {log.status}
-                      </span>
-                    ) : (
-                      "—"
-                    )}
-                  </td>
-                  <td>{log.startedOn}</td>
-                  <td>{count(log.duration)}</td>
-                  <td>{count(log.rowsProcessed)}</td>
-                  <td>{count(log.rowsInserted)}</td>
-                  <td>{count(log.rowsUpdated)}</td>
-                  <td className={(log.rowsError ?? 0) > 0 ? "text-danger fw-bold" : undefined}>
-                    {count(log.rowsError)}
-                  </td>
-                  <td className={(log.rowsWarning ?? 0) > 0 ? "text-warning fw-bold" : undefined}>
-                    {count(log.rowsWarning)}
-                  </td>
+  const content = (
+    <QueryView
+      query={logs}
+      isEmpty={(list) => list.length === 0}
+      empty={<p className="text-muted">{t("label.no_logs_found", { defaultValue: "No logs found." })}</p>}
+    >
+      {(list) => (
+        <>
+          <div className="table-responsive">
+            <table className="table table-sm align-middle">
+              <thead>
+                <tr>
+                  <th scope="col">{t("label.integration", { defaultValue: "Integration" })}</th>
+                  <th scope="col">{t("label.status", { defaultValue: "Status" })}</th>
+                  <th scope="col">{t("label.started", { defaultValue: "Started" })}</th>
+                  <th scope="col">{t("label.duration_ms", { defaultValue: "Duration (ms)" })}</th>
+                  <th scope="col">{t("label.processed", { defaultValue: "Processed" })}</th>
+                  <th scope="col">{t("label.inserted", { defaultValue: "Inserted" })}</th>
+                  <th scope="col">{t("label.updated", { defaultValue: "Updated" })}</th>
+                  <th scope="col">{t("label.errors", { defaultValue: "Errors" })}</th>
+                  <th scope="col">{t("label.warnings", { defaultValue: "Warnings" })}</th>
                 </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
-        {logs.data
-          .filter((log) => log.taskMessage)
-          .map((log, index) => (
-            <p key={`${String(log.id ?? index)}-message`} className="small mb-1">
-              <strong>{log.integrationName}</strong>: {log.taskMessage}
-            </p>
-          ))}
-      </>
-    );
+              </thead>
+              <tbody>
+                {list.map((log, index) => (
+                  <tr key={String(log.id ?? index)}>
+                    <td>{log.integrationName}</td>
+                    <td>
+                      {log.status ? (
+                        <span className={`badge ${statusClasses[log.status] ?? "bg-secondary"}`}>
+                          {log.status}
+                        </span>
+                      ) : (
+                        "—"
+                      )}
+                    </td>
+                    <td>{log.startedOn}</td>
+                    <td>{count(log.duration)}</td>
+                    <td>{count(log.rowsProcessed)}</td>
+                    <td>{count(log.rowsInserted)}</td>
+                    <td>{count(log.rowsUpdated)}</td>
+                    <td className={(log.rowsError ?? 0) > 0 ? "text-danger fw-bold" : undefined}>
+                      {count(log.rowsError)}
+                    </td>
+                    <td className={(log.rowsWarning ?? 0) > 0 ? "text-warning fw-bold" : undefined}>
+                      {count(log.rowsWarning)}
+                    </td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          </div>
+          {list
+            .filter((log) => log.taskMessage)
+            .map((log, index) => (
+              <p key={`${String(log.id ?? index)}-message`} className="small mb-1">
+                <strong>{log.integrationName}</strong>: {log.taskMessage}
+              </p>
+            ))}
+        </>
+      )}
+    </QueryView>
+  );
 
   return (
     <>

@@ -1,14 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { FormSaveBar } from "../../foundation/forms/FormSaveBar";
+import { usePressSave } from "../../foundation/forms/usePressSave";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { Switch } from "../../foundation/ui/Switch";
 import { copiesQuery, useSaveCopies } from "../api/mail";
 import { copyFlagKey, copyValuesToSave, isFlagOn, type CopyKind } from "../model/mailPreferences";
-import { SaveBar } from "./SaveBar";
-import { useTimedFlag } from "./useTimedFlag";
 
 const wording = {
   bcc: {
@@ -41,80 +41,76 @@ export function EmailCopiesPage({ kind }: { kind: CopyKind }) {
   const save = useSaveCopies(kind);
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const changes = useUnsavedChanges();
-  const [failed, setFailed] = useState(false);
-  const [saved, flashSaved] = useTimedFlag();
 
   const values: Record<string, unknown> | null = loaded.data ? { ...loaded.data.values, ...edits } : null;
+  const saving = usePressSave(async () => {
+    if (loaded.data === undefined || values === null) return;
+    await save.mutateAsync(copyValuesToSave(Object.keys(loaded.data.docTypes), values, kind));
+  }, changes.saved);
 
-  if (loaded.error) return <Alert tone="error">{loaded.error.message}</Alert>;
-  if (!loaded.data || values === null) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
-  const types = Object.keys(loaded.data.docTypes);
   const set = (key: string, value: unknown) => {
     setEdits((current) => ({ ...current, [key]: value }));
     changes.changed();
   };
-  const submit = () => {
-    setFailed(false);
-    save.mutate(copyValuesToSave(types, values, kind), {
-      onSuccess: () => {
-        changes.saved();
-        flashSaved();
-      },
-      onError: () => setFailed(true),
-    });
-  };
 
   return (
-    <>
-      <SaveBar
-        onSave={submit}
-        saving={save.isPending}
-        saved={saved}
-        failed={failed}
-        savedText={say(words.saved)}
-      />
-      <p className="text-muted">{say(words.note)}</p>
-      <div className="table-responsive">
-        <table className="table align-middle">
-          <thead>
-            <tr>
-              <th scope="col">{t("label.document_type", { defaultValue: "Document type" })}</th>
-              <th scope="col">{say(words.column)}</th>
-              <th scope="col">{t("label.enabled", { defaultValue: "Enabled" })}</th>
-            </tr>
-          </thead>
-          <tbody>
-            {types.map((type) => {
-              const name = loaded.data.docTypes[type] ?? type;
-              const flag = copyFlagKey(type, kind);
-              const address = values[type];
-              return (
-                <tr key={type}>
-                  <td>{name}</td>
-                  <td>
-                    <input
-                      type="email"
-                      className="form-control form-control-sm"
-                      placeholder="archive@example.com"
-                      aria-label={`${say(words.column)} ${name}`}
-                      value={typeof address === "string" ? address : ""}
-                      onChange={(event) => set(type, event.target.value)}
-                    />
-                  </td>
-                  <td>
-                    <Switch
-                      aria-label={`${t("label.enabled", { defaultValue: "Enabled" })} ${name}`}
-                      checked={isFlagOn(values[flag])}
-                      onChange={(event) => set(flag, event.target.checked)}
-                    />
-                  </td>
-                </tr>
-              );
-            })}
-          </tbody>
-        </table>
-      </div>
-    </>
+    <QueryView query={loaded}>
+      {(stored) => {
+        const shown = { ...stored.values, ...edits };
+        const types = Object.keys(stored.docTypes);
+        return (
+          <>
+            <FormSaveBar
+              form={saving}
+              placement="header"
+              pendingLabel={t("label.saving", { defaultValue: "Saving…" })}
+              savedText={say(words.saved)}
+            />
+            <p className="text-muted">{say(words.note)}</p>
+            <div className="table-responsive">
+              <table className="table align-middle">
+                <thead>
+                  <tr>
+                    <th scope="col">{t("label.document_type", { defaultValue: "Document type" })}</th>
+                    <th scope="col">{say(words.column)}</th>
+                    <th scope="col">{t("label.enabled", { defaultValue: "Enabled" })}</th>
+                  </tr>
+                </thead>
+                <tbody>
+                  {types.map((type) => {
+                    const name = stored.docTypes[type] ?? type;
+                    const flag = copyFlagKey(type, kind);
+                    const address = shown[type];
+                    return (
+                      <tr key={type}>
+                        <td>{name}</td>
+                        <td>
+                          <input
+                            type="email"
+                            className="form-control form-control-sm"
+                            placeholder="archive@example.com"
+                            aria-label={`${say(words.column)} ${name}`}
+                            value={typeof address === "string" ? address : ""}
+                            onChange={(event) => set(type, event.target.value)}
+                          />
+                        </td>
+                        <td>
+                          <Switch
+                            aria-label={`${t("label.enabled", { defaultValue: "Enabled" })} ${name}`}
+                            checked={isFlagOn(shown[flag])}
+                            onChange={(event) => set(flag, event.target.checked)}
+                          />
+                        </td>
+                      </tr>
+                    );
+                  })}
+                </tbody>
+              </table>
+            </div>
+          </>
+        );
+      }}
+    </QueryView>
   );
 }
 

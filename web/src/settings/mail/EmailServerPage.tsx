@@ -1,17 +1,16 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { HeaderActions } from "../../foundation/navigation/HeaderActions";
+import { FormSaveBar } from "../../foundation/forms/FormSaveBar";
+import { usePressSave } from "../../foundation/forms/usePressSave";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
 import { useUnsavedChanges } from "../../foundation/navigation/useUnsavedChanges";
 import { Alert } from "../../foundation/ui/Badge";
-import { Button } from "../../foundation/ui/Button";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
 import { Switch } from "../../foundation/ui/Switch";
 import { mailServerQuery, useSaveMailServer } from "../api/mail";
-import { useTimedFlag } from "./useTimedFlag";
 
 const providers = [
   { value: "custom", labelKey: "label.custom_smtp", label: "Custom SMTP" },
@@ -42,12 +41,19 @@ export function EmailServerPage() {
   const save = useSaveMailServer();
   const [edits, setEdits] = useState<Record<string, unknown>>({});
   const changes = useUnsavedChanges();
-  const [failure, setFailure] = useState<string | null>(null);
-  const [saved, flashSaved] = useTimedFlag();
 
   const server: Record<string, unknown> | null = loaded.data
     ? { ...loaded.data.server, mailServerPassword: "", ...edits }
     : null;
+  const saving = usePressSave(
+    async () => {
+      if (server !== null) await save.mutateAsync(server);
+    },
+    () => {
+      changes.saved();
+      setEdits((current) => ({ ...current, mailServerPassword: "" }));
+    },
+  );
 
   if (loaded.error) return <Alert tone="error">{loaded.error.message}</Alert>;
   if (!loaded.data || server === null) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
@@ -58,20 +64,6 @@ export function EmailServerPage() {
   };
   const provider = textOf(server.mailServerProvider) || "custom";
   const ownAddress = server.senderUseOwnAddress === true;
-  const submit = () => {
-    setFailure(null);
-    save.mutate(server, {
-      onSuccess: () => {
-        changes.saved();
-        setEdits((current) => ({ ...current, mailServerPassword: "" }));
-        flashSaved();
-      },
-      onError: (error) =>
-        setFailure(
-          error.message || t("label.save_failed", { defaultValue: "Save failed. Please try again." }),
-        ),
-    });
-  };
   const text = (key: string, label: string, labelKey: string, extra: Record<string, unknown> = {}) => (
     <FormField className="col-md-6" label={t(labelKey, { defaultValue: label })}>
       <Input
@@ -85,19 +77,13 @@ export function EmailServerPage() {
 
   return (
     <>
-      <HeaderActions>
-        <Button onClick={submit} disabled={save.isPending}>
-          {save.isPending
-            ? t("label.saving", { defaultValue: "Saving…" })
-            : t("label.save", { defaultValue: "Save" })}
-        </Button>
-      </HeaderActions>
-      {failure !== null ? <Alert tone="error">{failure}</Alert> : null}
-      {saved ? (
-        <Alert tone="success">
-          {t("label.email_server_settings_saved", { defaultValue: "Email server settings saved." })}
-        </Alert>
-      ) : null}
+      <FormSaveBar
+        form={saving}
+        placement="header"
+        pendingLabel={t("label.saving", { defaultValue: "Saving…" })}
+        savedText={t("label.email_server_settings_saved", { defaultValue: "Email server settings saved." })}
+        failedText={saving.error?.message || undefined}
+      />
       <div className="row g-3">
         <div className="col-lg-6">
           <FormSection tile title={t("label.mail_server", { defaultValue: "Mail server" })}>

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { userPermissionsQuery } from "../api/userPermissions";
 import { permissionActions, resourceName } from "./permissionTable";
 
@@ -12,48 +12,49 @@ export function MyPermissionsPage() {
   usePageTitle(t("label.my_permissions", { defaultValue: "My permissions" }));
   const permissions = useQuery(userPermissionsQuery());
 
-  let content;
-  if (permissions.error) content = <Alert tone="error">{permissions.error.message}</Alert>;
-  else if (!permissions.data) content = <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
-  else {
-    const roles = permissions.data.roles;
-    const actions = permissionActions(roles);
-    content = (
-      <div className="table-responsive">
-        <table className="table table-sm table-bordered align-middle">
-          <thead>
-            <tr>
-              <th scope="col">{t("label.resource", { defaultValue: "Resource" })}</th>
-              {actions.map((action) => (
-                <th key={action} scope="col" className="text-center">
-                  {action}
-                </th>
-              ))}
-            </tr>
-          </thead>
-          <tbody>
-            {Object.entries(roles).map(([resource, granted]) => (
-              <tr key={resource}>
-                <td>{resourceName(resource)}</td>
-                {actions.map((action) => (
-                  <td key={action} className="text-center">
-                    {granted[action] === true ? (
-                      <i
-                        className="fas fa-check-circle text-success"
-                        role="img"
-                        aria-label={`${resourceName(resource)} ${action}`}
-                      />
-                    ) : (
-                      <span className="text-muted">—</span>
-                    )}
-                  </td>
-                ))}
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      </div>
-    );
-  }
-  return <UserAccountLayout>{content}</UserAccountLayout>;
+  return (
+    <UserAccountLayout>
+      <QueryView query={permissions}>
+        {({ roles }) => {
+          const actions = permissionActions(roles);
+          return (
+            <div className="table-responsive">
+              <table className="table table-sm table-bordered align-middle">
+                <thead>
+                  <tr>
+                    <th scope="col">{t("label.resource", { defaultValue: "Resource" })}</th>
+                    {actions.map((action) => (
+                      <th key={action} scope="col" className="text-center">
+                        {action}
+                      </th>
+                    ))}
+                  </tr>
+                </thead>
+                <tbody>
+                  {Object.entries(roles).map(([resource, granted]) => (
+                    <tr key={resource}>
+                      <td>{resourceName(resource)}</td>
+                      {actions.map((action) => (
+                        <td key={action} className="text-center">
+                          {granted[action] === true ? (
+                            <i
+                              className="fas fa-check-circle text-success"
+                              role="img"
+                              aria-label={`${resourceName(resource)} ${action}`}
+                            />
+                          ) : (
+                            <span className="text-muted">—</span>
+                          )}
+                        </td>
+                      ))}
+                    </tr>
+                  ))}
+                </tbody>
+              </table>
+            </div>
+          );
+        }}
+      </QueryView>
+    </UserAccountLayout>
+  );
 }

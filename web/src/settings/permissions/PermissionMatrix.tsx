@@ -1,5 +1,6 @@
-import { Fragment, useEffect, useRef } from "react";
+import { Fragment } from "react";
 import { useTranslation } from "react-i18next";
+import { SelectAllBox } from "../../foundation/ui/SelectAllBox";
 import {
   groupState,
   isGranted,
@@ -21,18 +22,13 @@ export type PermissionMatrixProps = {
 type GroupBoxProps = { state: GroupState; label: string; onToggle: (value: boolean) => void };
 
 function GroupBox({ state, label, onToggle }: GroupBoxProps) {
-  const box = useRef<HTMLInputElement>(null);
-  useEffect(() => {
-    if (box.current) box.current.indeterminate = state === "some";
-  }, [state]);
   return (
-    <input
-      ref={box}
-      type="checkbox"
-      className="form-check-input me-2"
-      aria-label={label}
+    <SelectAllBox
+      className="me-2"
+      label={label}
       checked={state === "all"}
-      onChange={(event) => onToggle(event.target.checked)}
+      mixed={state === "some"}
+      onChange={onToggle}
     />
   );
 }

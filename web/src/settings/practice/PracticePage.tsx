@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { TabPanel, Tabs } from "../../foundation/ui/Tabs";
 import { practiceQuery } from "../api/practice";
 import { ClientCompaniesTab } from "./ClientCompaniesTab";
@@ -17,36 +17,38 @@ export function PracticePage() {
   usePageTitle(t("label.my_practice", { defaultValue: "My practice" }));
   const [tab, setTab] = useState<Tab>("clients");
   const practice = useQuery(practiceQuery());
-  if (practice.error) return <Alert tone="error">{practice.error.message}</Alert>;
-  if (!practice.data) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
   return (
-    <>
-      <p className="text-muted">
-        {t("help.practice_screen_lead2", {
-          defaultValue:
-            "The companies whose books your firm keeps, and the colleagues who work on them. You open a client from the company switcher in the header — this page only manages access.",
-        })}
-      </p>
-      <Tabs
-        idPrefix="practice"
-        active={tab}
-        onChange={(key) => setTab(key as Tab)}
-        items={[
-          { key: "clients", label: t("label.client_companies", { defaultValue: "Client companies" }) },
-          {
-            key: "invitations",
-            label: t("label.invitations", { defaultValue: "Invitations" }),
-            badge: practice.data.invitations.length,
-            badgeTone: "warning",
-          },
-          { key: "staff", label: t("label.firm_staff", { defaultValue: "Firm staff" }) },
-        ]}
-      />
-      <TabPanel idPrefix="practice" active={tab}>
-        {tab === "clients" && <ClientCompaniesTab practice={practice.data} />}
-        {tab === "invitations" && <PracticeInvitationsTab practice={practice.data} />}
-        {tab === "staff" && <FirmStaffTab practice={practice.data} />}
-      </TabPanel>
-    </>
+    <QueryView query={practice}>
+      {(firm) => (
+        <>
+          <p className="text-muted">
+            {t("help.practice_screen_lead2", {
+              defaultValue:
+                "The companies whose books your firm keeps, and the colleagues who work on them. You open a client from the company switcher in the header — this page only manages access.",
+            })}
+          </p>
+          <Tabs
+            idPrefix="practice"
+            active={tab}
+            onChange={(key) => setTab(key as Tab)}
+            items={[
+              { key: "clients", label: t("label.client_companies", { defaultValue: "Client companies" }) },
+              {
+                key: "invitations",
+                label: t("label.invitations", { defaultValue: "Invitations" }),
+                badge: firm.invitations.length,
+                badgeTone: "warning",
+              },
+              { key: "staff", label: t("label.firm_staff", { defaultValue: "Firm staff" }) },
+            ]}
+          />
+          <TabPanel idPrefix="practice" active={tab}>
+            {tab === "clients" && <ClientCompaniesTab practice={firm} />}
+            {tab === "invitations" && <PracticeInvitationsTab practice={firm} />}
+            {tab === "staff" && <FirmStaffTab practice={firm} />}
+          </TabPanel>
+        </>
+      )}
+    </QueryView>
   );
 }

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { UserAccountLayout } from "../../foundation/account/UserAccountLayout";
 import { usePageTitle } from "../../foundation/navigation/PageTitleContext";
-import { Alert } from "../../foundation/ui/Badge";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { Card } from "../../foundation/ui/Card";
 import { userStatisticsQuery } from "../api/support";
 import { countText } from "./CompanyStatisticsPage";
@@ -45,21 +45,22 @@ export function UserStatisticsPage() {
       ))}
     </div>
   );
-  let content;
-  if (stats.error) content = <Alert tone="error">{stats.error.message}</Alert>;
-  else if (!stats.data) content = <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
-  else
-    content = (
-      <Card>
-        <div className="text-muted">
-          {t("label.documents_this_month", { defaultValue: "Documents this month" })}
-        </div>
-        <div className="display-5 fw-semibold mb-4">{String(stats.data.monthlyDocumentCount ?? 0)}</div>
-        <h2 className="h6">{t("label.lifetime_totals", { defaultValue: "Lifetime totals" })}</h2>
-        {tiles(lifetime, stats.data)}
-        <h2 className="h6">{t("label.crm_operations", { defaultValue: "CRM & operations" })}</h2>
-        {tiles(operations, stats.data)}
-      </Card>
-    );
-  return <UserAccountLayout>{content}</UserAccountLayout>;
+  return (
+    <UserAccountLayout>
+      <QueryView query={stats}>
+        {(counts) => (
+          <Card>
+            <div className="text-muted">
+              {t("label.documents_this_month", { defaultValue: "Documents this month" })}
+            </div>
+            <div className="display-5 fw-semibold mb-4">{String(counts.monthlyDocumentCount ?? 0)}</div>
+            <h2 className="h6">{t("label.lifetime_totals", { defaultValue: "Lifetime totals" })}</h2>
+            {tiles(lifetime, counts)}
+            <h2 className="h6">{t("label.crm_operations", { defaultValue: "CRM & operations" })}</h2>
+            {tiles(operations, counts)}
+          </Card>
+        )}
+      </QueryView>
+    </UserAccountLayout>
+  );
 }

@@ -4,10 +4,10 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordHeader } from "../../foundation/navigation/RecordHeader";
 import { useSaveErrors } from "../../foundation/api/fieldErrors";
-import { Alert } from "../../foundation/ui/Badge";
 import { FormField } from "../../foundation/ui/FormField";
 import { FormSection } from "../../foundation/ui/FormSection";
 import { Input } from "../../foundation/ui/Input";
+import { QueryView } from "../../foundation/ui/QueryView";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { companyUserQuery, useChangeUsername, type CompanyUser } from "../api/companyUsers";
 import { companyUserShortName } from "../model/companyUserForm";
@@ -78,10 +78,7 @@ function ChangeUsernameForm({ id, user }: { id: string; user: CompanyUser }) {
 
 /** Gives a user a new login name. */
 export function ChangeUsernamePage() {
-  const { t } = useTranslation();
   const { id } = useParams({ from: "/settings/company-users/$id/change-username" });
   const user = useQuery(companyUserQuery(id));
-  if (user.error) return <Alert tone="error">{user.error.message}</Alert>;
-  if (!user.data) return <p>{t("label.loading", { defaultValue: "Loading…" })}</p>;
-  return <ChangeUsernameForm id={id} user={user.data} />;
+  return <QueryView query={user}>{(record) => <ChangeUsernameForm id={id} user={record} />}</QueryView>;
 }

@@ -1,9 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
 import { formatDateTime } from "../../../foundation/format/dateFormat";
-import { Alert } from "../../../foundation/ui/Badge";
 import { Card } from "../../../foundation/ui/Card";
 import { EmptyState } from "../../../foundation/ui/EmptyState";
+import { QueryView } from "../../../foundation/ui/QueryView";
 import { timelineQuery } from "../api/timesheets";
 
 /** The company's recent activity at /timeline/, newest first as the service sends it. */
@@ -12,32 +12,34 @@ export function TimelinePage() {
   const timeline = useQuery(timelineQuery());
   return (
     <div className="container-fluid py-3">
-      {timeline.isPending ? (
-        <p className="text-muted">{t("label.loading", "Loading…")}</p>
-      ) : timeline.isError ? (
-        <Alert tone="error">{timeline.error.message}</Alert>
-      ) : timeline.data.length === 0 ? (
-        <Card>
-          <EmptyState icon="fa-clock" title={t("label.no_timeline_events", "No timeline events yet.")} />
-        </Card>
-      ) : (
-        <Card padding="none">
-          <ol className="list-group list-group-flush ts-timeline">
-            {timeline.data.map((event) => (
-              <li key={event.id} className="list-group-item d-flex gap-3">
-                <i className="fas fa-clock text-muted mt-1" aria-hidden="true" />
-                <div className="flex-grow-1">
-                  <div className="fw-semibold">{event.title ?? "—"}</div>
-                  {event.detail ? <div className="small">{event.detail}</div> : null}
-                </div>
-                <time className="small text-muted text-nowrap" dateTime={event.occurredOn ?? undefined}>
-                  {event.occurredOn ? formatDateTime(event.occurredOn) : ""}
-                </time>
-              </li>
-            ))}
-          </ol>
-        </Card>
-      )}
+      <QueryView
+        query={timeline}
+        isEmpty={(events) => events.length === 0}
+        empty={
+          <Card>
+            <EmptyState icon="fa-clock" title={t("label.no_timeline_events", "No timeline events yet.")} />
+          </Card>
+        }
+      >
+        {(events) => (
+          <Card padding="none">
+            <ol className="list-group list-group-flush ts-timeline">
+              {events.map((event) => (
+                <li key={event.id} className="list-group-item d-flex gap-3">
+                  <i className="fas fa-clock text-muted mt-1" aria-hidden="true" />
+                  <div className="flex-grow-1">
+                    <div className="fw-semibold">{event.title ?? "—"}</div>
+                    {event.detail ? <div className="small">{event.detail}</div> : null}
+                  </div>
+                  <time className="small text-muted text-nowrap" dateTime={event.occurredOn ?? undefined}>
+                    {event.occurredOn ? formatDateTime(event.occurredOn) : ""}
+                  </time>
+                </li>
+              ))}
+            </ol>
+          </Card>
+        )}
+      </QueryView>
     </div>
   );
 }
