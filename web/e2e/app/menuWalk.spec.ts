@@ -58,37 +58,39 @@ test("every entry of the top menus and of the palette opens a page that renders"
   expect(walked).toBeGreaterThan(50);
 
   // The palette offers every menu entry by its label, and a "New …" entry for each quick create.
+  // Their targets are the menus' own (a table of the palette's entries checks that): picking
+  // one entry of each kind opens its page here, and every other page was drawn above.
   const palette = page.getByRole("dialog", { name: "Command palette" });
-  const openPalette = async () => {
+  const offered = async (typed: string, option: RegExp) => {
     await page.keyboard.press("Control+k");
     await expect(palette.getByRole("combobox")).toBeFocused();
+    await palette.getByRole("combobox").fill(typed);
+    const first = palette.getByRole("option", { name: option }).first();
+    await expect(first, typed).toBeVisible();
+    return first;
   };
   for (const label of labels) {
-    await openPalette();
-    await palette.getByRole("combobox").fill(label);
-    await palette
-      .getByRole("option", { name: new RegExp(`^${escapeRegExp(label)}\\b`) })
-      .first()
-      .click();
+    await offered(label, new RegExp(`^${escapeRegExp(label)}\\b`));
+    await page.keyboard.press("Escape");
     await expect(palette).toBeHidden();
-    await expectPageRendered(page, `palette: ${label}`);
-    await closeOpenDialog(page, `palette: ${label}`);
   }
   // Each quick create of the menus is a "New …" entry of the palette; its start finds it.
-  let created = 0;
   for (const title of createTitles) {
-    await openPalette();
     const word = title.replace(/^New /, "");
-    await palette.getByRole("combobox").fill(`New ${word.slice(0, Math.max(3, word.length - 3))}`);
-    const option = palette.getByRole("option", { name: /^New / }).first();
-    await expect(option, title).toBeVisible();
-    await option.click();
+    await offered(`New ${word.slice(0, Math.max(3, word.length - 3))}`, /^New /);
+    await page.keyboard.press("Escape");
     await expect(palette).toBeHidden();
-    await expectPageRendered(page, `palette: ${title}`);
-    await closeOpenDialog(page, `palette: ${title}`);
-    created += 1;
   }
-  expect(created).toBeGreaterThan(5);
+  expect(createTitles.size).toBeGreaterThan(5);
+  for (const [typed, option, address] of [
+    ["Quotes", /^Quotes\b/, /\/documents\/quote$/],
+    ["New Quot", /^New Quote\b/, /\/documents\/quote\/create$/],
+  ] as const) {
+    await (await offered(typed, option)).click();
+    await expect(palette).toBeHidden();
+    await expect(page).toHaveURL(address);
+    await expectPageRendered(page, `palette: ${typed}`);
+  }
 });
 
 function escapeRegExp(text: string): string {

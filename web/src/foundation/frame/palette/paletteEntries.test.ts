@@ -1,5 +1,8 @@
 import "../../../test/installAppMenus";
 import { describe, expect, it } from "vitest";
+import { topMenus } from "../../navigation/menuRegistry";
+import { singularize } from "../../navigation/pageTitle";
+import { isMenuSectionVisible, visibleColumns } from "../../navigation/visibility";
 import { buildPaletteEntries, rankPaletteEntries, type PaletteEntry } from "./paletteEntries";
 
 const allOn = () => true;
@@ -68,4 +71,52 @@ describe("palette ranking", () => {
   it("keeps at most eight", () => {
     expect(rankPaletteEntries(entries, "e").length).toBe(8);
   });
+});
+
+describe("palette entries and the top menus", () => {
+  const onlyOff = (module: string) => (name: string) => name !== module;
+  const target = (label: string, to?: string, params?: object, search?: object, href?: string) =>
+    JSON.stringify({
+      label,
+      to,
+      params: to ? (params ?? {}) : undefined,
+      search: to ? (search ?? {}) : undefined,
+      href,
+    });
+
+  /** What the top bar's panels link to: each page, and each quick create as the palette names it. */
+  function menuTargets(regime: string, isModuleEnabled: (module: string) => boolean): string[] {
+    const items = topMenus()
+      .filter((section) => isMenuSectionVisible(section, isModuleEnabled, allOn))
+      .flatMap((section) => [
+        ...visibleColumns(section, regime, isModuleEnabled).flatMap((column) => column.items),
+        ...(section.items ?? []),
+      ]);
+    return [
+      ...new Set(
+        items.flatMap((item) => [
+          ...(item.to || item.href ? [target(item.label, item.to, item.params, item.search, item.href)] : []),
+          ...(item.createTo
+            ? [target(`New ${singularize(item.label)}`, item.createTo, item.createParams, item.createSearch)]
+            : []),
+        ]),
+      ),
+    ].sort();
+  }
+
+  it.each([
+    ["vat_eu", "every module on", allOn],
+    ["gst_in", "every module on", allOn],
+    ["sales_us", "every module on", allOn],
+    ["vat_eu", "the till off", onlyOff("pos")],
+  ])(
+    "under %s with %s offer every page and quick create of the menus, with the menus' targets",
+    (regime, _, modules) => {
+      const offered = buildPaletteEntries(modules, allOn, regime)
+        .filter((entry) => entry.hint !== "Section")
+        .map((entry) => target(entry.label, entry.to, entry.params, entry.search, entry.href))
+        .sort();
+      expect(offered).toEqual(menuTargets(regime, modules));
+    },
+  );
 });
