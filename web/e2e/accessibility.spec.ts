@@ -1,4 +1,4 @@
-import AxeBuilder from "@axe-core/playwright";
+import { axeCheck } from "./support/axe";
 import { expect, test, type Page } from "./support/test";
 import { keepSession, signInThroughService } from "./support/clientHarness";
 import { resetService } from "./support/service";
@@ -12,7 +12,7 @@ async function signIn(page: Page, request: Parameters<typeof signInThroughServic
 
 /** The serious and critical findings of axe-core on the page as it is, one line each. */
 async function seriousViolations(page: Page): Promise<string[]> {
-  const results = await new AxeBuilder({ page }).analyze();
+  const results = await axeCheck(page).analyze();
   return results.violations
     .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
     .map(

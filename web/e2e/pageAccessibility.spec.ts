@@ -1,4 +1,4 @@
-import AxeBuilder from "@axe-core/playwright";
+import { axeCheck } from "./support/axe";
 import { expect, test, type Page } from "./support/test";
 import { signedInFresh } from "./support/signedInPage";
 
@@ -8,7 +8,7 @@ import { signedInFresh } from "./support/signedInPage";
  * in axe-core and so off unless asked for.
  */
 async function seriousViolations(page: Page): Promise<string[]> {
-  const results = await new AxeBuilder({ page })
+  const results = await axeCheck(page)
     .options({ rules: { "label-content-name-mismatch": { enabled: true } } })
     .analyze();
   return results.violations
