@@ -47,9 +47,16 @@ test("every entry of the top menus and of the palette opens a page that renders"
       const link = panelLinks(page).nth(index);
       const href = (await link.getAttribute("href")) ?? "";
       const label = ((await link.getAttribute("title")) ?? (await link.innerText())).trim();
-      if ((await link.getAttribute("class"))?.includes("app-menu-create")) createTitles.add(label);
+      const isCreate = (await link.getAttribute("class"))?.includes("app-menu-create") ?? false;
+      if (isCreate) createTitles.add(label);
       else labels.add(label);
+      const before = addressOf(page);
       await link.click();
+      // A page entry leads away from the page before (to its address, or where that sends
+      // on), so that the check below reads the new page, not the one still shown.
+      if (!isCreate && href !== before) {
+        await expect.poll(() => addressOf(page), `${label} (${href}): the address`).not.toBe(before);
+      }
       await expectPageRendered(page, `${label} (${href})`);
       await closeOpenDialog(page, `${label} (${href})`);
       walked += 1;
@@ -92,6 +99,11 @@ test("every entry of the top menus and of the palette opens a page that renders"
     await expectPageRendered(page, `palette: ${typed}`);
   }
 });
+
+function addressOf(page: Page): string {
+  const url = new URL(page.url());
+  return url.pathname + url.search;
+}
 
 function escapeRegExp(text: string): string {
   return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
