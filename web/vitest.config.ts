@@ -24,11 +24,15 @@ const isTest = (path: string) => /\.test\.(ts|tsx|mjs)$/.test(path);
 const replacingHelpers = sources
   .filter((source) => !isTest(source.path) && replacesModules.test(source.text))
   .map((source) => `/${basename(source.path).replace(/\.(ts|tsx|mjs)$/, "")}"`);
+/** Files that read a module's state another file in the same worker can leave behind. */
+const sharingFiles = ["src/foundation/ui/reportBlocks/useDashboardLayout.test.tsx"];
 const mockingFiles = sources
   .filter((source) => isTest(source.path))
   .filter(
     (source) =>
-      replacesModules.test(source.text) || replacingHelpers.some((helper) => source.text.includes(helper)),
+      sharingFiles.includes(source.path) ||
+      replacesModules.test(source.text) ||
+      replacingHelpers.some((helper) => source.text.includes(helper)),
   )
   .map((source) => source.path);
 
