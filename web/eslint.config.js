@@ -90,15 +90,23 @@ export default tseslint.config(
   {
     files: ["**/*.{ts,tsx}"],
     languageOptions: { globals: { ...globals.browser } },
-    plugins: { import: importPlugin, "react-hooks": reactHooks },
-    settings: {
-      "import/resolver": { typescript: { project: "./tsconfig.json" }, node: true },
-    },
+    plugins: { "react-hooks": reactHooks },
     rules: {
       ...reactHooks.configs.recommended.rules,
       "@typescript-eslint/consistent-type-definitions": ["error", "type"],
       "@typescript-eslint/consistent-type-imports": "error",
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
+    },
+  },
+  {
+    // Every zone lies in src/, so only its files' imports are resolved. The imports are relative
+    // paths without extension (no path aliases), which the plain file resolver finds.
+    files: ["src/**/*.{ts,tsx}"],
+    plugins: { import: importPlugin },
+    settings: {
+      "import/resolver": { node: { extensions: [".ts", ".tsx", ".js", ".mjs", ".json"] } },
+    },
+    rules: {
       "import/no-restricted-paths": ["error", { zones: borderZones }],
     },
   },
