@@ -10,6 +10,7 @@
 #include "commands/updater/updater_operations.h"
 #include "platform/blocking_pool.h"
 #include "platform/executable_swap.h"
+#include "platform/main_thread.h"
 #include "platform/restart.h"
 #include "updater/manifest.h"
 
@@ -59,6 +60,13 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
+// Ends the program with `code` on the main thread. Exiting from the update's worker ran the
+// program's static destructors while the main thread still used what they destroyed (a rare
+// crash of the restarted program as it ended).
+void end_with(int code) {
+    platform::post_to_main_thread([code] { std::exit(code); });
+}
+
 // The update flow of the client, run by the program itself: check, download
 // and install with the events printed, then start the installed program in
 // place of this one with the same arguments. A program with nothing to update
@@ -68,24 +76,27 @@ void update_at_start(const std::shared_ptr<updater::UpdaterService>& service) {
         const auto offer = service->check();
         if (!offer) {
             say("update-error " + json(offer.error().message).dump());
-            std::exit(3);
+            end_with(3);
+            return;
         }
         say("update-check " + offer.value().dump());
         if (offer.value().is_null()) {
             say("update-current " + service->settings().running_version);
-            std::exit(0);
+            end_with(0);
+            return;
         }
         const auto installed = updater::call_updater(
             *service, "download_and_install", {{"handle", offer.value()["handle"]}},
             [](const json& event) { say("update-event " + event.dump()); });
         if (!installed) {
             say("update-error " + json(installed.error().message).dump());
-            std::exit(3);
+            end_with(3);
+            return;
         }
         say("update-installed");
         (void)platform::restart_as(service->settings().install_target);
         say("update-error \"the installed program could not be started\"");
-        std::exit(3);
+        end_with(3);
     });
 }
 #endif
