@@ -1,6 +1,7 @@
 import { axeCheck } from "./support/axe";
 import { expect, test, type Page } from "./support/test";
 import { keepSession, signInThroughService } from "./support/clientHarness";
+import { apiOrigin } from "./support/environment";
 import { resetService } from "./support/service";
 
 async function signIn(page: Page, request: Parameters<typeof signInThroughService>[0]): Promise<void> {
@@ -105,6 +106,22 @@ test("the top bar shows a solid focus ring for the keyboard", async ({ page }) =
   });
   expect(ring.style).toBe("solid");
   expect(ring.width).toBeGreaterThanOrEqual(2);
+});
+
+test("a list that waits for its rows holds its busy bar still for someone who asks for less motion", async ({
+  page,
+}) => {
+  // The answer never comes, so the page stays busy.
+  await page.route(new RegExp(`^${apiOrigin}/api/v1/products`), () => {});
+  await page.goto("/products");
+  const bar = page.locator(".qv-table-body__bar");
+  await expect(bar).toBeVisible();
+  const running = () =>
+    page.evaluate(() => document.getAnimations().filter((a) => a.playState === "running").length);
+  // The suite's pages ask for less motion.
+  expect(await running()).toBe(0);
+  await page.emulateMedia({ reducedMotion: "no-preference" });
+  await expect.poll(running).toBeGreaterThan(0);
 });
 
 for (const path of ["/dashboard", "/design-system/", "/design-system/lists", "/profile", "/notifications"]) {
