@@ -46,8 +46,12 @@ harness_desktop_env() {
   export XDG_RUNTIME_DIR="$harness_work/runtime" XDG_DATA_HOME="$harness_work/data" \
     XDG_CACHE_HOME="$harness_work/cache" XDG_CONFIG_HOME="$harness_work/config" \
     XDG_STATE_HOME="$harness_work/state" XDG_DATA_DIRS="$harness_work/data:/usr/share" XDG_CONFIG_DIRS="$harness_work/config"
-  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
+  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME/gtk-3.0"
   chmod 700 "$XDG_RUNTIME_DIR"
+  # The desktop asks for less motion, as the browser suite's pages do: the web view then reports
+  # it to pages (prefers-reduced-motion), whose busy states hold still instead of drawing
+  # frame after frame while the window waits.
+  printf '[Settings]\ngtk-enable-animations=false\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
 }
 
 harness_window_manager() {
