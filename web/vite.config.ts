@@ -69,7 +69,8 @@ export function wordsIn(files: string[]): SourceWords {
 }
 
 /** Drops every selector of `node` whose first class `source` never writes, then rules and blocks left empty. */
-function pruneNode(node: ChildNode, { words, prefixes }: SourceWords): void {
+export function pruneToWords(node: ChildNode, source: SourceWords): void {
+  const { words, prefixes } = source;
   const keepSelector = (selector: string) => {
     const first = /\.((?:\\.|[A-Za-z0-9_-])+)/.exec(selector)?.[1]?.replace(/\\/g, "");
     return first === undefined || words.has(first) || prefixes.some((prefix) => first.startsWith(prefix));
@@ -79,7 +80,7 @@ function pruneNode(node: ChildNode, { words, prefixes }: SourceWords): void {
     if (kept.length === 0) node.remove();
     else if (kept.length !== node.selectors.length) node.selectors = kept;
   } else if (node.type === "atrule" && node.nodes && !/keyframes$/.test(node.name)) {
-    node.each((child) => pruneNode(child, { words, prefixes }));
+    node.each((child) => pruneToWords(child, source));
     if (node.nodes.length === 0) node.remove();
   }
 }
@@ -104,7 +105,7 @@ function pruneUnusedClasses({ startScreens }: { startScreens: boolean }): Postcs
         root.walkComments((comment) => {
           if (/prune-unused-classes:|start-screens-only/.test(comment.text)) comment.remove();
         });
-        root.each((node) => pruneNode(node, startWords));
+        root.each((node) => pruneToWords(node, startWords));
         return;
       }
       if (!text.includes("prune-unused-classes:start")) return;
@@ -115,7 +116,7 @@ function pruneUnusedClasses({ startScreens }: { startScreens: boolean }): Postcs
           inside = node.text.includes(":start");
           node.remove();
         } else if (inside) {
-          pruneNode(node, allWords);
+          pruneToWords(node, allWords);
         }
       });
     },
