@@ -51,13 +51,13 @@ export function startScreenFiles(entry = join(srcRoot, "app", "main.tsx")): stri
   return [...found];
 }
 
-export type SourceWords = { words: Set<string>; prefixes: string[] };
+type SourceWords = { words: Set<string>; prefixes: string[] };
 
 /**
  * The class names `files` and the host page could write: every word, and the
  * beginnings of names they build (`modal-${size}`, "btn-" + variant).
  */
-export function wordsIn(files: string[]): SourceWords {
+function wordsIn(files: string[]): SourceWords {
   const words = new Set<string>();
   const prefixes = new Set<string>();
   for (const text of [...files, join(webRoot, "index.html")].map((file) => readFileSync(file, "utf8"))) {
