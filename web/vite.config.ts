@@ -1,34 +1,88 @@
 import react from "@vitejs/plugin-react";
-import { readFileSync, readdirSync, statSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { ChildNode, Plugin as PostcssPlugin } from "postcss";
 import { defineConfig } from "vite";
 
 const webRoot = fileURLToPath(new URL(".", import.meta.url));
 
+const srcRoot = join(webRoot, "src");
+
+/** Every source file of the client (TS, TSX, HTML), tests left out. */
+function sourceFiles(path = srcRoot): string[] {
+  return readdirSync(path).flatMap((name) => {
+    const child = join(path, name);
+    if (statSync(child).isDirectory()) return sourceFiles(child);
+    return /\.(tsx?|html)$/.test(name) && !/\.test\.tsx?$/.test(name) ? [child] : [];
+  });
+}
+
+// `import … from "x"`, `export … from "x"`, `import "x"` and `import("x")`; type-only imports
+// bring no markup, so they are left out.
+const importedSpecifiers =
+  /(?:^|[\s;])(?:import|export)\s+(?!type\s)[^;]*?\sfrom\s*["']([^"']+)["']|^\s*import\s+["']([^"']+)["']|\bimport\(\s*["']([^"']+)["']\s*\)/gm;
+
+function resolveSource(from: string, specifier: string): string | undefined {
+  const base = resolve(dirname(from), specifier);
+  return [`${base}.ts`, `${base}.tsx`, base, join(base, "index.ts"), join(base, "index.tsx")].find(
+    (candidate) => /\.tsx?$/.test(candidate) && existsSync(candidate) && statSync(candidate).isFile(),
+  );
+}
+
 /**
- * The class names the client's source could write (TS, TSX, HTML): every word,
- * and the beginnings of names it builds (`modal-${size}`, "btn-" + variant).
+ * The source files that can draw before the route table of the signed-in pages has loaded:
+ * everything the entry imports, at once or on demand, short of that table (app/router.ts).
  */
-function wordsInSource(): { words: Set<string>; prefixes: string[] } {
+export function startScreenFiles(entry = join(srcRoot, "app", "main.tsx")): string[] {
+  const routeTable = join(srcRoot, "app", "router.ts");
+  const found = new Set<string>();
+  const visit = (file: string) => {
+    if (found.has(file) || file === routeTable) return;
+    found.add(file);
+    for (const match of readFileSync(file, "utf8").matchAll(importedSpecifiers)) {
+      const specifier = match[1] ?? match[2] ?? match[3] ?? "";
+      if (!specifier.startsWith(".")) continue;
+      const target = resolveSource(file, specifier);
+      if (target) visit(target);
+    }
+  };
+  visit(entry);
+  return [...found];
+}
+
+type SourceWords = { words: Set<string>; prefixes: string[] };
+
+/**
+ * The class names `files` and the host page could write: every word, and the
+ * beginnings of names they build (`modal-${size}`, "btn-" + variant).
+ */
+function wordsIn(files: string[]): SourceWords {
   const words = new Set<string>();
   const prefixes = new Set<string>();
-  const read = (text: string) => {
+  for (const text of [...files, join(webRoot, "index.html")].map((file) => readFileSync(file, "utf8"))) {
     for (const word of text.match(/[A-Za-z0-9_-]+/g) ?? []) words.add(word);
     for (const match of text.matchAll(/([A-Za-z0-9_-]+)(?:\$\{|["'`]\s*\+)/g))
       if (match[1]) prefixes.add(match[1]);
-  };
-  const visit = (path: string) => {
-    for (const name of readdirSync(path)) {
-      const child = join(path, name);
-      if (statSync(child).isDirectory()) visit(child);
-      else if (/\.(tsx?|html)$/.test(name) && !/\.test\.tsx?$/.test(name)) read(readFileSync(child, "utf8"));
-    }
-  };
-  visit(join(webRoot, "src"));
-  read(readFileSync(join(webRoot, "index.html"), "utf8"));
+  }
   return { words, prefixes: [...prefixes] };
+}
+
+/** Drops every selector of `node` whose first class `source` never writes, then rules and blocks left empty. */
+export function pruneToWords(node: ChildNode, source: SourceWords): void {
+  const { words, prefixes } = source;
+  const keepSelector = (selector: string) => {
+    const first = /\.((?:\\.|[A-Za-z0-9_-])+)/.exec(selector)?.[1]?.replace(/\\/g, "");
+    return first === undefined || words.has(first) || prefixes.some((prefix) => first.startsWith(prefix));
+  };
+  if (node.type === "rule") {
+    const kept = node.selectors.filter(keepSelector);
+    if (kept.length === 0) node.remove();
+    else if (kept.length !== node.selectors.length) node.selectors = kept;
+  } else if (node.type === "atrule" && node.nodes && !/keyframes$/.test(node.name)) {
+    node.each((child) => pruneToWords(child, source));
+    if (node.nodes.length === 0) node.remove();
+  }
 }
 
 /**
@@ -36,34 +90,33 @@ function wordsInSource(): { words: Set<string>; prefixes: string[] } {
  * components, grid, helpers and utility classes), drops every selector whose
  * first class the source never writes, then rules and blocks left empty. A
  * class written anywhere in the source keeps its rules, so a new use needs no list.
+ *
+ * In a build, a sheet that carries the comment "start-screens-only" (styles/start.css)
+ * is pruned whole, to the classes the start screens' source writes (startScreenFiles):
+ * the part of the style sheet the first screen waits for. The dev server serves it whole.
  */
-function pruneUnusedClasses(): PostcssPlugin {
+function pruneUnusedClasses({ startScreens }: { startScreens: boolean }): PostcssPlugin {
   return {
     postcssPlugin: "prune-unused-classes",
     Once(root) {
-      if (!root.toString().includes("prune-unused-classes:start")) return;
-      const { words, prefixes } = wordsInSource();
-      const keepSelector = (selector: string) => {
-        const first = /\.((?:\\.|[A-Za-z0-9_-])+)/.exec(selector)?.[1]?.replace(/\\/g, "");
-        return first === undefined || words.has(first) || prefixes.some((prefix) => first.startsWith(prefix));
-      };
-      const prune = (node: ChildNode) => {
-        if (node.type === "rule") {
-          const kept = node.selectors.filter(keepSelector);
-          if (kept.length === 0) node.remove();
-          else if (kept.length !== node.selectors.length) node.selectors = kept;
-        } else if (node.type === "atrule" && node.nodes && !/keyframes$/.test(node.name)) {
-          node.each(prune);
-          if (node.nodes.length === 0) node.remove();
-        }
-      };
+      const text = root.toString();
+      if (startScreens && text.includes("start-screens-only")) {
+        const startWords = wordsIn(startScreenFiles());
+        root.walkComments((comment) => {
+          if (/prune-unused-classes:|start-screens-only/.test(comment.text)) comment.remove();
+        });
+        root.each((node) => pruneToWords(node, startWords));
+        return;
+      }
+      if (!text.includes("prune-unused-classes:start")) return;
+      const allWords = wordsIn(sourceFiles());
       let inside = false;
       root.each((node) => {
         if (node.type === "comment" && node.text.includes("prune-unused-classes:")) {
           inside = node.text.includes(":start");
           node.remove();
         } else if (inside) {
-          prune(node);
+          pruneToWords(node, allWords);
         }
       });
     },
@@ -72,11 +125,11 @@ function pruneUnusedClasses(): PostcssPlugin {
 
 // Assets use absolute paths ("/assets/…") so that every client route, at any
 // depth, loads the same files, in the desktop shell (app://localhost) and in a browser.
-export default defineConfig({
+export default defineConfig(({ command }) => ({
   base: "/",
   plugins: [react()],
   css: {
-    postcss: { plugins: [pruneUnusedClasses()] },
+    postcss: { plugins: [pruneUnusedClasses({ startScreens: command === "build" })] },
     preprocessorOptions: {
       // The toolkit's Sass sources still use @import and the global colour
       // functions; their deprecation notices are not ours to act on.
@@ -99,4 +152,4 @@ export default defineConfig({
     port: 4173,
     strictPort: true,
   },
-});
+}));

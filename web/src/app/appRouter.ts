@@ -7,6 +7,7 @@ import { startRouteData } from "../foundation/navigation/startData";
 import { getToken } from "../foundation/session/tokenStorage";
 import type { routeTree } from "./router";
 import { rootGuard, startUserChecks } from "./rootGuard";
+import { loadWholeStyleSheet } from "./wholeStyleSheet";
 
 /**
  * The routes a signed-out start draws its first screen with: the bare address and the
@@ -63,7 +64,7 @@ export function hasAllRoutes(router: AppRouter): boolean {
 export function loadAllRoutes(router: AppRouter): Promise<void> {
   let loading = loaded.get(router);
   if (loading === undefined) {
-    loading = Promise.all([import("./router"), notFoundPage.preload?.()]).then(
+    loading = Promise.all([import("./router"), notFoundPage.preload?.(), loadWholeStyleSheet()]).then(
       () => {
         // The whole tree hangs from the same root route as the first screen's: build the
         // router's lookup tables again from it.

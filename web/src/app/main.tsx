@@ -5,7 +5,7 @@ import "../brands/brand";
 import "../foundation/session/startTokenRefresh";
 import "../foundation/session/installSession";
 import "../foundation/i18n/i18n";
-import "../styles/app.css";
+import "../styles/start.css";
 
 import { RouterProvider } from "@tanstack/react-router";
 import { StrictMode } from "react";

@@ -1,4 +1,3 @@
-import "./appShell.css";
 import { QueryClientProvider } from "@tanstack/react-query";
 import { Outlet, useRouterState } from "@tanstack/react-router";
 import { Fragment, lazy, Suspense, useEffect, useMemo, useState, useSyncExternalStore } from "react";
