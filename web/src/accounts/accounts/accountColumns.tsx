@@ -1,4 +1,4 @@
-import { Link } from "@tanstack/react-router";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import type { TFunction } from "i18next";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { getRegimeProfile } from "../../foundation/table/regimeProfile";
@@ -57,9 +57,9 @@ export function accountColumns({
       sortable: true,
       filter: { type: "text" },
       render: (row) => (
-        <Link to="/account/view/$id" params={{ id: String(row.id) }}>
+        <PlainLink href={`/account/view/${encodeURIComponent(String(row.id))}`}>
           {row.name || untitled}
-        </Link>
+        </PlainLink>
       ),
       csvValue: (row) => row.name ?? "",
     },

@@ -1,4 +1,4 @@
-import { Link } from "@tanstack/react-router";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import type { TFunction } from "i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
@@ -50,9 +50,9 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
       label: t("label.name", "Name"),
       sortable: true,
       render: (row) => (
-        <Link to="/contact/dashboard/$contactId" params={{ contactId: row.id }}>
+        <PlainLink href={`/contact/dashboard/${encodeURIComponent(row.id)}`}>
           {contactFullName(row, unnamed)}
-        </Link>
+        </PlainLink>
       ),
       csvValue: (row) => contactFullName(row, unnamed),
     },
@@ -62,9 +62,9 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
       filter: { type: "enum", field: "accountId", ops: ["known", "unknown"] },
       render: (row) =>
         row.accountId !== null ? (
-          <Link to="/account/view/$id" params={{ id: row.accountId }}>
+          <PlainLink href={`/account/view/${encodeURIComponent(row.accountId)}`}>
             {row.accountName ?? row.accountId}
-          </Link>
+          </PlainLink>
         ) : (
           muted
         ),
