@@ -2,10 +2,10 @@ import { PlainLink } from "../../foundation/navigation/PlainLink";
 import type { TFunction } from "i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
-import { Badge } from "../../foundation/ui/Badge";
 import type { ContactList } from "../api/contacts";
 import type { ContactRow } from "../../shared/accounts/contactSearch";
 import { contactFullName } from "../model/contactNames";
+import { roleColumn } from "../accounts/roleColumn";
 
 export type ContactTableRow = TableRow & ContactRow;
 
@@ -29,13 +29,6 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
         : user.label,
   }));
   const unnamed = t("label.unnamed", "(unnamed)");
-  const roleNames = (row: ContactTableRow) =>
-    [
-      row.isCustomer ? t("label.customer", "Customer") : null,
-      row.isSupplier ? t("label.supplier", "Supplier") : null,
-    ]
-      .filter((name): name is string => name !== null)
-      .join(", ");
 
   return [
     {
@@ -104,17 +97,7 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
       label: t("label.phone_mobile", "Phone (mobile)"),
       filter: { type: "text" },
     },
-    {
-      key: "roles",
-      label: t("label.type", "Type"),
-      render: (row) => (
-        <span className="d-inline-flex gap-1">
-          {row.isCustomer && <Badge tone="primary">{t("label.customer", "Customer")}</Badge>}
-          {row.isSupplier && <Badge tone="info">{t("label.supplier", "Supplier")}</Badge>}
-        </span>
-      ),
-      csvValue: roleNames,
-    },
+    roleColumn<ContactTableRow>(t),
     {
       key: "createdOn",
       label: t("label.created", "Created"),

@@ -55,6 +55,9 @@ export type DataTableProps<Row extends TableRow> = {
 };
 
 const searchDelayMs = 300;
+// Made once: a number's own toLocaleString builds a new format at every call.
+const groupedNumber = new Intl.NumberFormat();
+const grouping = (value: number) => groupedNumber.format(value);
 const placeholderWidths = [80, 55, 40, 65, 50];
 
 type OpenFilter = { key: string; anchor: HTMLElement };
@@ -237,7 +240,6 @@ export function DataTable<Row extends TableRow>({
   const answerSize = pagination.pageSize || pageSize;
   const count = pageCount(pagination.total, answerSize);
   const { first, last } = pageRange(pagination.page, answerSize, pagination.total);
-  const grouping = (value: number) => value.toLocaleString();
   const hasSearchOrFilter = search.trim() !== "" || applied.length > 0;
   const showTotals =
     listSettings.settings.showTotals && renderTotals !== undefined && rows.length > 0 && !narrow;
