@@ -123,13 +123,34 @@ function pruneUnusedClasses({ startScreens }: { startScreens: boolean }): Postcs
   };
 }
 
+/**
+ * Drops the toolkit's `legend + *` rule (it clears the float of a legend for the element after
+ * it). A rule whose left part names only an element type, with any element as its subject, makes
+ * the browser restyle everything under a parent each time one of its children comes or goes: a
+ * progress bar shown above the app restyled the whole page, and a loading bar or a page of rows
+ * in a table restyled the whole table, twice for each page shown. A legend is floated at the
+ * full width of its box, so what follows it is laid out below it without the rule.
+ */
+function dropLegendSiblingRule(): PostcssPlugin {
+  return {
+    postcssPlugin: "drop-legend-sibling-rule",
+    Once(root) {
+      root.walkRules((rule) => {
+        const kept = rule.selectors.filter((selector) => selector.replace(/\s+/g, "") !== "legend+*");
+        if (kept.length === 0) rule.remove();
+        else if (kept.length !== rule.selectors.length) rule.selectors = kept;
+      });
+    },
+  };
+}
+
 // Assets use absolute paths ("/assets/…") so that every client route, at any
 // depth, loads the same files, in the desktop shell (app://localhost) and in a browser.
 export default defineConfig(({ command }) => ({
   base: "/",
   plugins: [react()],
   css: {
-    postcss: { plugins: [pruneUnusedClasses({ startScreens: command === "build" })] },
+    postcss: { plugins: [pruneUnusedClasses({ startScreens: command === "build" }), dropLegendSiblingRule()] },
     preprocessorOptions: {
       // The toolkit's Sass sources still use @import and the global colour
       // functions; their deprecation notices are not ours to act on.

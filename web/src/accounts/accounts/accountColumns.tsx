@@ -1,10 +1,10 @@
-import { Link } from "@tanstack/react-router";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import type { TFunction } from "i18next";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { getRegimeProfile } from "../../foundation/table/regimeProfile";
-import { Badge } from "../../foundation/ui/Badge";
 import type { AccountList, AccountListRow } from "../api/accountRecords";
 import { countryName } from "../model/countryName";
+import { roleColumn } from "./roleColumn";
 
 export type AccountRow = TableRow & AccountListRow;
 
@@ -35,13 +35,6 @@ export function accountColumns({
         : user.label,
   }));
   const untitled = t("label.untitled", "(untitled)");
-  const roleNames = (row: AccountRow) =>
-    [
-      row.isCustomer ? t("label.customer", "Customer") : null,
-      row.isSupplier ? t("label.supplier", "Supplier") : null,
-    ]
-      .filter((name): name is string => name !== null)
-      .join(", ");
 
   return [
     {
@@ -57,9 +50,9 @@ export function accountColumns({
       sortable: true,
       filter: { type: "text" },
       render: (row) => (
-        <Link to="/account/view/$id" params={{ id: String(row.id) }}>
+        <PlainLink href={`/account/view/${encodeURIComponent(String(row.id))}`}>
           {row.name || untitled}
-        </Link>
+        </PlainLink>
       ),
       csvValue: (row) => row.name ?? "",
     },
@@ -99,17 +92,7 @@ export function accountColumns({
       render: (row) => ownerName(row.assignedToId) ?? <span className="text-muted">—</span>,
       csvValue: (row) => ownerName(row.assignedToId) ?? "",
     },
-    {
-      key: "roles",
-      label: t("label.type", "Type"),
-      render: (row) => (
-        <span className="d-inline-flex gap-1">
-          {row.isCustomer && <Badge tone="primary">{t("label.customer", "Customer")}</Badge>}
-          {row.isSupplier && <Badge tone="info">{t("label.supplier", "Supplier")}</Badge>}
-        </span>
-      ),
-      csvValue: roleNames,
-    },
+    roleColumn<AccountRow>(t),
     { key: "actions", label: t("label.actions", "Actions"), render: actions },
   ];
 }

@@ -1,11 +1,11 @@
-import { Link } from "@tanstack/react-router";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import type { TFunction } from "i18next";
 import { formatDate } from "../../foundation/format/dateFormat";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
-import { Badge } from "../../foundation/ui/Badge";
 import type { ContactList } from "../api/contacts";
 import type { ContactRow } from "../../shared/accounts/contactSearch";
 import { contactFullName } from "../model/contactNames";
+import { roleColumn } from "../accounts/roleColumn";
 
 export type ContactTableRow = TableRow & ContactRow;
 
@@ -29,13 +29,6 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
         : user.label,
   }));
   const unnamed = t("label.unnamed", "(unnamed)");
-  const roleNames = (row: ContactTableRow) =>
-    [
-      row.isCustomer ? t("label.customer", "Customer") : null,
-      row.isSupplier ? t("label.supplier", "Supplier") : null,
-    ]
-      .filter((name): name is string => name !== null)
-      .join(", ");
 
   return [
     {
@@ -50,9 +43,9 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
       label: t("label.name", "Name"),
       sortable: true,
       render: (row) => (
-        <Link to="/contact/dashboard/$contactId" params={{ contactId: row.id }}>
+        <PlainLink href={`/contact/dashboard/${encodeURIComponent(row.id)}`}>
           {contactFullName(row, unnamed)}
-        </Link>
+        </PlainLink>
       ),
       csvValue: (row) => contactFullName(row, unnamed),
     },
@@ -62,9 +55,9 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
       filter: { type: "enum", field: "accountId", ops: ["known", "unknown"] },
       render: (row) =>
         row.accountId !== null ? (
-          <Link to="/account/view/$id" params={{ id: row.accountId }}>
+          <PlainLink href={`/account/view/${encodeURIComponent(row.accountId)}`}>
             {row.accountName ?? row.accountId}
-          </Link>
+          </PlainLink>
         ) : (
           muted
         ),
@@ -104,17 +97,7 @@ export function contactColumns({ t, list, actions }: ColumnContext): DataTableCo
       label: t("label.phone_mobile", "Phone (mobile)"),
       filter: { type: "text" },
     },
-    {
-      key: "roles",
-      label: t("label.type", "Type"),
-      render: (row) => (
-        <span className="d-inline-flex gap-1">
-          {row.isCustomer && <Badge tone="primary">{t("label.customer", "Customer")}</Badge>}
-          {row.isSupplier && <Badge tone="info">{t("label.supplier", "Supplier")}</Badge>}
-        </span>
-      ),
-      csvValue: roleNames,
-    },
+    roleColumn<ContactTableRow>(t),
     {
       key: "createdOn",
       label: t("label.created", "Created"),

@@ -5,8 +5,9 @@ import { useUserSettings } from "../preferences/useUserSettings";
 import { Button } from "../ui/Button";
 import { useConfirm, useConfirmMoveToBin } from "../ui/ConfirmProvider";
 import { QueryFailure, QueryView, type QueryViewState } from "../ui/QueryView";
-import { RowActionsMenu, type RowAction } from "../ui/RowActionsMenu";
+import { splitRowActions, type RowAction } from "../ui/RowActionsMenu";
 import { useFlash } from "../ui/ToastProvider";
+import { useSharedRowMenu } from "../ui/useSharedRowMenu";
 import type { DataTableColumn, ListParams, TableRow } from "../table/columnTypes";
 import { DataTable } from "../table/DataTable";
 import { pageOfHeldRows } from "../table/heldRows";
@@ -129,6 +130,30 @@ export function RecordList<Row extends TableRow>({
     }
   };
 
+  const rowActions = (row: Row): RowAction[] => [
+    ...(leadingActions?.(row) ?? []),
+    {
+      key: "edit",
+      label: t("label.edit", "Edit"),
+      icon: "fa-pen",
+      inline: true,
+      ...(editPage ? editPage(row) : { onClick: () => setEditing({ record: row }) }),
+    },
+    ...(moreActions?.(row) ?? []),
+    {
+      key: "delete",
+      label: t("label.delete", "Delete"),
+      icon: "fa-trash",
+      danger: true,
+      onClick: () => void askDelete(row),
+    },
+  ];
+  // One menu for the list's rows: a row holds only its icon actions and the menu's button.
+  const rowMenu = useSharedRowMenu<Row>({
+    inline: (row) => splitRowActions(rowActions(row)).inline,
+    menu: (row) => splitRowActions(rowActions(row)).menu,
+  });
+
   const shownColumns: DataTableColumn<Row>[] = [
     ...columns.map((column) =>
       column.key === opensEditor
@@ -146,32 +171,7 @@ export function RecordList<Row extends TableRow>({
           }
         : column,
     ),
-    {
-      key: "actions",
-      label: t("label.actions", "Actions"),
-      render: (row) => (
-        <RowActionsMenu
-          actions={[
-            ...(leadingActions?.(row) ?? []),
-            {
-              key: "edit",
-              label: t("label.edit", "Edit"),
-              icon: "fa-pen",
-              inline: true,
-              ...(editPage ? editPage(row) : { onClick: () => setEditing({ record: row }) }),
-            },
-            ...(moreActions?.(row) ?? []),
-            {
-              key: "delete",
-              label: t("label.delete", "Delete"),
-              icon: "fa-trash",
-              danger: true,
-              onClick: () => void askDelete(row),
-            },
-          ]}
-        />
-      ),
-    },
+    { key: "actions", label: t("label.actions", "Actions"), render: rowMenu.cell },
   ];
 
   const openNew = () => (newInAddress ? newInAddress.setOpen(true) : setEditing({ record: null }));
@@ -237,6 +237,7 @@ export function RecordList<Row extends TableRow>({
           }}
         </QueryView>
       )}
+      {rowMenu.menu}
       {open !== null && editor(open.record, close)}
     </div>
   );

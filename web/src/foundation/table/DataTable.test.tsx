@@ -241,6 +241,28 @@ describe("DataTable, drawing rows again", () => {
   });
 });
 
+describe("DataTable, another page", () => {
+  it("writes its records into the rows already drawn, one row for each", () => {
+    const table = renderTable();
+    const drawn = screen.getAllByRole("row").slice(1);
+    table.rerender({
+      rows: [
+        { id: 3, name: "Cedar", amount: 9, city: "Bern" },
+        { id: 4, name: "Dogwood", amount: 11, city: "Riga" },
+        { id: 5, name: "Elm", amount: 13, city: "Lyon" },
+      ],
+    });
+    const shown = screen.getAllByRole("row").slice(1);
+    expect(shown.map((row) => within(row).getAllByRole("cell")[0]?.textContent)).toEqual([
+      "Cedar",
+      "Dogwood",
+      "Elm",
+    ]);
+    expect(shown[0]).toBe(drawn[0]);
+    expect(shown[1]).toBe(drawn[1]);
+  });
+});
+
 describe("DataTable, a long page", () => {
   const many = (count: number): Row[] =>
     Array.from({ length: count }, (_, index) => ({

@@ -55,6 +55,9 @@ export type DataTableProps<Row extends TableRow> = {
 };
 
 const searchDelayMs = 300;
+// Made once: a number's own toLocaleString builds a new format at every call.
+const groupedNumber = new Intl.NumberFormat();
+const grouping = (value: number) => groupedNumber.format(value);
 const placeholderWidths = [80, 55, 40, 65, 50];
 
 type OpenFilter = { key: string; anchor: HTMLElement };
@@ -89,14 +92,17 @@ const sameCells = <Row extends TableRow>(
 /**
  * The drawn rows of the body. They are drawn again only when the rows, the way a column draws its
  * cells (its renderer, kept while the page keeps it) or the window change, not when the search
- * box, a header, a menu or the toolbar does.
+ * box, a header, a menu or the toolbar does. A row is known by its place in the page: another
+ * page, sort or search writes its records into the rows and cells already there instead of
+ * taking them all down and building as many new ones. Everything a row shows comes from its
+ * record and the page's state, so no row keeps anything of the record it showed before.
  */
 const TableRows = memo(
   function TableRows<Row extends TableRow>({ rows, columns, start, end, windowed }: TableRowsProps<Row>) {
     return (
       <>
         {rows.slice(start, end).map((row, index) => (
-          <tr key={row.id} aria-rowindex={windowed ? start + index + 2 : undefined}>
+          <tr key={start + index} aria-rowindex={windowed ? start + index + 2 : undefined}>
             {columns.map((column) => (
               <td key={column.key} className={column.cellClassName}>
                 {cellOf(column, row)}
@@ -234,7 +240,6 @@ export function DataTable<Row extends TableRow>({
   const answerSize = pagination.pageSize || pageSize;
   const count = pageCount(pagination.total, answerSize);
   const { first, last } = pageRange(pagination.page, answerSize, pagination.total);
-  const grouping = (value: number) => value.toLocaleString();
   const hasSearchOrFilter = search.trim() !== "" || applied.length > 0;
   const showTotals =
     listSettings.settings.showTotals && renderTotals !== undefined && rows.length > 0 && !narrow;

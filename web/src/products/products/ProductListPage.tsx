@@ -2,6 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
 import { useUserSettings } from "../../foundation/preferences/useUserSettings";
 import { formatDate } from "../../foundation/format/dateFormat";
@@ -256,9 +257,9 @@ export function ProductListPage({ search }: ProductListPageProps) {
       sortable: true,
       filter: { type: "text" },
       render: (row) => (
-        <Link to="/product/view/$id" params={{ id: String(row.id) }}>
+        <PlainLink href={`/product/view/${encodeURIComponent(String(row.id))}`}>
           {row.name || unnamed}
-        </Link>
+        </PlainLink>
       ),
       csvValue: (row) => row.name ?? "",
     },
@@ -310,9 +311,9 @@ export function ProductListPage({ search }: ProductListPageProps) {
       cellClassName: "text-end",
       render: (row) =>
         row.isStockItem ? (
-          <Link to="/product/view/$id" params={{ id: String(row.id) }} search={{ tab: "stock" }}>
+          <PlainLink href={`/product/view/${encodeURIComponent(String(row.id))}?tab=stock`}>
             {listNumberCell(row.stockQuantity, 0)}
-          </Link>
+          </PlainLink>
         ) : (
           listNumberCell(row.stockQuantity, 0)
         ),

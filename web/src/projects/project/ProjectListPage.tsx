@@ -1,6 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
+import { PlainLink } from "../../foundation/navigation/PlainLink";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { DataTable } from "../../foundation/table/DataTable";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
@@ -84,9 +85,9 @@ export function ProjectListPage({ search }: ProjectListPageProps) {
       sortable: true,
       filter: { type: "text" },
       render: (row) => (
-        <Link to="/project/view/$id" params={{ id: row.id }}>
+        <PlainLink href={`/project/view/${encodeURIComponent(row.id)}`}>
           {row.projectName || unnamed}
-        </Link>
+        </PlainLink>
       ),
       csvValue: (row) => row.projectName ?? "",
     },
