@@ -5,7 +5,6 @@ import { useState, type ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { UserSettings } from "../../../foundation/preferences/userSettingsSchema";
 import { documentFormConfigSchema, type DocumentPayment } from "../../api/documentSchemas";
-import { computeDocumentTotals } from "../../money/money";
 import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "../../model/documentForm";
 import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { DocumentPaymentsList } from "./DocumentPaymentsList";
@@ -32,7 +31,6 @@ function panel(type: DocumentType, fields: Partial<DocumentForm> = {}) {
   render(
     <DocumentTotalsPanel
       documentType={type}
-      totals={computeDocumentTotals(form)}
       config={config}
       form={form}
       setField={setField}
@@ -52,8 +50,7 @@ function EditedPanel() {
     <>
       <DocumentTotalsPanel
         documentType="invoice"
-        totals={computeDocumentTotals(form)}
-        config={config}
+          config={config}
         form={form}
         setField={(field, value) => setForm((current) => ({ ...current, [field]: value }))}
       />

@@ -3,7 +3,7 @@ import { translate } from "../../../foundation/i18n/i18n";
 import { getCurrencySymbolFor, formatNumber } from "../../../foundation/format/numberFormat";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
-import type { DocumentTotals } from "../../money/money";
+import { computeDocumentTotals } from "../../money/money";
 import type { DocumentForm } from "../../model/documentForm";
 import { readDecimal } from "../../model/numberText";
 import type { DocumentType } from "../../../shared/documents/documentTypes";
@@ -14,7 +14,6 @@ import "./totals.css";
 
 export type DocumentTotalsPanelProps = {
   documentType: DocumentType;
-  totals: DocumentTotals;
   config: DocumentFormConfig | null;
   form: DocumentForm;
   setField: SetField;
@@ -22,11 +21,11 @@ export type DocumentTotalsPanelProps = {
 
 /**
  * The document's figures beside the lines, and the document-level amounts the user types. The
- * rates' breakdown follows a keystroke in the render after it, as the totals do.
+ * totals and the rates' breakdown follow a keystroke in a deferred render of this panel alone, so
+ * that the key itself shows without them and the rest of the editor is not rendered a second time.
  */
 export const DocumentTotalsPanel = memo(function DocumentTotalsPanel({
   documentType,
-  totals,
   config,
   form,
   setField,
@@ -37,6 +36,7 @@ export const DocumentTotalsPanel = memo(function DocumentTotalsPanel({
   const money = (value: number) => formatNumber(value, 2);
   const toggleBreakdown = useCallback(() => setShowBreakdown((shown) => !shown), []);
   const figuresForm = useDeferredValue(form);
+  const totals = useMemo(() => computeDocumentTotals(figuresForm), [figuresForm]);
   const breakdown = useMemo(
     () => rateBreakdown(figuresForm, totals.discountAmount),
     [figuresForm, totals.discountAmount],
