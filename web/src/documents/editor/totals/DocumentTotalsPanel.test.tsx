@@ -28,14 +28,7 @@ function panel(type: DocumentType, fields: Partial<DocumentForm> = {}) {
     ...fields,
   };
   const setField = vi.fn();
-  render(
-    <DocumentTotalsPanel
-      documentType={type}
-      config={config}
-      form={form}
-      setField={setField}
-    />,
-  );
+  render(<DocumentTotalsPanel documentType={type} config={config} form={form} setField={setField} />);
   return setField;
 }
 
@@ -50,7 +43,7 @@ function EditedPanel() {
     <>
       <DocumentTotalsPanel
         documentType="invoice"
-          config={config}
+        config={config}
         form={form}
         setField={(field, value) => setForm((current) => ({ ...current, [field]: value }))}
       />

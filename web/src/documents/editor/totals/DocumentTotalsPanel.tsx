@@ -3,10 +3,11 @@ import { translate } from "../../../foundation/i18n/i18n";
 import { getCurrencySymbolFor, formatNumber } from "../../../foundation/format/numberFormat";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
-import { computeDocumentTotals } from "../../money/money";
+import { computeDocumentTotals, defaultLineOptions } from "../../money/money";
 import type { DocumentForm } from "../../model/documentForm";
 import { readDecimal } from "../../model/numberText";
 import type { DocumentType } from "../../../shared/documents/documentTypes";
+import { cachedLineAmounts } from "./lineAmountCache";
 import { gstRows, ifPaidEarly, isIntraStateDocument, rateBreakdown } from "./totalsBreakdown";
 import { BreakdownToggle, ChargeRows, DiscountRow, EarlyDiscountRow, type SetField } from "./TotalsInputRows";
 import { TotalsComputedRow, TotalsTextRow } from "./TotalsRows";
@@ -36,10 +37,14 @@ export const DocumentTotalsPanel = memo(function DocumentTotalsPanel({
   const money = (value: number) => formatNumber(value, 2);
   const toggleBreakdown = useCallback(() => setShowBreakdown((shown) => !shown), []);
   const figuresForm = useDeferredValue(form);
-  const totals = useMemo(() => computeDocumentTotals(figuresForm), [figuresForm]);
+  const [amountOf] = useState(cachedLineAmounts);
+  const totals = useMemo(
+    () => computeDocumentTotals(figuresForm, defaultLineOptions, amountOf),
+    [figuresForm, amountOf],
+  );
   const breakdown = useMemo(
-    () => rateBreakdown(figuresForm, totals.discountAmount),
-    [figuresForm, totals.discountAmount],
+    () => rateBreakdown(figuresForm, totals.discountAmount, amountOf),
+    [figuresForm, totals.discountAmount, amountOf],
   );
   const gst = config?.gst ?? null;
   const gstLines = useMemo(
