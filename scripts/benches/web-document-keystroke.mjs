@@ -67,16 +67,20 @@ function installProbe() {
     const handled = performance.now();
     requestAnimationFrame(() => {
       const frame = performance.now();
-      // Handled once the frame that began here has done its style, layout and paint.
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => {
-        const end = performance.now();
-        done({
-          latency: end - key.stamp,
-          work: handled - key.handling + (end - frame),
-        });
-      };
-      channel.port2.postMessage(null);
+      // Handled once the frame that began here has done its style, layout and paint. A task of
+      // the highest priority runs right after that frame; a plain message would wait behind the
+      // tasks queued before it (the page's deferred renders, the browser's own form tracking
+      // after a field changes), which are neither that frame nor the key's handling.
+      scheduler.postTask(
+        () => {
+          const end = performance.now();
+          done({
+            latency: end - key.stamp,
+            work: handled - key.handling + (end - frame),
+          });
+        },
+        { priority: "user-blocking" },
+      );
     });
   });
 }

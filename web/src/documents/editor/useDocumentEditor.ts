@@ -3,7 +3,7 @@
 // by hand and every minute) and finalize it after its checks.
 
 import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { useCallback, useDeferredValue, useEffect, useMemo, useState, useSyncExternalStore } from "react";
+import { useCallback, useEffect, useState, useSyncExternalStore } from "react";
 import {
   ArchivedDocumentError,
   documentFormDataQuery,
@@ -18,7 +18,6 @@ import type {
   DocumentPayment,
   SourceInvoiceRef,
 } from "../api/documentSchemas";
-import { computeDocumentTotals, type DocumentTotals } from "../money/money";
 import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "../model/documentForm";
 import type { DocumentPayload } from "../model/documentPayload";
 import { documentToForm } from "../model/documentToForm";
@@ -51,7 +50,6 @@ export type DocumentEditor = Omit<FormEdits, "isLocked" | "edit"> & {
   form: DocumentForm;
   payments: DocumentPayment[];
   sourceInvoices: SourceInvoiceRef[];
-  totals: DocumentTotals;
   documentId: string | null;
   isDirty: boolean;
   /** The document is issued (status 2): nothing changes it until it is reset to draft. */
@@ -160,9 +158,6 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
     return () => clearTimeout(timer);
   }, [dispatch, state.priceListToast]);
 
-  // The figures follow a keystroke in the render after it, not in the one that shows the key.
-  const figuresForm = useDeferredValue(state.form);
-  const totals = useMemo(() => computeDocumentTotals(figuresForm), [figuresForm]);
   const documentErrorValue = documentQuery.error;
   const archivedDocument =
     documentErrorValue instanceof ArchivedDocumentError ? documentErrorValue.info : null;
@@ -179,7 +174,6 @@ export function useDocumentEditor(options: UseDocumentEditorOptions): DocumentEd
     form: state.form,
     payments: documentQuery.data?.payments ?? noPayments,
     sourceInvoices: documentQuery.data?.sourceInvoices ?? noSourceInvoices,
-    totals,
     documentId: state.documentId,
     isDirty: state.isDirty,
     locked: state.form.documentStatus === 2,

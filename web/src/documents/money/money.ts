@@ -57,6 +57,9 @@ export type DocumentTotals = {
   totalCharged: number;
 };
 
+/** How the totals read a line's amounts (a cache of them, say); by default they are worked out. */
+export type LineAmountOf = (line: MoneyLine, pricesIncludeTax: boolean) => LineAmount;
+
 const PRODUCT_LINE = 1;
 /** Net and tax of one product line, each rounded to cents. */
 export function computeLineAmount(
@@ -129,13 +132,14 @@ export function splitGst(tax: number, rate: number, intraState: boolean): GstCom
 export function computeDocumentTotals(
   document: MoneyDocument,
   options: LineOptions = defaultLineOptions,
+  amountOf: LineAmountOf = (line, pricesIncludeTax) => computeLineAmount(line, pricesIncludeTax, options),
 ): DocumentTotals {
   let subtotal = 0;
   const netByRate = new Map<number, number>();
   const reverseNetByRate = new Map<number, number>();
   for (const line of document.lines) {
     if (line.lineType !== PRODUCT_LINE) continue;
-    const { net, taxPercentage } = computeLineAmount(line, document.priceIncludesVat === true, options);
+    const { net, taxPercentage } = amountOf(line, document.priceIncludesVat === true);
     subtotal += net;
     netByRate.set(taxPercentage, (netByRate.get(taxPercentage) ?? 0) + net);
     if (line.taxReverse === true) {

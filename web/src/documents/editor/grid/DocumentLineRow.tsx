@@ -1,5 +1,6 @@
 import { memo, useCallback, useMemo, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+import { translate } from "../../../foundation/i18n/i18n";
 import { DateInput } from "../../../foundation/format/DateInput";
 import { formatNumber } from "../../../foundation/format/numberFormat";
 import { htmlToText } from "../../../foundation/safety/htmlToText";
@@ -69,7 +70,8 @@ const emptyToNull = (value: string) => (value === "" ? null : value);
 /** One line of the lines table; it re-renders only when its own line or the table's settings change. */
 export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLineRowProps) {
   const { line, index } = props;
-  const { t } = useTranslation();
+  // The texts come from the translations cache; the hook renders the row again in a new language.
+  useTranslation();
 
   const moveCell = (
     <td className="qv-line-move">
@@ -77,7 +79,7 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
         type="button"
         className="qv-line-move__btn"
         disabled={!props.canMoveUp}
-        aria-label={t("label.move_up", "Move up")}
+        aria-label={translate("label.move_up", "Move up")}
         onClick={() => props.onMove(index, index - 1)}
       >
         <i className="fa-solid fa-chevron-up" aria-hidden="true" />
@@ -86,7 +88,7 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
         type="button"
         className="qv-line-move__btn"
         disabled={!props.canMoveDown}
-        aria-label={t("label.move_down", "Move down")}
+        aria-label={translate("label.move_down", "Move down")}
         onClick={() => props.onMove(index, index + 1)}
       >
         <i className="fa-solid fa-chevron-down" aria-hidden="true" />
@@ -105,8 +107,8 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
         <button
           type="button"
           className="qv-line-btn"
-          title={t("label.duplicate_line", "Duplicate line")}
-          aria-label={t("label.duplicate_line", "Duplicate line")}
+          title={translate("label.duplicate_line", "Duplicate line")}
+          aria-label={translate("label.duplicate_line", "Duplicate line")}
           onClick={() => props.onDuplicate(index)}
         >
           <i className="fa-regular fa-copy" aria-hidden="true" />
@@ -115,8 +117,8 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
       <button
         type="button"
         className="qv-line-btn qv-line-btn--remove"
-        title={t("label.remove_line", "Remove line")}
-        aria-label={t("label.remove_line", "Remove line")}
+        title={translate("label.remove_line", "Remove line")}
+        aria-label={translate("label.remove_line", "Remove line")}
         onClick={() => props.onRemove(index)}
         onKeyDown={onRemoveKeyDown}
       >
@@ -136,7 +138,7 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
           <RichTextEditor
             value={line.extraText}
             onChange={(html) => props.onUpdate(index, { extraText: html ?? "" })}
-            placeholder={t("label.text_note", "Text / note…")}
+            placeholder={translate("label.text_note", "Text / note…")}
             rows={2}
           />
         </td>
@@ -150,7 +152,8 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
         {moveCell}
         {numberCell}
         <td colSpan={span} className="qv-line-subtotal">
-          <i className="fa-solid fa-equals" aria-hidden="true" /> <em>{t("label.subtotal", "Subtotal")}</em>
+          <i className="fa-solid fa-equals" aria-hidden="true" />{" "}
+          <em>{translate("label.subtotal", "Subtotal")}</em>
         </td>
         {buttons(false)}
       </tr>
@@ -166,7 +169,7 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
             <input
               className="qv-line-input"
               value={line.description}
-              placeholder={t("label.deposit_description", "Deposit description")}
+              placeholder={translate("label.deposit_description", "Deposit description")}
               onChange={(event) => props.onUpdate(index, { description: event.target.value })}
             />
             <NumberInput
@@ -192,7 +195,7 @@ export const DocumentLineRow = memo(function DocumentLineRow(props: DocumentLine
             <input
               className="qv-line-input qv-line-input--heading"
               value={line.extraText ?? ""}
-              placeholder={t("label.section_header_2", "Section header…")}
+              placeholder={translate("label.section_header_2", "Section header…")}
               onChange={(event) => props.onUpdate(index, { extraText: event.target.value })}
             />
           </div>
@@ -212,7 +215,6 @@ type ProductLineRowProps = DocumentLineRowProps & {
 
 function ProductLineRow(props: ProductLineRowProps) {
   const { line, index, columns, config, onUpdate } = props;
-  const { t } = useTranslation();
   const [stock, setStock] = useState<StockFigures | null>(null);
   const [detailsAnchor, setDetailsAnchor] = useState<DOMRect | null>(null);
   const detailsOpen = detailsAnchor !== null;
@@ -286,13 +288,13 @@ function ProductLineRow(props: ProductLineRowProps) {
     <tr data-line-index={index} className="qv-line-row qv-line-row--product">
       {props.moveCell}
       {props.numberCell}
-      {columns.productNumber && textCell("productNumber", t("label.p", "P#"))}
-      {columns.articleCode && textCell("articleCode", t("label.code", "Code"))}
+      {columns.productNumber && textCell("productNumber", translate("label.p", "P#"))}
+      {columns.articleCode && textCell("articleCode", translate("label.code", "Code"))}
       {columns.hsn && (
         <td>
           <HsnCodePicker
             compact
-            ariaLabel={t("label.line_hsn_code", "HSN / SAC")}
+            ariaLabel={translate("label.line_hsn_code", "HSN / SAC")}
             value={line.hsnCode ?? ""}
             onChange={(code) => update({ hsnCode: emptyToNull(code) })}
           />
@@ -306,7 +308,7 @@ function ProductLineRow(props: ProductLineRowProps) {
             loadOptions={loadProducts}
             initialOptions={props.prefetchedProducts}
             isPurchase={props.isPurchase}
-            ariaLabel={t("label.description_product", "Description / Product")}
+            ariaLabel={translate("label.description_product", "Description / Product")}
             onConfirm={(products) => void onConfirm(products)}
             onCreate={(text) => update({ productId: null, description: text.trim() })}
             onCreateProduct={props.canCreateProduct ? setQuickName : undefined}
@@ -317,8 +319,8 @@ function ProductLineRow(props: ProductLineRowProps) {
             className="qv-line-details-toggle"
             title={
               detailsOpen
-                ? t("label.hide_line_details", "Hide line details")
-                : t("label.show_line_details", "Description and ledger account")
+                ? translate("label.hide_line_details", "Hide line details")
+                : translate("label.show_line_details", "Description and ledger account")
             }
             aria-expanded={detailsOpen}
             onClick={() =>
@@ -366,7 +368,7 @@ function ProductLineRow(props: ProductLineRowProps) {
         )}
       </td>
       {columns.productDescription &&
-        textCell("productDescription", t("label.ext_description", "Ext. description"))}
+        textCell("productDescription", translate("label.ext_description", "Ext. description"))}
       {columns.dateProduct && (
         <td>
           <DateInput
@@ -382,7 +384,7 @@ function ProductLineRow(props: ProductLineRowProps) {
             <NumberInput
               bare
               className="qv-line-input qv-line-input--amount"
-              aria-label={t("label.qty", "Qty")}
+              aria-label={translate("label.qty", "Qty")}
               value={line.quantity}
               title={
                 stockWarning === "exceeds"
@@ -418,7 +420,7 @@ function ProductLineRow(props: ProductLineRowProps) {
           {config.units.length > 0 ? (
             <select
               className="qv-line-select"
-              aria-label={t("label.unit", "Unit")}
+              aria-label={translate("label.unit", "Unit")}
               value={line.unitId ?? ""}
               onChange={(event) => update({ unitId: emptyToNull(event.target.value) })}
             >
@@ -448,7 +450,7 @@ function ProductLineRow(props: ProductLineRowProps) {
             <NumberInput
               bare
               className="qv-line-input qv-line-input--amount"
-              aria-label={t("label.unit_price", "Unit price")}
+              aria-label={translate("label.unit_price", "Unit price")}
               value={line.priceUnit}
               onChange={(event) => {
                 const typed = event.target.value;
@@ -463,7 +465,7 @@ function ProductLineRow(props: ProductLineRowProps) {
             {figures.belowCost && (
               <i
                 className="fa-solid fa-triangle-exclamation qv-line-hint-icon"
-                title={t("label.selling_below_cost", "Selling below cost")}
+                title={translate("label.selling_below_cost", "Selling below cost")}
               />
             )}
           </div>
@@ -510,8 +512,8 @@ function ProductLineRow(props: ProductLineRowProps) {
               className="qv-line-input qv-line-input--amount"
               aria-label={
                 line.discountType === "amount"
-                  ? t("label.line_discount_per_unit", "Discount per unit")
-                  : t("label.line_discount_percent", "Line discount (%)")
+                  ? translate("label.line_discount_per_unit", "Discount per unit")
+                  : translate("label.line_discount_percent", "Line discount (%)")
               }
               value={line.discount}
               onChange={(event) => withNet({ discount: event.target.value })}
@@ -525,11 +527,11 @@ function ProductLineRow(props: ProductLineRowProps) {
               className="qv-line-discount__type"
               title={
                 line.discountType === "amount"
-                  ? t(
+                  ? translate(
                       "label.discount_toggle_to_percent",
                       "Fixed amount off EACH unit — 5.00 on a qty-10 line takes 50.00 off. Click to switch to a percentage.",
                     )
-                  : t(
+                  : translate(
                       "label.discount_toggle_to_amount",
                       "Percentage of the line. Click to switch to a fixed amount per unit.",
                     )
@@ -546,10 +548,11 @@ function ProductLineRow(props: ProductLineRowProps) {
       {columns.amountCogs && readOnlyCell(figures.cogs)}
       {columns.amountTotal && readOnlyCell(figures.net, "qv-line-figure--total")}
       {columns.profit && readOnlyCell(figures.profit, figures.profit >= 0 ? "text-success" : "text-danger")}
-      {columns.productSupplierId && textCell("productSupplierId", t("label.supplier_code", "Supplier code"))}
+      {columns.productSupplierId &&
+        textCell("productSupplierId", translate("label.supplier_code", "Supplier code"))}
       {columns.accountingCost && textCell("accountingCost", "", 100)}
-      {columns.productNameLocal && textCell("productNameLocal", t("label.local_name", "Local name"))}
-      {columns.stockLocation && textCell("stockLocation", t("label.location", "Location"))}
+      {columns.productNameLocal && textCell("productNameLocal", translate("label.local_name", "Local name"))}
+      {columns.stockLocation && textCell("stockLocation", translate("label.location", "Location"))}
       {props.buttons}
     </tr>
   );

@@ -251,7 +251,6 @@ export function DocumentEditor({
               totalsPanel={
                 <DocumentTotalsPanel
                   documentType={documentType}
-                  totals={editor.totals}
                   config={config}
                   form={form}
                   setField={editor.setField}

@@ -1,6 +1,7 @@
 import { act, waitFor } from "@testing-library/react";
 import { delay, http, HttpResponse } from "msw";
 import { describe, expect, it } from "vitest";
+import { computeDocumentTotals } from "../../money/money";
 import { api, editorTestHarness } from "../testing/editorHarness";
 
 const { server, serveWrites, open } = editorTestHarness();
@@ -31,9 +32,9 @@ describe("prefilled lines", () => {
       timesheetInvoice: { timesheetIds: "3,4", grouping: "task" },
     });
     await waitFor(() => expect(harness.editor().form.lines[0]?.description).toBe("Design work"));
-    await waitFor(() => expect(harness.editor().totals.taxAmount).toBe(21));
+    await waitFor(() => expect(computeDocumentTotals(harness.editor().form).taxAmount).toBe(21));
     expect(harness.editor().form.lines[0]?.taxPercentage).toBe(21);
-    expect(harness.editor().totals.total).toBe(121);
+    expect(computeDocumentTotals(harness.editor().form).total).toBe(121);
     await act(async () => {
       await harness.editor().save();
     });

@@ -5,7 +5,6 @@ import { useState, type ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { UserSettings } from "../../../foundation/preferences/userSettingsSchema";
 import { documentFormConfigSchema, type DocumentPayment } from "../../api/documentSchemas";
-import { computeDocumentTotals } from "../../money/money";
 import { emptyDocumentForm, newDocumentLine, type DocumentForm } from "../../model/documentForm";
 import type { DocumentType } from "../../../shared/documents/documentTypes";
 import { DocumentPaymentsList } from "./DocumentPaymentsList";
@@ -29,15 +28,7 @@ function panel(type: DocumentType, fields: Partial<DocumentForm> = {}) {
     ...fields,
   };
   const setField = vi.fn();
-  render(
-    <DocumentTotalsPanel
-      documentType={type}
-      totals={computeDocumentTotals(form)}
-      config={config}
-      form={form}
-      setField={setField}
-    />,
-  );
+  render(<DocumentTotalsPanel documentType={type} config={config} form={form} setField={setField} />);
   return setField;
 }
 
@@ -52,7 +43,6 @@ function EditedPanel() {
     <>
       <DocumentTotalsPanel
         documentType="invoice"
-        totals={computeDocumentTotals(form)}
         config={config}
         form={form}
         setField={(field, value) => setForm((current) => ({ ...current, [field]: value }))}

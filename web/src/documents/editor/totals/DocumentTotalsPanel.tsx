@@ -3,10 +3,11 @@ import { translate } from "../../../foundation/i18n/i18n";
 import { getCurrencySymbolFor, formatNumber } from "../../../foundation/format/numberFormat";
 import { useTaxTerm } from "../../../foundation/format/taxTerm";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
-import type { DocumentTotals } from "../../money/money";
+import { computeDocumentTotals, defaultLineOptions } from "../../money/money";
 import type { DocumentForm } from "../../model/documentForm";
 import { readDecimal } from "../../model/numberText";
 import type { DocumentType } from "../../../shared/documents/documentTypes";
+import { cachedLineAmounts } from "./lineAmountCache";
 import { gstRows, ifPaidEarly, isIntraStateDocument, rateBreakdown } from "./totalsBreakdown";
 import { BreakdownToggle, ChargeRows, DiscountRow, EarlyDiscountRow, type SetField } from "./TotalsInputRows";
 import { TotalsComputedRow, TotalsTextRow } from "./TotalsRows";
@@ -14,7 +15,6 @@ import "./totals.css";
 
 export type DocumentTotalsPanelProps = {
   documentType: DocumentType;
-  totals: DocumentTotals;
   config: DocumentFormConfig | null;
   form: DocumentForm;
   setField: SetField;
@@ -22,11 +22,11 @@ export type DocumentTotalsPanelProps = {
 
 /**
  * The document's figures beside the lines, and the document-level amounts the user types. The
- * rates' breakdown follows a keystroke in the render after it, as the totals do.
+ * totals and the rates' breakdown follow a keystroke in a deferred render of this panel alone, so
+ * that the key itself shows without them and the rest of the editor is not rendered a second time.
  */
 export const DocumentTotalsPanel = memo(function DocumentTotalsPanel({
   documentType,
-  totals,
   config,
   form,
   setField,
@@ -37,9 +37,14 @@ export const DocumentTotalsPanel = memo(function DocumentTotalsPanel({
   const money = (value: number) => formatNumber(value, 2);
   const toggleBreakdown = useCallback(() => setShowBreakdown((shown) => !shown), []);
   const figuresForm = useDeferredValue(form);
+  const [amountOf] = useState(cachedLineAmounts);
+  const totals = useMemo(
+    () => computeDocumentTotals(figuresForm, defaultLineOptions, amountOf),
+    [figuresForm, amountOf],
+  );
   const breakdown = useMemo(
-    () => rateBreakdown(figuresForm, totals.discountAmount),
-    [figuresForm, totals.discountAmount],
+    () => rateBreakdown(figuresForm, totals.discountAmount, amountOf),
+    [figuresForm, totals.discountAmount, amountOf],
   );
   const gst = config?.gst ?? null;
   const gstLines = useMemo(

@@ -3,7 +3,13 @@
 
 import { customerStateCode, isIntraStateSupply } from "../../../shared/accounts/taxNumbers/gstin";
 import type { DocumentFormConfig } from "../../api/documentSchemas";
-import { computeDocumentTotals, computeLineAmount, splitGst, type GstCategory } from "../../money/money";
+import {
+  computeDocumentTotals,
+  computeLineAmount,
+  splitGst,
+  type GstCategory,
+  type LineAmountOf,
+} from "../../money/money";
 import { lineTypes, type DocumentForm } from "../../model/documentForm";
 
 export type RateRow = { rate: number; base: number; tax: number };
@@ -16,12 +22,13 @@ export type GstRow = { category: GstCategory; rate: number; amount: number };
 export function rateBreakdown(
   form: DocumentForm,
   discountAmount: number = computeDocumentTotals(form).discountAmount,
+  amountOf: LineAmountOf = computeLineAmount,
 ): RateRow[] {
   const netByRate = new Map<number, number>();
   let subtotal = 0;
   for (const line of form.lines) {
     if (line.lineType !== lineTypes.product) continue;
-    const { net, taxPercentage } = computeLineAmount(line, form.priceIncludesVat);
+    const { net, taxPercentage } = amountOf(line, form.priceIncludesVat);
     subtotal += net;
     netByRate.set(taxPercentage, (netByRate.get(taxPercentage) ?? 0) + net);
   }
