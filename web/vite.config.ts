@@ -150,7 +150,9 @@ export default defineConfig(({ command }) => ({
   base: "/",
   plugins: [react()],
   css: {
-    postcss: { plugins: [pruneUnusedClasses({ startScreens: command === "build" }), dropLegendSiblingRule()] },
+    postcss: {
+      plugins: [pruneUnusedClasses({ startScreens: command === "build" }), dropLegendSiblingRule()],
+    },
     preprocessorOptions: {
       // The toolkit's Sass sources still use @import and the global colour
       // functions; their deprecation notices are not ours to act on.
