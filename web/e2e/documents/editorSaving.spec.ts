@@ -15,8 +15,9 @@ const totals = (page: Page) => page.locator(".qv-totals");
 
 async function openDocument(page: Page, path = "/documents/invoice/create"): Promise<void> {
   await page.goto(path);
-  // The first load reads the configuration, the prefill and the design before the lines show.
-  await expect(lines(page)).toHaveCount(1);
+  // The first load reads the configuration, the prefill and the design before the lines show:
+  // on a loaded two-core machine that once took longer than the usual 30 s wait.
+  await expect(lines(page)).toHaveCount(1, { timeout: 60_000 });
 }
 
 async function pickProduct(page: Page, row: number, name: string): Promise<void> {
