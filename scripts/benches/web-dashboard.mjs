@@ -8,11 +8,13 @@
 //    renderer), measured from the page's navigation to the same frame. Median of 5.
 // 3. The reports area first opened: the scripts fetched in the first visit of 1 from the
 //    navigation until the dashboard is painted are what the reports area adds (sizes of the
-//    built files, raw and Brotli), at most 400 KB raw. The chart library's chunk (Vite names it
-//    after the package: chart-*.js) must come with them, not before.
+//    built files, raw and Brotli), at most 400 KB raw. The chart library's chunk must come with
+//    them, not before. It is known by its content (the library marks the canvases it draws on
+//    with "$chartjs"), not by its file name, which the bundler takes from whichever module
+//    imports the library.
 // 1 and 2 meet their goal under 1 s or, where the machine's load slows the renderer too, within
 // 1.5 x the first paint of a static copy of the painted dashboard opened the same way.
-import { existsSync, statSync } from "node:fs";
+import { existsSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
 
@@ -201,7 +203,10 @@ try {
   const present = files.filter((file) => existsSync(file));
   const raw = present.reduce((sum, file) => sum + statSync(file).size, 0);
   const brotli = present.reduce((sum, file) => sum + brotliSize(file), 0);
-  const isChart = (path) => /\/chart-[^/]*\.js$/.test(path);
+  const isChart = (path) => {
+    const file = join(dist, decodeURIComponent(path));
+    return path.endsWith(".js") && existsSync(file) && readFileSync(file, "utf8").includes("$chartjs");
+  };
   const chartEarly = [...before].some(isChart);
   const chartWithArea = [...added].some(isChart);
 
