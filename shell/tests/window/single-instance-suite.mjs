@@ -364,8 +364,11 @@ const activeWindow = () => execFileSync("xdotool", ["getactivewindow"], { encodi
 
 await test("a second start, with or without a link, brings the minimised main window forward", async () => {
   // A window manager of this case's own, so that minimising and focus act.
-  const wm = track(spawn("openbox", ["--sm-disable"], { stdio: ["ignore", "ignore", "pipe"] }));
+  // Both streams are kept for the failure message: the window manager prints why it stops
+  // (another one running, no display) as a plain message on its standard output.
+  const wm = track(spawn("openbox", ["--sm-disable"], { stdio: ["ignore", "pipe", "pipe"] }));
   let wmErrors = "";
+  wm.stdout.on("data", (chunk) => (wmErrors += chunk));
   wm.stderr.on("data", (chunk) => (wmErrors += chunk));
   const managing = () => /window id #/.test(execFileSync("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"], { encoding: "utf8" }));
   await waitFor("the window manager", managing).catch((error) => {
