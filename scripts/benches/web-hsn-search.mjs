@@ -30,7 +30,7 @@ try {
       emptyOutDir: true,
       minify: false,
       lib: {
-        entry: join(web, "src/products/hsn/hsnSearch.ts"),
+        entry: join(web, "src/shared/hsn/hsnSearch.ts"),
         formats: ["es"],
         fileName: "hsnSearch",
       },
