@@ -10,6 +10,8 @@ import assert from "node:assert/strict";
 
 import {
   Driver,
+  alive,
+  descendants,
   freePort,
   freshProfile,
   kill,
@@ -265,6 +267,18 @@ await test("the native window is titled Kestrane, 1280x800, centred, at least 90
   assert.ok(shrunk.width >= 900 && shrunk.height >= 600, JSON.stringify(shrunk));
 });
 
+// Ends the program as its user does, by closing its window, and waits until it and its web
+// processes have ended on their own. Killing them, as stopping the driver does, can come before
+// the web view has written the page's local storage to disk, which it does a moment later.
+async function closedByUser(d) {
+  const programs = descendants(d.child.pid);
+  await d.request("DELETE", `${d.session}/window`);
+  await waitFor("the program and its web processes to end after its window closed", () =>
+    programs.every((pid) => !alive(pid)),
+  );
+  await d.stop();
+}
+
 await test("local storage and IndexedDB outlive a restart", async () => {
   const token = `kept-${Date.now()}`;
   let d = await session();
@@ -282,7 +296,7 @@ await test("local storage and IndexedDB outlive a restart", async () => {
     [token],
   );
   assert.equal(written, "written");
-  await d.stop();
+  await closedByUser(d);
 
   d = await session();
   await bootedClient(d);
