@@ -1,8 +1,9 @@
 // Runs the suites of scripts/suites/ side by side (see scripts/test-all).
 //   environment: ROOT, RESULTS; SUITES (names to run, all when empty);
-//   SUITE_JOBS (how many at a time; default one per four cores and at least two: the suites
+//   SUITE_JOBS (how many at a time; default one per two cores and at least two: the suites
 //   that build or browse use several cores themselves, and many of the others mostly wait on
-//   a window, a printer or a process, so two at a time keep even a 2-core machine busy);
+//   a window, a printer or a process, so two at a time keep even a 2-core machine busy; on
+//   eight cores, two at a time left the window suites queued behind the checks at the end);
 //   SUITE_EXTRA_HEAVY (default 1: how many "# heavy" suites may run on top of SUITE_JOBS, see below)
 // Two suites that name the same resource in a "# shares: NAME ..." header line
 // never run at the same time. The suites that took longest in the last run
@@ -30,7 +31,7 @@ const results = process.env.RESULTS;
 const suitesDir = join(root, "scripts", "suites");
 const timesFile = join(root, "build", "suite-times.json");
 const only = (process.env.SUITES ?? "").split(/[\s,]+/).filter(Boolean);
-const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.max(2, Math.floor(availableParallelism() / 4)));
+const jobs = Math.max(1, Number(process.env.SUITE_JOBS) || Math.max(2, Math.floor(availableParallelism() / 2)));
 // One at a time (SUITE_JOBS=1) stays one at a time.
 const extraHeavy = jobs > 1 ? Math.max(0, Number(process.env.SUITE_EXTRA_HEAVY ?? 1) || 0) : 0;
 

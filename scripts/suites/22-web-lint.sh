@@ -49,7 +49,9 @@ has_config() {
   compgen -G "$ROOT/$1/$2" >/dev/null
 }
 
-check "eslint web" web npx eslint .
+# ESLint spreads the files over threads where the machine has cores to spare ("auto": up to
+# half of them, none on two cores).
+check "eslint web" web npx eslint --concurrency auto .
 check "prettier web" web npx prettier --check .
 check "subsystem borders web" web node scripts/subsystem-imports.mjs
 # The tests are type-checked too (tsconfig.test.json), though the build leaves them out.
@@ -58,7 +60,7 @@ check "tsc local-service" local-service npx tsc --noEmit -p tsconfig.test.json
 # the subsystems its areas serve form no cycle.
 check "area walls local-service" local-service node scripts/checkAreaImports.mjs
 if has_config local-service "eslint.config.*"; then
-  check "eslint local-service" local-service npx eslint .
+  check "eslint local-service" local-service npx eslint --concurrency auto .
 fi
 if has_config local-service ".prettierrc*"; then
   check "prettier local-service" local-service npx prettier --check .
