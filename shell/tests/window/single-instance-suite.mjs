@@ -363,17 +363,30 @@ const xprop = (id, ...properties) =>
 const activeWindow = () => execFileSync("xdotool", ["getactivewindow"], { encoding: "utf8" }).trim();
 
 await test("a second start, with or without a link, brings the minimised main window forward", async () => {
-  // A window manager of this case's own, so that minimising and focus act.
-  // Both streams are kept for the failure message: the window manager prints why it stops
-  // (another one running, no display) as a plain message on its standard output.
-  const wm = track(spawn("openbox", ["--sm-disable"], { stdio: ["ignore", "pipe", "pipe"] }));
+  // A window manager of this case's own, so that minimising and focus act. Both streams are kept
+  // for the failure message: the window manager prints why it stops (another one running, no
+  // display) as a plain message on its standard output. Under a full eight-core run it was once
+  // refused the display at start while the suite's other cases used it; it is started again
+  // then, up to three times.
+  const managing = () => {
+    try {
+      return /window id #/.test(execFileSync("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"], { encoding: "utf8" }));
+    } catch {
+      return false;
+    }
+  };
   let wmErrors = "";
-  wm.stdout.on("data", (chunk) => (wmErrors += chunk));
-  wm.stderr.on("data", (chunk) => (wmErrors += chunk));
-  const managing = () => /window id #/.test(execFileSync("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"], { encoding: "utf8" }));
-  await waitFor("the window manager", managing).catch((error) => {
-    throw new Error(`${error.message} (openbox ${wm.exitCode ?? wm.signalCode ?? "running"}: ${wmErrors})`);
-  });
+  for (let attempt = 1; ; attempt += 1) {
+    const wm = track(spawn("openbox", ["--sm-disable"], { stdio: ["ignore", "pipe", "pipe"] }));
+    wm.stdout.on("data", (chunk) => (wmErrors += chunk));
+    wm.stderr.on("data", (chunk) => (wmErrors += chunk));
+    const ended = () => wm.exitCode !== null || wm.signalCode !== null;
+    const started = await waitFor("the window manager", () => managing() || (ended() ? "ended" : false)).catch((error) => {
+      throw new Error(`${error.message} (openbox ${wm.exitCode ?? wm.signalCode ?? "running"}: ${wmErrors})`);
+    });
+    if (started === true) break;
+    if (attempt === 3) throw new Error(`the window manager ended at start ${attempt} times: ${wmErrors}`);
+  }
   const first = await firstInstance();
   const id = await waitFor("the managed main window", () => managedMainWindow());
   for (const args of [[], [handoff]]) {
