@@ -260,6 +260,7 @@ test("throwing a sale away asks first; the customer search sends one request for
   page,
   request,
 }) => {
+  await page.clock.install();
   await openTill(page, request);
   await tile(page, "Pretzel").click();
   await page.getByRole("button", { name: "New sale" }).click();
@@ -283,9 +284,14 @@ test("throwing a sale away asks first; the customer search sends one request for
   await expect(picker.getByText("Recent customers first. Type to search them all.")).toBeVisible();
   await expect(picker.getByText("Café Lindenhof")).toBeVisible();
   const field = picker.getByPlaceholder("Name, e-mail, tax number or account number");
+  // The page's clock stands still while the letters are typed, so that a slow machine cannot
+  // stretch the gap between two keys past the search's pause; then it runs on past the pause.
+  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
   const searched = page.waitForResponse((answer) => answer.url().includes("/api/pos/customers?q=jon"));
   await field.pressSequentially("jon", { delay: 30 });
+  await page.clock.runFor(300);
   await searched;
+  await page.clock.resume();
   await expect(picker.getByText("Café Lindenhof")).toBeHidden();
   await expect(picker.getByText("Jonas Becker")).toBeVisible();
   expect(searches.filter((query) => query.length >= 2)).toEqual(["jon"]);
