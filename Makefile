@@ -55,8 +55,12 @@ $(BUILD)/web-env: FORCE
 
 web: setup $(ROOT)/web/dist/index.html
 
+# The build checks the client's types beside bundling it, but for the test run, which checks
+# them in a suite of its own (web-types) so that the other suites need not wait for it.
+WEB_TYPECHECK ?= 1
+
 $(ROOT)/web/dist/index.html: $(WEB_INPUTS)
-	cd web && VITE_API_ORIGIN=$(API_ORIGIN) VITE_WEB_APP_ORIGIN=$(WEB_APP_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) VITE_PLAID_LINK_SCRIPT_URL=$(PLAID_LINK_SCRIPT_URL) npm run --silent build
+	cd web && TYPECHECK=$(WEB_TYPECHECK) VITE_API_ORIGIN=$(API_ORIGIN) VITE_WEB_APP_ORIGIN=$(WEB_APP_ORIGIN) VITE_ANALYTICS_SCRIPT_URL=$(ANALYTICS_SCRIPT_URL) VITE_CAPTCHA_SCRIPT_URL=$(CAPTCHA_SCRIPT_URL) VITE_PLAID_LINK_SCRIPT_URL=$(PLAID_LINK_SCRIPT_URL) npm run --silent build
 	@touch $@
 
 local-service: setup $(ROOT)/local-service/dist/server.js
@@ -89,6 +93,7 @@ run: shell local-service
 
 # The shell's test build is a step of the run (scripts/suites/05-shell-build.sh), so that the
 # suites that need no C++ build start while it compiles.
+test: WEB_TYPECHECK := 0
 test: web local-service
 	@bash scripts/test-all
 
