@@ -51,8 +51,28 @@ test("an undecided account keeps the bank from syncing until it has an answer; a
   await expect(providerDialog(page)).toHaveCount(0);
   const added = card(page, "Harbor Test Bank");
   await expect(added.getByRole("button", { name: "Sync now" })).toBeDisabled();
+  // While one account's answer is saved, another's can be given: only the first account waits.
+  let release = () => {};
+  const held = new Promise<void>((resolve) => (release = resolve));
+  let first = true;
+  await page.route(`${apiOrigin}/api/v1/bank-feeds/accounts/*`, async (route) => {
+    if (route.request().method() === "PUT" && first) {
+      first = false;
+      await held;
+    }
+    await route.continue();
+  });
+  const question = (account: string) =>
+    added
+      .locator("[data-feed-account]")
+      .filter({ hasText: account })
+      .getByLabel("Where do its transactions go?");
   await choose(page, "Harbor Test Bank", "Operating Account", "Create a new");
+  await expect(question("Operating Account")).toBeDisabled();
+  await expect(question("Company Card")).toBeEnabled();
   await choose(page, "Harbor Test Bank", "Company Card", "ING");
+  await expect(added.getByRole("button", { name: "Sync now" })).toBeDisabled();
+  release();
   await expect(added.getByRole("button", { name: "Sync now" })).toBeEnabled();
   expect(await callsTo(request, "/api/v1/bank-feeds/connections")).toHaveLength(1);
 

@@ -6,7 +6,12 @@ import { FeedAccountRow } from "./FeedAccountRow";
 export type BankConnectionCardProps = {
   connection: BankConnection;
   bankAccounts: { id: string; label: string }[];
+  /** An action of the page runs or an answer is being saved: the card's buttons wait. */
   busy: boolean;
+  /** A connect, sync or disconnect runs: every account's select waits too. */
+  choicesBusy: boolean;
+  /** The accounts whose answer is being saved: their selects wait. */
+  saving: ReadonlySet<string>;
   onReconnect: () => void;
   onSync: () => void;
   onDisconnect: () => void;
@@ -18,6 +23,8 @@ export function BankConnectionCard({
   connection,
   bankAccounts,
   busy,
+  choicesBusy,
+  saving,
   onReconnect,
   onSync,
   onDisconnect,
@@ -91,7 +98,7 @@ export function BankConnectionCard({
             key={account.id}
             account={account}
             bankAccounts={bankAccounts}
-            disabled={busy}
+            disabled={choicesBusy || saving.has(account.id)}
             onChoose={(choice) => onMap(account.id, choice)}
           />
         ))}

@@ -31,7 +31,11 @@ export function BankFeedsPage() {
   const disconnect = useDisconnect();
   const [connecting, setConnecting] = useState(false);
   const [failure, setFailure] = useState<string | null>(null);
-  const busy = connecting || mapAccount.isPending || sync.isPending || disconnect.isPending;
+  // The accounts whose answer is being saved. Only that account's select waits for it: another
+  // account's can be answered meanwhile, so that a choice being typed there is not taken away.
+  const [saving, setSaving] = useState<ReadonlySet<string>>(() => new Set());
+  const acting = connecting || sync.isPending || disconnect.isPending;
+  const busy = acting || saving.size > 0;
 
   /** Runs one action; its error stays above the cards until the next action starts. */
   const attempt = async (action: () => Promise<unknown>) => {
@@ -157,8 +161,21 @@ export function BankFeedsPage() {
           onReconnect={() => void connect(connection.id)}
           onSync={() => void syncNow(connection)}
           onDisconnect={() => void disconnectBank(connection)}
+          choicesBusy={acting}
+          saving={saving}
           onMap={(accountId, choice) =>
-            void attempt(() => mapAccount.mutateAsync({ accountId, mapping: mappingOf(choice) }))
+            void attempt(async () => {
+              setSaving((current) => new Set(current).add(accountId));
+              try {
+                await mapAccount.mutateAsync({ accountId, mapping: mappingOf(choice) });
+              } finally {
+                setSaving((current) => {
+                  const left = new Set(current);
+                  left.delete(accountId);
+                  return left;
+                });
+              }
+            })
           }
         />
       ))}
