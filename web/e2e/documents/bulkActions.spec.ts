@@ -51,6 +51,8 @@ test("a selection spans pages, and above 150 only the two exports are refused", 
   await listLoaded(page);
   await page.getByRole("combobox", { name: "Rows per page" }).selectOption("50");
   for (const first of ["BULK-90000", "BULK-90050", "BULK-90100"]) {
+    // Until the page of 50 is there, the list still shows the last one (the first 25 rows).
+    await expect(bodyRows(page)).toHaveCount(50);
     await expect(bodyRows(page).first()).toContainText(first);
     await page.getByRole("checkbox", { name: "Select all" }).check();
     await page.getByRole("button", { name: "Next page" }).click();

@@ -4,6 +4,7 @@ import {
   mkdirSync,
   openSync,
   readFileSync,
+  readdirSync,
   rmSync,
   statfsSync,
   writeFileSync,
@@ -20,7 +21,11 @@ import { chromiumArgs, fullChromiumPath as chromiumPath } from "../support/envir
 export type TillBrowser = {
   context: BrowserContext;
   page: Page;
-  /** SIGKILL to the browser process; resolves once the test's connection to it is gone. */
+  /**
+   * SIGKILL to the browser and all its processes at once; resolves once they have all ended and
+   * the test's connection to it is gone, so that the next start finds none of them still holding
+   * the profile.
+   */
   kill: () => Promise<void>;
 };
 
@@ -67,11 +72,66 @@ export async function startTillBrowser(
     context,
     page,
     async kill() {
-      process.kill(pid, "SIGKILL");
+      const processes = [pid, ...descendantsOf(pid)];
+      for (const each of processes) {
+        try {
+          process.kill(each, "SIGKILL");
+        } catch {
+          // Ended already.
+        }
+      }
       await closed;
+      await allEnded(processes);
     },
     disk: diskMegabytes === null ? null : smallDisk(join("/proc", String(pid), "root", profile)),
   };
+}
+
+/** The processes started by `parent`, and theirs, as /proc shows them now. */
+function descendantsOf(parent: number): number[] {
+  const children = new Map<number, number[]>();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    const parentOf = processState(Number(name))?.parent;
+    if (parentOf === undefined) continue;
+    children.set(parentOf, [...(children.get(parentOf) ?? []), Number(name)]);
+  }
+  const found: number[] = [];
+  const visit = (id: number) => {
+    for (const child of children.get(id) ?? []) {
+      found.push(child);
+      visit(child);
+    }
+  };
+  visit(parent);
+  return found;
+}
+
+/** A process's state letter and parent from /proc/PID/stat, or null once it is gone. */
+function processState(id: number): { state: string; parent: number } | null {
+  try {
+    const stat = readFileSync(`/proc/${id}/stat`, "utf8");
+    // The name in parentheses may hold spaces: the fields after its closing one are fixed.
+    const [state = "", parent = ""] = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return { state, parent: Number(parent) };
+  } catch {
+    return null;
+  }
+}
+
+/** Resolves once every one of `processes` has ended (a zombie has ended); throws after 60 s. */
+async function allEnded(processes: number[]): Promise<void> {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const left = processes.filter((id) => {
+      const state = processState(id)?.state;
+      return state !== undefined && state !== "Z" && state !== "X";
+    });
+    if (left.length === 0) return;
+    if (Date.now() > deadline)
+      throw new Error(`the killed browser's processes ${left.join(", ")} did not end in 60 s`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // The browser's own view of its profile folder: its tmpfs, not the empty folder underneath.
