@@ -3,8 +3,8 @@
 # (web/tsconfig.json). `make web` runs it beside the bundling; the test run builds the client
 # without it and runs it here, beside the other suites, rather than before all of them.
 # Writes $RESULTS/web-types.xml (one case; a failure carries the compiler's output).
-# heavy: the compiler checks the whole client
-# expected: 120
+# It is one process on one core, so it runs at the suites' usual priority, not as a heavy one.
+# expected: 150
 set -uo pipefail
 results=${RESULTS:?}
 mkdir -p "$results"
