@@ -16,8 +16,21 @@ async function staleSession(page: Page, request: Parameters<typeof signInThrough
   await page.goto("/auth/register-complete");
   await loadHarness(page);
   await storeSession(page, tokens, true);
-  await forceAnswer(request, { path: "/api/v1/me", status: 401, body: { message: "Expired token." } });
-  await forceAnswer(request, { path: "/api/token/refresh", status: 401, body: { message: "Invalid." } });
+  // Every request the page makes with it is refused, and every renewal: the page's requests go
+  // out side by side, and a second renewal the service took would bring the session back.
+  await forceAnswer(request, {
+    path: "/api/v1/me",
+    status: 401,
+    body: { message: "Expired token." },
+    bearer: tokens.token,
+    times: 20,
+  });
+  await forceAnswer(request, {
+    path: "/api/token/refresh",
+    status: 401,
+    body: { message: "Invalid." },
+    times: 20,
+  });
 }
 
 test("after a stale session, signing in again returns to the page asked for, with its query", async ({

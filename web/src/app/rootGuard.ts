@@ -1,4 +1,5 @@
 import { redirect } from "@tanstack/react-router";
+import { pageBeingLoaded } from "../foundation/api/pageNavigation";
 import type { GuardLocation } from "../foundation/frame/rootRoute";
 import { i18next } from "../foundation/i18n/i18n";
 import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
@@ -34,6 +35,21 @@ export function startUserChecks(path: string, search: string): void {
   void loadSignedInChrome().catch(() => null);
 }
 
+/** How long the guard leaves a load of the sign-in page under way to come (see below). */
+export const SIGN_IN_LOAD_WAIT_MS = 15_000;
+
+/**
+ * A request that found the session ended has already sent the browser to sign-in with a full
+ * page load. Sign-in drawn here as well would show a form that the load then throws away, with
+ * whatever was typed into it, so the guard lets the load come. Should the browser still be on
+ * this page after a while (the user stayed at a question about unsaved changes), the guard goes
+ * on to sign-in here.
+ */
+async function letSignInLoad(): Promise<void> {
+  if (pageBeingLoaded() !== "/auth/login") return;
+  await new Promise((resolve) => window.setTimeout(resolve, SIGN_IN_LOAD_WAIT_MS));
+}
+
 /**
  * Runs before every navigation: sends till hosts to the till, signed-out visitors
  * to sign-in, and signed-in users through verification and onboarding; loads the
@@ -48,7 +64,10 @@ export async function rootGuard(location: GuardLocation, pageAllowed?: () => voi
     case "allow":
       return;
     case "redirect":
-      if (decision.to === "/auth/login") rememberReturnPath(`${path}${location.searchStr}`);
+      if (decision.to === "/auth/login") {
+        rememberReturnPath(`${path}${location.searchStr}`);
+        await letSignInLoad();
+      }
       throw redirect({ href: decision.to });
     case "leave":
       window.location.replace(decision.url);
@@ -66,6 +85,7 @@ export async function rootGuard(location: GuardLocation, pageAllowed?: () => voi
   const user = await fetchMeForGuard();
   if (user === null) {
     rememberReturnPath(`${path}${location.searchStr}`);
+    await letSignInLoad();
     throw redirect({ href: "/auth/login" });
   }
   const language = languageForUser(user.locale, isLanguageManual(), i18next.language);
