@@ -10,6 +10,26 @@ test.beforeEach(async ({ request }) => {
   await resetService(request);
 });
 
+test("what is typed on the sign-in page stays when the language's texts arrive after it", async ({
+  page,
+}) => {
+  let release = () => {};
+  const held = new Promise<void>((resolve) => (release = resolve));
+  await page.route(`${apiOrigin}/api/v1/i18n/*`, async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto("/auth/login");
+  await page.getByLabel("Email").fill("demo@kestrane.test");
+  const arrived = page.waitForResponse((answer) => answer.url().includes("/api/v1/i18n/"));
+  release();
+  await arrived;
+  // The texts are applied in the frames after the answer.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+  await expect(page.getByLabel("Email")).toHaveValue("demo@kestrane.test");
+  await expect(page.getByLabel("Email")).toBeFocused();
+});
+
 test("a wrong password shows the service's message, then signing in with 'Remember me' keeps the session", async ({
   page,
 }) => {

@@ -12,7 +12,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { isTitleBarMode } from "../foundation/desktop/shellDetection";
 import { prepareTitleBarMount } from "../foundation/desktop/titleBarMount";
-import { setLanguage, startLanguage } from "../foundation/i18n/language";
+import { startInLanguage, startLanguage } from "../foundation/i18n/language";
 import { trackPageViews, currentRouteId } from "../foundation/navigation/pageViews";
 import { createAppRouter, loadRestOfRoutes } from "./appRouter";
 import { startUserChecks } from "./rootGuard";
@@ -29,7 +29,7 @@ async function boot(): Promise<void> {
   blurNumberInputsOnWheel();
   applyTillManifest();
   watchInstallPrompt();
-  void setLanguage(startLanguage());
+  void startInLanguage(startLanguage());
 
   const router = createAppRouter();
   loadRestOfRoutes(router);

@@ -7,6 +7,7 @@ import {
   loadTranslations,
   onTranslationFailure,
   setLanguage,
+  startInLanguage,
   startLanguage,
 } from "./language";
 import { getLanguageLabel } from "./languageLabel";
@@ -120,6 +121,32 @@ describe("choosing the language", () => {
     expect(localStorage.getItem("qv_lang")).toBe("nl_BE");
     expect(i18next.language).toBe("nl_BE");
     expect(isLanguageManual()).toBe(false);
+  });
+
+  it("starts in its language at once; the bundle, when it comes, switches the texts and is stored", async () => {
+    let answerWith: (response: Response) => void = () => undefined;
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(() => new Promise<Response>((resolve) => (answerWith = resolve))),
+    );
+    const announced: string[] = [];
+    const listen = (language: string) => announced.push(language);
+    i18next.on("languageChanged", listen);
+    try {
+      const starting = startInLanguage("da_DK");
+      // Drawn in it from the first frame, so nothing is drawn afresh when the bundle comes.
+      expect(i18next.language).toBe("da_DK");
+      expect(announced).toEqual(["da_DK"]);
+      expect(translate("label.start_text", "Start")).toBe("Start");
+      answerWith(answer({ messages: { "label.start_text": "Begynd" } }));
+      await starting;
+      expect(announced).toEqual(["da_DK", "da_DK"]);
+      expect(translate("label.start_text", "Start")).toBe("Begynd");
+      expect(localStorage.getItem("qv_lang")).toBe("da_DK");
+      expect(isLanguageManual()).toBe(false);
+    } finally {
+      i18next.off("languageChanged", listen);
+    }
   });
 
   it("remembers a choice by hand, and an empty code means English", async () => {

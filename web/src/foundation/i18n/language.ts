@@ -86,6 +86,22 @@ export async function loadTranslations(language: string): Promise<void> {
   }
 }
 
+/**
+ * Starts the interface in `code` before anything is drawn, and loads its bundle afterwards. The
+ * page is drawn afresh when the language changes (its texts may be kept in its state), so a
+ * switch made only once the bundle came would redraw the first page in the middle of its use,
+ * and drop what was typed into it meanwhile. The texts follow when the bundle arrives: the switch
+ * is announced again, which draws them anew without starting the page over.
+ */
+export async function startInLanguage(code: string): Promise<void> {
+  const language = code === "" ? "en" : code;
+  // No bundle is loaded through the library, so the switch takes effect at once.
+  void i18next.changeLanguage(language);
+  await loadTranslations(language);
+  await i18next.changeLanguage(language);
+  writeStored("local", LANGUAGE_KEY, language);
+}
+
 /** Switches the interface language once its bundle has been asked for, and stores the choice. */
 export async function setLanguage(code: string, manual = false): Promise<void> {
   const language = code === "" ? "en" : code;
