@@ -4,7 +4,6 @@ import {
   mkdirSync,
   openSync,
   readFileSync,
-  readdirSync,
   rmSync,
   statfsSync,
   writeFileSync,
@@ -13,6 +12,7 @@ import {
 import { join } from "node:path";
 import { chromium, type BrowserContext, type Page } from "@playwright/test";
 import { chromiumArgs, fullChromiumPath as chromiumPath } from "../support/environment";
+import { processStat, processTable, processTree } from "../support/processes";
 
 /**
  * A Chromium of the test's own on a profile that outlives it, so that a test can kill the
@@ -72,7 +72,7 @@ export async function startTillBrowser(
     context,
     page,
     async kill() {
-      const processes = [pid, ...descendantsOf(pid)];
+      const processes = processTree(processTable(), [pid]);
       for (const each of processes) {
         try {
           process.kill(each, "SIGKILL");
@@ -87,44 +87,12 @@ export async function startTillBrowser(
   };
 }
 
-/** The processes started by `parent`, and theirs, as /proc shows them now. */
-function descendantsOf(parent: number): number[] {
-  const children = new Map<number, number[]>();
-  for (const name of readdirSync("/proc")) {
-    if (!/^\d+$/.test(name)) continue;
-    const parentOf = processState(Number(name))?.parent;
-    if (parentOf === undefined) continue;
-    children.set(parentOf, [...(children.get(parentOf) ?? []), Number(name)]);
-  }
-  const found: number[] = [];
-  const visit = (id: number) => {
-    for (const child of children.get(id) ?? []) {
-      found.push(child);
-      visit(child);
-    }
-  };
-  visit(parent);
-  return found;
-}
-
-/** A process's state letter and parent from /proc/PID/stat, or null once it is gone. */
-function processState(id: number): { state: string; parent: number } | null {
-  try {
-    const stat = readFileSync(`/proc/${id}/stat`, "utf8");
-    // The name in parentheses may hold spaces: the fields after its closing one are fixed.
-    const [state = "", parent = ""] = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-    return { state, parent: Number(parent) };
-  } catch {
-    return null;
-  }
-}
-
 /** Resolves once every one of `processes` has ended (a zombie has ended); throws after 60 s. */
 async function allEnded(processes: number[]): Promise<void> {
   const deadline = Date.now() + 60_000;
   for (;;) {
     const left = processes.filter((id) => {
-      const state = processState(id)?.state;
+      const state = processStat(id)?.state;
       return state !== undefined && state !== "Z" && state !== "X";
     });
     if (left.length === 0) return;

@@ -1,4 +1,5 @@
 import { spawn, type ChildProcess } from "node:child_process";
+import { readdirSync, readFileSync } from "node:fs";
 
 export type Started = { name: string; child: ChildProcess };
 
@@ -56,4 +57,56 @@ export async function stopServer({ child }: Started): Promise<void> {
     }
     await exited;
   }
+}
+
+/** What /proc/<pid>/stat says of a process: its state letter, its parent and its processor time. */
+export type ProcessStat = { state: string; parent: number; ticks: number };
+
+/**
+ * A process's state, parent and processor time (its own and that of the children it has waited
+ * for, user and system, in clock ticks), or null once it is gone.
+ */
+export function processStat(pid: number): ProcessStat | null {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    // The command name is in brackets and may hold spaces; the fields follow its last ")".
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    const ticks = [11, 12, 13, 14].reduce((sum, index) => sum + Number(fields[index]), 0);
+    return { state: fields[0] ?? "", parent: Number(fields[1]), ticks };
+  } catch {
+    return null;
+  }
+}
+
+export type ProcessInfo = ProcessStat & { command: string };
+
+/** Every process of the machine as /proc shows it now. */
+export function processTable(): Map<number, ProcessInfo> {
+  const table = new Map<number, ProcessInfo>();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    const stat = processStat(Number(name));
+    if (stat === null) continue;
+    try {
+      const command = readFileSync(`/proc/${name}/cmdline`, "utf8").replaceAll("\0", " ");
+      table.set(Number(name), { ...stat, command });
+    } catch {
+      // The process ended while the table was read.
+    }
+  }
+  return table;
+}
+
+/** `roots` and every process below them in `table`. */
+export function processTree(table: Map<number, ProcessInfo>, roots: number[]): number[] {
+  const children = new Map<number, number[]>();
+  for (const [pid, info] of table) children.set(info.parent, [...(children.get(info.parent) ?? []), pid]);
+  const tree: number[] = [];
+  const pending = [...roots];
+  while (pending.length > 0) {
+    const pid = pending.pop() as number;
+    tree.push(pid);
+    pending.push(...(children.get(pid) ?? []));
+  }
+  return tree;
 }

@@ -1,47 +1,15 @@
 import type { FullResult, Reporter, TestCase, TestResult } from "@playwright/test/reporter";
-import { readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { writeFileSync } from "node:fs";
 import { relative } from "node:path";
 import type { WorkerServers } from "./environment";
+import { processTable, processTree, type ProcessInfo } from "./processes";
 
 /** Clock ticks per second of /proc/<pid>/stat (USER_HZ, 100 on Linux). */
 const ticksPerSecond = 100;
 
-type ProcessInfo = { parent: number; ticks: number; command: string; environment?: string };
-
-/**
- * Every process's parent and processor time: its own and that of the children it has waited
- * for (user and system), so that a renderer which has exited still counts in its parent.
- */
-function processTable(): Map<number, ProcessInfo> {
-  const table = new Map<number, ProcessInfo>();
-  for (const name of readdirSync("/proc")) {
-    if (!/^\d+$/.test(name)) continue;
-    try {
-      const stat = readFileSync(`/proc/${name}/stat`, "utf8");
-      // The command name is in brackets and may hold spaces; the fields follow its last ")".
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      const ticks = [11, 12, 13, 14].reduce((sum, index) => sum + Number(fields[index]), 0);
-      const command = readFileSync(`/proc/${name}/cmdline`, "utf8").replaceAll("\0", " ");
-      table.set(Number(name), { parent: Number(fields[1]), ticks, command });
-    } catch {
-      // The process ended while the table was read.
-    }
-  }
-  return table;
-}
-
 /** The processor time of `roots` and everything below them, in ticks. */
 function treeTicks(table: Map<number, ProcessInfo>, roots: number[]): number {
-  const children = new Map<number, number[]>();
-  for (const [pid, info] of table) children.set(info.parent, [...(children.get(info.parent) ?? []), pid]);
-  let total = 0;
-  const pending = [...roots];
-  while (pending.length > 0) {
-    const pid = pending.pop() as number;
-    total += table.get(pid)?.ticks ?? 0;
-    pending.push(...(children.get(pid) ?? []));
-  }
-  return total;
+  return processTree(table, roots).reduce((total, pid) => total + (table.get(pid)?.ticks ?? 0), 0);
 }
 
 type FileFigures = { tests: number; wall: number; ticks: number };
