@@ -9,10 +9,6 @@ set -euo pipefail
 root=${ROOT:?}
 results=${RESULTS:?}
 make --no-print-directory -C "$root" shell-test-tree
-mkdir -p "$results"
-cat >"$results/shell-build.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<testsuites><testsuite name="shell-build" tests="1" failures="0">
-<testcase classname="shell-build" name="the shell's test build"/>
-</testsuite></testsuites>
-XML
+source "$root/scripts/lib/junit.sh"
+junit_case shell-build "the shell's test build" 0
+junit_write "$results/shell-build.xml" shell-build

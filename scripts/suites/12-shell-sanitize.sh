@@ -13,6 +13,7 @@ root=${ROOT:?}
 results=${RESULTS:?}
 build="$root/build/shell-sanitize"
 mkdir -p "$results"
+source "$root/scripts/lib/junit.sh"
 log=$(mktemp -t kestrane-sanitize-XXXXXX.log)
 trap 'rm -f "$log"' EXIT
 
@@ -22,11 +23,8 @@ if ! { cmake -S "$root/shell" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKE
         -DKESTRANE_WEB_DIST="$root/web/dist" -DKESTRANE_TEST_BUILD=ON >"$log" 2>&1 &&
       cmake --build "$build" --target unit_test_programs >>"$log" 2>&1; }; then
   tail -30 "$log"
-  detail=$(tail -30 "$log"); detail=${detail//&/&amp;}; detail=${detail//</&lt;}; detail=${detail//>/&gt;}
-  { echo '<?xml version="1.0" encoding="UTF-8"?>'
-    echo '<testsuites><testsuite name="shell-sanitize" tests="1" failures="1">'
-    echo "<testcase classname=\"shell-sanitize\" name=\"build\"><failure message=\"build failed\">$detail</failure></testcase>"
-    echo '</testsuite></testsuites>'; } >"$results/shell-sanitize.xml"
+  junit_case shell-sanitize build 1 "$(tail -30 "$log")"
+  junit_write "$results/shell-sanitize.xml" shell-sanitize
   exit 1
 fi
 
@@ -37,10 +35,8 @@ unnamed=$(ctest --test-dir "$build" -N -L unit | grep -E 'byte object <|/[0-9]+$
 if [ -n "$unnamed" ]; then
   echo "shell-sanitize: parameterised cases without a name (give them a name generator, as testing_support::case_name):"
   echo "$unnamed" | head -5
-  { echo '<?xml version="1.0" encoding="UTF-8"?>'
-    echo '<testsuites><testsuite name="shell-sanitize" tests="1" failures="1">'
-    echo '<testcase classname="shell-sanitize" name="case names"><failure message="parameterised cases without a name"/></testcase>'
-    echo '</testsuite></testsuites>'; } >"$results/shell-sanitize.xml"
+  junit_case shell-sanitize "case names" 1 "parameterised cases without a name: $(head -5 <<<"$unnamed")"
+  junit_write "$results/shell-sanitize.xml" shell-sanitize
   exit 1
 fi
 

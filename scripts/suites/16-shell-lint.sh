@@ -39,11 +39,10 @@ for file in $(git ls-files 'src/*.cpp'); do
   [ -e "$tidy_cache/$key" ] || tidy_pending+=("$file" "$key")
 done
 
-cases=()
+source "$root/scripts/lib/junit.sh"
 record() { # name status detail
-  local detail=${3//&/&amp;}; detail=${detail//</&lt;}; detail=${detail//>/&gt;}
-  if [ "$2" -eq 0 ]; then cases+=("<testcase classname=\"shell-lint\" name=\"$1\"/>")
-  else echo "$3"; cases+=("<testcase classname=\"shell-lint\" name=\"$1\"><failure message=\"$1 failed\">$detail</failure></testcase>"); fi
+  [ "$2" -eq 0 ] || echo "$3"
+  junit_case shell-lint "$1" "$2" "$3"
 }
 
 out=$(clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h') 2>&1); record clang-format $? "$out"
@@ -67,10 +66,4 @@ out=$("$web/prettier" --config "$root/web/.prettierrc.json" --check src/platform
 
 out=$(bash tests/include_direction_test.sh src 2>&1); record include-direction $? "$out"
 
-failures=0
-for c in "${cases[@]}"; do [[ $c == *"<failure"* ]] && failures=$((failures + 1)); done
-{ echo '<?xml version="1.0" encoding="UTF-8"?>'
-  echo "<testsuites><testsuite name=\"shell-lint\" tests=\"${#cases[@]}\" failures=\"$failures\">"
-  printf '%s\n' "${cases[@]}"
-  echo '</testsuite></testsuites>'; } >"$results/shell-lint.xml"
-[ "$failures" -eq 0 ]
+junit_write "$results/shell-lint.xml" shell-lint

@@ -11,14 +11,7 @@ set -uo pipefail
 report="$RESULTS/web-lint.xml"
 export NO_COLOR=1 FORCE_COLOR=0
 
-cases=()
-failed=0
-
-xml_escape() {
-  # Drops colour codes and the control characters XML cannot hold, then escapes.
-  sed -e 's/\x1b\[[0-9;]*[A-Za-z]//g' -e 's/[\x00-\x08\x0b\x0c\x0e-\x1f]//g' \
-    -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g'
-}
+source "$ROOT/scripts/lib/junit.sh"
 
 # check NAME DIR COMMAND...: runs the command in $ROOT/DIR and records one case.
 check() {
@@ -32,16 +25,7 @@ check() {
   seconds=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.3f", e - s }')
   echo "--- $name: exit $status"
   cat "$out"
-  local head="<testcase classname=\"web-lint\" name=\"$name\" time=\"$seconds\""
-  if [ $status -eq 0 ]; then
-    cases+=("$head/>")
-  else
-    failed=$((failed + 1))
-    local message body
-    message=$(xml_escape <"$out" | awk '{ printf "%s&#10;", $0 }')
-    body=$(xml_escape <"$out")
-    cases+=("$head><failure message=\"$name exited with status $status:&#10;$message\">$body</failure></testcase>")
-  fi
+  junit_case web-lint "$name" $status "$(cat "$out")" "$seconds"
   rm -f "$out"
 }
 
@@ -66,11 +50,4 @@ if has_config local-service ".prettierrc*"; then
   check "prettier local-service" local-service npx prettier --check .
 fi
 
-{
-  echo '<?xml version="1.0" encoding="UTF-8"?>'
-  echo "<testsuites><testsuite name=\"web-lint\" tests=\"${#cases[@]}\" failures=\"$failed\">"
-  printf '%s\n' "${cases[@]}"
-  echo "</testsuite></testsuites>"
-} >"$report"
-
-[ $failed -eq 0 ]
+junit_write "$report" web-lint

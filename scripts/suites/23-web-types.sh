@@ -12,16 +12,6 @@ cd "$ROOT/web"
 out=$(NO_COLOR=1 npx tsc --noEmit -p tsconfig.json 2>&1)
 status=$?
 echo "$out"
-seconds=$SECONDS
-{
-  echo '<?xml version="1.0" encoding="UTF-8"?>'
-  echo '<testsuites><testsuite name="web-types" tests="1" failures="'$((status != 0))'">'
-  if [ $status -eq 0 ]; then
-    echo "<testcase classname=\"web-types\" name=\"tsc web\" time=\"$seconds\"/>"
-  else
-    detail=$(sed -e 's/\x1b\[[0-9;]*[A-Za-z]//g' -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g' <<<"$out" | head -200)
-    echo "<testcase classname=\"web-types\" name=\"tsc web\" time=\"$seconds\"><failure message=\"tsc exited with status $status\">$detail</failure></testcase>"
-  fi
-  echo '</testsuite></testsuites>'
-} >"$results/web-types.xml"
-exit $status
+source "$ROOT/scripts/lib/junit.sh"
+junit_case web-types "tsc web" $status "$out" "$SECONDS"
+junit_write "$results/web-types.xml" web-types

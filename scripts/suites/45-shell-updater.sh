@@ -31,20 +31,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cases=()
-record() { # name ok(0/1) detail
-  local detail=${3//&/&amp;}; detail=${detail//</&lt;}; detail=${detail//>/&gt;}
-  if [ "$2" -eq 0 ]; then cases+=("<testcase classname=\"shell-updater-flow\" name=\"$1\"/>")
-  else cases+=("<testcase classname=\"shell-updater-flow\" name=\"$1\"><failure message=\"$1 failed\">$detail</failure></testcase>"); status=1; fi
+source "$root/scripts/lib/junit.sh"
+record() { # name status detail
+  junit_case shell-updater-flow "$1" "$2" "$3"
+  [ "$2" -eq 0 ] || status=1
 }
-write_xml() {
-  local failures=0 c
-  for c in "${cases[@]}"; do [[ $c == *"<failure"* ]] && failures=$((failures + 1)); done
-  { echo '<?xml version="1.0" encoding="UTF-8"?>'
-    echo "<testsuites><testsuite name=\"shell-updater-flow\" tests=\"${#cases[@]}\" failures=\"$failures\">"
-    printf '%s\n' "${cases[@]}"
-    echo '</testsuite></testsuites>'; } >"$results/shell-updater-flow.xml"
-}
+write_xml() { junit_write "$results/shell-updater-flow.xml" shell-updater-flow; }
 finish() { write_xml; exit "$status"; }
 
 # The next version: the test build's own program linked with version 1.5.0

@@ -51,14 +51,10 @@ cases=("printer commands called by a page answer the address rules' exact messag
 
 skip_all() {
   echo "shell-till: SKIPPED: $1"
-  {
-    echo '<?xml version="1.0" encoding="UTF-8"?>'
-    echo "<testsuites><testsuite name=\"shell-till\" tests=\"${#cases[@]}\" skipped=\"${#cases[@]}\">"
-    for c in "${cases[@]}"; do
-      echo "<testcase classname=\"shell-till\" name=\"$c\"><skipped message=\"$1\"/></testcase>"
-    done
-    echo '</testsuite></testsuites>'
-  } >"$results/shell-till.xml"
+  source "$root/scripts/lib/junit.sh"
+  local c
+  for c in "${cases[@]}"; do junit_skipped shell-till "$c" "$1"; done
+  junit_write "$results/shell-till.xml" shell-till
   exit 0
 }
 

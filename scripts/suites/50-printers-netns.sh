@@ -24,14 +24,10 @@ cases=(SendDeliversEveryByteUnchanged EmptyReceiptConnectsAndClosesWithoutBytes
 
 skip_all() {
   echo "printers-netns: SKIPPED: $1"
-  {
-    echo '<?xml version="1.0" encoding="UTF-8"?>'
-    echo "<testsuites><testsuite name=\"PrinterLab\" tests=\"${#cases[@]}\" skipped=\"${#cases[@]}\">"
-    for c in "${cases[@]}"; do
-      echo "<testcase classname=\"PrinterLab\" name=\"$c\"><skipped message=\"$1\"/></testcase>"
-    done
-    echo '</testsuite></testsuites>'
-  } >"$results/printers-netns.xml"
+  source "$root/scripts/lib/junit.sh"
+  local c
+  for c in "${cases[@]}"; do junit_skipped PrinterLab "$c" "$1"; done
+  junit_write "$results/printers-netns.xml" PrinterLab
   exit 0
 }
 
