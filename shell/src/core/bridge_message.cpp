@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/command_args.h"
+
 namespace kestrane {
 namespace {
 
@@ -45,10 +47,7 @@ Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
     if (body_kind != "json") {
         return malformed("unknown body kind");
     }
-    // Checked without building the value: the argument reader parses it once,
-    // and a body of a million numbers costs far more to build and free than to check.
-    const auto first = body.find_first_not_of(" \t\n\r");
-    if (first == std::string_view::npos || body[first] != '{' || !nlohmann::json::accept(body)) {
+    if (!is_arguments_object(body)) {
         return malformed("arguments are not one JSON object");
     }
     message.arguments_json = std::string(body);

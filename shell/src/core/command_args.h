@@ -58,6 +58,9 @@ class CommandArgs {
     mutable std::map<std::string, std::vector<std::uint8_t>, std::less<>> byte_arrays_;
 };
 
+// Whether the text is one JSON object, as a call's arguments must be.
+bool is_arguments_object(std::string_view arguments_json);
+
 // How a JSON value is named in a reason: "the text \"9100\"", "null", "9100.5".
 std::string describe_json_value(const nlohmann::json& value);
 
