@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/command_args.h"
-
 namespace kestrane {
 namespace {
 
@@ -47,9 +45,11 @@ Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
     if (body_kind != "json") {
         return malformed("unknown body kind");
     }
-    if (!is_arguments_object(body)) {
+    auto arguments = std::make_shared<const CommandArgs>(message.name, body);
+    if (!arguments->read_one_object()) {
         return malformed("arguments are not one JSON object");
     }
+    message.arguments = std::move(arguments);
     message.arguments_json = std::string(body);
     return message;
 }
@@ -65,23 +65,25 @@ std::string encode_bridge_message(const BridgeMessage& message) {
 }
 
 Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<std::uint8_t>(utf8[i]);
+    // Written through a pointer into room made beforehand: a megabyte of bytes
+    // takes a fraction of the time that growing the array byte by byte does.
+    std::vector<std::uint8_t> bytes(utf8.size());
+    std::uint8_t* out = bytes.data();
+    const auto* in = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const std::uint8_t* const end = in + utf8.size();
+    while (in != end) {
+        const std::uint8_t lead = *in++;
         if (lead < 0x80) {
-            bytes.push_back(lead);
+            *out++ = lead;
             continue;
         }
         // Two-byte forms of U+0080 to U+00FF only.
-        if ((lead != 0xC2 && lead != 0xC3) || i + 1 >= utf8.size() ||
-            (static_cast<std::uint8_t>(utf8[i + 1]) & 0xC0U) != 0x80U) {
+        if ((lead != 0xC2 && lead != 0xC3) || in == end || (*in & 0xC0U) != 0x80U) {
             return malformed("a character outside the byte range");
         }
-        bytes.push_back(static_cast<std::uint8_t>(
-            ((lead & 0x03U) << 6U) | (static_cast<std::uint8_t>(utf8[i + 1]) & 0x3FU)));
-        ++i;
+        *out++ = static_cast<std::uint8_t>(((lead & 0x03U) << 6U) | (*in++ & 0x3FU));
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

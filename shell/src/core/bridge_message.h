@@ -11,12 +11,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/answer.h"
+#include "core/command_args.h"
 #include "core/result.h"
 
 namespace kestrane {
@@ -27,6 +29,9 @@ struct BridgeMessage {
     bool raw_body = false;
     std::string arguments_json = "{}";  // always a JSON object
     std::vector<std::uint8_t> bytes;    // the body when raw_body
+    // The arguments as read while the frame was checked, so that a large body
+    // is read once; none when the message was made rather than decoded.
+    std::shared_ptr<const CommandArgs> arguments;
 };
 
 inline constexpr std::size_t max_header_size = std::size_t{64} * 1024;

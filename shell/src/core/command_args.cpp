@@ -244,33 +244,54 @@ class PlainArgumentsReader {
     }
 
     // [ ] or [ n , n ... ] with every n one of 0 to 255 in its shortest form.
+    // Local pointers: stores into the array may alias the members, which the
+    // compiler would otherwise load again for every character.
     bool byte_array(std::vector<std::uint8_t>& array) {
-        ++at_;
-        skip_space();
-        if (take(']')) {
+        const char* at = text_.data() + at_ + 1;
+        const char* const end = text_.data() + text_.size();
+        const auto digit = [&end](const char* where) {
+            return where != end && *where >= '0' && *where <= '9';
+        };
+        const auto skip = [&end](const char* where) {
+            while (where != end &&
+                   (*where == ' ' || *where == '\t' || *where == '\n' || *where == '\r')) {
+                ++where;
+            }
+            return where;
+        };
+        at = skip(at);
+        if (at != end && *at == ']') {
+            at_ = static_cast<std::size_t>(at + 1 - text_.data());
             return true;
         }
         for (;;) {
-            const std::size_t start = at_;
-            unsigned value = 0;
-            while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9' &&
-                   at_ - start < 4) {
-                value = value * 10 + static_cast<unsigned>(text_[at_] - '0');
-                ++at_;
+            if (!digit(at)) {
+                return false;
             }
-            const std::size_t digits = at_ - start;
-            if (digits == 0 || digits > 3 || value > 255 || (digits > 1 && text_[start] == '0')) {
+            unsigned value = static_cast<unsigned>(*at++ - '0');
+            if (value != 0 && digit(at)) {
+                value = value * 10 + static_cast<unsigned>(*at++ - '0');
+                if (digit(at)) {
+                    value = value * 10 + static_cast<unsigned>(*at++ - '0');
+                }
+            }
+            // A leading zero, a fourth digit or more than 255: not a plain byte.
+            if (digit(at) || value > 255) {
                 return false;
             }
             array.push_back(static_cast<std::uint8_t>(value));
-            skip_space();
-            if (take(']')) {
-                return true;
-            }
-            if (!take(',')) {
+            at = skip(at);
+            if (at == end) {
                 return false;
             }
-            skip_space();
+            if (*at == ']') {
+                at_ = static_cast<std::size_t>(at + 1 - text_.data());
+                return true;
+            }
+            if (*at != ',') {
+                return false;
+            }
+            at = skip(at + 1);
         }
     }
 
@@ -317,9 +338,11 @@ CommandArgs::CommandArgs(std::string_view command, std::string_view arguments_js
     if (PlainArgumentsReader(arguments_json).read(*arguments_, byte_arrays_)) {
         return;
     }
+    byte_arrays_.clear();
     ArgumentsReader reader(*arguments_, byte_arrays_);
     const bool read = nlohmann::json::sax_parse(arguments_json, &reader);
     if (!read || !arguments_->is_object()) {
+        one_object_ = false;
         *arguments_ = nlohmann::json::object();
         byte_arrays_.clear();
         return;
@@ -327,17 +350,6 @@ CommandArgs::CommandArgs(std::string_view command, std::string_view arguments_js
     for (const auto& entry : byte_arrays_) {
         arguments_->erase(entry.first);
     }
-}
-
-bool is_arguments_object(std::string_view arguments_json) {
-    nlohmann::json object;
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> bytes;
-    if (PlainArgumentsReader(arguments_json).read(object, bytes)) {
-        return true;
-    }
-    const auto first = arguments_json.find_first_not_of(" \t\n\r");
-    return first != std::string_view::npos && arguments_json[first] == '{' &&
-           nlohmann::json::accept(arguments_json);
 }
 
 CommandArgs::CommandArgs(CommandArgs&&) noexcept = default;

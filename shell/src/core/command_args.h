@@ -39,6 +39,8 @@ class CommandArgs {
     [[nodiscard]] const nlohmann::json* value(std::string_view key) const { return find(key); }
     [[nodiscard]] const nlohmann::json& object() const;
     [[nodiscard]] const std::string& command() const { return command_; }
+    // Whether the text read was one JSON object.
+    [[nodiscard]] bool read_one_object() const { return one_object_; }
     // The error for a key whose value the caller found wrong: "invalid args `key` for command
     // `name`: reason".
     [[nodiscard]] Error invalid(std::string_view key, const std::string& reason) const;
@@ -47,6 +49,7 @@ class CommandArgs {
     [[nodiscard]] const nlohmann::json* find(std::string_view key) const;
 
     std::string command_;
+    bool one_object_ = true;
     // The object's keys, except those whose value is an array of integers
     // from 0 to 255: a page's byte data (a million elements for a large
     // print job) is kept as bytes, which read far faster than a JSON value
@@ -57,9 +60,6 @@ class CommandArgs {
     std::unique_ptr<nlohmann::json> arguments_;
     mutable std::map<std::string, std::vector<std::uint8_t>, std::less<>> byte_arrays_;
 };
-
-// Whether the text is one JSON object, as a call's arguments must be.
-bool is_arguments_object(std::string_view arguments_json);
 
 // How a JSON value is named in a reason: "the text \"9100\"", "null", "9100.5".
 std::string describe_json_value(const nlohmann::json& value);
