@@ -18,13 +18,32 @@ if (!window.__KESTRANE_INTERNALS__) {
   let nextCall = 1;
   let nextListener = 1;
 
-  // Byte arrays cross as text with one character per byte.
-  const toByteText = (bytes) => {
+  // Byte arrays cross as text with one character per byte. The engine's
+  // windows-1252 decoder makes that text in one step for every byte but 0x80
+  // to 0x9F, which it maps elsewhere; runs of those are made character by
+  // character. (Character by character throughout took 18 ms for a megabyte.)
+  const windows1252 = new TextDecoder("windows-1252");
+  const byChar = (bytes) => {
     let text = "";
     for (let i = 0; i < bytes.length; i += 0x8000) {
       text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     }
     return text;
+  };
+  const toByteText = (bytes) => {
+    const parts = [];
+    let decoded = 0;
+    for (let i = 0; i < bytes.length; i++) {
+      if (bytes[i] < 0x80 || bytes[i] > 0x9f) continue;
+      let end = i + 1;
+      while (end < bytes.length && bytes[end] >= 0x80 && bytes[end] <= 0x9f) end++;
+      if (decoded < i) parts.push(windows1252.decode(bytes.subarray(decoded, i)));
+      parts.push(byChar(bytes.subarray(i, end)));
+      decoded = end;
+      i = end - 1;
+    }
+    if (decoded < bytes.length) parts.push(windows1252.decode(bytes.subarray(decoded)));
+    return parts.join("");
   };
 
   const fromByteText = (text) => {
