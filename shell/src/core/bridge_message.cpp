@@ -1,9 +1,23 @@
 #include "core/bridge_message.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace kestrane {
 namespace {
+
+constexpr std::string_view base64_alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Each character's six bits, or -1 for a character outside the alphabet.
+constexpr std::array<std::int8_t, 256> base64_values = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (std::size_t i = 0; i < base64_alphabet.size(); ++i) {
+        values[static_cast<std::uint8_t>(base64_alphabet[i])] = static_cast<std::int8_t>(i);
+    }
+    return values;
+}();
 
 Error malformed(std::string_view why) {
     return Error{"malformed bridge message: " + std::string(why)};
@@ -34,7 +48,7 @@ Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
     message.name = name->get<std::string>();
     const auto& body_kind = kind->get_ref<const std::string&>();
     if (body_kind == "bytes") {
-        auto bytes = bytes_from_byte_text(body);
+        auto bytes = bytes_from_base64(body);
         if (!bytes) {
             return bytes.error();
         }
@@ -60,31 +74,74 @@ std::string encode_bridge_message(const BridgeMessage& message) {
                                        {"body", message.raw_body ? "bytes" : "json"}}
                             .dump();
     frame += '\n';
-    frame += message.raw_body ? byte_text_from_bytes(message.bytes) : message.arguments_json;
+    frame += message.raw_body ? base64_from_bytes(message.bytes) : message.arguments_json;
     return frame;
 }
 
-Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8) {
-    // Written through a pointer into room made beforehand: a megabyte of bytes
-    // takes a fraction of the time that growing the array byte by byte does.
-    std::vector<std::uint8_t> bytes(utf8.size());
-    std::uint8_t* out = bytes.data();
-    const auto* in = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    const std::uint8_t* const end = in + utf8.size();
-    while (in != end) {
-        const std::uint8_t lead = *in++;
-        if (lead < 0x80) {
-            *out++ = lead;
-            continue;
-        }
-        // Two-byte forms of U+0080 to U+00FF only.
-        if ((lead != 0xC2 && lead != 0xC3) || in == end || (*in & 0xC0U) != 0x80U) {
-            return malformed("a character outside the byte range");
-        }
-        *out++ = static_cast<std::uint8_t>(((lead & 0x03U) << 6U) | (*in++ & 0x3FU));
+Result<std::vector<std::uint8_t>> bytes_from_base64(std::string_view text) {
+    if (text.size() % 4 != 0) {
+        return malformed("bytes are not Base64");
     }
-    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') {
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    // Written through a pointer into room made beforehand: growing the array
+    // piece by piece made a megabyte several times slower.
+    std::vector<std::uint8_t> bytes(text.size() / 4 * 3 - padding);
+    std::uint8_t* out = bytes.data();
+    const auto* in = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t whole = text.size() - (padding == 0 ? 0 : 4);
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const int a = base64_values[in[i]];
+        const int b = base64_values[in[i + 1]];
+        const int c = base64_values[in[i + 2]];
+        const int d = base64_values[in[i + 3]];
+        if ((a | b | c | d) < 0) {
+            return malformed("bytes are not Base64");
+        }
+        const auto group = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        *out++ = static_cast<std::uint8_t>(group >> 16U);
+        *out++ = static_cast<std::uint8_t>(group >> 8U);
+        *out++ = static_cast<std::uint8_t>(group);
+    }
+    if (padding != 0) {
+        const std::uint8_t* last = in + whole;
+        const int a = base64_values[last[0]];
+        const int b = base64_values[last[1]];
+        const int c = padding == 2 ? 0 : base64_values[last[2]];
+        const auto group = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6));
+        const std::uint32_t unused = padding == 2 ? 0xFFFFU : 0xFFU;
+        if ((a | b | c) < 0 || (group & unused) != 0) {
+            return malformed("bytes are not Base64");
+        }
+        *out++ = static_cast<std::uint8_t>(group >> 16U);
+        if (padding == 1) {
+            *out++ = static_cast<std::uint8_t>(group >> 8U);
+        }
+    }
     return bytes;
+}
+
+std::string base64_from_bytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    const auto put = [&text](std::uint32_t group, std::size_t characters) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            text.push_back(k < characters ? base64_alphabet[(group >> (18 - 6 * k)) & 0x3FU] : '=');
+        }
+    };
+    for (; i + 3 <= bytes.size(); i += 3) {
+        put((std::uint32_t{bytes[i]} << 16U) | (std::uint32_t{bytes[i + 1]} << 8U) | bytes[i + 2],
+            4);
+    }
+    if (bytes.size() - i == 1) {
+        put(std::uint32_t{bytes[i]} << 16U, 2);
+    } else if (bytes.size() - i == 2) {
+        put((std::uint32_t{bytes[i]} << 16U) | (std::uint32_t{bytes[i + 1]} << 8U), 3);
+    }
+    return text;
 }
 
 std::string byte_text_from_bytes(std::span<const std::uint8_t> bytes) {
