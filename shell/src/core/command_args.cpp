@@ -266,7 +266,10 @@ class PlainArgumentsReader {
         }
         for (;;) {
             if (!digit(at)) {
-                return false;
+                at = skip(at);
+                if (!digit(at)) {
+                    return false;
+                }
             }
             unsigned value = static_cast<unsigned>(*at++ - '0');
             if (value != 0 && digit(at)) {
@@ -280,6 +283,11 @@ class PlainArgumentsReader {
                 return false;
             }
             array.push_back(static_cast<std::uint8_t>(value));
+            // Commas without spaces, as JSON.stringify writes them, take the short way.
+            if (at != end && *at == ',') {
+                ++at;
+                continue;
+            }
             at = skip(at);
             if (at == end) {
                 return false;
@@ -291,7 +299,7 @@ class PlainArgumentsReader {
             if (*at != ',') {
                 return false;
             }
-            at = skip(at + 1);
+            ++at;
         }
     }
 
