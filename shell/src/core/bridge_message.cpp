@@ -9,12 +9,13 @@ namespace {
 constexpr std::string_view base64_alphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Each character's six bits, or -1 for a character outside the alphabet.
-constexpr std::array<std::int8_t, 256> base64_values = [] {
-    std::array<std::int8_t, 256> values{};
-    values.fill(-1);
+// Each character's six bits, or `not_base64` for a character outside the alphabet.
+constexpr std::uint32_t not_base64 = 0x40;
+constexpr std::array<std::uint8_t, 256> base64_values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(not_base64);
     for (std::size_t i = 0; i < base64_alphabet.size(); ++i) {
-        values[static_cast<std::uint8_t>(base64_alphabet[i])] = static_cast<std::int8_t>(i);
+        values[static_cast<std::uint8_t>(base64_alphabet[i])] = static_cast<std::uint8_t>(i);
     }
     return values;
 }();
@@ -93,26 +94,26 @@ Result<std::vector<std::uint8_t>> bytes_from_base64(std::string_view text) {
     const auto* in = reinterpret_cast<const std::uint8_t*>(text.data());
     const std::size_t whole = text.size() - (padding == 0 ? 0 : 4);
     for (std::size_t i = 0; i < whole; i += 4) {
-        const int a = base64_values[in[i]];
-        const int b = base64_values[in[i + 1]];
-        const int c = base64_values[in[i + 2]];
-        const int d = base64_values[in[i + 3]];
-        if ((a | b | c | d) < 0) {
+        const std::uint32_t a = base64_values[in[i]];
+        const std::uint32_t b = base64_values[in[i + 1]];
+        const std::uint32_t c = base64_values[in[i + 2]];
+        const std::uint32_t d = base64_values[in[i + 3]];
+        if (((a | b | c | d) & not_base64) != 0) {
             return malformed("bytes are not Base64");
         }
-        const auto group = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        const std::uint32_t group = (a << 18U) | (b << 12U) | (c << 6U) | d;
         *out++ = static_cast<std::uint8_t>(group >> 16U);
         *out++ = static_cast<std::uint8_t>(group >> 8U);
         *out++ = static_cast<std::uint8_t>(group);
     }
     if (padding != 0) {
         const std::uint8_t* last = in + whole;
-        const int a = base64_values[last[0]];
-        const int b = base64_values[last[1]];
-        const int c = padding == 2 ? 0 : base64_values[last[2]];
-        const auto group = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6));
+        const std::uint32_t a = base64_values[last[0]];
+        const std::uint32_t b = base64_values[last[1]];
+        const std::uint32_t c = padding == 2 ? 0 : base64_values[last[2]];
+        const std::uint32_t group = (a << 18U) | (b << 12U) | (c << 6U);
         const std::uint32_t unused = padding == 2 ? 0xFFFFU : 0xFFU;
-        if ((a | b | c) < 0 || (group & unused) != 0) {
+        if (((a | b | c) & not_base64) != 0 || (group & unused) != 0) {
             return malformed("bytes are not Base64");
         }
         *out++ = static_cast<std::uint8_t>(group >> 16U);

@@ -271,7 +271,7 @@ class PlainArgumentsReader {
                     return false;
                 }
             }
-            unsigned value = static_cast<unsigned>(*at++ - '0');
+            auto value = static_cast<unsigned>(*at++ - '0');
             if (value != 0 && digit(at)) {
                 value = value * 10 + static_cast<unsigned>(*at++ - '0');
                 if (digit(at)) {
