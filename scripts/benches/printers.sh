@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Printer figures in the printer lab's namespaces (scripts/netns/printers-lab.sh):
 # discovery wall time (goal: at most 2.6 s; the 2.5 s browse is the floor) and
-# the send latency of a 4 KB receipt (connect, write, close) beside its
-# reference, a bare connect and close to the same port (goal: at most twice
-# the reference; writing 4 KB should cost less than opening the connection).
+# the send latency of a 4 KB receipt beside its reference. A send connects,
+# writes the receipt and the status query, ends its sending half, waits for the
+# printer's status byte and closes; the reference is the same exchange with the
+# same bytes over a bare socket, so it compares like with like (goal: the send
+# at most twice the reference).
 # Needs root and the test build; prints figures and never fails.
 set -uo pipefail
 root=${ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
@@ -11,7 +13,7 @@ source "$root/scripts/benches/figures.sh"
 name="printer discovery, wall time (median)"
 goal="<= 2600 ms"
 send_name="printer send of a 4 KB receipt (median)"
-send_goal="<= 2 x a bare connect and close to the same port"
+send_goal="<= 2 x the same exchange over a bare socket (connect, write the receipt and status query, read the status, close)"
 # miss WHY: both figures could not be measured.
 miss() {
   figure "$name" "could not measure ($1)" "$goal" misses
@@ -40,11 +42,11 @@ else
   figure "$name" "could not measure (the bench did not finish)" "$goal" misses
 fi
 read -r send failed < <(sed -n 's/^printers: send 4 KB receipt median \([0-9.]*\) ms over [0-9]* runs (\([0-9]*\) failed).*/\1 \2/p' <<<"$out")
-bare=$(sed -n 's/^printers: bare connect+close median \([0-9.]*\) ms.*/\1/p' <<<"$out")
-if [ -z "${send:-}" ] || [ -z "$bare" ]; then
+read -r bare bare_failed < <(sed -n 's/^printers: bare socket exchange median \([0-9.]*\) ms over [0-9]* runs (\([0-9]*\) failed).*/\1 \2/p' <<<"$out")
+if [ -z "${send:-}" ] || [ -z "${bare:-}" ]; then
   figure "$send_name" "could not measure (the bench did not finish)" "$send_goal" misses
-elif [ "$failed" != 0 ]; then
-  figure "$send_name" "could not measure ($failed sends failed)" "$send_goal" misses
+elif [ "$failed" != 0 ] || [ "$bare_failed" != 0 ]; then
+  figure "$send_name" "could not measure ($failed sends and $bare_failed reference exchanges failed)" "$send_goal" misses
 else
   figure "$send_name" "$send ms, reference $bare ms" "$send_goal" \
     "$(at_most "$send" "$(awk -v b="$bare" 'BEGIN { print 2 * b }')")"

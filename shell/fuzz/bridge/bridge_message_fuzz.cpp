@@ -11,9 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrane;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    // The same input as byte text (one character per byte) reads back the same.
-    const auto bytes = bytes_from_byte_text(input);
-    if (bytes.ok() && byte_text_from_bytes(bytes.value()) != input) {
+    // The same input as Base64 reads back the same: only one text stands for given bytes.
+    const auto bytes = bytes_from_base64(input);
+    if (bytes.ok() && base64_from_bytes(bytes.value()) != input) {
         std::abort();
     }
     const auto decoded = decode_bridge_message(input);

@@ -123,8 +123,10 @@ bool Bridge::receive(platform::ViewId view, bool app_page, std::string_view fram
                                    "` runs only right after a press of a key or a mouse button."));
         return true;
     }
-    const CommandArgs arguments(message.name, message.arguments_json);
-    entry->run(arguments, std::move(call));
+    const auto arguments = message.arguments != nullptr ? message.arguments
+                                                        : std::make_shared<const CommandArgs>(
+                                                              message.name, message.arguments_json);
+    entry->run(*arguments, std::move(call));
     return true;
 }
 

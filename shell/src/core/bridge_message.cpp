@@ -1,9 +1,24 @@
 #include "core/bridge_message.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace kestrane {
 namespace {
+
+constexpr std::string_view base64_alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Each character's six bits, or `not_base64` for a character outside the alphabet.
+constexpr std::uint32_t not_base64 = 0x40;
+constexpr std::array<std::uint8_t, 256> base64_values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(not_base64);
+    for (std::size_t i = 0; i < base64_alphabet.size(); ++i) {
+        values[static_cast<std::uint8_t>(base64_alphabet[i])] = static_cast<std::uint8_t>(i);
+    }
+    return values;
+}();
 
 Error malformed(std::string_view why) {
     return Error{"malformed bridge message: " + std::string(why)};
@@ -34,7 +49,7 @@ Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
     message.name = name->get<std::string>();
     const auto& body_kind = kind->get_ref<const std::string&>();
     if (body_kind == "bytes") {
-        auto bytes = bytes_from_byte_text(body);
+        auto bytes = bytes_from_base64(body);
         if (!bytes) {
             return bytes.error();
         }
@@ -45,12 +60,11 @@ Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
     if (body_kind != "json") {
         return malformed("unknown body kind");
     }
-    // Checked without building the value: the argument reader parses it once,
-    // and a body of a million numbers costs far more to build and free than to check.
-    const auto first = body.find_first_not_of(" \t\n\r");
-    if (first == std::string_view::npos || body[first] != '{' || !nlohmann::json::accept(body)) {
+    auto arguments = std::make_shared<const CommandArgs>(message.name, body);
+    if (!arguments->read_one_object()) {
         return malformed("arguments are not one JSON object");
     }
+    message.arguments = std::move(arguments);
     message.arguments_json = std::string(body);
     return message;
 }
@@ -61,29 +75,74 @@ std::string encode_bridge_message(const BridgeMessage& message) {
                                        {"body", message.raw_body ? "bytes" : "json"}}
                             .dump();
     frame += '\n';
-    frame += message.raw_body ? byte_text_from_bytes(message.bytes) : message.arguments_json;
+    frame += message.raw_body ? base64_from_bytes(message.bytes) : message.arguments_json;
     return frame;
 }
 
-Result<std::vector<std::uint8_t>> bytes_from_byte_text(std::string_view utf8) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<std::uint8_t>(utf8[i]);
-        if (lead < 0x80) {
-            bytes.push_back(lead);
-            continue;
+Result<std::vector<std::uint8_t>> bytes_from_base64(std::string_view text) {
+    if (text.size() % 4 != 0) {
+        return malformed("bytes are not Base64");
+    }
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') {
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    // Written through a pointer into room made beforehand: growing the array
+    // piece by piece made a megabyte several times slower.
+    std::vector<std::uint8_t> bytes(text.size() / 4 * 3 - padding);
+    std::uint8_t* out = bytes.data();
+    const auto* in = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t whole = text.size() - (padding == 0 ? 0 : 4);
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const std::uint32_t a = base64_values[in[i]];
+        const std::uint32_t b = base64_values[in[i + 1]];
+        const std::uint32_t c = base64_values[in[i + 2]];
+        const std::uint32_t d = base64_values[in[i + 3]];
+        if (((a | b | c | d) & not_base64) != 0) {
+            return malformed("bytes are not Base64");
         }
-        // Two-byte forms of U+0080 to U+00FF only.
-        if ((lead != 0xC2 && lead != 0xC3) || i + 1 >= utf8.size() ||
-            (static_cast<std::uint8_t>(utf8[i + 1]) & 0xC0U) != 0x80U) {
-            return malformed("a character outside the byte range");
+        const std::uint32_t group = (a << 18U) | (b << 12U) | (c << 6U) | d;
+        *out++ = static_cast<std::uint8_t>(group >> 16U);
+        *out++ = static_cast<std::uint8_t>(group >> 8U);
+        *out++ = static_cast<std::uint8_t>(group);
+    }
+    if (padding != 0) {
+        const std::uint8_t* last = in + whole;
+        const std::uint32_t a = base64_values[last[0]];
+        const std::uint32_t b = base64_values[last[1]];
+        const std::uint32_t c = padding == 2 ? 0 : base64_values[last[2]];
+        const std::uint32_t group = (a << 18U) | (b << 12U) | (c << 6U);
+        const std::uint32_t unused = padding == 2 ? 0xFFFFU : 0xFFU;
+        if (((a | b | c) & not_base64) != 0 || (group & unused) != 0) {
+            return malformed("bytes are not Base64");
         }
-        bytes.push_back(static_cast<std::uint8_t>(
-            ((lead & 0x03U) << 6U) | (static_cast<std::uint8_t>(utf8[i + 1]) & 0x3FU)));
-        ++i;
+        *out++ = static_cast<std::uint8_t>(group >> 16U);
+        if (padding == 1) {
+            *out++ = static_cast<std::uint8_t>(group >> 8U);
+        }
     }
     return bytes;
+}
+
+std::string base64_from_bytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    const auto put = [&text](std::uint32_t group, std::size_t characters) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            text.push_back(k < characters ? base64_alphabet[(group >> (18 - 6 * k)) & 0x3FU] : '=');
+        }
+    };
+    for (; i + 3 <= bytes.size(); i += 3) {
+        put((std::uint32_t{bytes[i]} << 16U) | (std::uint32_t{bytes[i + 1]} << 8U) | bytes[i + 2],
+            4);
+    }
+    if (bytes.size() - i == 1) {
+        put(std::uint32_t{bytes[i]} << 16U, 2);
+    } else if (bytes.size() - i == 2) {
+        put((std::uint32_t{bytes[i]} << 16U) | (std::uint32_t{bytes[i + 1]} << 8U), 3);
+    }
+    return text;
 }
 
 std::string byte_text_from_bytes(std::span<const std::uint8_t> bytes) {

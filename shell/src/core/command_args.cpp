@@ -127,6 +127,186 @@ class ArgumentsReader {
     std::vector<std::uint8_t> bytes_;
 };
 
+// The usual shape of a command's arguments, read in one quick pass without the
+// general parser: one object whose values are texts, numbers, true, false, null
+// or arrays of integers from 0 to 255 written plainly (a page's byte data: a
+// million of them for a large print job, which the general parser takes a
+// tenth of a second to read). Each text and number is still read by the JSON
+// library, so what it holds is exactly what the general parser would make of
+// it. Anything else (a nested object, any other array, a number such as 1e2
+// or -0 in a byte array, text that is not JSON) is left to the general parser:
+// false, with nothing promised about what was filled in.
+class PlainArgumentsReader {
+  public:
+    using json = nlohmann::json;
+
+    explicit PlainArgumentsReader(std::string_view text) : text_(text) {}
+
+    bool read(json& object, std::map<std::string, std::vector<std::uint8_t>, std::less<>>& bytes) {
+        object = json::object();
+        bytes.clear();
+        skip_space();
+        if (!take('{')) {
+            return false;
+        }
+        skip_space();
+        if (!take('}')) {
+            for (;;) {
+                json key;
+                if (peek() != '"' || !scalar(key) || !key.is_string()) {
+                    return false;
+                }
+                skip_space();
+                if (!take(':')) {
+                    return false;
+                }
+                skip_space();
+                auto& name = key.get_ref<std::string&>();
+                if (peek() == '[') {
+                    std::vector<std::uint8_t> array;
+                    if (!byte_array(array)) {
+                        return false;
+                    }
+                    object.erase(name);
+                    bytes[name] = std::move(array);
+                } else {
+                    json value;
+                    if (!scalar(value)) {
+                        return false;
+                    }
+                    bytes.erase(name);
+                    object[name] = std::move(value);
+                }
+                skip_space();
+                if (take('}')) {
+                    break;
+                }
+                if (!take(',')) {
+                    return false;
+                }
+                skip_space();
+            }
+        }
+        skip_space();
+        return at_ == text_.size();
+    }
+
+  private:
+    [[nodiscard]] char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    bool take(char wanted) {
+        if (peek() != wanted) {
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+
+    void skip_space() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||
+                                      text_[at_] == '\n' || text_[at_] == '\r')) {
+            ++at_;
+        }
+    }
+
+    // One text, number or literal, read by the JSON library from its token.
+    bool scalar(json& value) {
+        const std::size_t start = at_;
+        if (peek() == '"') {
+            ++at_;
+            while (at_ < text_.size() && text_[at_] != '"') {
+                at_ += text_[at_] == '\\' ? 2 : 1;
+            }
+            if (at_ >= text_.size()) {
+                return false;
+            }
+            ++at_;
+        } else {
+            while (at_ < text_.size() &&
+                   std::string_view("-+.eE0123456789truefalsn").find(text_[at_]) !=
+                       std::string_view::npos) {
+                ++at_;
+            }
+        }
+        if (at_ == start) {
+            return false;
+        }
+        value = json::parse(text_.substr(start, at_ - start), nullptr, /*allow_exceptions=*/false);
+        if (value.is_discarded()) {
+            return false;
+        }
+        // The general reader keeps every integer from 0 up as unsigned (-0 included).
+        if (value.is_number_integer() && !value.is_number_unsigned() &&
+            value.get<std::int64_t>() >= 0) {
+            value = value.get<std::uint64_t>();
+        }
+        return true;
+    }
+
+    // [ ] or [ n , n ... ] with every n one of 0 to 255 in its shortest form.
+    // Local pointers: stores into the array may alias the members, which the
+    // compiler would otherwise load again for every character.
+    bool byte_array(std::vector<std::uint8_t>& array) {
+        const char* at = text_.data() + at_ + 1;
+        const char* const end = text_.data() + text_.size();
+        const auto digit = [&end](const char* where) {
+            return where != end && *where >= '0' && *where <= '9';
+        };
+        const auto skip = [&end](const char* where) {
+            while (where != end &&
+                   (*where == ' ' || *where == '\t' || *where == '\n' || *where == '\r')) {
+                ++where;
+            }
+            return where;
+        };
+        at = skip(at);
+        if (at != end && *at == ']') {
+            at_ = static_cast<std::size_t>(at + 1 - text_.data());
+            return true;
+        }
+        for (;;) {
+            if (!digit(at)) {
+                at = skip(at);
+                if (!digit(at)) {
+                    return false;
+                }
+            }
+            auto value = static_cast<unsigned>(*at++ - '0');
+            if (value != 0 && digit(at)) {
+                value = value * 10 + static_cast<unsigned>(*at++ - '0');
+                if (digit(at)) {
+                    value = value * 10 + static_cast<unsigned>(*at++ - '0');
+                }
+            }
+            // A leading zero, a fourth digit or more than 255: not a plain byte.
+            if (digit(at) || value > 255) {
+                return false;
+            }
+            array.push_back(static_cast<std::uint8_t>(value));
+            // Commas without spaces, as JSON.stringify writes them, take the short way.
+            if (at != end && *at == ',') {
+                ++at;
+                continue;
+            }
+            at = skip(at);
+            if (at == end) {
+                return false;
+            }
+            if (*at == ']') {
+                at_ = static_cast<std::size_t>(at + 1 - text_.data());
+                return true;
+            }
+            if (*at != ',') {
+                return false;
+            }
+            ++at;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
 nlohmann::json json_from_bytes(const std::vector<std::uint8_t>& bytes) {
     nlohmann::json array = nlohmann::json::array();
     array.get_ref<nlohmann::json::array_t&>().reserve(bytes.size());
@@ -163,9 +343,14 @@ std::string describe_json_value(const nlohmann::json& value) {
 
 CommandArgs::CommandArgs(std::string_view command, std::string_view arguments_json)
     : command_(command), arguments_(std::make_unique<nlohmann::json>()) {
+    if (PlainArgumentsReader(arguments_json).read(*arguments_, byte_arrays_)) {
+        return;
+    }
+    byte_arrays_.clear();
     ArgumentsReader reader(*arguments_, byte_arrays_);
     const bool read = nlohmann::json::sax_parse(arguments_json, &reader);
     if (!read || !arguments_->is_object()) {
+        one_object_ = false;
         *arguments_ = nlohmann::json::object();
         byte_arrays_.clear();
         return;

@@ -39,6 +39,8 @@ class CommandArgs {
     [[nodiscard]] const nlohmann::json* value(std::string_view key) const { return find(key); }
     [[nodiscard]] const nlohmann::json& object() const;
     [[nodiscard]] const std::string& command() const { return command_; }
+    // Whether the text read was one JSON object.
+    [[nodiscard]] bool read_one_object() const { return one_object_; }
     // The error for a key whose value the caller found wrong: "invalid args `key` for command
     // `name`: reason".
     [[nodiscard]] Error invalid(std::string_view key, const std::string& reason) const;
@@ -47,6 +49,7 @@ class CommandArgs {
     [[nodiscard]] const nlohmann::json* find(std::string_view key) const;
 
     std::string command_;
+    bool one_object_ = true;
     // The object's keys, except those whose value is an array of integers
     // from 0 to 255: a page's byte data (a million elements for a large
     // print job) is kept as bytes, which read far faster than a JSON value

@@ -23,7 +23,7 @@ TEST(BridgeMessage, DecodesJsonArguments) {
 TEST(BridgeMessage, CarriesRawBytesUnchanged) {
     const std::vector<std::uint8_t> body = {0x00, 0xff, 0x1b, '@', '\n', 0x80};
     const auto decoded = decode_bridge_message(
-        frame(R"({"cmd":"x","key":"k","body":"bytes"})", byte_text_from_bytes(body)));
+        frame(R"({"cmd":"x","key":"k","body":"bytes"})", base64_from_bytes(body)));
     ASSERT_TRUE(decoded.ok());
     EXPECT_TRUE(decoded.value().raw_body);
     EXPECT_EQ(decoded.value().bytes, body);
@@ -45,9 +45,9 @@ TEST(BridgeMessage, RefusesMalformedFrames) {
         "",
         R"({"key":"k","cmd":"x","body":"json"}{})",  // no line break
         std::string(R"({"key":"k","cmd":"x","body":"json","pad":")") +
-            std::string(max_header_size, ' ') + "\"}\n{}",                 // header too long
-        frame(R"({"key":"k","cmd":"x","body":"bytes"})", "\xE2\x82\xAC"),  // not one byte
-        frame(R"({"key":"k","cmd":"x"})", "{}"),                           // no body kind
+            std::string(max_header_size, ' ') + "\"}\n{}",        // header too long
+        frame(R"({"key":"k","cmd":"x","body":"bytes"})", "AAE"),  // not Base64
+        frame(R"({"key":"k","cmd":"x"})", "{}"),                  // no body kind
         frame(R"({"key":"k","cmd":"x","body":"json","extra":1})", "{}"),
         frame(R"({"key":1,"cmd":"x","body":"json"})", "{}"),
         frame(R"({"key":"k","cmd":null,"body":"json"})", "{}"),
@@ -85,21 +85,42 @@ TEST(BridgeMessage, RoundTrips) {
     EXPECT_EQ(raw_back.value().bytes, raw.bytes);
 }
 
-TEST(BridgeMessage, BytesCrossAsTextOfOneCharacterPerByte) {
+TEST(BridgeMessage, BytesCrossAsBase64) {
     std::vector<std::uint8_t> all(256);
     for (std::size_t i = 0; i < all.size(); ++i) {
         all[i] = static_cast<std::uint8_t>(i);
     }
-    const auto back = bytes_from_byte_text(byte_text_from_bytes(all));
-    ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.value(), all);
-    EXPECT_EQ(byte_text_from_bytes(std::vector<std::uint8_t>{0x00, 0x41, 0xFF}),
-              std::string("\0A\xC3\xBF", 4));
-    // Characters above U+00FF, broken sequences and overlong forms are refused.
-    for (const std::string text :
-         {"\xE2\x82\xAC", "\xC3", "\xC3(", "\xC1\x81", "\xF0\x9F\x98\x80"}) {
-        EXPECT_FALSE(bytes_from_byte_text(text).ok()) << text;
+    // Every byte value, and every length of the last group (no, one or two "=").
+    for (const std::size_t length : {0, 1, 2, 3, 255, 256}) {
+        const std::vector<std::uint8_t> bytes(all.begin(), all.begin() + static_cast<long>(length));
+        const auto back = bytes_from_base64(base64_from_bytes(bytes));
+        ASSERT_TRUE(back.ok()) << length;
+        EXPECT_EQ(back.value(), bytes) << length;
     }
+    const std::pair<std::vector<std::uint8_t>, std::string> known[] = {
+        {{}, ""},
+        {{'f'}, "Zg=="},
+        {{'f', 'o'}, "Zm8="},
+        {{'f', 'o', 'o'}, "Zm9v"},
+        {{0x00, 0x1b, 0x40, 0xff, 0xfe}, "ABtA//4="},
+    };
+    for (const auto& [bytes, text] : known) {
+        EXPECT_EQ(base64_from_bytes(bytes), text);
+        const auto back = bytes_from_base64(text);
+        ASSERT_TRUE(back.ok()) << text;
+        EXPECT_EQ(back.value(), bytes) << text;
+    }
+    // Only what an engine writes: padded, the standard alphabet, no spaces, no
+    // bits left over in the last character.
+    for (const std::string text : {"Zg", "Zg=", "Zm9", "Zg==Zg==", "Z===", "====", "Zh==", "Zm9=",
+                                   "Zm9v ", " Zm9v", "Zm-v", "Zm_v", "Zm9v\n", "\xC3\xBFAAA"}) {
+        EXPECT_FALSE(bytes_from_base64(text).ok()) << text;
+    }
+}
+
+TEST(BridgeMessage, ByteAnswersAreTextOfOneCharacterPerByte) {
+    EXPECT_EQ(byte_text_from_bytes(std::vector<std::uint8_t>{0x00, 0x41, 0x80, 0xFF}),
+              std::string("\0A\xC2\x80\xC3\xBF", 6));
 }
 
 TEST(BridgeMessage, ComparesKeysWhole) {

@@ -106,6 +106,71 @@ TEST(CommandArgs, ByteArraysReadBackAsTheJsonTheyWere) {
     EXPECT_EQ(args.bytes("data").value(), (std::vector<std::uint8_t>{9, 8, 7}));
 }
 
+// Arguments of the usual shape are read without the general parser; whatever
+// the text, the object read and the refusal of what is not one object are the
+// JSON library's own.
+TEST(CommandArgs, ReadsEveryTextAsTheJsonParserDoes) {
+    const std::string cases[] = {
+        R"({"host":"10.0.0.9","port":9100,"data":[27,64,0,255]})",
+        " {\t\"data\" :\r\n[ 1 ,2\n, 3 ] , \"on\" : true } ",
+        R"({})",
+        R"({"a":null,"b":false,"c":-12,"d":1.5e3,"e":"x\"y\\z\u00e9\ud83d\ude00"})",
+        R"({"data":[0,9,10,99,100,199,200,249,250,255]})",
+        R"({"data":[256]})",
+        R"({"data":[1000]})",
+        R"({"data":[-0]})",
+        R"({"data":[1.0]})",
+        R"({"data":[1e2]})",
+        R"({"data":[1,[2]]})",
+        R"({"data":{"nested":[1]}})",
+        R"({"data":[1],"data":"x"})",
+        R"({"data":"x","data":[1]})",
+        R"({"k\u0061y":[5]})",
+        // Not one object: each is refused.
+        R"({"data":[01]})",
+        R"({"data":[1,]})",
+        R"({"data":[1 2]})",
+        R"({"data":[,1]})",
+        R"({"data":[1)",
+        R"({"a":1,})",
+        R"({"a":1}x)",
+        R"({"a":1} {"b":2})",
+        R"({"a":tru})",
+        R"({"a":01})",
+        R"({"a":"x)",
+        "{\"a\":\"\xC3\"}",
+        "{\"a\":\"tab\there\"}",
+        R"({a:1})",
+        R"([1,2])",
+        "",
+    };
+    for (const auto& text : cases) {
+        const auto expected = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+        const CommandArgs args(command, text);
+        EXPECT_EQ(args.read_one_object(), expected.is_object()) << text;
+        if (expected.is_object()) {
+            EXPECT_EQ(args.object(), expected) << text;
+        }
+    }
+    // Whole numbers from 0 up are resource ids however they were written.
+    EXPECT_EQ(CommandArgs(command, R"({"id":-0})").id("id").value(), 0U);
+    EXPECT_EQ(CommandArgs(command, R"({"id":-0,"x":{}})").id("id").value(), 0U);
+}
+
+TEST(CommandArgs, ReadsAMegabyteOfBytes) {
+    std::string text = R"({"host":"10.0.0.9","port":9100,"data":[)";
+    std::vector<std::uint8_t> sent(std::size_t{1} << 20U);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        sent[i] = static_cast<std::uint8_t>((i * 7) & 255U);
+        text += (i == 0 ? "" : ",") + std::to_string(sent[i]);
+    }
+    text += "]}";
+    const CommandArgs args(command, text);
+    ASSERT_TRUE(args.read_one_object());
+    EXPECT_EQ(args.bytes("data").value(), sent);
+    EXPECT_EQ(args.port("port").value(), 9100);
+}
+
 TEST(CommandArgs, HostIsText) {
     EXPECT_EQ(CommandArgs(command, R"({"host":"10.0.0.5"})").text("host").value(), "10.0.0.5");
     EXPECT_EQ(CommandArgs(command, R"({"host":5})").text("host").error().message,

@@ -16,7 +16,7 @@ const post = channel.postMessage.bind(channel);
 const toPage = (type, text) => window.dispatchEvent(new CustomEvent(type, { detail: text }));
 
 // A call crosses as one text: its header line, then the arguments' JSON as
-// it is, or the bytes as text (one character per byte).
+// it is, or the bytes as Base64.
 function frame(name, raw, body) {
   const header = JSON.stringify({ key: KESTRANE_KEY, cmd: name, body: raw ? "bytes" : "json" });
   return header + "\n" + body;

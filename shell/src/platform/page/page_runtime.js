@@ -18,15 +18,21 @@ if (!window.__KESTRANE_INTERNALS__) {
   let nextCall = 1;
   let nextListener = 1;
 
-  // Byte arrays cross as text with one character per byte.
-  const toByteText = (bytes) => {
+  // Byte arrays cross as Base64, which the engine writes in one step (a
+  // megabyte in about a millisecond) and the shell reads as plain ASCII.
+  // Taken now, before any page script could replace them.
+  const nativeBase64 = Uint8Array.prototype.toBase64;
+  const btoaAtStart = window.btoa;
+  const toBase64 = (bytes) => {
+    if (typeof nativeBase64 === "function") return nativeBase64.call(bytes);
     let text = "";
     for (let i = 0; i < bytes.length; i += 0x8000) {
       text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     }
-    return text;
+    return btoaAtStart.call(window, text);
   };
 
+  // A byte answer comes as text with one character per byte.
   const fromByteText = (text) => {
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
@@ -88,11 +94,11 @@ if (!window.__KESTRANE_INTERNALS__) {
     for (const call of waiting.splice(0)) send(call);
   });
 
-  // The arguments as JSON text, or their bytes as text.
+  // The arguments as JSON text, or their bytes as Base64.
   const body = (args) => {
     if (!isBytes(args)) return JSON.stringify(args === undefined || args === null ? {} : args) ?? "";
     const buffer = args instanceof ArrayBuffer ? args : args.buffer;
-    return toByteText(new Uint8Array(buffer, args.byteOffset || 0, args.byteLength));
+    return toBase64(new Uint8Array(buffer, args.byteOffset || 0, args.byteLength));
   };
 
   // Resolves with the command's JSON result (or a Uint8Array for raw bytes);
