@@ -63,7 +63,11 @@ export function ProductComboBox<P extends ProductOption>({
   const [open, setOpen] = useState(false);
   const [query, setQuery] = useState("");
   const [options, setOptions] = useState<P[]>([]);
+  // An answer to the text is awaited: during the pause before the service is asked and while it is.
   const [loading, setLoading] = useState(false);
+  // The service is being asked. The spinner shows only then: one that came and went with each key
+  // of quick typing would start its animation, and draw frames, in the middle of the typing.
+  const [asking, setAsking] = useState(false);
   const [ticked, setTicked] = useState<P[]>([]);
   const [highlight, setHighlight] = useState<number | null>(null);
   const closedByEscape = useRef(false);
@@ -95,33 +99,33 @@ export function ProductComboBox<P extends ProductOption>({
     // An answer to an earlier text no longer applies, even one that comes during the delay.
     sequence.current += 1;
     const mine = sequence.current;
+    const answer = (rows: P[]) => {
+      setOptions(rows);
+      setLoading(false);
+      setAsking(false);
+    };
     const hit = cache.resolve(text);
     if (hit) {
-      setOptions(hit.rows);
-      setLoading(false);
+      answer(hit.rows);
       return;
     }
     if (text.trim() === "" && initialOptions && initialOptions.length > 0) {
       cache.remember("", initialOptions);
-      setOptions(initialOptions);
-      setLoading(false);
+      answer(initialOptions);
       return;
     }
     setLoading(true);
     const run = () => {
       timer.current = null;
+      setAsking(true);
       const trimmedText = text.trim();
       loadRef.current(trimmedText).then(
         (rows) => {
           cache.remember(trimmedText, rows);
-          if (mine !== sequence.current) return;
-          setOptions(rows);
-          setLoading(false);
+          if (mine === sequence.current) answer(rows);
         },
         () => {
-          if (mine !== sequence.current) return;
-          setOptions([]);
-          setLoading(false);
+          if (mine === sequence.current) answer([]);
         },
       );
     };
@@ -144,6 +148,7 @@ export function ProductComboBox<P extends ProductOption>({
     setQuery("");
     setHighlight(null);
     setLoading(false);
+    setAsking(false);
   };
 
   const openBox = () => {
@@ -161,12 +166,17 @@ export function ProductComboBox<P extends ProductOption>({
     close();
   };
 
-  const toggle = (product: P) =>
-    setTicked((current) =>
-      current.some((item) => item.id === product.id)
-        ? current.filter((item) => item.id !== product.id)
-        : [...current, product],
-    );
+  // Both keep their identity, so that a key leaves the rows of the list as they are.
+  const toggle = useCallback(
+    (product: P) =>
+      setTicked((current) =>
+        current.some((item) => item.id === product.id)
+          ? current.filter((item) => item.id !== product.id)
+          : [...current, product],
+      ),
+    [],
+  );
+  const hover = useCallback((index: number) => setHighlight(index), []);
 
   const trimmed = query.trim();
   const showFreeText = onCreate !== undefined && trimmed !== "";
@@ -256,7 +266,7 @@ export function ProductComboBox<P extends ProductOption>({
         }}
         onKeyDown={onKeyDown}
       />
-      {open && loading && (
+      {open && asking && (
         <span className="qv-pcb__spinner spinner-border spinner-border-sm" aria-hidden="true" />
       )}
       {ticked.length > 0 && <span className="qv-pcb__count">+{ticked.length}</span>}
@@ -286,12 +296,13 @@ export function ProductComboBox<P extends ProductOption>({
                 <ProductOptionRow
                   key={product.id}
                   id={`${listId}-${index}`}
+                  index={index}
                   product={product}
                   ticked={ticked.some((item) => item.id === product.id)}
                   active={highlight === index}
                   isPurchase={isPurchase}
-                  onToggle={() => toggle(product)}
-                  onHover={() => setHighlight(index)}
+                  onToggle={toggle}
+                  onHover={hover}
                 />
               ))}
               {!loading && options.length === 0 && !showFreeText && (
