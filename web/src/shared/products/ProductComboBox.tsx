@@ -1,5 +1,14 @@
 import { autoUpdate, FloatingPortal, offset, shift, size, useFloating } from "@floating-ui/react";
-import { useCallback, useEffect, useId, useLayoutEffect, useRef, useState, type KeyboardEvent } from "react";
+import {
+  useCallback,
+  useEffect,
+  useId,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type KeyboardEvent,
+} from "react";
 import { useTranslation } from "react-i18next";
 import { focusNextFieldInRow } from "../../foundation/ui/gridKeyNavigation";
 import { ProductOptionRow } from "./ProductOptionRow";
@@ -58,6 +67,18 @@ export function ProductComboBox<P extends ProductOption>({
   ariaLabel,
 }: ProductComboBoxProps<P>) {
   const { t } = useTranslation();
+  // Looked up once per language, not on each key typed.
+  const texts = useMemo(
+    () => ({
+      customName: t("label.no_results_type_to_use_a_custom_name", "No results — type to use a custom name"),
+      noProducts: t("label.no_products_found", "No products found."),
+      searchOrType: t("label.search_or_type", "Search or type…"),
+      clear: t("label.clear", "Clear"),
+      createProduct: t("label.create_product", "Create product"),
+      apply: t("label.apply", "Apply"),
+    }),
+    [t],
+  );
   const listId = useId();
   const inputRef = useRef<HTMLInputElement>(null);
   const [open, setOpen] = useState(false);
@@ -235,9 +256,7 @@ export function ProductComboBox<P extends ProductOption>({
   };
 
   const keepFocus = (event: { preventDefault: () => void }) => event.preventDefault();
-  const noteText = onCreate
-    ? t("label.no_results_type_to_use_a_custom_name", "No results — type to use a custom name")
-    : t("label.no_products_found", "No products found.");
+  const noteText = onCreate ? texts.customName : texts.noProducts;
   const activeId = highlight === null ? undefined : `${listId}-${highlight}`;
 
   return (
@@ -254,7 +273,7 @@ export function ProductComboBox<P extends ProductOption>({
         aria-label={ariaLabel}
         autoComplete="off"
         disabled={disabled}
-        placeholder={placeholder ?? t("label.search_or_type", "Search or type…")}
+        placeholder={placeholder ?? texts.searchOrType}
         value={open ? query : (displayValue ?? "")}
         onFocus={openBox}
         onBlur={onBlur}
@@ -275,8 +294,8 @@ export function ProductComboBox<P extends ProductOption>({
           type="button"
           className="qv-pcb__clear"
           tabIndex={-1}
-          title={t("label.clear", "Clear")}
-          aria-label={t("label.clear", "Clear")}
+          title={texts.clear}
+          aria-label={texts.clear}
           onMouseDown={(event) => {
             event.preventDefault();
             onClear();
@@ -333,8 +352,8 @@ export function ProductComboBox<P extends ProductOption>({
                     close();
                   }}
                 >
-                  <i className="fa-solid fa-plus" aria-hidden="true" />{" "}
-                  {t("label.create_product", "Create product")} {`“${trimmed}”…`}
+                  <i className="fa-solid fa-plus" aria-hidden="true" /> {texts.createProduct}{" "}
+                  {`“${trimmed}”…`}
                 </div>
               )}
             </div>
@@ -342,7 +361,7 @@ export function ProductComboBox<P extends ProductOption>({
               <div className="qv-pcb__footer">
                 <span>{`${ticked.length} product${ticked.length === 1 ? "" : "s"} selected`}</span>
                 <button type="button" className="btn btn-primary btn-sm" onClick={() => confirm(ticked)}>
-                  {t("label.apply", "Apply")}
+                  {texts.apply}
                 </button>
               </div>
             )}
