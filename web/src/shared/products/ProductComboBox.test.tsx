@@ -1,11 +1,12 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type * as safety from "../../foundation/safety/htmlToText";
 import { htmlToText } from "../../foundation/safety/htmlToText";
 import { ProductComboBox } from "./ProductComboBox";
 import type { ProductOption } from "./productOption";
 
 vi.mock("../../foundation/safety/htmlToText", async (original) => {
-  const actual = await original<typeof import("../../foundation/safety/htmlToText")>();
+  const actual = await original<typeof safety>();
   return { htmlToText: vi.fn(actual.htmlToText) };
 });
 
