@@ -1,7 +1,14 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type * as safety from "../../foundation/safety/htmlToText";
+import { htmlToText } from "../../foundation/safety/htmlToText";
 import { ProductComboBox } from "./ProductComboBox";
 import type { ProductOption } from "./productOption";
+
+vi.mock("../../foundation/safety/htmlToText", async (original) => {
+  const actual = await original<typeof safety>();
+  return { htmlToText: vi.fn(actual.htmlToText) };
+});
 
 const lamp: ProductOption = { id: 1, name: "Desk lamp", articleCode: "LAMP-01", salePrice: "19.99" };
 const chair: ProductOption = { id: 2, name: "Office chair", salePrice: "149.00", purchasePrice: "95" };
@@ -169,5 +176,54 @@ describe("ProductComboBox", () => {
         .slice(0, 3)
         .map((option) => option.textContent),
     ).toEqual(["LAMP-01Desk lamp", "Office chair95.00", "Printer paperA4 paper"]);
+  });
+
+  it("shows the spinner while the service is asked, not while a typed text waits to be asked", async () => {
+    const answers: Array<(rows: ProductOption[]) => void> = [];
+    const loadOptions = vi.fn(
+      () =>
+        new Promise<ProductOption[]>((resolve) => {
+          answers.push(resolve);
+        }),
+    );
+    const { input } = setup({ onCreate: undefined, loadOptions });
+    const spinner = () => document.querySelector(".qv-pcb__spinner");
+    fireEvent.focus(input);
+    expect(spinner()).not.toBeNull();
+    // A full page: a longer text needs the service.
+    const page = Array.from({ length: 20 }, (_, index) => ({ id: 10 + index, name: `Item ${index}` }));
+    await act(async () => answers[0]?.(page));
+    expect(spinner()).toBeNull();
+    fireEvent.change(input, { target: { value: "chair" } });
+    // In the pause no spinner; the list waits for the answer.
+    expect(spinner()).toBeNull();
+    expect(loadOptions).toHaveBeenCalledTimes(1);
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(200);
+    });
+    expect(loadOptions).toHaveBeenLastCalledWith("chair");
+    expect(spinner()).not.toBeNull();
+    await act(async () => answers[1]?.([chair]));
+    expect(spinner()).toBeNull();
+    expect(screen.getAllByRole("option").map((option) => option.textContent)).toEqual(["Office chair149.00"]);
+  });
+
+  it("draws no row of the list again for a key that leaves the list's rows as they are", async () => {
+    const { input } = setup({ initialOptions: [lamp, chair, paper] });
+    fireEvent.focus(input);
+    fireEvent.change(input, { target: { value: "p" } });
+    await settle();
+    expect(screen.getAllByRole("option")).toHaveLength(3);
+    fireEvent.change(input, { target: { value: "pa" } });
+    await settle();
+    vi.mocked(htmlToText).mockClear();
+    // "pap" keeps the one product of "pa"; only the free text row changes.
+    fireEvent.change(input, { target: { value: "pap" } });
+    await settle();
+    expect(screen.getAllByRole("option").map((option) => option.textContent)).toEqual([
+      "Printer paperA4 paper",
+      "Use “pap”",
+    ]);
+    expect(htmlToText).not.toHaveBeenCalled();
   });
 });

@@ -1,5 +1,14 @@
 import { autoUpdate, FloatingPortal, offset, shift, size, useFloating } from "@floating-ui/react";
-import { useCallback, useEffect, useId, useLayoutEffect, useRef, useState, type KeyboardEvent } from "react";
+import {
+  useCallback,
+  useEffect,
+  useId,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type KeyboardEvent,
+} from "react";
 import { useTranslation } from "react-i18next";
 import { focusNextFieldInRow } from "../../foundation/ui/gridKeyNavigation";
 import { ProductOptionRow } from "./ProductOptionRow";
@@ -58,12 +67,28 @@ export function ProductComboBox<P extends ProductOption>({
   ariaLabel,
 }: ProductComboBoxProps<P>) {
   const { t } = useTranslation();
+  // Looked up once per language, not on each key typed.
+  const texts = useMemo(
+    () => ({
+      customName: t("label.no_results_type_to_use_a_custom_name", "No results — type to use a custom name"),
+      noProducts: t("label.no_products_found", "No products found."),
+      searchOrType: t("label.search_or_type", "Search or type…"),
+      clear: t("label.clear", "Clear"),
+      createProduct: t("label.create_product", "Create product"),
+      apply: t("label.apply", "Apply"),
+    }),
+    [t],
+  );
   const listId = useId();
   const inputRef = useRef<HTMLInputElement>(null);
   const [open, setOpen] = useState(false);
   const [query, setQuery] = useState("");
   const [options, setOptions] = useState<P[]>([]);
+  // An answer to the text is awaited: during the pause before the service is asked and while it is.
   const [loading, setLoading] = useState(false);
+  // The service is being asked. The spinner shows only then: one that came and went with each key
+  // of quick typing would start its animation, and draw frames, in the middle of the typing.
+  const [asking, setAsking] = useState(false);
   const [ticked, setTicked] = useState<P[]>([]);
   const [highlight, setHighlight] = useState<number | null>(null);
   const closedByEscape = useRef(false);
@@ -95,33 +120,33 @@ export function ProductComboBox<P extends ProductOption>({
     // An answer to an earlier text no longer applies, even one that comes during the delay.
     sequence.current += 1;
     const mine = sequence.current;
+    const answer = (rows: P[]) => {
+      setOptions(rows);
+      setLoading(false);
+      setAsking(false);
+    };
     const hit = cache.resolve(text);
     if (hit) {
-      setOptions(hit.rows);
-      setLoading(false);
+      answer(hit.rows);
       return;
     }
     if (text.trim() === "" && initialOptions && initialOptions.length > 0) {
       cache.remember("", initialOptions);
-      setOptions(initialOptions);
-      setLoading(false);
+      answer(initialOptions);
       return;
     }
     setLoading(true);
     const run = () => {
       timer.current = null;
+      setAsking(true);
       const trimmedText = text.trim();
       loadRef.current(trimmedText).then(
         (rows) => {
           cache.remember(trimmedText, rows);
-          if (mine !== sequence.current) return;
-          setOptions(rows);
-          setLoading(false);
+          if (mine === sequence.current) answer(rows);
         },
         () => {
-          if (mine !== sequence.current) return;
-          setOptions([]);
-          setLoading(false);
+          if (mine === sequence.current) answer([]);
         },
       );
     };
@@ -144,6 +169,7 @@ export function ProductComboBox<P extends ProductOption>({
     setQuery("");
     setHighlight(null);
     setLoading(false);
+    setAsking(false);
   };
 
   const openBox = () => {
@@ -161,12 +187,17 @@ export function ProductComboBox<P extends ProductOption>({
     close();
   };
 
-  const toggle = (product: P) =>
-    setTicked((current) =>
-      current.some((item) => item.id === product.id)
-        ? current.filter((item) => item.id !== product.id)
-        : [...current, product],
-    );
+  // Both keep their identity, so that a key leaves the rows of the list as they are.
+  const toggle = useCallback(
+    (product: P) =>
+      setTicked((current) =>
+        current.some((item) => item.id === product.id)
+          ? current.filter((item) => item.id !== product.id)
+          : [...current, product],
+      ),
+    [],
+  );
+  const hover = useCallback((index: number) => setHighlight(index), []);
 
   const trimmed = query.trim();
   const showFreeText = onCreate !== undefined && trimmed !== "";
@@ -225,9 +256,7 @@ export function ProductComboBox<P extends ProductOption>({
   };
 
   const keepFocus = (event: { preventDefault: () => void }) => event.preventDefault();
-  const noteText = onCreate
-    ? t("label.no_results_type_to_use_a_custom_name", "No results — type to use a custom name")
-    : t("label.no_products_found", "No products found.");
+  const noteText = onCreate ? texts.customName : texts.noProducts;
   const activeId = highlight === null ? undefined : `${listId}-${highlight}`;
 
   return (
@@ -244,7 +273,7 @@ export function ProductComboBox<P extends ProductOption>({
         aria-label={ariaLabel}
         autoComplete="off"
         disabled={disabled}
-        placeholder={placeholder ?? t("label.search_or_type", "Search or type…")}
+        placeholder={placeholder ?? texts.searchOrType}
         value={open ? query : (displayValue ?? "")}
         onFocus={openBox}
         onBlur={onBlur}
@@ -256,7 +285,7 @@ export function ProductComboBox<P extends ProductOption>({
         }}
         onKeyDown={onKeyDown}
       />
-      {open && loading && (
+      {open && asking && (
         <span className="qv-pcb__spinner spinner-border spinner-border-sm" aria-hidden="true" />
       )}
       {ticked.length > 0 && <span className="qv-pcb__count">+{ticked.length}</span>}
@@ -265,8 +294,8 @@ export function ProductComboBox<P extends ProductOption>({
           type="button"
           className="qv-pcb__clear"
           tabIndex={-1}
-          title={t("label.clear", "Clear")}
-          aria-label={t("label.clear", "Clear")}
+          title={texts.clear}
+          aria-label={texts.clear}
           onMouseDown={(event) => {
             event.preventDefault();
             onClear();
@@ -286,12 +315,13 @@ export function ProductComboBox<P extends ProductOption>({
                 <ProductOptionRow
                   key={product.id}
                   id={`${listId}-${index}`}
+                  index={index}
                   product={product}
                   ticked={ticked.some((item) => item.id === product.id)}
                   active={highlight === index}
                   isPurchase={isPurchase}
-                  onToggle={() => toggle(product)}
-                  onHover={() => setHighlight(index)}
+                  onToggle={toggle}
+                  onHover={hover}
                 />
               ))}
               {!loading && options.length === 0 && !showFreeText && (
@@ -322,8 +352,8 @@ export function ProductComboBox<P extends ProductOption>({
                     close();
                   }}
                 >
-                  <i className="fa-solid fa-plus" aria-hidden="true" />{" "}
-                  {t("label.create_product", "Create product")} {`“${trimmed}”…`}
+                  <i className="fa-solid fa-plus" aria-hidden="true" /> {texts.createProduct}{" "}
+                  {`“${trimmed}”…`}
                 </div>
               )}
             </div>
@@ -331,7 +361,7 @@ export function ProductComboBox<P extends ProductOption>({
               <div className="qv-pcb__footer">
                 <span>{`${ticked.length} product${ticked.length === 1 ? "" : "s"} selected`}</span>
                 <button type="button" className="btn btn-primary btn-sm" onClick={() => confirm(ticked)}>
-                  {t("label.apply", "Apply")}
+                  {texts.apply}
                 </button>
               </div>
             )}

@@ -1,27 +1,30 @@
-import { memo } from "react";
+import { memo, type ReactElement } from "react";
 import { htmlToText } from "../../foundation/safety/htmlToText";
 import type { ProductOption } from "./productOption";
 
-export type ProductOptionRowProps = {
+export type ProductOptionRowProps<P extends ProductOption> = {
   id: string;
-  product: ProductOption;
+  /** The row's place in the list, handed to `onHover`. */
+  index: number;
+  product: P;
   ticked: boolean;
   active: boolean;
   isPurchase: boolean;
-  onToggle: () => void;
-  onHover: () => void;
+  onToggle: (product: P) => void;
+  onHover: (index: number) => void;
 };
 
 /** One result row of the product search: tick, code, name, price and the plain description. */
-export const ProductOptionRow = memo(function ProductOptionRow({
+function OptionRow<P extends ProductOption>({
   id,
+  index,
   product,
   ticked,
   active,
   isPurchase,
   onToggle,
   onHover,
-}: ProductOptionRowProps) {
+}: ProductOptionRowProps<P>) {
   const code = product.articleCode ?? product.productNumber;
   const price = Number(isPurchase ? product.purchasePrice : product.salePrice);
   const description = htmlToText(product.description);
@@ -41,12 +44,12 @@ export const ProductOptionRow = memo(function ProductOptionRow({
       // The press chooses: an answer that redraws the list before the button is released cannot
       // move the row from under it. A click with no press (keyboard, assistive tools) still does.
       onMouseDown={(event) => {
-        if (event.button === 0) onToggle();
+        if (event.button === 0) onToggle(product);
       }}
       onClick={(event) => {
-        if (event.detail === 0) onToggle();
+        if (event.detail === 0) onToggle(product);
       }}
-      onMouseMove={onHover}
+      onMouseMove={() => onHover(index)}
     >
       <span className="qv-pcb-option__tick" aria-hidden="true">
         {ticked && <i className="fa-solid fa-check" />}
@@ -63,4 +66,9 @@ export const ProductOptionRow = memo(function ProductOptionRow({
       </span>
     </div>
   );
-});
+}
+
+/** The row again only when its product, its tick or its highlight changes. */
+export const ProductOptionRow = memo(OptionRow) as <P extends ProductOption>(
+  props: ProductOptionRowProps<P>,
+) => ReactElement;
