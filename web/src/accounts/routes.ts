@@ -18,6 +18,13 @@ const accountIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./accounts/AccountsListRoute"), "AccountsListRoute"),
   validateSearch: accountListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  staticData: {
+    // A small module of its own, so that the list's request need not wait for the page's code.
+    startData: (search) =>
+      void import("./accounts/accountListStart")
+        .then((start) => start.startAccountList(search))
+        .catch(() => {}),
+  },
 });
 const accountCreateRoute = createRoute({
   getParentRoute: () => accountRoute,

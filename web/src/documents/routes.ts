@@ -39,6 +39,13 @@ const documentsTypeIndexRoute = createRoute({
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
   params: documentTypeParams<{ type: string }>(),
   beforeLoad: refuseUnknownDocumentType,
+  staticData: {
+    // A small module of its own, so that the list's request need not wait for the page's code.
+    startData: (search, { type }) =>
+      void import("./list/documentListStart")
+        .then((start) => start.startDocumentList(type ?? "", search))
+        .catch(() => {}),
+  },
 });
 const documentsTypeCreateRoute = createRoute({
   getParentRoute: () => documentsRoute,

@@ -1,7 +1,7 @@
 import type { AnyRoute } from "@tanstack/react-router";
 
-/** What a page asks the service for, given the address's search values. */
-export type StartData = (search: Record<string, unknown>) => void;
+/** What a page asks the service for, given the address's search values and path parameters. */
+export type StartData = (search: Record<string, unknown>, params: Record<string, string>) => void;
 
 declare module "@tanstack/react-router" {
   // Each route may name what its page asks for first.
@@ -17,11 +17,15 @@ declare module "@tanstack/react-router" {
 }
 
 /** Starts the data of every route that answers the address and names some; a failure is the page's to show. */
-export function startRouteData(routes: readonly AnyRoute[], search: Record<string, unknown>): void {
+export function startRouteData(
+  routes: readonly AnyRoute[],
+  search: Record<string, unknown>,
+  params: Record<string, string> = {},
+): void {
   for (const route of routes) {
     const start: StartData | undefined = route.options.staticData?.startData;
     try {
-      start?.(search);
+      start?.(search, params);
     } catch {
       // The page asks again when it renders.
     }

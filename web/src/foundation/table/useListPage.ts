@@ -31,6 +31,17 @@ export type ListPage<Search extends ListSearch> = {
   table: (list: ListQueryState) => ListTableProps;
 };
 
+/** A list's sort from its address, else the page's default; a sort given without a direction is ascending. */
+export function listSortOf(
+  search: Pick<ListSearch, "sort" | "direction">,
+  defaults: ListPageDefaults,
+): { sort: string; direction: SortDirection } {
+  return {
+    sort: search.sort ?? defaults.sort,
+    direction: search.direction ?? (search.sort ? "asc" : (defaults.direction ?? "asc")),
+  };
+}
+
 /**
  * The address side of a list page: its sort with the page's default, the search
  * scope, and the table's paging, sorting, search and filters written back into
@@ -44,8 +55,7 @@ export function useListPage<Search extends ListSearch>(
   const update = (change: Record<string, unknown>) =>
     void navigate({ to: ".", search: (previous: Record<string, unknown>) => ({ ...previous, ...change }) });
   const scope = getSearchScope(search.searchFields, search.search, update, defaults.scopes ?? []);
-  const sort = search.sort ?? defaults.sort;
-  const direction = search.direction ?? (search.sort ? "asc" : (defaults.direction ?? "asc"));
+  const { sort, direction } = listSortOf(search, defaults);
   return {
     update,
     scope,
