@@ -64,6 +64,13 @@ const contactIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactsListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  staticData: {
+    // A small module of its own, so that the list's request need not wait for the page's code.
+    startData: (search) =>
+      void import("./contacts/contactListStart")
+        .then((start) => start.startContactList(search))
+        .catch(() => {}),
+  },
 });
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,

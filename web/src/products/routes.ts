@@ -131,6 +131,13 @@ const productIndexRoute = createRoute({
   component: lazyRouteComponent(productPages, "ProductListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  staticData: {
+    // A small module of its own, so that the list's request need not wait for the page's code.
+    startData: (search) =>
+      void import("./products/productListStart")
+        .then((start) => start.startProductList(search))
+        .catch(() => {}),
+  },
 });
 const productCatalogsRoute = createRoute({
   getParentRoute: () => rootRoute,

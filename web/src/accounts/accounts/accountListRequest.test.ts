@@ -18,9 +18,9 @@ describe("what the accounts list asks for", () => {
   });
 
   it.each([
-    ["no search: no fields", { searchFields: ["email"] }, []],
-    ["a search: the address's fields", { search: "acme", searchFields: ["email"] }, ["email"]],
-  ] as const)("%s", (_name, search, fields) => {
-    expect(accountListParams({ ...base, ...search } as AccountListSearch, null).searchFields).toEqual(fields);
+    ["no search: no fields", "", []],
+    ["a search: the address's fields", "acme", ["email"]],
+  ])("%s", (_name, text, fields) => {
+    expect(accountListParams({ ...base, search: text, searchFields: ["email"] }, null).searchFields).toEqual(fields);
   });
 });

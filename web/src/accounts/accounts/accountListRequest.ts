@@ -1,7 +1,6 @@
 import type { UserSettings } from "../../foundation/preferences/userSettingsSchema";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
-import { getSearchScope } from "../../foundation/table/searchScope";
-import { listSortOf, type ListPageDefaults } from "../../foundation/table/useListPage";
+import { listParamsOf, type ListPageDefaults } from "../../foundation/table/useListPage";
 import type { AccountListSearch } from "../accountListSearch";
 import type { AccountListParams } from "../api/accountRecords";
 
@@ -13,17 +12,5 @@ export function accountListDefaults(settings: UserSettings | null): ListPageDefa
 
 /** What the accounts list asks the service for at this address. */
 export function accountListParams(search: AccountListSearch, settings: UserSettings | null): AccountListParams {
-  const defaults = accountListDefaults(settings);
-  const { sort, direction } = listSortOf(search, defaults);
-  const scope = getSearchScope(search.searchFields, search.search, () => {}, defaults.scopes);
-  return {
-    page: search.page,
-    pageSize: search.pageSize,
-    sort,
-    direction,
-    search: search.search,
-    role: search.role,
-    searchFields: scope.scopedFields,
-    filters: search.filters,
-  };
+  return { ...listParamsOf(search, accountListDefaults(settings)), role: search.role };
 }

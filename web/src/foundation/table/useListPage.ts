@@ -42,6 +42,31 @@ export function listSortOf(
   };
 }
 
+/** What a list asks the service for at its address; a route's start and its page build the same. */
+export type ListRequestParams = {
+  page: number;
+  pageSize: number;
+  sort: string;
+  direction: SortDirection;
+  search: string;
+  searchFields: string[];
+  filters?: string;
+};
+
+export function listParamsOf(search: ListSearch, defaults: ListPageDefaults): ListRequestParams {
+  const { sort, direction } = listSortOf(search, defaults);
+  const scope = getSearchScope(search.searchFields, search.search, () => {}, defaults.scopes ?? []);
+  return {
+    page: search.page,
+    pageSize: search.pageSize,
+    sort,
+    direction,
+    search: search.search,
+    searchFields: scope.scopedFields,
+    filters: search.filters,
+  };
+}
+
 /**
  * The address side of a list page: its sort with the page's default, the search
  * scope, and the table's paging, sorting, search and filters written back into
