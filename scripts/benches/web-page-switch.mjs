@@ -9,6 +9,10 @@
 //   there yet; this is what a user waits for the first time a page is opened in a session.
 // - Second visit: in the same context, back on the first page (whole again), then to the
 //   destination again; its code is loaded and its answers may be cached.
+// - First press on its menu entry: a fresh context on the first page, the menu panel holding the
+//   destination's entry opened and the pointer rested on the entry until the network is idle
+//   (a menu entry loads its page's code meanwhile, never its answers), then the entry pressed;
+//   measured from the press's event. This is the first visit as a user makes it from the menu.
 // Each is the median of WEB_PAGE_SWITCH_RUNS runs (5), printed with the longest main-thread task
 // seen during the switch (a "longtask" observer installed before the app starts).
 // Goal per switch: <= 100 ms, or, where the machine's load slows the renderer too, <= RATIO x the
@@ -40,12 +44,18 @@ const defaultFrom = "/pos/registers";
 const otherFrom = "/product";
 const only = process.env.WEB_PAGE_SWITCH_PAGES?.split(",");
 const chosen = destinations.filter((destination) => !only || only.includes(destination.name));
-const goalName = (destination, visit) => `${destination.name}, ${visit} switch to it painted whole`;
+const visits = ["first", "second", "menu"];
+const visitNames = {
+  first: "first switch",
+  second: "second switch",
+  menu: "first press on its menu entry, the pointer rested on it",
+};
+const goalName = (destination, visit) => `${destination.name}, ${visitNames[visit]}, painted whole`;
 
 const missing = missingBuild();
 if (missing) {
   for (const destination of chosen)
-    for (const visit of ["first", "second"]) notMeasured(goalName(destination, visit), goalText, missing);
+    for (const visit of visits) notMeasured(goalName(destination, visit), goalText, missing);
   process.exit(0);
 }
 const runs = Number(process.env.WEB_PAGE_SWITCH_RUNS ?? 5);
@@ -64,7 +74,8 @@ const preparePage = (jwt) => {
   }).observe({ type: "longtask", buffered: true });
   const isWhole = (path, ready) => {
     const main = document.querySelector("main");
-    if (!main || !window.location.pathname.startsWith(path)) return false;
+    // A menu entry may name the address without its closing slash.
+    if (!main || !window.location.pathname.startsWith(path.replace(/\/$/, ""))) return false;
     if (!main.querySelector(ready)) return false;
     if (document.querySelector('[aria-busy="true"], .qv-skeleton, .app-loading-overlay')) return false;
     // The chart library marks a canvas it has drawn on.
@@ -92,17 +103,30 @@ const preparePage = (jwt) => {
     });
   // A menu link's navigation: the entry pushed and the router told. Resolves with the switch's
   // time and its longest main-thread task.
-  window.__switchTo = async (path, ready) => {
-    const start = performance.now();
-    const whole = window.__watchWhole(path, ready);
-    window.history.pushState(window.history.state, "", path);
-    window.dispatchEvent(new PopStateEvent("popstate", { state: window.history.state }));
+  const timed = async (start, whole) => {
     const end = await whole;
     window.__painted = document.querySelector("main").innerHTML;
     // A long task is reported once it has ended; let the last one in.
     await new Promise((resolve) => setTimeout(resolve, 0));
     const during = window.__longTasks.filter((task) => task.start + task.duration > start && task.start < end);
     return { time: end - start, longest: Math.max(0, ...during.map((task) => task.duration)) };
+  };
+  window.__switchTo = (path, ready) => {
+    const start = performance.now();
+    const whole = window.__watchWhole(path, ready);
+    window.history.pushState(window.history.state, "", path);
+    window.dispatchEvent(new PopStateEvent("popstate", { state: window.history.state }));
+    return timed(start, whole);
+  };
+  // A press on a menu entry, timed from the press's event.
+  window.__expectPress = (path, ready) => {
+    const whole = window.__watchWhole(path, ready);
+    window.__pressed = new Promise((resolve) =>
+      document.addEventListener("click", (event) => resolve(timed(event.timeStamp, whole)), {
+        capture: true,
+        once: true,
+      }),
+    );
   };
 };
 
@@ -145,6 +169,7 @@ try {
       const start = destinations.find((entry) => entry.path === from);
       const first = [];
       const second = [];
+      const menu = [];
       const reference = [];
       for (let run = 0; run < runs; run += 1) {
         const { context, page } = await openOn(start);
@@ -157,6 +182,24 @@ try {
         await page.waitForLoadState("networkidle");
         await context.close();
 
+        // The menu's way: its panel opened, the pointer on the entry until the page's code has
+        // come (the entry loads it), then the press.
+        const viaMenu = await openOn(start);
+        const bare = destination.path.replace(/\/$/, "");
+        const entry = viaMenu.page
+          .locator(`.app-menu-link[href="${destination.path}"], .app-menu-link[href="${bare}"]`)
+          .first();
+        for (const section of await viaMenu.page.locator(".app-topbar-section").all()) {
+          await section.click();
+          if (await entry.isVisible()) break;
+        }
+        await entry.hover();
+        await viaMenu.page.waitForLoadState("networkidle");
+        await viaMenu.page.evaluate(([path, ready]) => window.__expectPress(path, ready), [destination.path, destination.ready]);
+        await entry.click();
+        menu.push(await viaMenu.page.evaluate(() => window.__pressed));
+        await viaMenu.context.close();
+
         // The reference in a running app that has not seen the destination.
         const fresh = await openOn(start);
         reference.push(await fresh.page.evaluate(drawInPlace, painted));
@@ -166,10 +209,12 @@ try {
       console.log(`  ${destination.name} (${destination.path}) from ${from}, load ${loadavg()[0].toFixed(1)}`);
       console.log(`    first visit: ${list(first.map((entry) => entry.time))} ms`);
       console.log(`    second visit: ${list(second.map((entry) => entry.time))} ms`);
+      console.log(`    first press on its menu entry: ${list(menu.map((entry) => entry.time))} ms`);
       console.log(`    its painted copy drawn in place: ${list(reference)} ms`);
       for (const [visit, results] of [
         ["first", first],
         ["second", second],
+        ["menu", menu],
       ]) {
         const value = median(results.map((entry) => entry.time));
         const longest = median(results.map((entry) => entry.longest));
@@ -188,7 +233,7 @@ try {
   }
 } catch (error) {
   for (const destination of chosen)
-    for (const visit of ["first", "second"])
+    for (const visit of visits)
       notMeasured(goalName(destination, visit), goalText, error.message.split("\n")[0]);
 } finally {
   await bench?.close();
