@@ -24,7 +24,9 @@ import { join } from "node:path";
 import { loadavg } from "node:os";
 import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
 
-const { figure, median, notMeasured } = await import(join(root, "scripts", "benches", "figures.mjs"));
+const { figure, median, notMeasured } = await import(
+  join(root, "scripts", "benches", "figures.mjs")
+);
 
 const limit = 100;
 const ratioLimit = 3;
@@ -37,25 +39,37 @@ const destinations = [
   { name: "accounts list", path: "/account/", ready: tableRows },
   { name: "contacts list", path: "/contact/", ready: tableRows },
   { name: "products list", path: "/product", ready: tableRows },
-  { name: "customers report", path: "/report/customers", ready: ".kpi-strip__value" },
-  { name: "till back office", path: "/pos/registers", ready: ".pos-register-card" },
+  {
+    name: "customers report",
+    path: "/report/customers",
+    ready: ".kpi-strip__value",
+  },
+  {
+    name: "till back office",
+    path: "/pos/registers",
+    ready: ".pos-register-card",
+  },
 ];
 const defaultFrom = "/pos/registers";
 const otherFrom = "/product";
 const only = process.env.WEB_PAGE_SWITCH_PAGES?.split(",");
-const chosen = destinations.filter((destination) => !only || only.includes(destination.name));
+const chosen = destinations.filter(
+  (destination) => !only || only.includes(destination.name),
+);
 const visits = ["first", "second", "menu"];
 const visitNames = {
   first: "first switch",
   second: "second switch",
   menu: "first press on its menu entry, the pointer rested on it",
 };
-const goalName = (destination, visit) => `${destination.name}, ${visitNames[visit]}, painted whole`;
+const goalName = (destination, visit) =>
+  `${destination.name}, ${visitNames[visit]}, painted whole`;
 
 const missing = missingBuild();
 if (missing) {
   for (const destination of chosen)
-    for (const visit of visits) notMeasured(goalName(destination, visit), goalText, missing);
+    for (const visit of visits)
+      notMeasured(goalName(destination, visit), goalText, missing);
   process.exit(0);
 }
 const runs = Number(process.env.WEB_PAGE_SWITCH_RUNS ?? 5);
@@ -70,21 +84,38 @@ const preparePage = (jwt) => {
   window.__longTasks = [];
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries())
-      window.__longTasks.push({ start: entry.startTime, duration: entry.duration });
+      window.__longTasks.push({
+        start: entry.startTime,
+        duration: entry.duration,
+      });
   }).observe({ type: "longtask", buffered: true });
   const isWhole = (path, ready) => {
     const main = document.querySelector("main");
     // A menu entry may name the address without its closing slash.
-    if (!main || !window.location.pathname.startsWith(path.replace(/\/$/, ""))) return false;
+    if (!main || !window.location.pathname.startsWith(path.replace(/\/$/, "")))
+      return false;
     if (!main.querySelector(ready)) return false;
-    if (document.querySelector('[aria-busy="true"], .qv-skeleton, .app-loading-overlay')) return false;
+    if (
+      document.querySelector(
+        '[aria-busy="true"], .qv-skeleton, .app-loading-overlay',
+      )
+    )
+      return false;
     // The chart library marks a canvas it has drawn on.
-    if ([...main.querySelectorAll("canvas")].some((canvas) => !("$chartjs" in canvas))) return false;
+    if (
+      [...main.querySelectorAll("canvas")].some(
+        (canvas) => !("$chartjs" in canvas),
+      )
+    )
+      return false;
     return !/Loading…/.test(main.textContent ?? "");
   };
   window.__watchWhole = (path, ready) =>
     new Promise((resolve, reject) => {
-      const stuck = setTimeout(() => reject(new Error(`${path} was not whole within 30 s`)), 30_000);
+      const stuck = setTimeout(
+        () => reject(new Error(`${path} was not whole within 30 s`)),
+        30_000,
+      );
       const check = () => {
         if (!isWhole(path, ready)) {
           requestAnimationFrame(check);
@@ -108,24 +139,35 @@ const preparePage = (jwt) => {
     window.__painted = document.querySelector("main").innerHTML;
     // A long task is reported once it has ended; let the last one in.
     await new Promise((resolve) => setTimeout(resolve, 0));
-    const during = window.__longTasks.filter((task) => task.start + task.duration > start && task.start < end);
-    return { time: end - start, longest: Math.max(0, ...during.map((task) => task.duration)) };
+    const during = window.__longTasks.filter(
+      (task) => task.start + task.duration > start && task.start < end,
+    );
+    return {
+      time: end - start,
+      longest: Math.max(0, ...during.map((task) => task.duration)),
+    };
   };
   window.__switchTo = (path, ready) => {
     const start = performance.now();
     const whole = window.__watchWhole(path, ready);
     window.history.pushState(window.history.state, "", path);
-    window.dispatchEvent(new PopStateEvent("popstate", { state: window.history.state }));
+    window.dispatchEvent(
+      new PopStateEvent("popstate", { state: window.history.state }),
+    );
     return timed(start, whole);
   };
   // A press on a menu entry, timed from the press's event.
   window.__expectPress = (path, ready) => {
     const whole = window.__watchWhole(path, ready);
     window.__pressed = new Promise((resolve) =>
-      document.addEventListener("click", (event) => resolve(timed(event.timeStamp, whole)), {
-        capture: true,
-        once: true,
-      }),
+      document.addEventListener(
+        "click",
+        (event) => resolve(timed(event.timeStamp, whole)),
+        {
+          capture: true,
+          once: true,
+        },
+      ),
     );
   };
 };
@@ -153,16 +195,23 @@ try {
     page.evaluate(([to, whole]) => window.__switchTo(to, whole), [path, ready]);
   // A fresh context on `start`, whole and settled.
   const openOn = async (start) => {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    const context = await browser.newContext({
+      viewport: { width: 1280, height: 900 },
+    });
     const page = await context.newPage();
     await page.addInitScript(preparePage, token);
     await page.goto(`${origin}${start.path}`);
-    await page.evaluate(([path, ready]) => window.__watchWhole(path, ready), [start.path, start.ready]);
+    await page.evaluate(
+      ([path, ready]) => window.__watchWhole(path, ready),
+      [start.path, start.ready],
+    );
     await page.waitForLoadState("networkidle");
     return { context, page };
   };
 
-  console.log(`web-page-switch: ${runs} runs of each switch, load ${loadavg()[0].toFixed(1)} at the start`);
+  console.log(
+    `web-page-switch: ${runs} runs of each switch, load ${loadavg()[0].toFixed(1)} at the start`,
+  );
   for (const destination of chosen) {
     try {
       const from = destination.path === defaultFrom ? otherFrom : defaultFrom;
@@ -187,15 +236,22 @@ try {
         const viaMenu = await openOn(start);
         const bare = destination.path.replace(/\/$/, "");
         const entry = viaMenu.page
-          .locator(`.app-menu-link[href="${destination.path}"], .app-menu-link[href="${bare}"]`)
+          .locator(
+            `.app-menu-link[href="${destination.path}"], .app-menu-link[href="${bare}"]`,
+          )
           .first();
-        for (const section of await viaMenu.page.locator(".app-topbar-section").all()) {
+        for (const section of await viaMenu.page
+          .locator(".app-topbar-section")
+          .all()) {
           await section.click();
           if (await entry.isVisible()) break;
         }
         await entry.hover();
         await viaMenu.page.waitForLoadState("networkidle");
-        await viaMenu.page.evaluate(([path, ready]) => window.__expectPress(path, ready), [destination.path, destination.ready]);
+        await viaMenu.page.evaluate(
+          ([path, ready]) => window.__expectPress(path, ready),
+          [destination.path, destination.ready],
+        );
         await entry.click();
         menu.push(await viaMenu.page.evaluate(() => window.__pressed));
         await viaMenu.context.close();
@@ -206,10 +262,18 @@ try {
         await fresh.context.close();
       }
       const floor = median(reference);
-      console.log(`  ${destination.name} (${destination.path}) from ${from}, load ${loadavg()[0].toFixed(1)}`);
-      console.log(`    first visit: ${list(first.map((entry) => entry.time))} ms`);
-      console.log(`    second visit: ${list(second.map((entry) => entry.time))} ms`);
-      console.log(`    first press on its menu entry: ${list(menu.map((entry) => entry.time))} ms`);
+      console.log(
+        `  ${destination.name} (${destination.path}) from ${from}, load ${loadavg()[0].toFixed(1)}`,
+      );
+      console.log(
+        `    first visit: ${list(first.map((entry) => entry.time))} ms`,
+      );
+      console.log(
+        `    second visit: ${list(second.map((entry) => entry.time))} ms`,
+      );
+      console.log(
+        `    first press on its menu entry: ${list(menu.map((entry) => entry.time))} ms`,
+      );
       console.log(`    its painted copy drawn in place: ${list(reference)} ms`);
       for (const [visit, results] of [
         ["first", first],
@@ -228,13 +292,21 @@ try {
       }
     } catch (error) {
       for (const visit of ["first", "second"])
-        notMeasured(goalName(destination, visit), goalText, error.message.split("\n")[0]);
+        notMeasured(
+          goalName(destination, visit),
+          goalText,
+          error.message.split("\n")[0],
+        );
     }
   }
 } catch (error) {
   for (const destination of chosen)
     for (const visit of visits)
-      notMeasured(goalName(destination, visit), goalText, error.message.split("\n")[0]);
+      notMeasured(
+        goalName(destination, visit),
+        goalText,
+        error.message.split("\n")[0],
+      );
 } finally {
   await bench?.close();
 }

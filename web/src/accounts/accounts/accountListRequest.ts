@@ -11,6 +11,9 @@ export function accountListDefaults(settings: UserSettings | null): ListPageDefa
 }
 
 /** What the accounts list asks the service for at this address. */
-export function accountListParams(search: AccountListSearch, settings: UserSettings | null): AccountListParams {
+export function accountListParams(
+  search: AccountListSearch,
+  settings: UserSettings | null,
+): AccountListParams {
   return { ...listParamsOf(search, accountListDefaults(settings)), role: search.role };
 }

@@ -10,5 +10,7 @@ import { accountListParams } from "./accountListRequest";
  */
 export async function startAccountList(search: Record<string, unknown>): Promise<void> {
   const settings = await loadUserSettings();
-  await queryClient.prefetchQuery(accountListQuery(accountListParams(accountListSearch.parse(search), settings)));
+  await queryClient.prefetchQuery(
+    accountListQuery(accountListParams(accountListSearch.parse(search), settings)),
+  );
 }

@@ -11,5 +11,7 @@ export const contactListDefaults: ListPageDefaults = { sort: "lastName", scopes:
  * page's code rather than after it; the page reads it under the same key.
  */
 export function startContactList(search: Record<string, unknown>): Promise<void> {
-  return queryClient.prefetchQuery(contactListQuery(listParamsOf(listSearchSchema.parse(search), contactListDefaults)));
+  return queryClient.prefetchQuery(
+    contactListQuery(listParamsOf(listSearchSchema.parse(search), contactListDefaults)),
+  );
 }

@@ -142,7 +142,12 @@ describe("writing a table change to the address", () => {
 
 describe("the list's request as its page and its start send it", () => {
   it.each([
-    ["no search: no fields", { search: "" }, 25, "documentType=invoice&page=1&sort=documentNumber&direction=desc&search="],
+    [
+      "no search: no fields",
+      { search: "" },
+      25,
+      "documentType=invoice&page=1&sort=documentNumber&direction=desc&search=",
+    ],
     [
       "a search with no fields: the number and account",
       { search: "acme" },

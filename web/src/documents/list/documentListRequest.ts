@@ -51,9 +51,15 @@ export function documentListRequest(
 ): { hasPageSize: boolean; effective: EffectiveListParams; scopeFields: string[]; query: string } {
   const hasPageSize = search.pageSize !== listSearchDefaults.pageSize;
   const effective = effectiveListParams(search, hasPageSize, setting, storedPageSize);
-  const selected = search.searchFields && search.searchFields.length > 0 ? search.searchFields : [defaultDocumentScope];
+  const selected =
+    search.searchFields && search.searchFields.length > 0 ? search.searchFields : [defaultDocumentScope];
   const scopeFields = search.search.trim() !== "" ? selected : [];
-  return { hasPageSize, effective, scopeFields, query: documentListQuery(type, search, effective, scopeFields, hasPageSize) };
+  return {
+    hasPageSize,
+    effective,
+    scopeFields,
+    query: documentListQuery(type, search, effective, scopeFields, hasPageSize),
+  };
 }
 
 /** The list request's query, its keys in the service's order; optional keys only when set. */

@@ -15,7 +15,9 @@ export function usePageCodePreload(): (target: PageTarget) => void {
     ({ to, params }: PageTarget) => {
       if (!to) return;
       try {
-        const { pathname } = router.buildLocation({ to, params } as Parameters<typeof router.buildLocation>[0]);
+        const { pathname } = router.buildLocation({ to, params } as Parameters<
+          typeof router.buildLocation
+        >[0]);
         const [routes] = router.getMatchedRoutes(pathname);
         for (const route of routes) void router.loadRouteChunk(route)?.catch(() => undefined);
       } catch {
