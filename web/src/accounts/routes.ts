@@ -2,6 +2,7 @@ import { createRoute, lazyRouteComponent, notFound, stripSearchParams } from "@t
 import { queryClient } from "../foundation/api/queryClient";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { followRedirect } from "../foundation/navigation/redirectRules";
+import { startFromModule } from "../foundation/navigation/startData";
 import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
 import { contactCreateSearch } from "./contactSearchParams";
@@ -18,13 +19,10 @@ const accountIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./accounts/AccountsListRoute"), "AccountsListRoute"),
   validateSearch: accountListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-  staticData: {
-    // A small module of its own, so that the list's request need not wait for the page's code.
-    startData: (search) =>
-      void import("./accounts/accountListStart")
-        .then((start) => start.startAccountList(search))
-        .catch(() => {}),
-  },
+  staticData: startFromModule(
+    () => import("./accounts/accountListStart"),
+    (start, search) => start.startAccountList(search),
+  ),
 });
 const accountCreateRoute = createRoute({
   getParentRoute: () => accountRoute,
@@ -64,13 +62,10 @@ const contactIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactsListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-  staticData: {
-    // A small module of its own, so that the list's request need not wait for the page's code.
-    startData: (search) =>
-      void import("./contacts/contactListStart")
-        .then((start) => start.startContactList(search))
-        .catch(() => {}),
-  },
+  staticData: startFromModule(
+    () => import("./contacts/contactListStart"),
+    (start, search) => start.startContactList(search),
+  ),
 });
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,

@@ -1,5 +1,5 @@
 import { queryClient } from "../../foundation/api/queryClient";
-import { loadUserSettings } from "../../foundation/preferences/userSettings";
+import { getUserSettings, loadUserSettings } from "../../foundation/preferences/userSettings";
 import { accountListSearch } from "../accountListSearch";
 import { accountListQuery } from "../api/accountRecords";
 import { accountListParams } from "./accountListRequest";
@@ -9,7 +9,8 @@ import { accountListParams } from "./accountListRequest";
  * page's code rather than after it; the page reads it under the same key.
  */
 export async function startAccountList(search: Record<string, unknown>): Promise<void> {
-  const settings = await loadUserSettings();
+  // Loaded settings are read at once, so that the request goes out before the page draws.
+  const settings = getUserSettings() ?? (await loadUserSettings());
   await queryClient.prefetchQuery(
     accountListQuery(accountListParams(accountListSearch.parse(search), settings)),
   );

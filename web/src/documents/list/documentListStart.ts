@@ -1,5 +1,5 @@
 import { queryClient } from "../../foundation/api/queryClient";
-import { loadUserSettings } from "../../foundation/preferences/userSettings";
+import { getUserSettings, loadUserSettings } from "../../foundation/preferences/userSettings";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
 import { getListPageSize } from "../../foundation/table/pageSize";
 import { isDocumentType, slugToDocumentType } from "../../shared/documents/documentTypes";
@@ -14,7 +14,8 @@ import { documentListPageKey, documentListRequest } from "./documentListRequest"
 export async function startDocumentList(slug: string, search: Record<string, unknown>): Promise<void> {
   const type = slugToDocumentType(slug);
   if (!isDocumentType(type)) return;
-  const settings = await loadUserSettings();
+  // Loaded settings are read at once, so that the request goes out before the page draws.
+  const settings = getUserSettings() ?? (await loadUserSettings());
   const { query } = documentListRequest(
     type,
     documentListSearch.parse(search),

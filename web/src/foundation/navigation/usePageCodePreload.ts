@@ -19,7 +19,10 @@ export function usePageCodePreload(): (target: PageTarget) => void {
           typeof router.buildLocation
         >[0]);
         const [routes] = router.getMatchedRoutes(pathname);
-        for (const route of routes) void router.loadRouteChunk(route)?.catch(() => undefined);
+        for (const route of routes) {
+          void router.loadRouteChunk(route)?.catch(() => undefined);
+          void route.options.staticData?.loadStart?.().catch(() => undefined);
+        }
       } catch {
         // The press loads it.
       }

@@ -1,5 +1,5 @@
 import { queryClient } from "../../foundation/api/queryClient";
-import { loadUserSettings } from "../../foundation/preferences/userSettings";
+import { getUserSettings, loadUserSettings } from "../../foundation/preferences/userSettings";
 import type { UserSettings } from "../../foundation/preferences/userSettingsSchema";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
 import { listSearchSchema, type ListSearch } from "../../foundation/table/listSearchSchema";
@@ -28,6 +28,7 @@ export function productListParams(search: ListSearch, settings: UserSettings | n
  * page's code rather than after it; the page reads it under the same key.
  */
 export async function startProductList(search: Record<string, unknown>): Promise<void> {
-  const settings = await loadUserSettings();
+  // Loaded settings are read at once, so that the request goes out before the page draws.
+  const settings = getUserSettings() ?? (await loadUserSettings());
   await queryClient.prefetchQuery(productsQuery(productListParams(listSearchSchema.parse(search), settings)));
 }
