@@ -2,6 +2,7 @@ import { createRoute, lazyRouteComponent, notFound, stripSearchParams } from "@t
 import { queryClient } from "../foundation/api/queryClient";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { followRedirect } from "../foundation/navigation/redirectRules";
+import { startFromModule } from "../foundation/navigation/startData";
 import { listSearchDefaults, listSearchSchema } from "../foundation/table/listSearchSchema";
 import { accountListSearch } from "./accountListSearch";
 import { contactCreateSearch } from "./contactSearchParams";
@@ -18,6 +19,10 @@ const accountIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./accounts/AccountsListRoute"), "AccountsListRoute"),
   validateSearch: accountListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  staticData: startFromModule(
+    () => import("./accounts/accountListStart"),
+    (start, search) => start.startAccountList(search),
+  ),
 });
 const accountCreateRoute = createRoute({
   getParentRoute: () => accountRoute,
@@ -57,6 +62,10 @@ const contactIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactsListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  staticData: startFromModule(
+    () => import("./contacts/contactListStart"),
+    (start, search) => start.startContactList(search),
+  ),
 });
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,

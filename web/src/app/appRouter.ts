@@ -35,8 +35,8 @@ export function createAppRouter() {
       throw redirect({ href: location.href, replace: true });
     }
     return rootGuard(location, () => {
-      const [matched] = router.getMatchedRoutes(location.pathname);
-      startRouteData(matched, location.search);
+      const [matched, params] = router.getMatchedRoutes(location.pathname);
+      startRouteData(matched, location.search, params);
     });
   });
   return router;

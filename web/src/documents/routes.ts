@@ -2,6 +2,7 @@ import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/re
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { settingsRoute } from "../foundation/frame/settings/settingsRoute";
 import { followRedirect } from "../foundation/navigation/redirectRules";
+import { startFromModule } from "../foundation/navigation/startData";
 import {
   createRouteSearch,
   documentEditSearch,
@@ -39,6 +40,10 @@ const documentsTypeIndexRoute = createRoute({
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
   params: documentTypeParams<{ type: string }>(),
   beforeLoad: refuseUnknownDocumentType,
+  staticData: startFromModule(
+    () => import("./list/documentListStart"),
+    (start, search, { type }) => start.startDocumentList(type ?? "", search),
+  ),
 });
 const documentsTypeCreateRoute = createRoute({
   getParentRoute: () => documentsRoute,

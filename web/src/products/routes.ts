@@ -1,6 +1,7 @@
 import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { followRedirect } from "../foundation/navigation/redirectRules";
+import { startFromModule } from "../foundation/navigation/startData";
 import {
   createFlagListSearch,
   listSearchDefaults,
@@ -131,6 +132,10 @@ const productIndexRoute = createRoute({
   component: lazyRouteComponent(productPages, "ProductListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
+  staticData: startFromModule(
+    () => import("./products/productListStart"),
+    (start, search) => start.startProductList(search),
+  ),
 });
 const productCatalogsRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -5,7 +5,6 @@ import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
 import { useUserSettings } from "../../foundation/preferences/useUserSettings";
-import { parseSortSetting } from "../../foundation/session/sortSetting";
 import { DataTable } from "../../foundation/table/DataTable";
 import { SearchScopePicker } from "../../foundation/table/SearchScopePicker";
 import { Alert } from "../../foundation/ui/Badge";
@@ -16,6 +15,7 @@ import type { AccountListSearch } from "../accountListSearch";
 import { accountListQuery, exportAccounts } from "../api/accountRecords";
 import { AccountQuickCreateDialog } from "../taxNumbers/AccountQuickCreateDialog";
 import { accountColumns, type AccountRow } from "./accountColumns";
+import { accountListDefaults, accountListParams } from "./accountListRequest";
 import { accountIconActions, accountMenuActions } from "./accountRowActions";
 import { useAccountBin } from "./useAccountBin";
 import { useListPage } from "../../foundation/table/useListPage";
@@ -31,23 +31,9 @@ export function AccountsListPage({ search }: AccountsListPageProps) {
   const [exporting, setExporting] = useState(false);
   const moveToBin = useAccountBin();
 
-  const fallbackSort = parseSortSetting(settings?.sortAccountBy) ?? { field: "name", direction: "asc" };
-  const page = useListPage(search, {
-    sort: fallbackSort.field,
-    direction: fallbackSort.direction,
-    scopes: ["nameEmail"],
-  });
+  const page = useListPage(search, accountListDefaults(settings));
   const { sort, direction, scope, update } = page;
-  const params = {
-    page: search.page,
-    pageSize: search.pageSize,
-    sort,
-    direction,
-    search: search.search,
-    role: search.role,
-    searchFields: scope.scopedFields,
-    filters: search.filters,
-  };
+  const params = accountListParams(search, settings);
   // The rows stay while the next page or sort loads, instead of flashing empty.
   const list = useQuery({ ...accountListQuery(params), placeholderData: keepPreviousData });
   const language = typeof document === "undefined" ? "en" : document.documentElement.lang || "en";

@@ -13,9 +13,10 @@ import type { RowAction } from "../../foundation/ui/RowActionsMenu";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useSharedRowMenu } from "../../foundation/ui/useSharedRowMenu";
 import { contactListQuery, exportContacts } from "../api/contacts";
+import { contactListDefaults } from "./contactListStart";
 import { contactColumns, type ContactTableRow } from "./contactColumns";
 import { useContactBin } from "./useContactBin";
-import { useListPage } from "../../foundation/table/useListPage";
+import { listParamsOf, useListPage } from "../../foundation/table/useListPage";
 
 export type ContactsListPageProps = { search: ListSearch };
 
@@ -48,17 +49,9 @@ export function ContactsListPage({ search }: ContactsListPageProps) {
   const [exporting, setExporting] = useState(false);
   const moveToBin = useContactBin();
 
-  const page = useListPage(search, { sort: "lastName", scopes: ["nameEmail"] });
+  const page = useListPage(search, contactListDefaults);
   const { sort, direction, scope } = page;
-  const params = {
-    page: search.page,
-    pageSize: search.pageSize,
-    sort,
-    direction,
-    search: search.search,
-    searchFields: scope.scopedFields,
-    filters: search.filters,
-  };
+  const params = listParamsOf(search, contactListDefaults);
   const list = useQuery({ ...contactListQuery(params), placeholderData: keepPreviousData });
 
   const rowMenu = useSharedRowMenu<ContactTableRow>({

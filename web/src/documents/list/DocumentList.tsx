@@ -28,8 +28,8 @@ import { documentListLabel, singularOf } from "./documentListLabels";
 import {
   defaultDocumentScope,
   documentExportQuery,
-  documentListQuery,
-  effectiveListParams,
+  documentListPageKey,
+  documentListRequest,
   searchAfterTableChange,
   type DocumentListSearch,
 } from "./documentListRequest";
@@ -87,11 +87,10 @@ export function DocumentList() {
   const singular = singularOf(label);
   usePageTitle(label);
 
-  const pageKey = `documents-${type}`;
-  const hasPageSize = search.pageSize !== 25;
-  const effective = effectiveListParams(
+  const pageKey = documentListPageKey(type);
+  const { effective, scopeFields, query } = documentListRequest(
+    type,
     search,
-    hasPageSize,
     parseSortSetting(userSettings?.sortDocumentBy),
     getListPageSize(pageKey),
   );
@@ -103,9 +102,7 @@ export function DocumentList() {
     (update) => write((previous) => ({ ...previous, ...update })),
     [defaultDocumentScope],
   );
-  const scopeFields = search.search.trim() !== "" ? scope.selected : [];
-  const listQuery = documentListQuery(type, search, effective, scopeFields, hasPageSize);
-  const list = useQuery(documentListQueryOptions(listQuery));
+  const list = useQuery(documentListQueryOptions(query));
 
   const [selection, setSelection] = useState<Array<string | number>>([]);
   const [alert, setAlert] = useState<PageAlert | null>(null);

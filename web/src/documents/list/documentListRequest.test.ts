@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import {
   documentExportQuery,
   documentListQuery,
+  documentListRequest,
   documentTotalsQuery,
   effectiveListParams,
   searchAfterTableChange,
@@ -136,5 +137,42 @@ describe("writing a table change to the address", () => {
     ],
   ])("%s", (_name, params, expected) => {
     expect(searchAfterTableChange(previous, params, effective)).toEqual(expected);
+  });
+});
+
+describe("the list's request as its page and its start send it", () => {
+  it.each([
+    [
+      "no search: no fields",
+      { search: "" },
+      25,
+      "documentType=invoice&page=1&sort=documentNumber&direction=desc&search=",
+    ],
+    [
+      "a search with no fields: the number and account",
+      { search: "acme" },
+      25,
+      "documentType=invoice&page=1&sort=documentNumber&direction=desc&search=acme&searchField=numberAccount",
+    ],
+    [
+      "a search with the address's fields",
+      { search: "acme", searchFields: ["accountName", "lines"] },
+      25,
+      "documentType=invoice&page=1&sort=documentNumber&direction=desc&search=acme&searchField=accountName%2Clines",
+    ],
+    [
+      "fields without a search are not sent",
+      { searchFields: ["accountName"] },
+      25,
+      "documentType=invoice&page=1&sort=documentNumber&direction=desc&search=",
+    ],
+    [
+      "the stored page size when the address has none",
+      {},
+      50,
+      "documentType=invoice&page=1&sort=documentNumber&direction=desc&search=&pageSize=50",
+    ],
+  ])("%s", (_name, search, storedPageSize, query) => {
+    expect(documentListRequest("invoice", { ...base, ...search }, null, storedPageSize).query).toBe(query);
   });
 });

@@ -39,6 +39,29 @@ export function effectiveListParams(
   };
 }
 
+/** The key under which a document list keeps its settings and the rows per page its user chose. */
+export const documentListPageKey = (type: string) => `documents-${type}`;
+
+/** The list's request as its page sends it: the effective parameters, the searched fields and the query. */
+export function documentListRequest(
+  type: string,
+  search: DocumentListSearch,
+  setting: SortSetting | null,
+  storedPageSize: number,
+): { hasPageSize: boolean; effective: EffectiveListParams; scopeFields: string[]; query: string } {
+  const hasPageSize = search.pageSize !== listSearchDefaults.pageSize;
+  const effective = effectiveListParams(search, hasPageSize, setting, storedPageSize);
+  const selected =
+    search.searchFields && search.searchFields.length > 0 ? search.searchFields : [defaultDocumentScope];
+  const scopeFields = search.search.trim() !== "" ? selected : [];
+  return {
+    hasPageSize,
+    effective,
+    scopeFields,
+    query: documentListQuery(type, search, effective, scopeFields, hasPageSize),
+  };
+}
+
 /** The list request's query, its keys in the service's order; optional keys only when set. */
 export function documentListQuery(
   type: string,

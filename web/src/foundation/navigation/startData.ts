@@ -1,7 +1,7 @@
 import type { AnyRoute } from "@tanstack/react-router";
 
-/** What a page asks the service for, given the address's search values. */
-export type StartData = (search: Record<string, unknown>) => void;
+/** What a page asks the service for, given the address's search values and path parameters. */
+export type StartData = (search: Record<string, unknown>, params: Record<string, string>) => void;
 
 declare module "@tanstack/react-router" {
   // Each route may name what its page asks for first.
@@ -13,17 +13,54 @@ declare module "@tanstack/react-router" {
      * cache under the keys the page reads, so that nothing is asked twice.
      */
     startData?: StartData;
+    /**
+     * The code `startData` needs, when it is a module of its own: loaded with the page's code
+     * before a navigation (a menu entry under the pointer), so that the press need not wait
+     * for it before asking.
+     */
+    loadStart?: () => Promise<unknown>;
   }
 }
 
 /** Starts the data of every route that answers the address and names some; a failure is the page's to show. */
-export function startRouteData(routes: readonly AnyRoute[], search: Record<string, unknown>): void {
+export function startRouteData(
+  routes: readonly AnyRoute[],
+  search: Record<string, unknown>,
+  params: Record<string, string> = {},
+): void {
   for (const route of routes) {
     const start: StartData | undefined = route.options.staticData?.startData;
     try {
-      start?.(search);
+      start?.(search, params);
     } catch {
       // The page asks again when it renders.
     }
   }
+}
+
+/**
+ * A page's start kept in a module of its own, so that its requests need not wait for the page's
+ * code: run at once when the module is already loaded (a menu entry under the pointer loads it
+ * with the page's code), else once it arrives. A failure is the page's to show.
+ */
+export function startFromModule<Start>(
+  load: () => Promise<Start>,
+  run: (start: Start, search: Record<string, unknown>, params: Record<string, string>) => Promise<unknown>,
+): { loadStart: () => Promise<Start>; startData: StartData } {
+  let loaded: Start | undefined;
+  const loadStart = () =>
+    load().then((start) => {
+      loaded = start;
+      return start;
+    });
+  return {
+    loadStart,
+    startData: (search, params) => {
+      const started =
+        loaded !== undefined
+          ? run(loaded, search, params)
+          : loadStart().then((start) => run(start, search, params));
+      started.catch(() => {});
+    },
+  };
 }

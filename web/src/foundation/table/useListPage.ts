@@ -31,6 +31,42 @@ export type ListPage<Search extends ListSearch> = {
   table: (list: ListQueryState) => ListTableProps;
 };
 
+/** A list's sort from its address, else the page's default; a sort given without a direction is ascending. */
+export function listSortOf(
+  search: Pick<ListSearch, "sort" | "direction">,
+  defaults: ListPageDefaults,
+): { sort: string; direction: SortDirection } {
+  return {
+    sort: search.sort ?? defaults.sort,
+    direction: search.direction ?? (search.sort ? "asc" : (defaults.direction ?? "asc")),
+  };
+}
+
+/** What a list asks the service for at its address; a route's start and its page build the same. */
+export type ListRequestParams = {
+  page: number;
+  pageSize: number;
+  sort: string;
+  direction: SortDirection;
+  search: string;
+  searchFields: string[];
+  filters?: string;
+};
+
+export function listParamsOf(search: ListSearch, defaults: ListPageDefaults): ListRequestParams {
+  const { sort, direction } = listSortOf(search, defaults);
+  const scope = getSearchScope(search.searchFields, search.search, () => {}, defaults.scopes ?? []);
+  return {
+    page: search.page,
+    pageSize: search.pageSize,
+    sort,
+    direction,
+    search: search.search,
+    searchFields: scope.scopedFields,
+    filters: search.filters,
+  };
+}
+
 /**
  * The address side of a list page: its sort with the page's default, the search
  * scope, and the table's paging, sorting, search and filters written back into
@@ -44,8 +80,7 @@ export function useListPage<Search extends ListSearch>(
   const update = (change: Record<string, unknown>) =>
     void navigate({ to: ".", search: (previous: Record<string, unknown>) => ({ ...previous, ...change }) });
   const scope = getSearchScope(search.searchFields, search.search, update, defaults.scopes ?? []);
-  const sort = search.sort ?? defaults.sort;
-  const direction = search.direction ?? (search.sort ? "asc" : (defaults.direction ?? "asc"));
+  const { sort, direction } = listSortOf(search, defaults);
   return {
     update,
     scope,

@@ -3,7 +3,6 @@ import { Link } from "@tanstack/react-router";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { PlainLink } from "../../foundation/navigation/PlainLink";
-import { parseSortSetting } from "../../foundation/session/sortSetting";
 import { useUserSettings } from "../../foundation/preferences/useUserSettings";
 import { formatDate } from "../../foundation/format/dateFormat";
 import { DataTable } from "../../foundation/table/DataTable";
@@ -27,6 +26,7 @@ import {
 import { listNumberCell, unitCell } from "./productForm";
 import { ProductTotalsCard } from "./ProductTotalsCard";
 import { useListPage } from "../../foundation/table/useListPage";
+import { productListDefaults, productListParams } from "./productListStart";
 import { useConfirm, useConfirmMoveToBin } from "../../foundation/ui/ConfirmProvider";
 
 type Row = TableRow & ProductListRow;
@@ -64,16 +64,8 @@ export function ProductListPage({ search }: ProductListPageProps) {
   const confirm = useConfirm();
   const confirmMoveToBin = useConfirmMoveToBin();
   const settings = useUserSettings();
-  const fallbackSort = parseSortSetting(settings?.sortProductBy) ?? { field: "name", direction: "asc" };
-  const page = useListPage(search, { sort: fallbackSort.field, direction: fallbackSort.direction });
-  const params = {
-    page: search.page,
-    pageSize: search.pageSize,
-    sort: page.sort,
-    direction: page.direction,
-    search: search.search,
-    filters: search.filters,
-  };
+  const page = useListPage(search, productListDefaults(settings));
+  const params = productListParams(search, settings);
   const list = useQuery(productsQuery(params));
   const remove = useDeleteProduct();
   const restore = useRestoreProduct();

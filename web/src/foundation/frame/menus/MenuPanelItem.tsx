@@ -1,6 +1,7 @@
 import { Link } from "@tanstack/react-router";
 import { useTranslation } from "react-i18next";
 import type { MenuItem } from "../../navigation/menuTypes";
+import { usePageCodePreload } from "../../navigation/usePageCodePreload";
 import { menuItemLabel } from "./menuLabel";
 
 export type MenuPanelItemProps = {
@@ -12,6 +13,7 @@ export type MenuPanelItemProps = {
 /** One entry of a menu panel, with its quick-create link when it has one. */
 export function MenuPanelItem({ item, term, onNavigate }: MenuPanelItemProps) {
   const { t } = useTranslation();
+  const preload = usePageCodePreload();
   const label = menuItemLabel(item.label, term);
   const content = (
     <>
@@ -28,6 +30,8 @@ export function MenuPanelItem({ item, term, onNavigate }: MenuPanelItemProps) {
           params={item.params}
           search={item.search}
           onClick={onNavigate}
+          onPointerEnter={() => preload(item)}
+          onFocus={() => preload(item)}
         >
           {content}
         </Link>
