@@ -19,7 +19,8 @@
 // reference measured in the same run: the destination's painted content, copied as markup, put in
 // place of the first page's content in the same running app and painted (end of the frame). That
 // is the same page drawn by the same renderer in the same window, with no code, no answers and no
-// router at all, so it moves with the load and never with the client.
+// router at all, so it moves with the load and never with the client. RATIO is 2, as for a page of
+// 100 rows against the plain table in the list bench.
 import { join } from "node:path";
 import { loadavg } from "node:os";
 import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
@@ -29,7 +30,7 @@ const { figure, median, notMeasured } = await import(
 );
 
 const limit = 100;
-const ratioLimit = 3;
+const ratioLimit = 2;
 const goalText = `<= ${limit} ms, or <= ${ratioLimit} x drawing its painted copy in place`;
 
 // `ready` is what shows the destination whole besides the common signs (nothing busy or loading).
