@@ -110,7 +110,9 @@ test("the dashboard's data is asked for once, and only for a signed-in user with
       window.localStorage.setItem("qv_company", "1");
       window.localStorage.setItem("qv_analytics_consent", "denied");
     }, token);
-    await visitor.goto("/dashboard");
+    // A refused session sends the browser to sign-in with a load of its own, which may come
+    // before this one's load event: only the start of the navigation is awaited.
+    await visitor.goto("/dashboard", { waitUntil: "commit" });
     await expect(visitor).toHaveURL(landing, { timeout: 30_000 });
     await visitor.waitForLoadState("networkidle");
     await context.close();
