@@ -75,7 +75,7 @@ void Bridge::view_resized(platform::ViewId view, int width, int height, bool max
 
 bool Bridge::receive(platform::ViewId view, bool app_page, std::string_view frame,
                      Respond respond) {
-    auto decoded = decode_bridge_message(frame);
+    auto decoded = decode_bridge_message(frame, key_);
     const auto found_view = views_.find(view);
     if (!decoded || !same_key(key_, decoded.value().key) || found_view == views_.end()) {
         return false;

@@ -26,7 +26,8 @@ Error malformed(std::string_view why) {
 
 }  // namespace
 
-Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
+Result<BridgeMessage> decode_bridge_message(std::string_view frame,
+                                            std::optional<std::string_view> expected_key) {
     const auto line_end = frame.substr(0, max_header_size + 1).find('\n');
     if (line_end == std::string_view::npos) {
         return malformed("no header line");
@@ -46,6 +47,9 @@ Result<BridgeMessage> decode_bridge_message(std::string_view frame) {
     }
     BridgeMessage message;
     message.key = key->get<std::string>();
+    if (expected_key && !same_key(*expected_key, message.key)) {
+        return malformed("not the run's key");
+    }
     message.name = name->get<std::string>();
     const auto& body_kind = kind->get_ref<const std::string&>();
     if (body_kind == "bytes") {

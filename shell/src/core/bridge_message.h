@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,8 +40,11 @@ inline constexpr std::size_t max_header_size = std::size_t{64} * 1024;
 
 // Refuses anything that is not exactly one well-formed frame: no line break
 // within the header's size, a header that is not the object above, a JSON
-// body that is not one object, a byte body that is not Base64.
-Result<BridgeMessage> decode_bridge_message(std::string_view frame);
+// body that is not one object, a byte body that is not Base64. `expected_key`,
+// when given, is compared with the header's key before the body is read, so a
+// frame without the run's key costs no more than its header line.
+Result<BridgeMessage> decode_bridge_message(
+    std::string_view frame, std::optional<std::string_view> expected_key = std::nullopt);
 std::string encode_bridge_message(const BridgeMessage& message);
 
 // Standard Base64 with its padding, as a page's engine writes it: anything

@@ -131,6 +131,26 @@ TEST(BridgeMessage, ComparesKeysWhole) {
     EXPECT_FALSE(same_key("abcdef", ""));
 }
 
+// A frame without the run's key is refused on its header: its body, however large or
+// broken, is not read.
+TEST(BridgeMessage, RefusesAnotherKeyBeforeReadingTheBody) {
+    const std::string header = R"({"key":"forged","cmd":"x","body":"json"})";
+    const std::string broken_body = "{\"data\":[" + std::string(4096, '1');
+    const auto forged = decode_bridge_message(frame(header, broken_body), "k1");
+    ASSERT_FALSE(forged.ok());
+    EXPECT_NE(forged.error().message.find("not the run's key"), std::string::npos)
+        << forged.error().message;
+
+    const auto with_key = decode_bridge_message(frame(header, broken_body), "forged");
+    ASSERT_FALSE(with_key.ok());
+    EXPECT_NE(with_key.error().message.find("not one JSON object"), std::string::npos)
+        << with_key.error().message;
+
+    const auto good = decode_bridge_message(frame(header, R"({"a":[1,2]})"), "forged");
+    ASSERT_TRUE(good.ok()) << good.error().message;
+    EXPECT_EQ(good.value().key, "forged");
+}
+
 TEST(BridgeMessage, WrapsAnswersInAnEnvelope) {
     EXPECT_EQ(answer_envelope(Answer::null()), R"({"ok":true,"value":null})");
     EXPECT_EQ(answer_envelope(Answer::json(R"({"a":1})")), R"({"ok":true,"value":{"a":1}})");
