@@ -1,5 +1,6 @@
 import { createRoute, lazyRouteComponent } from "@tanstack/react-router";
 import { rootRoute } from "../foundation/frame/rootRoute";
+import { startFromModule } from "../foundation/navigation/startData";
 import { shopRoutes } from "./shop/routes";
 
 const posCashiersRoute = createRoute({
@@ -16,6 +17,10 @@ const posRegistersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "pos/registers",
   component: lazyRouteComponent(() => import("./registers/RegistersPage"), "RegistersPage"),
+  staticData: startFromModule(
+    () => import("./registers/registersStart"),
+    (start) => start.startRegisters(),
+  ),
 });
 const posSettingsRegisterIdRoute = createRoute({
   getParentRoute: () => rootRoute,

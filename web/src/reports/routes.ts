@@ -2,10 +2,17 @@ import { createRoute, lazyRouteComponent, stripSearchParams } from "@tanstack/re
 import { nonEmptySearchText, searchSchema } from "../foundation/format/searchSchema";
 import { rootRoute } from "../foundation/frame/rootRoute";
 import { followRedirect } from "../foundation/navigation/redirectRules";
+import { startFromModule } from "../foundation/navigation/startData";
 import { reportsRedirects } from "./redirects";
 import { catalogueEntry, reportSearchDefaults, reportSearchSchema, searchKey } from "./scheme/catalogue";
 
 const schemeRoute = lazyRouteComponent(() => import("./scheme/SchemeReportRoute"), "SchemeReportRoute");
+/** A scheme-drawn report's first request, sent with the navigation rather than after the page draws. */
+const schemeStart = (path: string) =>
+  startFromModule(
+    () => import("./scheme/schemeReportStart"),
+    (start, search) => start.startSchemeReport(path, search),
+  );
 
 function entryOf(path: string) {
   const entry = catalogueEntry(path);
@@ -46,6 +53,7 @@ const reportBalanceRoute = createRoute({
   path: "report/balance",
   component: schemeRoute,
   validateSearch: reportSearch("/report/balance"),
+  staticData: schemeStart("/report/balance"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/balance"))] },
 });
 const reportCustomersRoute = createRoute({
@@ -53,6 +61,7 @@ const reportCustomersRoute = createRoute({
   path: "report/customers",
   component: schemeRoute,
   validateSearch: reportSearch("/report/customers"),
+  staticData: schemeStart("/report/customers"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/customers"))] },
 });
 const reportEcommerceRoute = createRoute({
@@ -60,6 +69,7 @@ const reportEcommerceRoute = createRoute({
   path: "report/ecommerce",
   component: schemeRoute,
   validateSearch: reportSearch("/report/ecommerce"),
+  staticData: schemeStart("/report/ecommerce"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/ecommerce"))] },
 });
 const reportGstr1Route = createRoute({
@@ -96,6 +106,7 @@ const reportInvoicesRoute = createRoute({
   path: "report/invoices",
   component: schemeRoute,
   validateSearch: reportSearch("/report/invoices"),
+  staticData: schemeStart("/report/invoices"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/invoices"))] },
 });
 const reportLedgerAccountRoute = createRoute({
@@ -110,6 +121,7 @@ const reportOrdersRoute = createRoute({
   path: "report/orders",
   component: schemeRoute,
   validateSearch: reportSearch("/report/orders"),
+  staticData: schemeStart("/report/orders"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/orders"))] },
 });
 const reportPeppolInboundRoute = createRoute({
@@ -136,6 +148,7 @@ const reportPosSalesRoute = createRoute({
   path: "report/pos-sales",
   component: schemeRoute,
   validateSearch: reportSearch("/report/pos-sales"),
+  staticData: schemeStart("/report/pos-sales"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/pos-sales"))] },
 });
 const reportProcurementRoute = createRoute({
@@ -143,6 +156,7 @@ const reportProcurementRoute = createRoute({
   path: "report/procurement",
   component: schemeRoute,
   validateSearch: reportSearch("/report/procurement"),
+  staticData: schemeStart("/report/procurement"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/procurement"))] },
 });
 const reportProductsRoute = createRoute({
@@ -150,6 +164,7 @@ const reportProductsRoute = createRoute({
   path: "report/products",
   component: schemeRoute,
   validateSearch: reportSearch("/report/products"),
+  staticData: schemeStart("/report/products"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/products"))] },
 });
 const reportProfitAndLossRoute = createRoute({
@@ -157,6 +172,7 @@ const reportProfitAndLossRoute = createRoute({
   path: "report/profit-and-loss",
   component: schemeRoute,
   validateSearch: reportSearch("/report/profit-and-loss"),
+  staticData: schemeStart("/report/profit-and-loss"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/profit-and-loss"))] },
 });
 const reportProjectsRoute = createRoute({
@@ -164,6 +180,7 @@ const reportProjectsRoute = createRoute({
   path: "report/projects",
   component: schemeRoute,
   validateSearch: reportSearch("/report/projects"),
+  staticData: schemeStart("/report/projects"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/projects"))] },
 });
 const reportQuotesRoute = createRoute({
@@ -171,6 +188,7 @@ const reportQuotesRoute = createRoute({
   path: "report/quotes",
   component: schemeRoute,
   validateSearch: reportSearch("/report/quotes"),
+  staticData: schemeStart("/report/quotes"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/quotes"))] },
 });
 const reportRecurringInvoicesRoute = createRoute({
@@ -178,6 +196,7 @@ const reportRecurringInvoicesRoute = createRoute({
   path: "report/recurring-invoices",
   component: schemeRoute,
   validateSearch: reportSearch("/report/recurring-invoices"),
+  staticData: schemeStart("/report/recurring-invoices"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/recurring-invoices"))] },
 });
 const reportRecurringPurchasesRoute = createRoute({
@@ -185,6 +204,7 @@ const reportRecurringPurchasesRoute = createRoute({
   path: "report/recurring-purchases",
   component: schemeRoute,
   validateSearch: reportSearch("/report/recurring-purchases"),
+  staticData: schemeStart("/report/recurring-purchases"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/recurring-purchases"))] },
 });
 const reportSalesTaxLiabilityRoute = createRoute({
@@ -204,6 +224,7 @@ const reportStoreSalesRoute = createRoute({
   path: "report/store-sales",
   component: schemeRoute,
   validateSearch: reportSearch("/report/store-sales"),
+  staticData: schemeStart("/report/store-sales"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/store-sales"))] },
 });
 const reportSupplierRoute = createRoute({
@@ -211,6 +232,7 @@ const reportSupplierRoute = createRoute({
   path: "report/supplier",
   component: schemeRoute,
   validateSearch: reportSearch("/report/supplier"),
+  staticData: schemeStart("/report/supplier"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/supplier"))] },
 });
 const reportTasksRoute = createRoute({
@@ -223,6 +245,7 @@ const reportTaxReturnRoute = createRoute({
   path: "report/tax-return",
   component: schemeRoute,
   validateSearch: reportSearch("/report/tax-return"),
+  staticData: schemeStart("/report/tax-return"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/tax-return"))] },
 });
 const reportTimesheetsRoute = createRoute({
@@ -230,6 +253,7 @@ const reportTimesheetsRoute = createRoute({
   path: "report/timesheets",
   component: schemeRoute,
   validateSearch: reportSearch("/report/timesheets"),
+  staticData: schemeStart("/report/timesheets"),
   search: { middlewares: [stripSearchParams(reportDefaults("/report/timesheets"))] },
 });
 const reportUserDocumentsRoute = createRoute({

@@ -19,6 +19,11 @@ export function loadChartLibrary(): Promise<ChartModule> {
   return loading;
 }
 
+// Only code that draws charts imports this module, so the library is fetched with that code (as a
+// page's code loads, or while a menu entry under the pointer loads it) rather than once the page
+// has drawn and its first chart asks for it. A failed fetch is tried again by that chart.
+void loadChartLibrary().catch(() => {});
+
 /**
  * The value of the last render while its content (as JSON) stays the same. A chart's figures are
  * often worked out afresh on each render of its page; with this the chart is drawn again only when
