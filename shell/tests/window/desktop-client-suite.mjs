@@ -613,6 +613,53 @@ await test("signed in, the title bar drags the window at every width", async () 
   }
 });
 
+await test("a menu entry under the real pointer loads its page's code, and the press asks for the list once", async () => {
+  const d = await signedInSession();
+  await d.navigate("app://localhost/pos/registers");
+  await waitFor("the registers", () => d.execute("return !!document.querySelector('.pos-register-card');"));
+  const id = await waitFor("the managed window", () => windowId());
+  const entry = '.app-panel a.app-menu-link[href="/documents/invoice"]';
+  const sections = await d.execute("return document.querySelectorAll('.app-topbar-sections .app-topbar-section').length;");
+  let shown = false;
+  for (let index = 0; index < sections && !shown; index += 1) {
+    await d.execute("document.querySelectorAll('.app-topbar-sections .app-topbar-section')[arguments[0]].click();", [index]);
+    await waitFor("the section's panel", () =>
+      d.execute(
+        "return document.querySelectorAll('.app-topbar-sections .app-topbar-section')[arguments[0]].getAttribute('aria-expanded') === 'true' && !!document.querySelector('.app-panel');",
+        [index],
+      ),
+    );
+    shown = await d.execute("const found = document.querySelector(arguments[0]); return !!found && found.getClientRects().length > 0;", [entry]);
+  }
+  assert.ok(shown, "no section shows the invoice list's entry");
+  const reads = async () =>
+    (await (await fetch(`${apiOrigin}/__test/requests`)).json()).filter(
+      (logged) => logged.method === "GET" && logged.path === "/api/v1/documents",
+    ).length;
+  // The window's timing list leaves out app:// loads; the loader's module links name them.
+  const codeLoaded = () =>
+    d.execute(
+      "return [...document.querySelectorAll('link[rel=modulepreload]')].some((link) => /documentListStart-|DocumentStatusBadge-/.test(link.getAttribute('href')));",
+    );
+  assert.equal(await codeLoaded(), false, "the list's code was there before the pointer came");
+  const before = await reads();
+
+  const box = await d.execute(
+    "const found = document.querySelector(arguments[0]).getBoundingClientRect(); return { x: Math.round(found.left + found.width / 2), y: Math.round(found.top + found.height / 2) };",
+    [entry],
+  );
+  const origin = position(id);
+  execFileSync("xdotool", ["mousemove", String(origin.x + box.x), String(origin.y + box.y)]);
+  await waitFor("the list's code, loaded under the pointer", codeLoaded);
+  await sleep(500);
+  assert.equal(await reads(), before, "resting on the entry asked for the list");
+
+  execFileSync("xdotool", ["click", "1"]);
+  await waitFor("the invoice list's rows", () => d.execute("return !!document.querySelector('main .qv-table tbody tr td a');"));
+  await sleep(500);
+  assert.equal(await reads(), before + 1, "the press did not ask for the list exactly once");
+});
+
 await test("F5 on a signed-in page refetches its data without reloading the page", async () => {
   const address = new URL(apiOrigin);
   track(
