@@ -48,7 +48,9 @@ for (const destination of destinations) {
 
     const bare = destination.entry.replace(/\/$/, "");
     const entry = page
-      .locator(`.app-panel a.app-menu-link[href="${destination.entry}"], .app-panel a.app-menu-link[href="${bare}"]`)
+      .locator(
+        `.app-panel a.app-menu-link[href="${destination.entry}"], .app-panel a.app-menu-link[href="${bare}"]`,
+      )
       .first();
     for (const section of await page.locator(".app-topbar-sections .app-topbar-section").all()) {
       await section.click();
