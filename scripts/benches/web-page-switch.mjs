@@ -17,7 +17,8 @@
 // seen during the switch (a "longtask" observer installed before the app starts).
 // Goal per switch: <= 100 ms, or, where the machine's load slows the renderer too, <= RATIO x the
 // reference measured in the same run: the destination's painted content, copied as markup, put in
-// place of the first page's content in the same running app and painted (end of the frame). That
+// place of the first page's content in the same running app (with the destination's style sheets
+// added and applied beforehand) and painted (end of the frame). That
 // is the same page drawn by the same renderer in the same window, with no code, no answers and no
 // router at all, so it moves with the load and never with the client. RATIO is 2, as for a page of
 // 100 rows against the plain table in the list bench.
@@ -137,7 +138,12 @@ const preparePage = (jwt) => {
   // time and its longest main-thread task.
   const timed = async (start, whole) => {
     const end = await whole;
-    window.__painted = document.querySelector("main").innerHTML;
+    window.__painted = {
+      markup: document.querySelector("main").innerHTML,
+      sheets: [...document.querySelectorAll('link[rel="stylesheet"]')].map(
+        (link) => link.href,
+      ),
+    };
     // A long task is reported once it has ended; let the last one in.
     await new Promise((resolve) => setTimeout(resolve, 0));
     const during = window.__longTasks.filter(
@@ -173,18 +179,44 @@ const preparePage = (jwt) => {
   };
 };
 
-// The reference, on the first page once it is whole: `markup` (a destination's painted content)
-// put in place of the page's content and painted, timed to the end of that frame.
-const drawInPlace = (markup) =>
-  new Promise((resolve) => {
-    const start = performance.now();
-    document.querySelector("main").innerHTML = markup;
-    requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve(performance.now() - start);
-      channel.port2.postMessage(null);
-    });
-  });
+// The reference, on the first page once it is whole: the destination's painted content put in
+// place of the page's content and painted, timed to the end of that frame. The destination's
+// style sheets the first page lacks are added and applied first, so that the copy is drawn as the
+// destination looks and only the drawing is timed.
+const drawInPlace = async ({ markup, sheets }) => {
+  const have = new Set(
+    [...document.querySelectorAll('link[rel="stylesheet"]')].map(
+      (link) => link.href,
+    ),
+  );
+  await Promise.all(
+    sheets
+      .filter((href) => !have.has(href))
+      .map(
+        (href) =>
+          new Promise((resolve, reject) => {
+            const link = document.createElement("link");
+            link.rel = "stylesheet";
+            link.href = href;
+            link.onload = resolve;
+            link.onerror = () => reject(new Error(`${href} did not load`));
+            document.head.append(link);
+          }),
+      ),
+  );
+  const frameEnd = () =>
+    new Promise((resolve) =>
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now());
+        channel.port2.postMessage(null);
+      }),
+    );
+  await frameEnd();
+  const start = performance.now();
+  document.querySelector("main").innerHTML = markup;
+  return (await frameEnd()) - start;
+};
 
 const list = (values) => values.map((value) => value.toFixed(1)).join(", ");
 

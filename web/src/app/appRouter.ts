@@ -83,12 +83,18 @@ export function loadAllRoutes(router: AppRouter): Promise<void> {
 }
 
 /**
- * Fetches the start address's page (its lazy component) beside the session checks that run
- * before it renders, rather than after them. A failed fetch is left to the navigation itself.
+ * Fetches the start address's page (its lazy component, and the module that starts its
+ * requests) beside the session checks that run before it renders, rather than after them: once
+ * the checks let the page be seen, its requests then leave at once instead of after a module's
+ * load, which would put them behind the page's first render. A failed fetch is left to the
+ * navigation itself.
  */
 function preloadStartPage(router: AppRouter): void {
   const [matched] = router.getMatchedRoutes(window.location.pathname);
-  for (const route of matched) void Promise.resolve(router.loadRouteChunk(route)).catch(() => {});
+  for (const route of matched) {
+    void Promise.resolve(router.loadRouteChunk(route)).catch(() => {});
+    void route.options.staticData?.loadStart?.().catch(() => {});
+  }
 }
 
 /**

@@ -33,13 +33,11 @@ const dashboardIndexRoute = createRoute({
   path: "dashboard",
   component: lazyRouteComponent(() => import("./dashboard/DashboardPage"), "DashboardPage"),
   validateSearch: dashboardSearch,
-  staticData: {
-    // A small module of its own, so that the requests need not wait for the page's.
-    startData: (search) =>
-      void import("./dashboard/dashboardData")
-        .then((data) => data.startDashboardData(dashboardSearch.parse(search)))
-        .catch(() => {}),
-  },
+  // A small module of its own, so that the requests need not wait for the page's.
+  staticData: startFromModule(
+    () => import("./dashboard/dashboardData"),
+    async (data, search) => data.startDashboardData(dashboardSearch.parse(search)),
+  ),
 });
 const report1099Route = createRoute({
   getParentRoute: () => rootRoute,

@@ -18,6 +18,33 @@ describe("a start kept in a module of its own", () => {
     expect(run).toHaveBeenCalledWith("module", { page: 2 }, {});
   });
 
+  it("runs a start that comes while the module is on its way as soon as that load arrives, loading it once", async () => {
+    let arrive: (start: string) => void = () => undefined;
+    const load = vi.fn(() => new Promise<string>((resolve) => (arrive = resolve)));
+    const run = vi.fn((_start: string) => Promise.resolve());
+    const { loadStart, startData } = startFromModule(load, run);
+
+    const preload = loadStart();
+    startData({ page: 1 }, {});
+    expect(load).toHaveBeenCalledTimes(1);
+    arrive("module");
+    await preload;
+    // Within the same turn as the load's arrival: no other task (the page's first render) between.
+    await Promise.resolve();
+    expect(run).toHaveBeenCalledWith("module", { page: 1 }, {});
+  });
+
+  it("loads the module again after a failed load", async () => {
+    const load = vi.fn().mockRejectedValueOnce(new Error("offline")).mockResolvedValueOnce("module");
+    const run = vi.fn(() => Promise.resolve());
+    const { loadStart, startData } = startFromModule<string>(load, run);
+
+    await expect(loadStart()).rejects.toThrow("offline");
+    startData({ page: 1 }, {});
+    await vi.waitFor(() => expect(run).toHaveBeenCalledWith("module", { page: 1 }, {}));
+    expect(load).toHaveBeenCalledTimes(2);
+  });
+
   it.each([
     ["the module cannot load", () => Promise.reject(new Error("offline")), () => Promise.resolve()],
     ["the start fails", () => Promise.resolve("module"), () => Promise.reject(new Error("refused"))],

@@ -41,18 +41,29 @@ export function startRouteData(
 /**
  * A page's start kept in a module of its own, so that its requests need not wait for the page's
  * code: run at once when the module is already loaded (a menu entry under the pointer loads it
- * with the page's code), else once it arrives. A failure is the page's to show.
+ * with the page's code), else as soon as the load under way arrives. A start that came while the
+ * module was on its way waits for that load, not for one of its own, which could come only after
+ * the page's first render. A failure is the page's to show; a failed load is tried again.
  */
 export function startFromModule<Start>(
   load: () => Promise<Start>,
   run: (start: Start, search: Record<string, unknown>, params: Record<string, string>) => Promise<unknown>,
 ): { loadStart: () => Promise<Start>; startData: StartData } {
   let loaded: Start | undefined;
-  const loadStart = () =>
-    load().then((start) => {
-      loaded = start;
-      return start;
-    });
+  let loading: Promise<Start> | undefined;
+  const loadStart = () => {
+    loading ??= load().then(
+      (start) => {
+        loaded = start;
+        return start;
+      },
+      (error: unknown) => {
+        loading = undefined;
+        throw error;
+      },
+    );
+    return loading;
+  };
   return {
     loadStart,
     startData: (search, params) => {
