@@ -27,11 +27,14 @@ harness_begin() {
 }
 
 # Xvfb chooses a free display and writes its number once it accepts
-# connections, so suites started together never race for one.
+# connections, so suites started together never race for one. -noreset: by
+# default the server starts over each time its last client leaves, and a
+# client that connects meanwhile (a check between two shells, when no window
+# is open) is refused.
 harness_display() {
   local fifo="$harness_work/displayfd" display=""
   mkfifo "$fifo"
-  Xvfb -displayfd 9 -screen 0 "${1:-1920x1080x24}" -nolisten tcp 9>"$fifo" >"$harness_work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${1:-1920x1080x24}" -nolisten tcp -noreset 9>"$fifo" >"$harness_work/xvfb.log" 2>&1 &
   harness_pids+=($!)
   read -r -t 20 display <"$fifo" || true
   [ -n "$display" ] || { echo "Xvfb did not start:"; cat "$harness_work/xvfb.log"; return 1; }
