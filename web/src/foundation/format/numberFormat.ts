@@ -1,6 +1,7 @@
 import { i18next } from "../i18n/i18n";
 import { readLeadingNumber, roundHalfAwayFromZero } from "./money";
 import { getUserSettings } from "../preferences/userSettings";
+import { loadFacesFor } from "./textFaces";
 
 /** The given locale, else the interface language, else "en"; pt_BR becomes pt-BR. */
 export function resolveLocale(locale?: string | null): string {
@@ -92,6 +93,9 @@ export function currencyNumberFormat(code: string, locale?: string): Intl.Number
   if (format === undefined) {
     format = cachedNumberFormat(locale, { style: "currency", currency: code });
     currencyFormats.set(key, format);
+    // The symbol's face of the text font is asked for now, while the page is still being made.
+    const symbol = format.formatToParts(0).find((part) => part.type === "currency")?.value;
+    if (symbol) loadFacesFor(symbol);
   }
   return format;
 }

@@ -1,4 +1,5 @@
 import { apiFetch } from "../api/apiFetch";
+import { loadFacesFor } from "../format/textFaces";
 import { sessionTimeoutSignal } from "../api/requestTimeout";
 import type { UserSettings } from "./userSettingsSchema";
 
@@ -30,6 +31,8 @@ export function loadUserSettings(force = false): Promise<UserSettings | null> {
       if (pending !== load) return loaded;
       settings = loaded;
       if (loaded === null) pending = null;
+      // Amounts show the user's symbol on most pages: its face of the text font comes now.
+      else if (loaded.currencySymbol) loadFacesFor(loaded.currencySymbol);
       return loaded;
     });
   pending = load;
