@@ -101,10 +101,23 @@ const forgedPostsMemory = async () => {
         "Promise.all([posted, refused]).then(() => { frame.remove(); done(true); }, (error) => done(String(error)));",
       args: [count],
     });
-  await forge(10000);
+  // The posts and calls go in batches of 1,000 and 100, the next once the last is handled: a
+  // batch's backlog of messages waiting for the shell sets how far its allocator grows, and a
+  // bigger batch's backlog depends on how the two processes happen to keep pace. The allocator
+  // keeps what it has grown to, so "before" is read once two batches in a row left the resident
+  // set within 64 KiB (at most twenty batches): the measured batches then show what the posts
+  // and calls leave behind, not where the high-water mark falls. A leak of the goal's size
+  // (about 40 bytes a post) grows every batch by more and still misses.
+  let previous = shellRss();
+  for (let warm = 0, still = 0; warm < 20 && still < 2; warm += 1) {
+    await forge(1000);
+    const now = shellRss();
+    still = now - previous < 64 ? still + 1 : 0;
+    previous = now;
+  }
   await new Promise((r) => setTimeout(r, 500));
   const before = shellRss();
-  for (let sent = 0; sent < 100000; sent += 10000) await forge(10000);
+  for (let sent = 0; sent < 100000; sent += 1000) await forge(1000);
   await new Promise((r) => setTimeout(r, 500));
   const grown = shellRss() - before;
   printed.add(memoryName);
