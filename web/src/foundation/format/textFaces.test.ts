@@ -83,6 +83,18 @@ describe("faces of the text font asked for ahead of the page", () => {
     expect(loadedFaces()).toEqual(["latin-ext"]);
   });
 
+  it("leaves a currency's format alone when the font set cannot be read", async () => {
+    vi.stubGlobal("document", {
+      fonts: {
+        forEach: () => {
+          throw new TypeError("not iterable");
+        },
+      },
+    });
+    const { currencyNumberFormat } = await import("./numberFormat");
+    expect(currencyNumberFormat("INR", "en-IN").format(1200)).toBe("₹1,200.00");
+  });
+
   it("does nothing without a font set, as outside a browser", async () => {
     vi.stubGlobal("document", undefined);
     const { loadFacesFor } = await import("./textFaces");

@@ -33,7 +33,7 @@ const asked = new Set<string>();
  * Starts loading the not yet loaded upright faces, among those declared for part of Unicode,
  * that draw a character of `text` beyond basic Latin. Faces that cover everything (icon fonts)
  * are left alone. Each text is looked at once; a failed load is the page's fallback font, as
- * without this.
+ * without this, and a font set that cannot be read changes nothing for the caller.
  */
 export function loadFacesFor(text: string): void {
   const fonts = typeof document === "undefined" ? undefined : document.fonts;
@@ -41,12 +41,16 @@ export function loadFacesFor(text: string): void {
   asked.add(text);
   const points = [...text].map((character) => character.codePointAt(0) ?? 0).filter((point) => point > 0x7f);
   if (points.length === 0) return;
-  fonts.forEach((face) => {
-    if (face.status !== "unloaded" || face.style !== "normal") return;
-    const ranges = readUnicodeRange(face.unicodeRange);
-    if (everything(ranges)) return;
-    if (points.some((point) => ranges.some(([first, last]) => point >= first && point <= last))) {
-      face.load().catch(() => undefined);
-    }
-  });
+  try {
+    fonts.forEach((face) => {
+      if (face.status !== "unloaded" || face.style !== "normal") return;
+      const ranges = readUnicodeRange(face.unicodeRange);
+      if (everything(ranges)) return;
+      if (points.some((point) => ranges.some(([first, last]) => point >= first && point <= last))) {
+        face.load().catch(() => undefined);
+      }
+    });
+  } catch {
+    // Asking early is only a head start: the page's layout asks for the face as before.
+  }
 }
