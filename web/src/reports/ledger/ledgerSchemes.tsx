@@ -33,7 +33,6 @@ export const ledgerSchemes = {
   },
   "/report/tax-return": {
     title: taxReturnTitle,
-    cacheName: "vat-declaration",
     exports: { path: "/api/v1/report/tax-return/export", withSearch: true, place: "toolbar" },
     blocks: [{ kind: "custom", key: "tax-return", render: (answer) => <TaxReturn answer={answer} /> }],
   },

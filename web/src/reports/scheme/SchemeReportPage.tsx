@@ -23,8 +23,8 @@ export function SchemeReportPage({ entry, scheme, search }: SchemeReportPageProp
   const { t } = useTranslation();
   const navigate = useNavigate();
   const { term } = useTaxTerm();
-  const query = useReportQuery(scheme.cacheName ?? entry.name, search, {
-    path: scheme.cacheName === undefined ? undefined : `/api/v1/report/${entry.name}`,
+  const query = useReportQuery(entry.cacheName ?? entry.name, search, {
+    path: entry.cacheName === undefined ? undefined : `/api/v1/report/${entry.name}`,
   });
   const answer = query.data;
   const title = typeof scheme.title === "function" ? scheme.title(answer, term) : (scheme.title ?? null);

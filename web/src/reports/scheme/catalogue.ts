@@ -23,6 +23,8 @@ export type CatalogueEntry = {
   /** Other text parameters kept in the address. */
   keys?: readonly string[];
   flags?: readonly string[];
+  /** The name the answer is kept under when it differs from the report's. */
+  cacheName?: string;
 };
 
 export const stockTabs = ["balance", "reorder", "movements"] as const;
@@ -115,7 +117,7 @@ export const reportCatalogue = [
     defaultFilter: "thisQuarter",
     keys: ["supplierId"],
   },
-  { path: "/report/tax-return", name: "tax-return", period: true },
+  { path: "/report/tax-return", name: "tax-return", period: true, cacheName: "vat-declaration" },
   {
     path: "/report/timesheets",
     name: "timesheets",

@@ -83,8 +83,6 @@ export type ReportExport = { path: string; withSearch: boolean; place: "header" 
 export type ReportScheme = {
   /** The page title when the path's own title does not fit; given the answer and the tax word. */
   title?: string | ((answer: ReportAnswer | undefined, taxWord: string) => string);
-  /** The cache name when it differs from the report's name. */
-  cacheName?: string;
   /** The account-like filter; `labelKey` when its label is translated. */
   account?: { list: string; param: string; label: string; labelKey?: string };
   headerLink?: HeaderLink;

@@ -1,17 +1,16 @@
 import { queryClient } from "../../foundation/api/queryClient";
 import { reportQuery } from "../api/reports";
 import { catalogueEntry, reportSearchSchema } from "./catalogue";
-import { schemeAt } from "./schemes";
 
 /**
  * Asks for a scheme-drawn report's answer as its page will, so that the answer comes beside the
- * page's code rather than after its first render; the page reads it under the same key.
+ * page's code rather than after its first render; the page reads it under the same key. It needs
+ * only the catalogue, not the report's scheme, so that it need not wait for the page's code.
  */
 export async function startSchemeReport(path: string, search: Record<string, unknown>): Promise<void> {
   const entry = catalogueEntry(path);
-  const found = schemeAt(path);
-  if (entry === undefined || found === undefined) return;
-  const { cacheName } = found.scheme;
+  if (entry === undefined) return;
+  const { cacheName } = entry;
   await queryClient.prefetchQuery(
     reportQuery(cacheName ?? entry.name, reportSearchSchema(entry).parse(search), {
       path: cacheName === undefined ? undefined : `/api/v1/report/${entry.name}`,

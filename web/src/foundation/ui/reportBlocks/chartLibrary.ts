@@ -1,15 +1,19 @@
 import type { Chart, ChartConfiguration } from "chart.js";
-import { useEffect, useMemo, useRef, type RefObject } from "react";
+import { useLayoutEffect, useMemo, useRef, type RefObject } from "react";
 import type * as ChartTypes from "./chartTypes";
 
 type ChartModule = typeof ChartTypes;
 
 let loading: Promise<ChartModule> | null = null;
+let loaded: ChartModule | null = null;
 
 /** The chart library, fetched on the first chart shown, with the chart types the app draws registered. */
 export function loadChartLibrary(): Promise<ChartModule> {
   loading ??= import("./chartTypes").then(
-    (library) => library,
+    (library) => {
+      loaded = library;
+      return library;
+    },
     (error: unknown) => {
       // A failed fetch is tried again by the next chart.
       loading = null;
@@ -37,20 +41,24 @@ export function useSameContent<T>(value: T): T {
 
 /**
  * Draws `config` on the canvas once the library is there; a new configuration
- * destroys the chart and draws it again, and leaving destroys it.
+ * destroys the chart and draws it again, and leaving destroys it. With the library already
+ * loaded (it comes with the page's code) the chart is drawn before the page is painted, so that
+ * the page shows whole in one frame rather than with empty chart boxes first.
  */
 export function useChartOnCanvas(config: ChartConfiguration): {
   canvasRef: RefObject<HTMLCanvasElement | null>;
 } {
   const canvasRef = useRef<HTMLCanvasElement>(null);
-  useEffect(() => {
+  useLayoutEffect(() => {
     let chart: Chart | null = null;
     let left = false;
-    void loadChartLibrary().then(({ Chart: ChartClass }) => {
+    const draw = ({ Chart: ChartClass }: ChartModule) => {
       const canvas = canvasRef.current;
       if (left || !canvas) return;
       chart = new ChartClass(canvas, config);
-    });
+    };
+    if (loaded !== null) draw(loaded);
+    else void loadChartLibrary().then(draw);
     return () => {
       left = true;
       chart?.destroy();
