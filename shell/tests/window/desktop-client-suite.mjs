@@ -660,6 +660,16 @@ await test("a menu entry under the real pointer loads its page's code, and the p
   assert.equal(await reads(), before + 1, "the press did not ask for the list exactly once");
 });
 
+await test("the dashboard's charts are drawn in the real web view", async () => {
+  const d = await signedInSession();
+  // The chart library marks each canvas it has drawn on.
+  await waitFor("every chart of the dashboard drawn", () =>
+    d.execute(
+      "const charts = [...document.querySelectorAll('main canvas')]; return charts.length > 0 && charts.every((canvas) => '$chartjs' in canvas && canvas.width > 0);",
+    ),
+  );
+});
+
 await test("F5 on a signed-in page refetches its data without reloading the page", async () => {
   const address = new URL(apiOrigin);
   track(
