@@ -34,6 +34,10 @@ test("an account of both sides switches sides, and — sends the invoice's payme
   await dialog.getByRole("button", { name: "Save document defaults" }).click();
   const body = (await put).postDataJSON() as { paymentTerm: Record<string, unknown> };
   expect(body.paymentTerm).toEqual({ invoice: null, orderConfirmation: null, quote: "51" });
+  // A save that takes longer than a moment covers the window until it ends, and a press meanwhile
+  // meets the cover: the side is switched once the save is done.
+  await expect(dialog.getByRole("button", { name: "Save document defaults" })).toBeEnabled();
+  await expect(page.locator(".app-loading-overlay")).toHaveCount(0);
 
   await dialog.getByRole("button", { name: "Supplier", exact: true }).click();
   await expect(dialog.getByText("Supplier defaults")).toBeVisible();
