@@ -1,4 +1,5 @@
 import type { AnyRoute } from "@tanstack/react-router";
+import { loadOnce } from "../async/loadOnce";
 
 /** What a page asks the service for, given the address's search values and path parameters. */
 export type StartData = (search: Record<string, unknown>, params: Record<string, string>) => void;
@@ -49,28 +50,15 @@ export function startFromModule<Start>(
   load: () => Promise<Start>,
   run: (start: Start, search: Record<string, unknown>, params: Record<string, string>) => Promise<unknown>,
 ): { loadStart: () => Promise<Start>; startData: StartData } {
-  let loaded: Start | undefined;
-  let loading: Promise<Start> | undefined;
-  const loadStart = () => {
-    loading ??= load().then(
-      (start) => {
-        loaded = start;
-        return start;
-      },
-      (error: unknown) => {
-        loading = undefined;
-        throw error;
-      },
-    );
-    return loading;
-  };
+  const start = loadOnce(load);
   return {
-    loadStart,
+    loadStart: start.load,
     startData: (search, params) => {
+      const loaded = start.loaded();
       const started =
         loaded !== undefined
           ? run(loaded, search, params)
-          : loadStart().then((start) => run(start, search, params));
+          : start.load().then((module) => run(module, search, params));
       started.catch(() => {});
     },
   };

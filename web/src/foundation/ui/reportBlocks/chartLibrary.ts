@@ -1,26 +1,16 @@
 import type { Chart, ChartConfiguration } from "chart.js";
 import { useLayoutEffect, useMemo, useRef, type RefObject } from "react";
+import { loadOnce } from "../../async/loadOnce";
 import type * as ChartTypes from "./chartTypes";
 
 type ChartModule = typeof ChartTypes;
 
-let loading: Promise<ChartModule> | null = null;
-let loaded: ChartModule | null = null;
+// A failed fetch is tried again by the next chart.
+const library = loadOnce<ChartModule>(() => import("./chartTypes"));
 
 /** The chart library, fetched on the first chart shown, with the chart types the app draws registered. */
 export function loadChartLibrary(): Promise<ChartModule> {
-  loading ??= import("./chartTypes").then(
-    (library) => {
-      loaded = library;
-      return library;
-    },
-    (error: unknown) => {
-      // A failed fetch is tried again by the next chart.
-      loading = null;
-      throw error;
-    },
-  );
-  return loading;
+  return library.load();
 }
 
 // Only code that draws charts imports this module, so the library is fetched with that code (as a
@@ -57,7 +47,8 @@ export function useChartOnCanvas(config: ChartConfiguration): {
       if (left || !canvas) return;
       chart = new ChartClass(canvas, config);
     };
-    if (loaded !== null) draw(loaded);
+    const loaded = library.loaded();
+    if (loaded !== undefined) draw(loaded);
     else void loadChartLibrary().then(draw);
     return () => {
       left = true;
