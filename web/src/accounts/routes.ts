@@ -19,10 +19,13 @@ const accountIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./accounts/AccountsListRoute"), "AccountsListRoute"),
   validateSearch: accountListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-  staticData: startFromModule(
-    () => import("./accounts/accountListStart"),
-    (start, search) => start.startAccountList(search),
-  ),
+  staticData: {
+    listSettings: "accounts",
+    ...startFromModule(
+      () => import("./accounts/accountListStart"),
+      (start, search) => start.startAccountList(search),
+    ),
+  },
 });
 const accountCreateRoute = createRoute({
   getParentRoute: () => accountRoute,
@@ -62,10 +65,13 @@ const contactIndexRoute = createRoute({
   component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactsListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-  staticData: startFromModule(
-    () => import("./contacts/contactListStart"),
-    (start, search) => start.startContactList(search),
-  ),
+  staticData: {
+    listSettings: "contacts",
+    ...startFromModule(
+      () => import("./contacts/contactListStart"),
+      (start, search) => start.startContactList(search),
+    ),
+  },
 });
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,

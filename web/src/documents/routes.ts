@@ -15,7 +15,9 @@ import {
   termsListSearch,
 } from "./documentSearch";
 import { documentTypeParams, refuseUnknownDocumentType } from "./documentTypeParams";
+import { documentListPageKey } from "./list/documentListRequest";
 import { documentsRedirects } from "./redirects";
+import { slugToDocumentType } from "../shared/documents/documentTypes";
 import { listSearchDefaults } from "../foundation/table/listSearchSchema";
 
 const documentsRoute = createRoute({
@@ -40,10 +42,13 @@ const documentsTypeIndexRoute = createRoute({
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
   params: documentTypeParams<{ type: string }>(),
   beforeLoad: refuseUnknownDocumentType,
-  staticData: startFromModule(
-    () => import("./list/documentListStart"),
-    (start, search, { type }) => start.startDocumentList(type ?? "", search),
-  ),
+  staticData: {
+    listSettings: ({ type }) => documentListPageKey(slugToDocumentType(type ?? "")),
+    ...startFromModule(
+      () => import("./list/documentListStart"),
+      (start, search, { type }) => start.startDocumentList(type ?? "", search),
+    ),
+  },
 });
 const documentsTypeCreateRoute = createRoute({
   getParentRoute: () => documentsRoute,
@@ -137,6 +142,7 @@ const settingsEmailSettingsIndexRoute = createRoute({
   getParentRoute: () => settingsEmailSettingsRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./settings/email/EmailSettingsPage"), "EmailSettingsPage"),
+  staticData: { listSettings: "email-settings" },
   validateSearch: emailSettingsSearch,
   search: { middlewares: [stripSearchParams(emailSettingsDefaults)] },
 });

@@ -102,6 +102,7 @@ const financeBankTransactionsRoute = createRoute({
     () => import("./bankTransactions/BankTransactionsPage"),
     "BankTransactionsPage",
   ),
+  staticData: { listSettings: "bank-transactions" },
   validateSearch: bankTransactionsSearchSchema,
   search: { middlewares: [stripSearchParams(bankTransactionsSearchDefaults)] },
 });
@@ -114,6 +115,7 @@ const financeExpensesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "finance/expenses",
   component: lazyRouteComponent(() => import("./expenses/ExpensesPage"), "ExpensesPage"),
+  staticData: { listSettings: "expenses" },
   validateSearch: expensesSearchSchema,
   search: { middlewares: [stripSearchParams(expensesSearchDefaults)] },
 });
@@ -125,6 +127,7 @@ const financeJournalEntriesIndexRoute = createRoute({
   getParentRoute: () => financeJournalEntriesRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./journals/JournalEntriesPage"), "JournalEntriesPage"),
+  staticData: { listSettings: "journal-entries" },
   validateSearch: journalEntriesSearchSchema,
   search: { middlewares: [stripSearchParams(journalEntriesSearchDefaults)] },
 });
@@ -141,6 +144,7 @@ const financeLedgerAccountsIndexRoute = createRoute({
   getParentRoute: () => financeLedgerAccountsRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./ledger/accounts/LedgerAccountsPage"), "LedgerAccountsPage"),
+  staticData: { listSettings: "ledger-accounts" },
   validateSearch: ledgerAccountsSearchSchema,
   search: { middlewares: [stripSearchParams(ledgerAccountsSearchDefaults)] },
 });
@@ -184,6 +188,7 @@ const financeTaxCodesIndexRoute = createRoute({
   getParentRoute: () => financeTaxCodesRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./ledger/taxCodes/TaxCodesPage"), "TaxCodesPage"),
+  staticData: { listSettings: "tax-codes" },
   validateSearch: taxCodesSearchSchema,
   search: { middlewares: [stripSearchParams(taxCodesSearchDefaults)] },
 });
@@ -302,6 +307,7 @@ const settingsBankAccountsIndexRoute = createRoute({
   getParentRoute: () => settingsBankAccountsRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./bankAccounts/BankAccountsPage"), "BankAccountsPage"),
+  staticData: { listSettings: "bank-accounts" },
   validateSearch: bankAccountsSearchSchema,
   search: { middlewares: [stripSearchParams(bankAccountsSearchDefaults)] },
 });

@@ -132,10 +132,13 @@ const productIndexRoute = createRoute({
   component: lazyRouteComponent(productPages, "ProductListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
-  staticData: startFromModule(
-    () => import("./products/productListStart"),
-    (start, search) => start.startProductList(search),
-  ),
+  staticData: {
+    listSettings: "products",
+    ...startFromModule(
+      () => import("./products/productListStart"),
+      (start, search) => start.startProductList(search),
+    ),
+  },
 });
 const productCatalogsRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -195,6 +195,7 @@ const timesheetCorrectionsRoute = createRoute({
   getParentRoute: () => timesheetRoute,
   path: "corrections",
   component: lazyRouteComponent(() => import("./timesheets/corrections/CorrectionsPage"), "CorrectionsPage"),
+  staticData: { listSettings: "timesheet-corrections" },
   validateSearch: correctionsSearchSchema,
 });
 const timesheetMobileRoute = createRoute({

@@ -60,6 +60,7 @@ const securityLoginHistoryRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "security/login-history",
   component: lazyRouteComponent(() => import("./security/LoginHistoryPage"), "LoginHistoryPage"),
+  staticData: { listSettings: "login-history" },
   validateSearch: makeListSearchSchema({ sort: "createdOn", direction: "desc" }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -191,6 +192,7 @@ const settingsEmailSendersRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-senders",
   component: lazyRouteComponent(() => import("./mail/EmailSendersPage"), "EmailSendersPage"),
+  staticData: { listSettings: "email-senders" },
   validateSearch: makeListSearchSchema({ sort: "senderFrom", direction: "asc" }),
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });

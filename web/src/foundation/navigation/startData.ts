@@ -1,5 +1,6 @@
 import type { AnyRoute } from "@tanstack/react-router";
 import { loadOnce } from "../async/loadOnce";
+import { startListSettings } from "../table/listSettingsQuery";
 
 /** What a page asks the service for, given the address's search values and path parameters. */
 export type StartData = (search: Record<string, unknown>, params: Record<string, string>) => void;
@@ -20,6 +21,12 @@ declare module "@tanstack/react-router" {
      * for it before asking.
      */
     loadStart?: () => Promise<unknown>;
+    /**
+     * The key the page's list keeps its settings under (its table's `pageKey`), given the path
+     * parameters: asked for with `startData`, since the table waits for them on a device that
+     * holds no copy of its own.
+     */
+    listSettings?: string | ((params: Record<string, string>) => string);
   }
 }
 
@@ -30,9 +37,13 @@ export function startRouteData(
   params: Record<string, string> = {},
 ): void {
   for (const route of routes) {
-    const start: StartData | undefined = route.options.staticData?.startData;
+    const { startData: start, listSettings } = route.options.staticData ?? {};
     try {
       start?.(search, params);
+      if (listSettings !== undefined)
+        startListSettings(typeof listSettings === "string" ? listSettings : listSettings(params)).catch(
+          () => {},
+        );
     } catch {
       // The page asks again when it renders.
     }

@@ -1,28 +1,16 @@
 import { useQuery, useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { apiFetch } from "../api/apiFetch";
-import { readApiError } from "../api/apiError";
 import type { StoredColumn } from "./columns";
 import {
   defaultListSettings,
   listSettingsPath,
-  normaliseListSettings,
   readLocalListSettings,
   writeLocalListSettings,
   type ListSettings,
 } from "./listSettings";
+import { fetchListSettings, listSettingsQueryKey } from "./listSettingsQuery";
 import { ListSettingsSaver } from "./listSettingsSaver";
-
-export function listSettingsQueryKey(key: string) {
-  return ["list-settings", key] as const;
-}
-
-async function fetchListSettings(key: string): Promise<ListSettings> {
-  const response = await apiFetch(listSettingsPath(key));
-  if (!response.ok) throw await readApiError(response);
-  const body = (await response.json()) as { settings?: unknown };
-  return normaliseListSettings(body.settings) ?? defaultListSettings();
-}
 
 // One saver per list key for the running client, so that a list that unmounts and
 // mounts again sees its own waiting or unconfirmed change.
