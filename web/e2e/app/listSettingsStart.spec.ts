@@ -24,6 +24,20 @@ const lists: [path: string, key: string][] = [
   ["/settings/email-senders", "email-senders"],
   ["/settings/email-settings", "email-settings"],
   ["/security/login-history", "login-history"],
+  ["/project", "projects"],
+  ["/project/teams/", "project-teams"],
+  ["/project/tasks/", "project-tasks"],
+  ["/project/approvals/", "project-approvals"],
+  ["/crm/mailing-lists/", "mailing-lists"],
+  ["/crm/mailing-campaigns", "mailing-campaigns"],
+  ["/product/catalogs/", "product-catalogs"],
+  ["/product/price-lists/", "price-lists"],
+  ["/product-category", "product-categories"],
+  ["/product-group", "product-groups"],
+  ["/inventory/transfers", "inventory-transfers"],
+  ["/settings/email-designs", "email-designs"],
+  ["/payments/invoice", "invoice-payments"],
+  ["/payments/purchase", "purchase-payments"],
 ];
 
 test("each list asks for its settings once, under its table's key", async ({ page, request }) => {

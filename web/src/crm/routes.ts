@@ -80,6 +80,7 @@ const crmMailingCampaignsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "crm/mailing-campaigns",
   component: lazyRouteComponent(() => import("./campaigns/CampaignsPage"), "CampaignsPage"),
+  staticData: { listSettings: "mailing-campaigns" },
   validateSearch: newModalListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -91,6 +92,7 @@ const crmMailingListsIndexRoute = createRoute({
   getParentRoute: () => crmMailingListsRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./mailingLists/MailingListsPage"), "MailingListsPage"),
+  staticData: { listSettings: "mailing-lists" },
   validateSearch: newModalListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });

@@ -11,6 +11,7 @@ const settingsEmailDesignsRoute = createRoute({
   getParentRoute: () => settingsRoute,
   path: "email-designs",
   component: lazyRouteComponent(() => import("./list/EmailDesignsRoute"), "EmailDesignsRoute"),
+  staticData: { listSettings: "email-designs" },
   validateSearch: emailDesignsSearchSchema,
   search: { middlewares: [stripSearchParams(emailDesignsSearchDefaults)] },
 });

@@ -276,6 +276,7 @@ const paymentsInvoiceRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "payments/invoice",
   component: lazyRouteComponent(() => import("./payments/lists/InvoicePaymentsPage"), "InvoicePaymentsPage"),
+  staticData: { listSettings: "invoice-payments" },
   validateSearch: invoicePaymentsSearchSchema,
   search: { middlewares: [stripSearchParams(paymentListSearchDefaults)] },
 });
@@ -286,6 +287,7 @@ const paymentsPurchaseRoute = createRoute({
     () => import("./payments/lists/PurchasePaymentsPage"),
     "PurchasePaymentsPage",
   ),
+  staticData: { listSettings: "purchase-payments" },
   validateSearch: purchasePaymentsSearchSchema,
   search: { middlewares: [stripSearchParams(paymentListSearchDefaults)] },
 });

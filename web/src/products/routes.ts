@@ -33,6 +33,7 @@ const inventoryTransfersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/transfers",
   component: lazyRouteComponent(inventoryPages, "TransfersRoute"),
+  staticData: { listSettings: "inventory-transfers" },
 });
 const inventoryWarehousesRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -83,6 +84,7 @@ const productCategoryIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-category",
   component: lazyRouteComponent(categoryPages, "CategoryListRoute"),
+  staticData: { listSettings: "product-categories" },
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -104,6 +106,7 @@ const productGroupIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-group",
   component: lazyRouteComponent(groupPages, "GroupListRoute"),
+  staticData: { listSettings: "product-groups" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -148,6 +151,7 @@ const productCatalogsIndexRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
   path: "/",
   component: lazyRouteComponent(catalogPages, "CatalogListRoute"),
+  staticData: { listSettings: "product-catalogs" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -185,6 +189,7 @@ const productPriceListsIndexRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "/",
   component: lazyRouteComponent(priceListPages, "PriceListListRoute"),
+  staticData: { listSettings: "price-lists" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });

@@ -62,6 +62,7 @@ const projectIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project",
   component: lazyRouteComponent(projectPages, "ProjectListRoute"),
+  staticData: { listSettings: "projects" },
   validateSearch: listSearchSchema.extend({
     status: searchChoice(["draft", "active", "completed", "inactive", "onhold"]),
   }),
@@ -75,6 +76,7 @@ const projectApprovalsIndexRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "/",
   component: lazyRouteComponent(approvalPages, "ApprovalListRoute"),
+  staticData: { listSettings: "project-approvals" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -122,6 +124,7 @@ const projectTasksIndexRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
   path: "/",
   component: lazyRouteComponent(taskPages, "TaskListRoute"),
+  staticData: { listSettings: "project-tasks" },
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
@@ -143,6 +146,7 @@ const projectTeamsIndexRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "/",
   component: lazyRouteComponent(teamPages, "TeamListRoute"),
+  staticData: { listSettings: "project-teams" },
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
 });
