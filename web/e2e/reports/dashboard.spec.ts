@@ -103,8 +103,10 @@ test("the dashboard's data is asked for once, and only for a signed-in user with
   for (const [token, landing] of visits) {
     const context = await browser.newContext();
     const visitor = await context.newPage();
-    // Stored once, not on every load: a refused session ends with a load of its own.
-    await visitor.goto("/auth/login");
+    // Stored once, not on every load: a refused session ends with a load of its own. Stored from
+    // a file of the same origin rather than a page of the client, which could act on the token
+    // meanwhile and start a load that cuts the next navigation short.
+    await visitor.goto("/favicon.svg");
     await visitor.evaluate((token) => {
       window.localStorage.setItem("qv_jwt", token);
       window.localStorage.setItem("qv_company", "1");
