@@ -1048,6 +1048,20 @@ class InspectedPage {
   }
 }
 
+// Notes, in the page's capture phase, where each click of the page went ("button <its text>" or
+// the element's tag), so that a case can tell a press the page never saw from one it took.
+const noteClicks = `(() => {
+  if (!window.__clicksSeen) {
+    window.__clicksSeen = [];
+    document.addEventListener("click", (event) => {
+      const target = event.target instanceof Element ? event.target : null;
+      const button = target && target.closest("button");
+      window.__clicksSeen.push(button ? "button " + button.textContent.trim() : target ? target.tagName.toLowerCase() : "nothing");
+    }, true);
+  }
+  return true;
+})()`;
+
 // The centre of the enabled button found by an XPath, scrolled into view, in window pixels.
 function buttonCentre(xpath) {
   return `(() => {
@@ -1079,20 +1093,44 @@ await test("Print in a document's PDF preview opens the window's print dialog in
     const id = await waitFor("the managed window", () => windowId());
     const press = (point) =>
       execFileSync("xdotool", ["mousemove", "--window", id, String(point.x), String(point.y), "click", "1"]);
-    // A press while the editor still settles can miss its button: pressed again only while no
-    // preview shows, a few seconds after the last press.
-    let pressedAt = 0;
+    // Preview is pressed once the editor of the document shows it enabled at a place that held
+    // still since the last look (the editor has settled). The page notes where each click went:
+    // a press it took on Preview is not made again while the preview is being made, only when
+    // the page showed why it made none; a press that went elsewhere, or that the page has not
+    // seen, is made again a few seconds on. A wait that gives up says what the page showed and
+    // where the last presses went.
+    const previewButton = "//*[@id='document-form-toolbar']//button[normalize-space()='Preview']";
+    const shown = `JSON.stringify((() => {
+      const button = document.evaluate(${JSON.stringify(previewButton)}, document, null, 9, null).singleNodeValue;
+      return {
+        page: location.pathname,
+        preview: !!document.querySelector(".qv-pdf-preview"),
+        button: !button ? "missing" : button.getAttribute("aria-busy") ? "busy" : button.disabled ? "disabled" : "enabled",
+        alerts: [...document.querySelectorAll(".alert")].map((alert) => alert.textContent.trim()),
+        clicks: window.__clicksSeen || [],
+      };
+    })())`;
+    const presses = [];
+    let lastCentre = null;
     await waitFor("the preview", async () => {
-      if (await page.evaluate("!!document.querySelector('.qv-pdf-preview')")) return true;
-      if (Date.now() - pressedAt < 5000) return false;
-      const preview = await page.evaluate(
-        buttonCentre("//*[@id='document-form-toolbar']//button[normalize-space()='Preview']"),
-      );
-      if (preview) {
-        press(preview);
-        pressedAt = Date.now();
+      await page.evaluate(noteClicks);
+      const state = JSON.parse(await page.evaluate(shown));
+      if (state.preview) return true;
+      const centre = state.button === "enabled" ? await page.evaluate(buttonCentre(previewButton)) : null;
+      const settled = centre !== null && lastCentre !== null && centre.x === lastCentre.x && centre.y === lastCentre.y;
+      lastCentre = centre;
+      const last = presses.at(-1);
+      const taken = last !== undefined && state.clicks.slice(last.clicksBefore).includes("button Preview");
+      // A press the page took makes the preview (the button is busy meanwhile) or shows why not.
+      const again = taken ? state.alerts.length > 0 : Date.now() - last?.at >= 5000;
+      if (settled && (last === undefined || again)) {
+        press(centre);
+        presses.push({ at: Date.now(), clicksBefore: state.clicks.length });
       }
-      return false;
+      const { clicks, ...rest } = state;
+      throw new Error(
+        `${presses.length} press(es) so far, the page's last clicks ${JSON.stringify(clicks.slice(-5))}; it shows ${JSON.stringify(rest)}`,
+      );
     });
     const printButton = "//div[contains(@class,'modal-footer')]//button[normalize-space()='Print']";
     await waitFor("the 7 drawn pages", () =>
