@@ -1121,8 +1121,9 @@ await test("Print in a document's PDF preview opens the window's print dialog in
       lastCentre = centre;
       const last = presses.at(-1);
       const taken = last !== undefined && state.clicks.slice(last.clicksBefore).includes("button Preview");
-      // A press the page took makes the preview (the button is busy meanwhile) or shows why not.
-      const again = taken ? state.alerts.length > 0 : Date.now() - last?.at >= 5000;
+      // A press the page took makes the preview (the button is busy meanwhile) or shows why not;
+      // none is made within a few seconds of the last.
+      const again = (!taken || state.alerts.length > 0) && Date.now() - last?.at >= 5000;
       if (settled && (last === undefined || again)) {
         press(centre);
         presses.push({ at: Date.now(), clicksBefore: state.clicks.length });
