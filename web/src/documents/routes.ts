@@ -90,6 +90,7 @@ const settingsDeliveryTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDeliveryTermsRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DeliveryTermsPage"),
+  staticData: { listSettings: "delivery-terms" },
   validateSearch: termsListSearch,
   search: { middlewares: [stripSearchParams(termsListDefaults)] },
 });
@@ -121,6 +122,7 @@ const settingsDocumentTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDocumentTermsRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DocumentTermsPage"),
+  staticData: { listSettings: "document-terms" },
   validateSearch: termsListSearch,
   search: { middlewares: [stripSearchParams(termsListDefaults)] },
 });
@@ -154,6 +156,7 @@ const settingsPaymentTermsIndexRoute = createRoute({
   getParentRoute: () => settingsPaymentTermsRoute,
   path: "/",
   component: lazyRouteComponent(() => import("./settings/terms/termPages"), "PaymentTermsPage"),
+  staticData: { listSettings: "payment-terms" },
   validateSearch: termsListSearch,
   search: { middlewares: [stripSearchParams(termsListDefaults)] },
 });
