@@ -23,8 +23,8 @@ declare module "@tanstack/react-router" {
     loadStart?: () => Promise<unknown>;
     /**
      * The key the page's list keeps its settings under (its table's `pageKey`), given the path
-     * parameters: asked for with `startData`, since the table waits for them on a device that
-     * holds no copy of its own.
+     * parameters: asked for with `startData` on a device that holds no copy of its own, so that
+     * its columns come with its rows rather than one request after the table is first drawn.
      */
     listSettings?: string | ((params: Record<string, string>) => string);
   }

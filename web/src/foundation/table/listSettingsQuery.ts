@@ -21,9 +21,9 @@ export async function fetchListSettings(key: string): Promise<ListSettings> {
 }
 
 /**
- * Asks for a list's settings as its table will, when the table would otherwise wait for them
- * (no copy on this device), so that they come beside the list's page rather than after its first
- * render. A failure is the table's to show.
+ * Asks for a list's settings as its table will, where this device holds no copy for the table to
+ * show at once, so that they come beside the list's rows rather than after its first render. A
+ * failure is the table's to show: it asks again.
  */
 export function startListSettings(key: string): Promise<unknown> {
   if (readLocalListSettings(key) !== null) return Promise.resolve();
