@@ -1087,9 +1087,22 @@ await test("Print in a document's PDF preview opens the window's print dialog in
     await waitFor("the client's first page", () =>
       page.evaluate("location.origin === 'app://localhost' && document.readyState === 'complete'"),
     );
-    await page.evaluate(
-      `localStorage.setItem('qv_jwt', ${JSON.stringify(token)}); location.href = 'app://localhost/documents/invoice/edit/1102'; true`,
-    );
+    const openDocument = `localStorage.setItem('qv_jwt', ${JSON.stringify(token)}); location.href = 'app://localhost/documents/invoice/edit/1102'; true`;
+    await page.evaluate(openDocument);
+    // The first page starts with the session the last case left in the shared profile, and its
+    // end of that session (a sign-out, a refused refresh) can come after the token was stored
+    // and the document asked for, and send the window to sign-in. Stored and asked for again
+    // while the window settles on a sign-in page.
+    let openedAt = Date.now();
+    await waitFor("the document's editor", async () => {
+      const where = await page.evaluate("location.pathname + ' ' + document.readyState");
+      if (where.startsWith("/documents/invoice/edit/1102 ")) return true;
+      if (where.startsWith("/auth/") && where.endsWith(" complete") && Date.now() - openedAt >= 2000) {
+        await page.evaluate(openDocument);
+        openedAt = Date.now();
+      }
+      throw new Error(`the window shows ${where}`);
+    });
     const id = await waitFor("the managed window", () => windowId());
     const press = (point) =>
       execFileSync("xdotool", ["mousemove", "--window", id, String(point.x), String(point.y), "click", "1"]);
