@@ -34,13 +34,17 @@ test("under India's GST a new product takes an HSN code", async ({ page, request
   await page.goto("/product/create");
   await productName(page).fill("Tax advice hour", { timeout: 30_000 });
   const code = page.getByLabel("HSN / SAC code");
-  const picker = page.locator("#product-hsn-code").locator("xpath=ancestor::div[contains(@class,'rs-hsn')]");
+  // The field's chosen value, not its open menu, which lists the code too.
+  const chosen = page
+    .locator("#product-hsn-code")
+    .locator("xpath=ancestor::div[contains(@class,'rs-hsn')]")
+    .locator(".typeahead__single-value");
   // The options are drawn again when the code directory arrives; a press on an option that was just
-  // replaced takes nothing, so the code is picked again until the field shows it.
+  // replaced takes nothing, so the code is picked again until the field shows it chosen.
   await expect(async () => {
     await code.fill("998314");
     await page.getByRole("option", { name: /998314/ }).click({ timeout: 5_000 });
-    await expect(picker).toContainText("998314", { timeout: 2_000 });
+    await expect(chosen).toContainText("998314", { timeout: 2_000 });
   }).toPass({ timeout: 30_000 });
   await page.getByRole("button", { name: "Save product" }).click();
   await expect(page).toHaveURL(/\/product\/edit\/1001/);
