@@ -36,6 +36,8 @@ async function documentRowAction(page: Page, list: string, number: string, actio
 
 async function newLead(page: Page) {
   await page.goto("/crm/leads");
+  // The list shown: the page has settled under the pointer.
+  await expect(page.locator("main table tbody tr").first()).toBeVisible({ timeout: 30_000 });
   await page.getByRole("button", { name: "New lead" }).click();
   const dialog = page.getByRole("dialog", { name: "New lead" });
   await dialog.getByLabel("Last name").fill("Twice");

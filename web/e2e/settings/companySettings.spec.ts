@@ -95,14 +95,14 @@ test("a refused save shows the service's reason in a toast and under the button,
   // The service refuses one it takes the field's range for: its reason shows in a toast and
   // under the button.
   const reason = "Enter a number of minutes from 1 to 480.";
-  await page.route(
-    "**/api/v1/**",
-    (route) =>
-      route.request().method() === "GET"
-        ? route.fallback()
-        : route.fulfill({ status: 422, json: { message: reason, errors: {} } }),
-    { times: 1 },
-  );
+  // Only the first write is refused: a read meanwhile (the page's own, or a poll) passes on and
+  // does not use the refusal up.
+  let refused = false;
+  await page.route("**/api/v1/**", (route) => {
+    if (route.request().method() === "GET" || refused) return route.fallback();
+    refused = true;
+    return route.fulfill({ status: 422, json: { message: reason, errors: {} } });
+  });
   await page.getByLabel("Session timeout (minutes)").fill("479");
   await saveButton(page).click();
   const underButton = page.locator(".qv-alert").filter({ hasText: reason });
