@@ -41,9 +41,7 @@ export function startRouteData(
     try {
       start?.(search, params);
       if (listSettings !== undefined)
-        startListSettings(typeof listSettings === "string" ? listSettings : listSettings(params)).catch(
-          () => {},
-        );
+        void startListSettings(typeof listSettings === "string" ? listSettings : listSettings(params));
     } catch {
       // The page asks again when it renders.
     }

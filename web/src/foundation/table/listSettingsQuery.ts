@@ -25,7 +25,7 @@ export async function fetchListSettings(key: string): Promise<ListSettings> {
  * show at once, so that they come beside the list's rows rather than after its first render. A
  * failure is the table's to show: it asks again.
  */
-export function startListSettings(key: string): Promise<unknown> {
+export function startListSettings(key: string): Promise<void> {
   if (readLocalListSettings(key) !== null) return Promise.resolve();
   return queryClient.prefetchQuery({
     queryKey: listSettingsQueryKey(key),
