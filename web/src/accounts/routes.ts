@@ -62,7 +62,7 @@ const contactRoute = createRoute({
 const contactIndexRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "/",
-  component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactsListRoute"),
+  component: lazyRouteComponent(() => import("./contacts/ContactsListRoute"), "ContactsListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
   staticData: {
@@ -76,7 +76,7 @@ const contactIndexRoute = createRoute({
 const contactCreateRoute = createRoute({
   getParentRoute: () => contactRoute,
   path: "create",
-  component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactCreateRoute"),
+  component: lazyRouteComponent(() => import("./contacts/ContactCreateRoute"), "ContactCreateRoute"),
   validateSearch: contactCreateSearch,
   search: { middlewares: [stripSearchParams({ accountId: "", accountName: "" })] },
 });
@@ -95,7 +95,7 @@ const contactEditRoute = createRoute({
 const contactEditIdRoute = createRoute({
   getParentRoute: () => contactEditRoute,
   path: "$id",
-  component: lazyRouteComponent(() => import("./contacts/ContactRoutes"), "ContactEditRoute"),
+  component: lazyRouteComponent(() => import("./contacts/ContactEditRoute"), "ContactEditRoute"),
 });
 const contactsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -146,17 +146,17 @@ const tasksModuleAccountIdRoute = createRoute({
 const tasksModuleAccountIdIndexRoute = createRoute({
   getParentRoute: () => tasksModuleAccountIdRoute,
   path: "/",
-  component: lazyRouteComponent(() => import("./tasks/TaskRoutes"), "AccountTasksRoute"),
+  component: lazyRouteComponent(() => import("./tasks/AccountTasksRoute"), "AccountTasksRoute"),
 });
 const tasksModuleAccountIdCreateRoute = createRoute({
   getParentRoute: () => tasksModuleAccountIdRoute,
   path: "create",
-  component: lazyRouteComponent(() => import("./tasks/TaskRoutes"), "TaskCreateRoute"),
+  component: lazyRouteComponent(() => import("./tasks/TaskCreateRoute"), "TaskCreateRoute"),
 });
 const tasksEditTaskIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "tasks/edit/$taskId",
-  component: lazyRouteComponent(() => import("./tasks/TaskRoutes"), "TaskEditRoute"),
+  component: lazyRouteComponent(() => import("./tasks/TaskEditRoute"), "TaskEditRoute"),
 });
 
 /** The routes of this part below the root. */

@@ -10,70 +10,61 @@ import {
 import { productCreateSearch, productEditSearch, productViewSearch } from "./productSearch";
 import { productsRedirects } from "./redirects";
 
-const productPages = () => import("./products/ProductRoutes");
-const categoryPages = () => import("./categories/CategoryRoutes");
-const catalogPages = () => import("./catalogs/CatalogRoutes");
-const groupPages = () => import("./groups/GroupRoutes");
-const inventoryPages = () => import("./inventory/InventoryRoutes");
-const procurementPages = () => import("./procurement/ProcurementRoutes");
-const priceListPages = () => import("./priceLists/PriceListRoutes");
-const manufacturingPages = () => import("./manufacturing/ManufacturingRoutes");
-
 const inventoryCountsIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/counts",
-  component: lazyRouteComponent(inventoryPages, "CountListRoute"),
+  component: lazyRouteComponent(() => import("./inventory/CountListRoute"), "CountListRoute"),
 });
 const inventoryCountsIdRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/counts/$id",
-  component: lazyRouteComponent(inventoryPages, "CountRoute"),
+  component: lazyRouteComponent(() => import("./inventory/CountRoute"), "CountRoute"),
 });
 const inventoryTransfersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/transfers",
-  component: lazyRouteComponent(inventoryPages, "TransfersRoute"),
+  component: lazyRouteComponent(() => import("./inventory/TransfersRoute"), "TransfersRoute"),
   staticData: { listSettings: "inventory-transfers" },
 });
 const inventoryWarehousesRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "inventory/warehouses",
-  component: lazyRouteComponent(inventoryPages, "WarehousesRoute"),
+  component: lazyRouteComponent(() => import("./inventory/WarehousesRoute"), "WarehousesRoute"),
 });
 const manufacturingBomsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/boms",
-  component: lazyRouteComponent(manufacturingPages, "BomsRoute"),
+  component: lazyRouteComponent(() => import("./manufacturing/BomsRoute"), "BomsRoute"),
 });
 const manufacturingPlanningRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/planning",
-  component: lazyRouteComponent(manufacturingPages, "PlanningRoute"),
+  component: lazyRouteComponent(() => import("./manufacturing/PlanningRoute"), "PlanningRoute"),
 });
 const manufacturingRoutingsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/routings",
-  component: lazyRouteComponent(manufacturingPages, "RoutingsRoute"),
+  component: lazyRouteComponent(() => import("./manufacturing/RoutingsRoute"), "RoutingsRoute"),
 });
 const manufacturingWorkCentersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/work-centers",
-  component: lazyRouteComponent(manufacturingPages, "WorkCentersRoute"),
+  component: lazyRouteComponent(() => import("./manufacturing/WorkCentersRoute"), "WorkCentersRoute"),
 });
 const manufacturingWorkOrdersRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "manufacturing/work-orders",
-  component: lazyRouteComponent(manufacturingPages, "WorkOrdersRoute"),
+  component: lazyRouteComponent(() => import("./manufacturing/WorkOrdersRoute"), "WorkOrdersRoute"),
 });
 const procurementGoodsReceiptsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "procurement/goods-receipts",
-  component: lazyRouteComponent(procurementPages, "GoodsReceiptsRoute"),
+  component: lazyRouteComponent(() => import("./procurement/GoodsReceiptsRoute"), "GoodsReceiptsRoute"),
 });
 const procurementMatchExceptionsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "procurement/match-exceptions",
-  component: lazyRouteComponent(procurementPages, "MatchExceptionsRoute"),
+  component: lazyRouteComponent(() => import("./procurement/MatchExceptionsRoute"), "MatchExceptionsRoute"),
 });
 const productCategoriesRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -83,7 +74,7 @@ const productCategoriesRoute = createRoute({
 const productCategoryIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-category",
-  component: lazyRouteComponent(categoryPages, "CategoryListRoute"),
+  component: lazyRouteComponent(() => import("./categories/CategoryListRoute"), "CategoryListRoute"),
   staticData: { listSettings: "product-categories" },
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
@@ -100,12 +91,12 @@ const productCategoryEditRoute = createRoute({
 const productCategoryEditIdRoute = createRoute({
   getParentRoute: () => productCategoryEditRoute,
   path: "$id",
-  component: lazyRouteComponent(categoryPages, "CategoryEditRoute"),
+  component: lazyRouteComponent(() => import("./categories/CategoryEditRoute"), "CategoryEditRoute"),
 });
 const productGroupIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-group",
-  component: lazyRouteComponent(groupPages, "GroupListRoute"),
+  component: lazyRouteComponent(() => import("./groups/GroupListRoute"), "GroupListRoute"),
   staticData: { listSettings: "product-groups" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
@@ -113,7 +104,7 @@ const productGroupIndexRoute = createRoute({
 const productGroupCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product-group/create",
-  component: lazyRouteComponent(groupPages, "GroupCreateRoute"),
+  component: lazyRouteComponent(() => import("./groups/GroupCreateRoute"), "GroupCreateRoute"),
 });
 const productGroupEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -122,7 +113,7 @@ const productGroupEditRoute = createRoute({
 const productGroupEditIdRoute = createRoute({
   getParentRoute: () => productGroupEditRoute,
   path: "$id",
-  component: lazyRouteComponent(groupPages, "GroupEditRoute"),
+  component: lazyRouteComponent(() => import("./groups/GroupEditRoute"), "GroupEditRoute"),
 });
 const productGroupsRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -132,7 +123,7 @@ const productGroupsRoute = createRoute({
 const productIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product",
-  component: lazyRouteComponent(productPages, "ProductListRoute"),
+  component: lazyRouteComponent(() => import("./products/ProductListRoute"), "ProductListRoute"),
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
   staticData: {
@@ -150,7 +141,7 @@ const productCatalogsRoute = createRoute({
 const productCatalogsIndexRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
   path: "/",
-  component: lazyRouteComponent(catalogPages, "CatalogListRoute"),
+  component: lazyRouteComponent(() => import("./catalogs/CatalogListRoute"), "CatalogListRoute"),
   staticData: { listSettings: "product-catalogs" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
@@ -158,17 +149,17 @@ const productCatalogsIndexRoute = createRoute({
 const productCatalogsIdEditRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
   path: "$id/edit",
-  component: lazyRouteComponent(catalogPages, "CatalogEditRoute"),
+  component: lazyRouteComponent(() => import("./catalogs/CatalogEditRoute"), "CatalogEditRoute"),
 });
 const productCatalogsCreateRoute = createRoute({
   getParentRoute: () => productCatalogsRoute,
   path: "create",
-  component: lazyRouteComponent(catalogPages, "CatalogCreateRoute"),
+  component: lazyRouteComponent(() => import("./catalogs/CatalogCreateRoute"), "CatalogCreateRoute"),
 });
 const productCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product/create",
-  component: lazyRouteComponent(productPages, "ProductCreateRoute"),
+  component: lazyRouteComponent(() => import("./products/ProductCreateRoute"), "ProductCreateRoute"),
   validateSearch: productCreateSearch,
 });
 const productEditRoute = createRoute({
@@ -178,7 +169,7 @@ const productEditRoute = createRoute({
 const productEditIdRoute = createRoute({
   getParentRoute: () => productEditRoute,
   path: "$id",
-  component: lazyRouteComponent(productPages, "ProductEditRoute"),
+  component: lazyRouteComponent(() => import("./products/ProductEditRoute"), "ProductEditRoute"),
   validateSearch: productEditSearch,
 });
 const productPriceListsRoute = createRoute({
@@ -188,7 +179,7 @@ const productPriceListsRoute = createRoute({
 const productPriceListsIndexRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "/",
-  component: lazyRouteComponent(priceListPages, "PriceListListRoute"),
+  component: lazyRouteComponent(() => import("./priceLists/PriceListListRoute"), "PriceListListRoute"),
   staticData: { listSettings: "price-lists" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
@@ -196,17 +187,17 @@ const productPriceListsIndexRoute = createRoute({
 const productPriceListsIdEditRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "$id/edit",
-  component: lazyRouteComponent(priceListPages, "PriceListEditRoute"),
+  component: lazyRouteComponent(() => import("./priceLists/PriceListEditRoute"), "PriceListEditRoute"),
 });
 const productPriceListsIdPricesRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "$id/prices",
-  component: lazyRouteComponent(priceListPages, "PriceGridRoute"),
+  component: lazyRouteComponent(() => import("./priceLists/PriceGridRoute"), "PriceGridRoute"),
 });
 const productPriceListsCreateRoute = createRoute({
   getParentRoute: () => productPriceListsRoute,
   path: "create",
-  component: lazyRouteComponent(priceListPages, "PriceListCreateRoute"),
+  component: lazyRouteComponent(() => import("./priceLists/PriceListCreateRoute"), "PriceListCreateRoute"),
 });
 const productViewRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -215,7 +206,7 @@ const productViewRoute = createRoute({
 const productViewIdRoute = createRoute({
   getParentRoute: () => productViewRoute,
   path: "$id",
-  component: lazyRouteComponent(productPages, "ProductViewRoute"),
+  component: lazyRouteComponent(() => import("./products/ProductViewRoute"), "ProductViewRoute"),
   validateSearch: productViewSearch,
 });
 const productsRoute = createRoute({

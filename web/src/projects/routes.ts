@@ -15,11 +15,6 @@ import {
   timesheetSearchSchema,
 } from "./timesheets/search";
 
-const projectPages = () => import("./project/ProjectRoutes");
-const taskPages = () => import("./tasks/TaskRoutes");
-const teamPages = () => import("./teams/TeamRoutes");
-const approvalPages = () => import("./approvals/ApprovalRoutes");
-
 const hrmContractsRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "hrm/contracts",
@@ -61,7 +56,7 @@ const hrmPayrollComponentsRoute = createRoute({
 const projectIndexRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project",
-  component: lazyRouteComponent(projectPages, "ProjectListRoute"),
+  component: lazyRouteComponent(() => import("./project/ProjectListRoute"), "ProjectListRoute"),
   staticData: { listSettings: "projects" },
   validateSearch: listSearchSchema.extend({
     status: searchChoice(["draft", "active", "completed", "inactive", "onhold"]),
@@ -75,7 +70,7 @@ const projectApprovalsRoute = createRoute({
 const projectApprovalsIndexRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "/",
-  component: lazyRouteComponent(approvalPages, "ApprovalListRoute"),
+  component: lazyRouteComponent(() => import("./approvals/ApprovalListRoute"), "ApprovalListRoute"),
   staticData: { listSettings: "project-approvals" },
   validateSearch: listSearchSchema,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
@@ -83,18 +78,18 @@ const projectApprovalsIndexRoute = createRoute({
 const projectApprovalsIdRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "$id",
-  component: lazyRouteComponent(approvalPages, "ApprovalDetailRoute"),
+  component: lazyRouteComponent(() => import("./approvals/ApprovalDetailRoute"), "ApprovalDetailRoute"),
 });
 const projectApprovalsNewRoute = createRoute({
   getParentRoute: () => projectApprovalsRoute,
   path: "new",
-  component: lazyRouteComponent(approvalPages, "ApprovalSubmitRoute"),
+  component: lazyRouteComponent(() => import("./approvals/ApprovalSubmitRoute"), "ApprovalSubmitRoute"),
   validateSearch: searchSchema({ accountId: nonEmptySearchText(), projectId: nonEmptySearchText() }),
 });
 const projectCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/create",
-  component: lazyRouteComponent(projectPages, "ProjectCreateRoute"),
+  component: lazyRouteComponent(() => import("./project/ProjectCreateRoute"), "ProjectCreateRoute"),
 });
 const projectEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -103,7 +98,7 @@ const projectEditRoute = createRoute({
 const projectEditIdRoute = createRoute({
   getParentRoute: () => projectEditRoute,
   path: "$id",
-  component: lazyRouteComponent(projectPages, "ProjectEditRoute"),
+  component: lazyRouteComponent(() => import("./project/ProjectEditRoute"), "ProjectEditRoute"),
 });
 const projectInvoiceHoursRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -123,7 +118,7 @@ const projectTasksRoute = createRoute({
 const projectTasksIndexRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
   path: "/",
-  component: lazyRouteComponent(taskPages, "TaskListRoute"),
+  component: lazyRouteComponent(() => import("./tasks/TaskListRoute"), "TaskListRoute"),
   staticData: { listSettings: "project-tasks" },
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
@@ -131,7 +126,7 @@ const projectTasksIndexRoute = createRoute({
 const projectTasksIdEditRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
   path: "$id/edit",
-  component: lazyRouteComponent(taskPages, "TaskEditRoute"),
+  component: lazyRouteComponent(() => import("./tasks/TaskEditRoute"), "TaskEditRoute"),
 });
 const projectTasksCreateRoute = createRoute({
   getParentRoute: () => projectTasksRoute,
@@ -145,7 +140,7 @@ const projectTeamsRoute = createRoute({
 const projectTeamsIndexRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "/",
-  component: lazyRouteComponent(teamPages, "TeamListRoute"),
+  component: lazyRouteComponent(() => import("./teams/TeamListRoute"), "TeamListRoute"),
   staticData: { listSettings: "project-teams" },
   validateSearch: createFlagListSearch,
   search: { middlewares: [stripSearchParams(listSearchDefaults)] },
@@ -153,12 +148,12 @@ const projectTeamsIndexRoute = createRoute({
 const projectTeamsIdEditRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "$id/edit",
-  component: lazyRouteComponent(teamPages, "TeamEditRoute"),
+  component: lazyRouteComponent(() => import("./teams/TeamEditRoute"), "TeamEditRoute"),
 });
 const projectTeamsIdMembersRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
   path: "$id/members",
-  component: lazyRouteComponent(teamPages, "TeamMembersRoute"),
+  component: lazyRouteComponent(() => import("./teams/TeamMembersRoute"), "TeamMembersRoute"),
 });
 const projectTeamsCreateRoute = createRoute({
   getParentRoute: () => projectTeamsRoute,
@@ -172,7 +167,7 @@ const projectViewRoute = createRoute({
 const projectViewIdRoute = createRoute({
   getParentRoute: () => projectViewRoute,
   path: "$id",
-  component: lazyRouteComponent(projectPages, "ProjectViewRoute"),
+  component: lazyRouteComponent(() => import("./project/ProjectViewRoute"), "ProjectViewRoute"),
 });
 const projectsRoute = createRoute({
   getParentRoute: () => rootRoute,

@@ -1,0 +1,6 @@
+import { CatalogFormPage } from "./CatalogFormPage";
+
+/** A new catalog at /product/catalogs/create. */
+export function CatalogCreateRoute() {
+  return <CatalogFormPage />;
+}

@@ -1,0 +1,6 @@
+import { GroupFormPage } from "./GroupFormPage";
+
+/** A new group at /product-group/create. */
+export function GroupCreateRoute() {
+  return <GroupFormPage />;
+}

@@ -1,0 +1,5 @@
+import { CountListPage } from "./CountListPage";
+
+export function CountListRoute() {
+  return <CountListPage />;
+}

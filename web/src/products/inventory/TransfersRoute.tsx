@@ -1,0 +1,5 @@
+import { TransfersPage } from "./TransfersPage";
+
+export function TransfersRoute() {
+  return <TransfersPage />;
+}

@@ -1,0 +1,5 @@
+import { WarehousesPage } from "./WarehousesPage";
+
+export function WarehousesRoute() {
+  return <WarehousesPage />;
+}

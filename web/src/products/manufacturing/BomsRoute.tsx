@@ -1,0 +1,5 @@
+import { BomsPage } from "./BomsPage";
+
+export function BomsRoute() {
+  return <BomsPage />;
+}

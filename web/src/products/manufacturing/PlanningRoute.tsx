@@ -1,0 +1,5 @@
+import { PlanningPage } from "./PlanningPage";
+
+export function PlanningRoute() {
+  return <PlanningPage />;
+}

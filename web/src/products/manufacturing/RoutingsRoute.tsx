@@ -1,0 +1,5 @@
+import { RoutingsPage } from "./RoutingsPage";
+
+export function RoutingsRoute() {
+  return <RoutingsPage />;
+}

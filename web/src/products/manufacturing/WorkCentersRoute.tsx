@@ -1,0 +1,5 @@
+import { WorkCentersPage } from "./WorkCentersPage";
+
+export function WorkCentersRoute() {
+  return <WorkCentersPage />;
+}

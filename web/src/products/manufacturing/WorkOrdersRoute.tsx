@@ -1,0 +1,5 @@
+import { WorkOrdersPage } from "./WorkOrdersPage";
+
+export function WorkOrdersRoute() {
+  return <WorkOrdersPage />;
+}

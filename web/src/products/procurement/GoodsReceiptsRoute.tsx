@@ -1,0 +1,5 @@
+import { GoodsReceiptsPage } from "./GoodsReceiptsPage";
+
+export function GoodsReceiptsRoute() {
+  return <GoodsReceiptsPage />;
+}
