@@ -1,5 +1,6 @@
 import { expect, test } from "../support/test";
 import { demoAccountToken, storeSession } from "../support/directoryUsers";
+import { lists } from "../support/lists";
 import { resetService, serviceRequests } from "../support/service";
 
 test.beforeEach(async ({ request }) => {
@@ -8,40 +9,6 @@ test.beforeEach(async ({ request }) => {
 
 // A list opened on a device that holds no copy of its settings asks for them with its rows,
 // under the key its table reads them by: one request, for that key alone.
-const lists: [path: string, key: string][] = [
-  ["/documents/invoice", "documents-invoice"],
-  ["/documents/credit-note", "documents-creditNote"],
-  ["/product", "products"],
-  ["/account/", "accounts"],
-  ["/contact/", "contacts"],
-  ["/timesheet/corrections", "timesheet-corrections"],
-  ["/finance/journal-entries", "journal-entries"],
-  ["/finance/expenses", "expenses"],
-  ["/finance/tax-codes", "tax-codes"],
-  ["/finance/ledger-accounts", "ledger-accounts"],
-  ["/finance/bank-transactions", "bank-transactions"],
-  ["/settings/bank-accounts", "bank-accounts"],
-  ["/settings/email-senders", "email-senders"],
-  ["/settings/email-settings", "email-settings"],
-  ["/settings/payment-terms/", "payment-terms"],
-  ["/settings/delivery-terms/", "delivery-terms"],
-  ["/settings/document-terms/", "document-terms"],
-  ["/security/login-history", "login-history"],
-  ["/project", "projects"],
-  ["/project/teams/", "project-teams"],
-  ["/project/tasks/", "project-tasks"],
-  ["/project/approvals/", "project-approvals"],
-  ["/crm/mailing-lists/", "mailing-lists"],
-  ["/crm/mailing-campaigns", "mailing-campaigns"],
-  ["/product/catalogs/", "product-catalogs"],
-  ["/product/price-lists/", "price-lists"],
-  ["/product-category", "product-categories"],
-  ["/product-group", "product-groups"],
-  ["/inventory/transfers", "inventory-transfers"],
-  ["/settings/email-designs", "email-designs"],
-  ["/payments/invoice", "invoice-payments"],
-  ["/payments/purchase", "purchase-payments"],
-];
 
 test("each list asks for its settings once, under its table's key", async ({ page, request }) => {
   await storeSession(page, await demoAccountToken(request));

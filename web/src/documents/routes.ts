@@ -89,7 +89,7 @@ const settingsDeliveryTermsRoute = createRoute({
 const settingsDeliveryTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDeliveryTermsRoute,
   path: "/",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DeliveryTermsPage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termListRoutes"), "DeliveryTermsPage"),
   staticData: { listSettings: "delivery-terms" },
   validateSearch: termsListSearch,
   search: { middlewares: [stripSearchParams(termsListDefaults)] },
@@ -97,12 +97,12 @@ const settingsDeliveryTermsIndexRoute = createRoute({
 const settingsDeliveryTermsIdEditRoute = createRoute({
   getParentRoute: () => settingsDeliveryTermsRoute,
   path: "$id/edit",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DeliveryTermEditPage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termFormRoutes"), "DeliveryTermEditPage"),
 });
 const settingsDeliveryTermsCreateRoute = createRoute({
   getParentRoute: () => settingsDeliveryTermsRoute,
   path: "create",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DeliveryTermCreatePage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termFormRoutes"), "DeliveryTermCreatePage"),
 });
 const settingsDocumentReminderTermsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -121,7 +121,7 @@ const settingsDocumentTermsRoute = createRoute({
 const settingsDocumentTermsIndexRoute = createRoute({
   getParentRoute: () => settingsDocumentTermsRoute,
   path: "/",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DocumentTermsPage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termListRoutes"), "DocumentTermsPage"),
   staticData: { listSettings: "document-terms" },
   validateSearch: termsListSearch,
   search: { middlewares: [stripSearchParams(termsListDefaults)] },
@@ -129,12 +129,12 @@ const settingsDocumentTermsIndexRoute = createRoute({
 const settingsDocumentTermsIdEditRoute = createRoute({
   getParentRoute: () => settingsDocumentTermsRoute,
   path: "$id/edit",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DocumentTermEditPage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termFormRoutes"), "DocumentTermEditPage"),
 });
 const settingsDocumentTermsCreateRoute = createRoute({
   getParentRoute: () => settingsDocumentTermsRoute,
   path: "create",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "DocumentTermCreatePage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termFormRoutes"), "DocumentTermCreatePage"),
 });
 const settingsEmailSettingsRoute = createRoute({
   getParentRoute: () => settingsRoute,
@@ -155,7 +155,7 @@ const settingsPaymentTermsRoute = createRoute({
 const settingsPaymentTermsIndexRoute = createRoute({
   getParentRoute: () => settingsPaymentTermsRoute,
   path: "/",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "PaymentTermsPage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termListRoutes"), "PaymentTermsPage"),
   staticData: { listSettings: "payment-terms" },
   validateSearch: termsListSearch,
   search: { middlewares: [stripSearchParams(termsListDefaults)] },
@@ -163,12 +163,12 @@ const settingsPaymentTermsIndexRoute = createRoute({
 const settingsPaymentTermsIdEditRoute = createRoute({
   getParentRoute: () => settingsPaymentTermsRoute,
   path: "$id/edit",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "PaymentTermEditPage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termFormRoutes"), "PaymentTermEditPage"),
 });
 const settingsPaymentTermsCreateRoute = createRoute({
   getParentRoute: () => settingsPaymentTermsRoute,
   path: "create",
-  component: lazyRouteComponent(() => import("./settings/terms/termPages"), "PaymentTermCreatePage"),
+  component: lazyRouteComponent(() => import("./settings/terms/termFormRoutes"), "PaymentTermCreatePage"),
 });
 const settingsSequenceNumbersRoute = createRoute({
   getParentRoute: () => settingsRoute,

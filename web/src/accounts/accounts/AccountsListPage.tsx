@@ -1,6 +1,6 @@
 import { keepPreviousData, useQuery } from "@tanstack/react-query";
 import { Link, useNavigate } from "@tanstack/react-router";
-import { useMemo, useState } from "react";
+import { lazy, Suspense, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
@@ -13,12 +13,18 @@ import { useFlash } from "../../foundation/ui/ToastProvider";
 import { useSharedRowMenu } from "../../foundation/ui/useSharedRowMenu";
 import type { AccountListSearch } from "../accountListSearch";
 import { accountListQuery, exportAccounts } from "../api/accountRecords";
-import { AccountQuickCreateDialog } from "../taxNumbers/AccountQuickCreateDialog";
 import { accountColumns, type AccountRow } from "./accountColumns";
 import { accountListDefaults, accountListParams } from "./accountListRequest";
 import { accountIconActions, accountMenuActions } from "./accountRowActions";
 import { useAccountBin } from "./useAccountBin";
 import { useListPage } from "../../foundation/table/useListPage";
+
+// The quick-create dialog (its pickers and tax-number rules) is loaded when it opens, not with the list.
+const AccountQuickCreateDialog = lazy(() =>
+  import("../taxNumbers/AccountQuickCreateDialog").then(({ AccountQuickCreateDialog }) => ({
+    default: AccountQuickCreateDialog,
+  })),
+);
 
 export type AccountsListPageProps = { search: AccountListSearch };
 
@@ -153,11 +159,13 @@ export function AccountsListPage({ search }: AccountsListPageProps) {
       />
       {rowMenu.menu}
       {search.create !== undefined && (
-        <AccountQuickCreateDialog
-          role={search.create}
-          person={search.createPerson === true}
-          onHide={() => update({ create: undefined, createPerson: undefined })}
-        />
+        <Suspense fallback={null}>
+          <AccountQuickCreateDialog
+            role={search.create}
+            person={search.createPerson === true}
+            onHide={() => update({ create: undefined, createPerson: undefined })}
+          />
+        </Suspense>
       )}
     </div>
   );

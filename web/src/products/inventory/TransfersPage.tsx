@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useClientTable } from "../../foundation/table/useClientTable";
 import { formatDate } from "../../foundation/format/dateFormat";
@@ -8,8 +8,12 @@ import type { DataTableColumn, TableRow } from "../../foundation/table/columnTyp
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { transfersQuery, useStepTransfer, type TransferRow } from "../api/inventory";
-import { NewTransferModal } from "./NewTransferModal";
 import { transferStatusText, transferStatusTone } from "./transferLines";
+
+// The new-transfer dialog (its product picker) is loaded when it opens, not with the list.
+const NewTransferModal = lazy(() =>
+  import("./NewTransferModal").then(({ NewTransferModal }) => ({ default: NewTransferModal })),
+);
 
 type Row = TableRow & TransferRow;
 
@@ -133,7 +137,11 @@ export function TransfersPage() {
               }
         }
       />
-      {creating ? <NewTransferModal onClose={() => setCreating(false)} /> : null}
+      {creating ? (
+        <Suspense fallback={null}>
+          <NewTransferModal onClose={() => setCreating(false)} />
+        </Suspense>
+      ) : null}
     </div>
   );
 }

@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useSearch } from "@tanstack/react-router";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { DataTable } from "../../../foundation/table/DataTable";
 import type { DataTableColumn, ListParams, TableRow } from "../../../foundation/table/columnTypes";
@@ -10,7 +10,11 @@ import { RowActionsMenu } from "../../../foundation/ui/RowActionsMenu";
 import { Select, type SelectOption } from "../../../foundation/ui/Select";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { emailSettingsQuery, useDeleteEmailSetting, type EmailSetting } from "../../api/emailSettings";
-import { EmailSettingDialog } from "./EmailSettingDialog";
+
+// The template dialog (its rich text editor) is loaded when it opens, not with the list.
+const EmailSettingDialog = lazy(() =>
+  import("./EmailSettingDialog").then(({ EmailSettingDialog }) => ({ default: EmailSettingDialog })),
+);
 
 type Row = TableRow & EmailSetting;
 
@@ -205,10 +209,12 @@ export function EmailSettingsPage() {
         {t("label.delete_this_email_template", "Delete this email template?")}
       </ConfirmDialog>
       {search.edit !== undefined || search.create === true ? (
-        <EmailSettingDialog
-          id={search.edit ?? null}
-          onClose={() => update({ edit: undefined, create: undefined })}
-        />
+        <Suspense fallback={null}>
+          <EmailSettingDialog
+            id={search.edit ?? null}
+            onClose={() => update({ edit: undefined, create: undefined })}
+          />
+        </Suspense>
       ) : null}
     </>
   );

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../../foundation/format/dateFormat";
 import { getUserSettings } from "../../../foundation/preferences/userSettings";
@@ -12,12 +12,16 @@ import { RowActionsMenu, type RowAction } from "../../../foundation/ui/RowAction
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { FinanceListTable } from "../../list/FinanceListTable";
 import { formatPaymentMoney } from "../../model/paymentMoney";
-import { PaymentRegisterModal } from "../PaymentRegisterModal";
 import { humanizeKey } from "../../../foundation/format/humanizeKey";
 import { paymentListQuery, useDeletePayment, usePrintCheck, type ListedPayment } from "../api/paymentLists";
 import type { PaymentDocumentType } from "../api/paymentRegister";
 import { AchFileDialog } from "./AchFileDialog";
 import { PaymentFilterBar, type PaymentFilters } from "./PaymentFilterBar";
+
+// The payment dialog (its pickers and the e-mail's rich text) is loaded when it opens, not with the list.
+const PaymentRegisterModal = lazy(() =>
+  import("../PaymentRegisterModal").then(({ PaymentRegisterModal }) => ({ default: PaymentRegisterModal })),
+);
 
 type Row = TableRow & ListedPayment;
 
@@ -214,19 +218,21 @@ export function PaymentsListPage({
         }
       />
       {editing !== null && editing.documentId !== null ? (
-        <PaymentRegisterModal
-          show
-          onHide={() => setEditing(null)}
-          documentType={type}
-          documentId={editing.documentId}
-          paymentId={editing.id}
-          initial={{
-            amountPayment: editing.amountPayment,
-            datePayment: editing.datePayment,
-            paymentMethod: editing.paymentMethod,
-            description: editing.label,
-          }}
-        />
+        <Suspense fallback={null}>
+          <PaymentRegisterModal
+            show
+            onHide={() => setEditing(null)}
+            documentType={type}
+            documentId={editing.documentId}
+            paymentId={editing.id}
+            initial={{
+              amountPayment: editing.amountPayment,
+              datePayment: editing.datePayment,
+              paymentMethod: editing.paymentMethod,
+              description: editing.label,
+            }}
+          />
+        </Suspense>
       ) : null}
       {achOpen ? <AchFileDialog onClose={() => setAchOpen(false)} /> : null}
     </div>

@@ -1,7 +1,7 @@
 import "../timesheets.css";
 import { useQuery } from "@tanstack/react-query";
 import { useNavigate, useSearch } from "@tanstack/react-router";
-import { useMemo, useState } from "react";
+import { lazy, Suspense, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordHeader } from "../../../foundation/navigation/RecordHeader";
 import { useClientTable } from "../../../foundation/table/useClientTable";
@@ -22,7 +22,11 @@ import {
   type CorrectionFilters,
   type CorrectionRow,
 } from "../api/timesheets";
-import { TimesheetEntryModal } from "../TimesheetEntryModal";
+
+// The entry dialog (its pickers) is loaded when it opens, not with the list.
+const TimesheetEntryModal = lazy(() =>
+  import("../TimesheetEntryModal").then(({ TimesheetEntryModal }) => ({ default: TimesheetEntryModal })),
+);
 
 type Row = TableRow & CorrectionRow;
 
@@ -275,7 +279,9 @@ export function CorrectionsPage() {
         }
       />
       {editing !== null ? (
-        <TimesheetEntryModal entryId={editing} defaultDate="" onClose={() => setEditing(null)} />
+        <Suspense fallback={null}>
+          <TimesheetEntryModal entryId={editing} defaultDate="" onClose={() => setEditing(null)} />
+        </Suspense>
       ) : null}
     </div>
   );

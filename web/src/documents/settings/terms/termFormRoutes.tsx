@@ -1,11 +1,6 @@
-import { useParams, useSearch } from "@tanstack/react-router";
+import { useParams } from "@tanstack/react-router";
 import { TermCreatePage, TermEditPage } from "./TermFormPages";
 import { deliveryTermKind, documentTermKind, paymentTermKind } from "./termKinds";
-import { TermsListPage } from "./TermsListPage";
-
-export function PaymentTermsPage() {
-  return <TermsListPage kind={paymentTermKind} search={useSearch({ from: "/settings/payment-terms/" })} />;
-}
 
 export function PaymentTermCreatePage() {
   return <TermCreatePage kind={paymentTermKind} />;
@@ -16,10 +11,6 @@ export function PaymentTermEditPage() {
   return <TermEditPage kind={paymentTermKind} id={id} />;
 }
 
-export function DeliveryTermsPage() {
-  return <TermsListPage kind={deliveryTermKind} search={useSearch({ from: "/settings/delivery-terms/" })} />;
-}
-
 export function DeliveryTermCreatePage() {
   return <TermCreatePage kind={deliveryTermKind} />;
 }
@@ -27,10 +18,6 @@ export function DeliveryTermCreatePage() {
 export function DeliveryTermEditPage() {
   const { id } = useParams({ from: "/settings/delivery-terms/$id/edit" });
   return <TermEditPage kind={deliveryTermKind} id={id} />;
-}
-
-export function DocumentTermsPage() {
-  return <TermsListPage kind={documentTermKind} search={useSearch({ from: "/settings/document-terms/" })} />;
 }
 
 export function DocumentTermCreatePage() {

@@ -1,0 +1,60 @@
+import { expect, test } from "../support/test";
+import { demoAccountToken, storeSession } from "../support/directoryUsers";
+import { lists } from "../support/lists";
+import { resetService } from "../support/service";
+
+// The first visit of a list in a session fetches the list's own code: the table, its columns and
+// its filters. Its record's editor, its view and the dialogs of its rows (a rich text editor, the
+// chart library, the pickers) come when they are opened, not with the list. The largest list today
+// fetches about 130 KB of scripts; an editor or a chart brought along adds 200–900 KB.
+const listCodeLimit = 160 * 1024;
+
+test.beforeAll(async ({ request }) => {
+  await resetService(request);
+});
+
+test("a list's first visit fetches the list's code, not its editor's or its dialogs'", async ({
+  page,
+  request,
+}) => {
+  test.setTimeout(240_000);
+  await storeSession(page, await demoAccountToken(request));
+  for (const [path] of lists) {
+    await test.step(path, async () => {
+      // A fresh document on a page that draws no table, then a switch inside the app as a menu
+      // link makes it: the list's modules are not in the page yet.
+      await page.goto("/pos/registers");
+      await expect(page.locator(".pos-register-card").first()).toBeVisible();
+      await page.waitForLoadState("networkidle");
+      const before = await page.evaluate(() => performance.getEntriesByType("resource").length);
+      await page.evaluate((to) => {
+        history.pushState(history.state, "", to);
+        dispatchEvent(new PopStateEvent("popstate", { state: history.state }));
+      }, path);
+      await expect(page.locator("main .qv-table-body").first()).toBeVisible();
+      await page.waitForLoadState("networkidle");
+      const scripts = await page.evaluate(
+        (from) =>
+          performance
+            .getEntriesByType("resource")
+            .slice(from)
+            .filter((entry) => new URL(entry.name).pathname.endsWith(".js"))
+            .map((entry) => ({
+              file: new URL(entry.name).pathname,
+              size: (entry as PerformanceResourceTiming).decodedBodySize,
+            })),
+        before,
+      );
+      const total = scripts.reduce((sum, script) => sum + script.size, 0);
+      const largest = [...scripts]
+        .sort((a, b) => b.size - a.size)
+        .slice(0, 5)
+        .map((script) => `${script.file} ${(script.size / 1024).toFixed(0)} KB`);
+      expect(scripts.length, "the list's code was fetched on the switch").toBeGreaterThan(0);
+      expect(
+        total,
+        `${path}: ${(total / 1024).toFixed(0)} KB of scripts, largest ${largest.join(", ")}`,
+      ).toBeLessThanOrEqual(listCodeLimit);
+    });
+  }
+});
