@@ -9,6 +9,18 @@ import { resetService } from "../support/service";
 // fetches about 130 KB of scripts; an editor or a chart brought along adds 200–900 KB.
 const listCodeLimit = 160 * 1024;
 
+// Besides the lists of the table, the lists whose record is edited in a dialog.
+const dialogLists = [
+  "/hrm/payroll-components",
+  "/hrm/departments",
+  "/hrm/expense-claims",
+  "/manufacturing/work-centers",
+  "/manufacturing/work-orders",
+  "/manufacturing/routings",
+  "/fixed-assets/categories",
+  "/budgeting/cost-centers",
+];
+
 test.beforeAll(async ({ request }) => {
   await resetService(request);
 });
@@ -19,7 +31,7 @@ test("a list's first visit fetches the list's code, not its editor's or its dial
 }) => {
   test.setTimeout(240_000);
   await storeSession(page, await demoAccountToken(request));
-  for (const [path] of lists) {
+  for (const path of [...lists.map(([path]) => path), ...dialogLists]) {
     await test.step(path, async () => {
       // A fresh document on a page that draws no table, then a switch inside the app as a menu
       // link makes it: the list's modules are not in the page yet.
@@ -31,7 +43,7 @@ test("a list's first visit fetches the list's code, not its editor's or its dial
         history.pushState(history.state, "", to);
         dispatchEvent(new PopStateEvent("popstate", { state: history.state }));
       }, path);
-      await expect(page.locator("main .qv-table-body").first()).toBeVisible();
+      await expect(page.locator("main table").first()).toBeVisible();
       await page.waitForLoadState("networkidle");
       const scripts = await page.evaluate(
         (from) =>

@@ -1,4 +1,4 @@
-import { useState, type ReactNode } from "react";
+import { Suspense, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { PageHeader } from "../navigation/PageHeader";
 import { useUserSettings } from "../preferences/useUserSettings";
@@ -238,7 +238,8 @@ export function RecordList<Row extends TableRow>({
         </QueryView>
       )}
       {rowMenu.menu}
-      {open !== null && editor(open.record, close)}
+      {/* A page may load its editor when it opens rather than with the list. */}
+      {open !== null && <Suspense fallback={null}>{editor(open.record, close)}</Suspense>}
     </div>
   );
 }

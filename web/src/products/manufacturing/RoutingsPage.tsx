@@ -1,11 +1,16 @@
 import { useQuery } from "@tanstack/react-query";
+import { lazy } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../foundation/scaffold/RecordList";
 import { nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { routingsQuery, useDeleteRouting, type Routing } from "../api/manufacturing";
 import { operationsSummary } from "./manufacturingModel";
-import { RoutingModal } from "./RoutingModal";
+
+// The editor (its pickers) is loaded when it opens, not with the list.
+const RoutingModal = lazy(() =>
+  import("./RoutingModal").then(({ RoutingModal }) => ({ default: RoutingModal })),
+);
 
 type Row = TableRow & Routing;
 

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";
@@ -12,8 +12,12 @@ import {
   workOrderStatusTone,
   type WorkOrderAction,
 } from "./manufacturingModel";
-import { NewWorkOrderModal } from "./NewWorkOrderModal";
 import { WorkOrderDialog } from "./WorkOrderDialog";
+
+// The new-work-order dialog (its pickers) is loaded when it opens, not with the list.
+const NewWorkOrderModal = lazy(() =>
+  import("./NewWorkOrderModal").then(({ NewWorkOrderModal }) => ({ default: NewWorkOrderModal })),
+);
 
 /** The work orders at /manufacturing/work-orders, each moved on by the actions of its status. */
 export function WorkOrdersPage() {
@@ -119,7 +123,11 @@ export function WorkOrdersPage() {
           ))}
         </tbody>
       </table>
-      {creating ? <NewWorkOrderModal onClose={() => setCreating(false)} /> : null}
+      {creating ? (
+        <Suspense fallback={null}>
+          <NewWorkOrderModal onClose={() => setCreating(false)} />
+        </Suspense>
+      ) : null}
       {openId !== null ? (
         <WorkOrderDialog orderId={openId} names={names} onClose={() => setOpenId(null)} />
       ) : null}

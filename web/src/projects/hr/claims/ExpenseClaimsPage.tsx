@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney } from "../../../foundation/format/numberFormat";
@@ -11,9 +11,13 @@ import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { expenseClaimsQuery, useDeleteClaim, type ClaimRow } from "../api/expenseClaims";
 import { claimStatusTones, claimTransitions } from "../model/claims";
 import { useEmployeeOptions } from "../shared/useEmployeeOptions";
-import { ClaimDialog } from "./ClaimDialog";
-import { NewClaimDialog } from "./NewClaimDialog";
 import { useClaimMove } from "./useClaimMove";
+
+// The claim dialogs (their pickers) are loaded when one opens, not with the list.
+const ClaimDialog = lazy(() => import("./ClaimDialog").then(({ ClaimDialog }) => ({ default: ClaimDialog })));
+const NewClaimDialog = lazy(() =>
+  import("./NewClaimDialog").then(({ NewClaimDialog }) => ({ default: NewClaimDialog })),
+);
 
 /** Expense claims: money employees spent and want back, from receipts to reimbursement. */
 export function ExpenseClaimsPage() {
@@ -135,17 +139,19 @@ export function ExpenseClaimsPage() {
           </table>
         </div>
       )}
-      {creating && (
-        <NewClaimDialog
-          employees={employees.options}
-          onClose={() => setCreating(false)}
-          onCreated={(id) => {
-            setCreating(false);
-            setOpenId(id);
-          }}
-        />
-      )}
-      {openId !== null && <ClaimDialog claimId={openId} onClose={() => setOpenId(null)} />}
+      <Suspense fallback={null}>
+        {creating && (
+          <NewClaimDialog
+            employees={employees.options}
+            onClose={() => setCreating(false)}
+            onCreated={(id) => {
+              setCreating(false);
+              setOpenId(id);
+            }}
+          />
+        )}
+        {openId !== null && <ClaimDialog claimId={openId} onClose={() => setOpenId(null)} />}
+      </Suspense>
     </div>
   );
 }

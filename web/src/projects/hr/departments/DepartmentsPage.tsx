@@ -1,9 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
+import { lazy } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../../foundation/scaffold/RecordList";
 import type { DataTableColumn, TableRow } from "../../../foundation/table/columnTypes";
 import { departmentsQuery, useDeleteDepartment, type Department } from "../api/people";
-import { DepartmentDialog } from "./DepartmentDialog";
+
+// The editor (its pickers) is loaded when it opens, not with the list.
+const DepartmentDialog = lazy(() =>
+  import("./DepartmentDialog").then(({ DepartmentDialog }) => ({ default: DepartmentDialog })),
+);
 
 type Row = TableRow & Department;
 
