@@ -1092,11 +1092,14 @@ await test("Print in a document's PDF preview opens the window's print dialog in
     // The first page starts with the session the last case left in the shared profile, and its
     // end of that session (a sign-out, a refused refresh) can come after the token was stored
     // and the document asked for, and send the window to sign-in. Stored and asked for again
-    // while the window settles on a sign-in page.
+    // while the window settles on a sign-in page; the document counts as open once its editor
+    // shows, not when the address names it (a page without a session moves on to sign-in).
     let openedAt = Date.now();
     await waitFor("the document's editor", async () => {
-      const where = await page.evaluate("location.pathname + ' ' + document.readyState");
-      if (where.startsWith("/documents/invoice/edit/1102 ")) return true;
+      const where = await page.evaluate(
+        "location.pathname + ' ' + document.readyState + (document.getElementById('document-form-toolbar') ? ' editor' : '')",
+      );
+      if (where.startsWith("/documents/invoice/edit/1102 ") && where.endsWith(" editor")) return true;
       if (where.startsWith("/auth/") && where.endsWith(" complete") && Date.now() - openedAt >= 2000) {
         await page.evaluate(openDocument);
         openedAt = Date.now();

@@ -183,6 +183,23 @@ describe("401 handling", () => {
     expect(headersOf(calls.at(-1)).Authorization).toBe("Bearer t2");
   });
 
+  it("keeps a session signed in elsewhere while this one's refresh failed, and repeats the request with it", async () => {
+    const calls = routeFetch({
+      "/api/v1/me": [unauthorized, () => json({})],
+      "/api/token/refresh": [
+        () => {
+          // Another tab or window signs in while the refresh of the refused token is on its way.
+          localStorage.setItem("qv_jwt", "fresh");
+          return json({}, 401);
+        },
+      ],
+    });
+    expect((await apiFetch("/api/v1/me")).status).toBe(200);
+    expect(headersOf(calls.at(-1)).Authorization).toBe("Bearer fresh");
+    expect(localStorage.getItem("qv_jwt")).toBe("fresh");
+    expect(loadPage).not.toHaveBeenCalled();
+  });
+
   it.each([
     ["the refresh fails", { "/api/v1/me": [unauthorized], "/api/token/refresh": [() => json({}, 401)] }],
     [

@@ -29,8 +29,9 @@ function sendToVerification(): void {
  * A service request with the standard headers and the impersonation parameter. A 401 is
  * cured by one token refresh and one repeat; when that fails the session ends. A 401 to a
  * token that has been renewed since the request went out (another request's refresh ended
- * before this answer came) is cured by the repeat alone: concurrent requests share one
- * refresh however their answers are spread.
+ * before this answer came, or a sign-in elsewhere stored a new one while this refresh failed)
+ * is cured by the repeat alone: concurrent requests share one refresh however their answers
+ * are spread, and a failed refresh never removes a session newer than the refused token.
  * An address on any other origin (a picture or attachment the service points to) is fetched
  * plainly: no token, company, cookies or impersonation go there, and its 401 ends nothing.
  */
@@ -49,9 +50,14 @@ export async function authFetch(path: string, init: RequestInit = {}): Promise<R
     sendToVerification();
     return first;
   }
-  const current = session.token();
-  const renewed = current !== null && current !== sentWith;
-  if (renewed || (await session.refresh())) {
+  // A token stored since the request went out: another request's refresh, or a sign-in in
+  // another tab or window while this one's refresh failed. Ending the session then would
+  // remove that newer session, so the request is repeated with it instead.
+  const renewed = () => {
+    const current = session.token();
+    return current !== null && current !== sentWith;
+  };
+  if (renewed() || (await session.refresh()) || renewed()) {
     const second = await fetch(url, { ...init, headers: buildHeaders(init) });
     if (second.status !== 401) return second;
     if (await isEmailConfirmationRequired(second)) {
