@@ -3,7 +3,6 @@
 // Importing this module puts the menu and the follow-ups that need a dialog in the bar.
 
 import { useQuery } from "@tanstack/react-query";
-import { PaymentRegisterModal } from "../../finance/public";
 import { translate } from "../../foundation/i18n/i18n";
 import type { RecurringSchedule } from "../api/documentLifecycle";
 import { documentFormDataQuery } from "../api/documents";
@@ -29,6 +28,7 @@ import { StatusHistoryDialog } from "./StatusHistoryDialog";
 import { newestStatus } from "./statusHistory";
 import { WorkflowStatusDialog } from "./WorkflowStatusDialog";
 import { discardShareWindow, prepareShareWindow, shareDocumentOnWhatsApp } from "./whatsappShare";
+import { PaymentRegisterDialog } from "./PaymentRegisterDialog";
 
 type FromDocumentProps = {
   documentId: string;
@@ -126,7 +126,7 @@ export const documentDetailMenu: DocumentMenuBuilder = (input, bar) => {
       ? {
           onRegisterPayment: () =>
             bar.showDialog((close) => (
-              <PaymentRegisterModal
+              <PaymentRegisterDialog
                 show
                 onHide={close}
                 documentType={type === "purchase" ? "purchase" : "invoice"}

@@ -1,7 +1,6 @@
 import { useState } from "react";
 import { useQueryClient } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
-import { PaymentRegisterModal } from "../../finance/public";
 import { Alert } from "../../foundation/ui/Badge";
 import { ConfirmDialog } from "../../foundation/ui/ConfirmDialog";
 import { useFlash } from "../../foundation/ui/ToastProvider";
@@ -22,6 +21,7 @@ import { documentKeys } from "../api/documents";
 import { PdfPreviewModal } from "../../foundation/ui/pdfPreview/PdfPreviewModal";
 import { BulkFinalizeDialog } from "./BulkFinalizeDialog";
 import type { RowDialog } from "./useDocumentRowActions";
+import { PaymentRegisterDialog } from "../actions/PaymentRegisterDialog";
 
 export type DocumentRowDialogsProps = {
   type: string;
@@ -61,7 +61,7 @@ export function DocumentRowDialogs({ type, singular, dialog, onClose }: Document
       return <SendDocumentEmailDialog show onHide={onClose} documentType={type} documentId={id} />;
     case "payment":
       return (
-        <PaymentRegisterModal
+        <PaymentRegisterDialog
           show
           onHide={onClose}
           documentType={type === "purchase" ? "purchase" : "invoice"}
