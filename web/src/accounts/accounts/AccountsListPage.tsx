@@ -1,6 +1,6 @@
 import { keepPreviousData, useQuery } from "@tanstack/react-query";
 import { Link, useNavigate } from "@tanstack/react-router";
-import { lazy, Suspense, useMemo, useState } from "react";
+import { Suspense, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
@@ -18,12 +18,12 @@ import { accountListDefaults, accountListParams } from "./accountListRequest";
 import { accountIconActions, accountMenuActions } from "./accountRowActions";
 import { useAccountBin } from "./useAccountBin";
 import { useListPage } from "../../foundation/table/useListPage";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The quick-create dialog (its pickers and tax-number rules) is loaded when it opens, not with the list.
-const AccountQuickCreateDialog = lazy(() =>
-  import("../taxNumbers/AccountQuickCreateDialog").then(({ AccountQuickCreateDialog }) => ({
-    default: AccountQuickCreateDialog,
-  })),
+const AccountQuickCreateDialog = lazyNamed(
+  () => import("../taxNumbers/AccountQuickCreateDialog"),
+  "AccountQuickCreateDialog",
 );
 
 export type AccountsListPageProps = { search: AccountListSearch };

@@ -28,7 +28,7 @@ import { StatusHistoryDialog } from "./StatusHistoryDialog";
 import { newestStatus } from "./statusHistory";
 import { WorkflowStatusDialog } from "./WorkflowStatusDialog";
 import { discardShareWindow, prepareShareWindow, shareDocumentOnWhatsApp } from "./whatsappShare";
-import { PaymentRegisterDialog } from "./PaymentRegisterDialog";
+import { PaymentRegisterDialog } from "../../finance/public";
 
 type FromDocumentProps = {
   documentId: string;

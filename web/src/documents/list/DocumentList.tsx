@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useParams, useSearch } from "@tanstack/react-router";
-import { lazy, Suspense, useCallback, useMemo, useState } from "react";
+import { Suspense, useCallback, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../foundation/format/taxTerm";
 import { PageHeader } from "../../foundation/navigation/PageHeader";
@@ -38,12 +38,11 @@ import { ImportEInvoiceDialog } from "./ImportEInvoiceDialog";
 import { RecurringStatusChips } from "./RecurringStatusChips";
 import { useBulkActions, type BulkDialog } from "./useBulkActions";
 import { useDocumentRowActions, type RowDialog } from "./useDocumentRowActions";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // A row's dialogs (the e-mail's rich text, the payment's pickers, the PDF viewer) are loaded
 // when one opens, not with the list.
-const DocumentRowDialogs = lazy(() =>
-  import("./DocumentRowDialogs").then(({ DocumentRowDialogs }) => ({ default: DocumentRowDialogs })),
-);
+const DocumentRowDialogs = lazyNamed(() => import("./DocumentRowDialogs"), "DocumentRowDialogs");
 
 export type PageAlert = { tone: "error" | "success" | "info"; message: string };
 

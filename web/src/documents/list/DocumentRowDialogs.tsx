@@ -21,7 +21,7 @@ import { documentKeys } from "../api/documents";
 import { PdfPreviewModal } from "../../foundation/ui/pdfPreview/PdfPreviewModal";
 import { BulkFinalizeDialog } from "./BulkFinalizeDialog";
 import type { RowDialog } from "./useDocumentRowActions";
-import { PaymentRegisterDialog } from "../actions/PaymentRegisterDialog";
+import { PaymentRegisterDialog } from "../../finance/public";
 
 export type DocumentRowDialogsProps = {
   type: string;

@@ -1,4 +1,4 @@
-import { lazy, Suspense, useCallback, useEffect, useRef, useState } from "react";
+import { Suspense, useCallback, useEffect, useRef, useState } from "react";
 import { DndProvider } from "react-dnd";
 import { HTML5Backend } from "react-dnd-html5-backend";
 import { Provider } from "react-redux";
@@ -22,14 +22,11 @@ import {
 import { EditorToolbar } from "./EditorToolbar";
 import { NoticeBanner, type Notice } from "./NoticeBanner";
 import "./emailDesigner.css";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The code panel and the preview load when first opened: most sessions never open them.
-const CodeEditorPanel = lazy(() =>
-  import("../code/CodeEditorPanel").then((module) => ({ default: module.CodeEditorPanel })),
-);
-const EmailPreviewOverlay = lazy(() =>
-  import("../preview/EmailPreviewOverlay").then((module) => ({ default: module.EmailPreviewOverlay })),
-);
+const CodeEditorPanel = lazyNamed(() => import("../code/CodeEditorPanel"), "CodeEditorPanel");
+const EmailPreviewOverlay = lazyNamed(() => import("../preview/EmailPreviewOverlay"), "EmailPreviewOverlay");
 
 function PreviewWhenShown() {
   const show = useEmailSelector((state) => state.ui.showPreview);

@@ -1,5 +1,5 @@
 import "./accordion.scss";
-import { lazy, Suspense, type ReactNode } from "react";
+import { Suspense, type ReactNode } from "react";
 import { PartBoundary } from "../../foundation/ui/PartBoundary";
 import { useEmailDispatch, useEmailSelector } from "../store/emailDesignerStore";
 import { uiActions, type LeftPanelTab } from "../store/uiSlice";
@@ -7,11 +7,10 @@ import { useLabel } from "../editor/designerServices";
 import { BlockTiles } from "./BlockTiles";
 import { RowTiles } from "./RowTiles";
 import { SavedTemplates } from "./SavedTemplates";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The starter templates' data loads when their section is first opened.
-const StarterTemplateCards = lazy(() =>
-  import("./StarterTemplateCards").then((module) => ({ default: module.StarterTemplateCards })),
-);
+const StarterTemplateCards = lazyNamed(() => import("./StarterTemplateCards"), "StarterTemplateCards");
 
 const sections: Array<{
   key: LeftPanelTab;

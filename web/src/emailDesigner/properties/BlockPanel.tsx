@@ -1,4 +1,4 @@
-import { lazy, Suspense, useRef, useState } from "react";
+import { Suspense, useRef, useState } from "react";
 import { PartBoundary } from "../../foundation/ui/PartBoundary";
 import { uploadEditorImage } from "../api/designerRequests";
 import { useDesignerServices, useLabel } from "../editor/designerServices";
@@ -24,11 +24,10 @@ import {
   SliderField,
 } from "./controls";
 import { numberOr } from "./sizeWithUnit";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The rich-text editor loads when a text block is first selected.
-const RichTextBlockEditor = lazy(() =>
-  import("../richText/RichTextBlockEditor").then((module) => ({ default: module.RichTextBlockEditor })),
-);
+const RichTextBlockEditor = lazyNamed(() => import("../richText/RichTextBlockEditor"), "RichTextBlockEditor");
 
 export type BlockPanelProps = { block: EmailBlock; rowId: string; columnId: string };
 

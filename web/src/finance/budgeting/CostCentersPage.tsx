@@ -1,15 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy } from "react";
+
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../foundation/scaffold/RecordList";
 import { activeColumn, nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { costCentersQuery, useDeleteCostCenter, type CostCenter } from "./api/budgeting";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The editor (its pickers) is loaded when it opens, not with the list.
-const CostCenterModal = lazy(() =>
-  import("./CostCenterModal").then(({ CostCenterModal }) => ({ default: CostCenterModal })),
-);
+const CostCenterModal = lazyNamed(() => import("./CostCenterModal"), "CostCenterModal");
 
 type Row = TableRow & CostCenter;
 

@@ -1,15 +1,14 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy } from "react";
+
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../foundation/scaffold/RecordList";
 import { nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { categoriesQuery, useDeleteCategory, type AssetCategory } from "./api/fixedAssets";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The editor (its pickers) is loaded when it opens, not with the list.
-const CategoryModal = lazy(() =>
-  import("./CategoryModal").then(({ CategoryModal }) => ({ default: CategoryModal })),
-);
+const CategoryModal = lazyNamed(() => import("./CategoryModal"), "CategoryModal");
 
 type Row = TableRow & AssetCategory;
 

@@ -1,16 +1,13 @@
-import { lazy, Suspense } from "react";
+import { Suspense } from "react";
 import { createPortal } from "react-dom";
 import { titleBarMode } from "./shellDetection";
 import { TITLE_BAR_ID } from "./titleBarMount";
+import { lazyNamed } from "../ui/lazyNamed";
 
 // Only the desktop app draws the title bar, so a browser never loads its code.
-const DesktopTitleBar = lazy(() =>
-  import("./DesktopTitleBar").then((module) => ({ default: module.DesktopTitleBar })),
-);
+const DesktopTitleBar = lazyNamed(() => import("./DesktopTitleBar"), "DesktopTitleBar");
 // A signed-in user's title bar adds the application menus and display tools of the app shell.
-const SignedInTitleBar = lazy(() =>
-  import("../frame/titleBar/SignedInTitleBar").then((module) => ({ default: module.SignedInTitleBar })),
-);
+const SignedInTitleBar = lazyNamed(() => import("../frame/titleBar/SignedInTitleBar"), "SignedInTitleBar");
 
 export type TitleBarPortalProps = {
   /** True when a user is signed in and the page shows the application chrome. */

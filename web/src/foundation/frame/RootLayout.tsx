@@ -1,6 +1,6 @@
 import { QueryClientProvider } from "@tanstack/react-query";
 import { Outlet, useRouterState } from "@tanstack/react-router";
-import { Fragment, lazy, Suspense, useEffect, useMemo, useState, useSyncExternalStore } from "react";
+import { Fragment, Suspense, useEffect, useMemo, useState, useSyncExternalStore } from "react";
 import { useTranslation } from "react-i18next";
 import { queryClient } from "../api/queryClient";
 import { getClientBuildStatus, subscribeClientBuild } from "../api/clientBuildGate";
@@ -22,23 +22,16 @@ import { RouterProgressBar } from "./RouterProgressBar";
 import { ServiceUnreachableBanner } from "./ServiceUnreachableBanner";
 import { useSignedInChrome } from "./signedInChrome";
 import { DesktopUpdateOverlay } from "../desktop/DesktopUpdateOverlay";
+import { lazyNamed } from "../ui/lazyNamed";
 
 // The notices that only some starts need load when they have something to show: a client
 // build the service no longer takes, the desktop app's updates, an impersonation, the demo
 // company's hint under an empty list.
-const ClientBuildBanner = lazy(() =>
-  import("../desktop/ClientBuildBanner").then((module) => ({ default: module.ClientBuildBanner })),
-);
-const ImpersonationBanner = lazy(() =>
-  import("./user/ImpersonationBanner").then((module) => ({ default: module.ImpersonationBanner })),
-);
+const ClientBuildBanner = lazyNamed(() => import("../desktop/ClientBuildBanner"), "ClientBuildBanner");
+const ImpersonationBanner = lazyNamed(() => import("./user/ImpersonationBanner"), "ImpersonationBanner");
 // The reference cache's sync loads with the first signed-in page, not with sign-in.
-const ReferenceSync = lazy(() =>
-  import("../api/ReferenceSync").then((module) => ({ default: module.ReferenceSync })),
-);
-const DemoCompanyHint = lazy(() =>
-  import("./demoCompany").then((module) => ({ default: module.DemoCompanyHint })),
-);
+const ReferenceSync = lazyNamed(() => import("../api/ReferenceSync"), "ReferenceSync");
+const DemoCompanyHint = lazyNamed(() => import("./demoCompany"), "DemoCompanyHint");
 const demoCompanyHint = (
   <Suspense fallback={null}>
     <DemoCompanyHint />

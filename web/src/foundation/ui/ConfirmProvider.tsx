@@ -1,21 +1,11 @@
-import {
-  createContext,
-  lazy,
-  Suspense,
-  useCallback,
-  useContext,
-  useRef,
-  useState,
-  type ReactNode,
-} from "react";
+import { createContext, Suspense, useCallback, useContext, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { getUserSettings } from "../preferences/userSettings";
 import type { ButtonVariant } from "./Button";
+import { lazyNamed } from "./lazyNamed";
 
 // The dialog loads when the first confirmation is asked, so that pages that never ask stay light.
-const ConfirmDialog = lazy(() =>
-  import("./ConfirmDialog").then((module) => ({ default: module.ConfirmDialog })),
-);
+const ConfirmDialog = lazyNamed(() => import("./ConfirmDialog"), "ConfirmDialog");
 
 export type ConfirmOptions = {
   title?: ReactNode;

@@ -1,14 +1,15 @@
-import { lazy, Suspense } from "react";
+import { Suspense } from "react";
 import { useTranslation } from "react-i18next";
 import { applyTaxTerm, useTaxTerm } from "../format/taxTerm";
 import { htmlToText } from "../safety/htmlToText";
 import { classNames } from "./Button";
+import { lazyNamed } from "./lazyNamed";
 
 export const htmlTag = /<[a-zA-Z]/;
 
 // The sanitiser comes with the first help text that holds HTML, so that pages
 // without one (the sign-in form) do not fetch it.
-const SafeHtml = lazy(() => import("../safety/SafeHtml").then(({ SafeHtml }) => ({ default: SafeHtml })));
+const SafeHtml = lazyNamed(() => import("../safety/SafeHtml"), "SafeHtml");
 
 /** The field help of a tip key, with the company's tax word; "" when there is none. */
 export function useTipText(tip?: string | null): string {

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy, Suspense, useState } from "react";
+import { Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useClientTable } from "../../foundation/table/useClientTable";
 import { formatDate } from "../../foundation/format/dateFormat";
@@ -9,11 +9,10 @@ import { Alert, Badge } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";
 import { transfersQuery, useStepTransfer, type TransferRow } from "../api/inventory";
 import { transferStatusText, transferStatusTone } from "./transferLines";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The new-transfer dialog (its product picker) is loaded when it opens, not with the list.
-const NewTransferModal = lazy(() =>
-  import("./NewTransferModal").then(({ NewTransferModal }) => ({ default: NewTransferModal })),
-);
+const NewTransferModal = lazyNamed(() => import("./NewTransferModal"), "NewTransferModal");
 
 type Row = TableRow & TransferRow;
 

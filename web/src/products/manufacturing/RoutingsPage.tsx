@@ -1,16 +1,15 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy } from "react";
+
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../foundation/scaffold/RecordList";
 import { nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { routingsQuery, useDeleteRouting, type Routing } from "../api/manufacturing";
 import { operationsSummary } from "./manufacturingModel";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The editor (its pickers) is loaded when it opens, not with the list.
-const RoutingModal = lazy(() =>
-  import("./RoutingModal").then(({ RoutingModal }) => ({ default: RoutingModal })),
-);
+const RoutingModal = lazyNamed(() => import("./RoutingModal"), "RoutingModal");
 
 type Row = TableRow & Routing;
 

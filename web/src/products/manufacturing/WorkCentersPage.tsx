@@ -1,16 +1,15 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy } from "react";
+
 import { useTranslation } from "react-i18next";
 import { formatNumber } from "../../foundation/format/numberFormat";
 import { RecordList } from "../../foundation/scaffold/RecordList";
 import { activeColumn, nameColumn } from "../../foundation/scaffold/recordColumns";
 import type { DataTableColumn, TableRow } from "../../foundation/table/columnTypes";
 import { useDeleteWorkCenter, workCentersQuery, type WorkCenter } from "../api/manufacturing";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The editor (its pickers) is loaded when it opens, not with the list.
-const WorkCenterModal = lazy(() =>
-  import("./WorkCenterModal").then(({ WorkCenterModal }) => ({ default: WorkCenterModal })),
-);
+const WorkCenterModal = lazyNamed(() => import("./WorkCenterModal"), "WorkCenterModal");
 
 type Row = TableRow & WorkCenter;
 

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy, Suspense, useState } from "react";
+import { Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Alert, Badge } from "../../foundation/ui/Badge";
 import { useFlash } from "../../foundation/ui/ToastProvider";
@@ -13,11 +13,10 @@ import {
   type WorkOrderAction,
 } from "./manufacturingModel";
 import { WorkOrderDialog } from "./WorkOrderDialog";
+import { lazyNamed } from "../../foundation/ui/lazyNamed";
 
 // The new-work-order dialog (its pickers) is loaded when it opens, not with the list.
-const NewWorkOrderModal = lazy(() =>
-  import("./NewWorkOrderModal").then(({ NewWorkOrderModal }) => ({ default: NewWorkOrderModal })),
-);
+const NewWorkOrderModal = lazyNamed(() => import("./NewWorkOrderModal"), "NewWorkOrderModal");
 
 /** The work orders at /manufacturing/work-orders, each moved on by the actions of its status. */
 export function WorkOrdersPage() {

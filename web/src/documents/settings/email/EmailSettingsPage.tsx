@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { Link, useNavigate, useSearch } from "@tanstack/react-router";
-import { lazy, Suspense, useState } from "react";
+import { Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { DataTable } from "../../../foundation/table/DataTable";
 import type { DataTableColumn, ListParams, TableRow } from "../../../foundation/table/columnTypes";
@@ -10,11 +10,10 @@ import { RowActionsMenu } from "../../../foundation/ui/RowActionsMenu";
 import { Select, type SelectOption } from "../../../foundation/ui/Select";
 import { useFlash } from "../../../foundation/ui/ToastProvider";
 import { emailSettingsQuery, useDeleteEmailSetting, type EmailSetting } from "../../api/emailSettings";
+import { lazyNamed } from "../../../foundation/ui/lazyNamed";
 
 // The template dialog (its rich text editor) is loaded when it opens, not with the list.
-const EmailSettingDialog = lazy(() =>
-  import("./EmailSettingDialog").then(({ EmailSettingDialog }) => ({ default: EmailSettingDialog })),
-);
+const EmailSettingDialog = lazyNamed(() => import("./EmailSettingDialog"), "EmailSettingDialog");
 
 type Row = TableRow & EmailSetting;
 

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy, Suspense, useState } from "react";
+import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { formatDate } from "../../../foundation/format/dateFormat";
 import { getUserSettings } from "../../../foundation/preferences/userSettings";
@@ -16,12 +16,8 @@ import { humanizeKey } from "../../../foundation/format/humanizeKey";
 import { paymentListQuery, useDeletePayment, usePrintCheck, type ListedPayment } from "../api/paymentLists";
 import type { PaymentDocumentType } from "../api/paymentRegister";
 import { AchFileDialog } from "./AchFileDialog";
+import { PaymentRegisterDialog } from "../PaymentRegisterDialog";
 import { PaymentFilterBar, type PaymentFilters } from "./PaymentFilterBar";
-
-// The payment dialog (its pickers and the e-mail's rich text) is loaded when it opens, not with the list.
-const PaymentRegisterModal = lazy(() =>
-  import("../PaymentRegisterModal").then(({ PaymentRegisterModal }) => ({ default: PaymentRegisterModal })),
-);
 
 type Row = TableRow & ListedPayment;
 
@@ -218,21 +214,19 @@ export function PaymentsListPage({
         }
       />
       {editing !== null && editing.documentId !== null ? (
-        <Suspense fallback={null}>
-          <PaymentRegisterModal
-            show
-            onHide={() => setEditing(null)}
-            documentType={type}
-            documentId={editing.documentId}
-            paymentId={editing.id}
-            initial={{
-              amountPayment: editing.amountPayment,
-              datePayment: editing.datePayment,
-              paymentMethod: editing.paymentMethod,
-              description: editing.label,
-            }}
-          />
-        </Suspense>
+        <PaymentRegisterDialog
+          show
+          onHide={() => setEditing(null)}
+          documentType={type}
+          documentId={editing.documentId}
+          paymentId={editing.id}
+          initial={{
+            amountPayment: editing.amountPayment,
+            datePayment: editing.datePayment,
+            paymentMethod: editing.paymentMethod,
+            description: editing.label,
+          }}
+        />
       ) : null}
       {achOpen ? <AchFileDialog onClose={() => setAchOpen(false)} /> : null}
     </div>

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy, Suspense, useState } from "react";
+import { Suspense, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney } from "../../../foundation/format/numberFormat";
@@ -12,12 +12,11 @@ import { expenseClaimsQuery, useDeleteClaim, type ClaimRow } from "../api/expens
 import { claimStatusTones, claimTransitions } from "../model/claims";
 import { useEmployeeOptions } from "../shared/useEmployeeOptions";
 import { useClaimMove } from "./useClaimMove";
+import { lazyNamed } from "../../../foundation/ui/lazyNamed";
 
 // The claim dialogs (their pickers) are loaded when one opens, not with the list.
-const ClaimDialog = lazy(() => import("./ClaimDialog").then(({ ClaimDialog }) => ({ default: ClaimDialog })));
-const NewClaimDialog = lazy(() =>
-  import("./NewClaimDialog").then(({ NewClaimDialog }) => ({ default: NewClaimDialog })),
-);
+const ClaimDialog = lazyNamed(() => import("./ClaimDialog"), "ClaimDialog");
+const NewClaimDialog = lazyNamed(() => import("./NewClaimDialog"), "NewClaimDialog");
 
 /** Expense claims: money employees spent and want back, from receipts to reimbursement. */
 export function ExpenseClaimsPage() {

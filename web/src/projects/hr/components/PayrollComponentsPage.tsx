@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy } from "react";
+
 import { useTranslation } from "react-i18next";
 import { keyLabel } from "../../../foundation/format/keyLabel";
 import { formatMoney, formatNumber } from "../../../foundation/format/numberFormat";
@@ -8,11 +8,10 @@ import type { DataTableColumn, TableRow } from "../../../foundation/table/column
 import { Badge } from "../../../foundation/ui/Badge";
 import { payrollComponentsQuery, useDeleteComponent, type PayrollComponent } from "../api/payroll";
 import { componentTypeTones } from "../model/components";
+import { lazyNamed } from "../../../foundation/ui/lazyNamed";
 
 // The editor (its pickers) is loaded when it opens, not with the list.
-const ComponentDialog = lazy(() =>
-  import("./ComponentDialog").then(({ ComponentDialog }) => ({ default: ComponentDialog })),
-);
+const ComponentDialog = lazyNamed(() => import("./ComponentDialog"), "ComponentDialog");
 
 type Row = TableRow & PayrollComponent;
 

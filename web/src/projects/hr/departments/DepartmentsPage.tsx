@@ -1,14 +1,13 @@
 import { useQuery } from "@tanstack/react-query";
-import { lazy } from "react";
+
 import { useTranslation } from "react-i18next";
 import { RecordList } from "../../../foundation/scaffold/RecordList";
 import type { DataTableColumn, TableRow } from "../../../foundation/table/columnTypes";
 import { departmentsQuery, useDeleteDepartment, type Department } from "../api/people";
+import { lazyNamed } from "../../../foundation/ui/lazyNamed";
 
 // The editor (its pickers) is loaded when it opens, not with the list.
-const DepartmentDialog = lazy(() =>
-  import("./DepartmentDialog").then(({ DepartmentDialog }) => ({ default: DepartmentDialog })),
-);
+const DepartmentDialog = lazyNamed(() => import("./DepartmentDialog"), "DepartmentDialog");
 
 type Row = TableRow & Department;
 

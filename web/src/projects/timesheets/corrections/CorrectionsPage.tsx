@@ -1,7 +1,7 @@
 import "../timesheets.css";
 import { useQuery } from "@tanstack/react-query";
 import { useNavigate, useSearch } from "@tanstack/react-router";
-import { lazy, Suspense, useMemo, useState } from "react";
+import { Suspense, useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { RecordHeader } from "../../../foundation/navigation/RecordHeader";
 import { useClientTable } from "../../../foundation/table/useClientTable";
@@ -22,11 +22,10 @@ import {
   type CorrectionFilters,
   type CorrectionRow,
 } from "../api/timesheets";
+import { lazyNamed } from "../../../foundation/ui/lazyNamed";
 
 // The entry dialog (its pickers) is loaded when it opens, not with the list.
-const TimesheetEntryModal = lazy(() =>
-  import("../TimesheetEntryModal").then(({ TimesheetEntryModal }) => ({ default: TimesheetEntryModal })),
-);
+const TimesheetEntryModal = lazyNamed(() => import("../TimesheetEntryModal"), "TimesheetEntryModal");
 
 type Row = TableRow & CorrectionRow;
 
