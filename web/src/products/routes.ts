@@ -159,7 +159,7 @@ const productCatalogsCreateRoute = createRoute({
 const productCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "product/create",
-  component: lazyRouteComponent(() => import("./products/ProductCreateRoute"), "ProductCreateRoute"),
+  component: lazyRouteComponent(() => import("./products/productFormRoutes"), "ProductCreateRoute"),
   validateSearch: productCreateSearch,
 });
 const productEditRoute = createRoute({
@@ -169,7 +169,7 @@ const productEditRoute = createRoute({
 const productEditIdRoute = createRoute({
   getParentRoute: () => productEditRoute,
   path: "$id",
-  component: lazyRouteComponent(() => import("./products/ProductEditRoute"), "ProductEditRoute"),
+  component: lazyRouteComponent(() => import("./products/productFormRoutes"), "ProductEditRoute"),
   validateSearch: productEditSearch,
 });
 const productPriceListsRoute = createRoute({

@@ -89,7 +89,7 @@ const projectApprovalsNewRoute = createRoute({
 const projectCreateRoute = createRoute({
   getParentRoute: () => rootRoute,
   path: "project/create",
-  component: lazyRouteComponent(() => import("./project/ProjectCreateRoute"), "ProjectCreateRoute"),
+  component: lazyRouteComponent(() => import("./project/projectFormRoutes"), "ProjectCreateRoute"),
 });
 const projectEditRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -98,7 +98,7 @@ const projectEditRoute = createRoute({
 const projectEditIdRoute = createRoute({
   getParentRoute: () => projectEditRoute,
   path: "$id",
-  component: lazyRouteComponent(() => import("./project/ProjectEditRoute"), "ProjectEditRoute"),
+  component: lazyRouteComponent(() => import("./project/projectFormRoutes"), "ProjectEditRoute"),
 });
 const projectInvoiceHoursRoute = createRoute({
   getParentRoute: () => rootRoute,
