@@ -58,6 +58,9 @@ test("every entry of the top menus and of the palette opens a page that renders"
         await expect.poll(() => addressOf(page), `${label} (${href}): the address`).not.toBe(before);
       }
       await expectPageRendered(page, `${label} (${href})`);
+      // A quick create's dialog loads its code when it opens: the page settles before it is
+      // looked for, so that it does not open over the next entry.
+      if (isCreate) await page.waitForLoadState("networkidle");
       await closeOpenDialog(page, `${label} (${href})`);
       walked += 1;
     }
