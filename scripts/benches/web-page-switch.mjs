@@ -24,7 +24,12 @@
 // 100 rows against the plain table in the list bench.
 import { join } from "node:path";
 import { loadavg } from "node:os";
-import { missingBuild, openBrowserBench, root } from "./browserBench.mjs";
+import {
+  followNetwork,
+  missingBuild,
+  openBrowserBench,
+  root,
+} from "./browserBench.mjs";
 
 const { figure, median, notMeasured } = await import(
   join(root, "scripts", "benches", "figures.mjs")
@@ -232,14 +237,15 @@ try {
       viewport: { width: 1280, height: 900 },
     });
     const page = await context.newPage();
+    const network = followNetwork(page);
     await page.addInitScript(preparePage, token);
     await page.goto(`${origin}${start.path}`);
     await page.evaluate(
       ([path, ready]) => window.__watchWhole(path, ready),
       [start.path, start.ready],
     );
-    await page.waitForLoadState("networkidle");
-    return { context, page };
+    await network.settled();
+    return { context, page, network };
   };
 
   console.log(
@@ -254,14 +260,14 @@ try {
       const menu = [];
       const reference = [];
       for (let run = 0; run < runs; run += 1) {
-        const { context, page } = await openOn(start);
+        const { context, page, network } = await openOn(start);
         first.push(await switchTo(page, destination));
-        await page.waitForLoadState("networkidle");
+        await network.settled();
         const painted = await page.evaluate(() => window.__painted);
         await switchTo(page, start);
-        await page.waitForLoadState("networkidle");
+        await network.settled();
         second.push(await switchTo(page, destination));
-        await page.waitForLoadState("networkidle");
+        await network.settled();
         await context.close();
 
         // The menu's way: its panel opened, the pointer on the entry until the page's code has
@@ -280,7 +286,7 @@ try {
           if (await entry.isVisible()) break;
         }
         await entry.hover();
-        await viaMenu.page.waitForLoadState("networkidle");
+        await viaMenu.network.settled();
         await viaMenu.page.evaluate(
           ([path, ready]) => window.__expectPress(path, ready),
           [destination.path, destination.ready],

@@ -1,6 +1,7 @@
 import { expect, test } from "../support/test";
 import { demoAccountToken, storeSession } from "../support/directoryUsers";
 import { lists } from "../support/lists";
+import { followNetwork } from "../support/network";
 import { resetService } from "../support/service";
 
 // The first visit of a list in a session fetches the list's own code: the table, its columns and
@@ -31,6 +32,7 @@ test("a list's first visit fetches the list's code, not its editor's or its dial
 }) => {
   test.setTimeout(240_000);
   await storeSession(page, await demoAccountToken(request));
+  const network = followNetwork(page);
   for (const path of [...lists.map(([path]) => path), ...dialogLists]) {
     await test.step(path, async () => {
       // A fresh document on a page that draws no table, then a switch inside the app as a menu
@@ -44,7 +46,7 @@ test("a list's first visit fetches the list's code, not its editor's or its dial
         dispatchEvent(new PopStateEvent("popstate", { state: history.state }));
       }, path);
       await expect(page.locator("main table").first()).toBeVisible();
-      await page.waitForLoadState("networkidle");
+      await network.settled();
       const scripts = await page.evaluate(
         (from) =>
           performance

@@ -1,5 +1,6 @@
 import { expect, test } from "../support/test";
 import { demoAccountToken, storeSession } from "../support/directoryUsers";
+import { followNetwork } from "../support/network";
 import { resetService, serviceRequests } from "../support/service";
 
 test.beforeEach(async ({ request }) => {
@@ -42,6 +43,7 @@ for (const destination of destinations) {
   }) => {
     // The demo company has every module, the till among them.
     await storeSession(page, await demoAccountToken(request));
+    const network = followNetwork(page);
     await page.goto(destination.from);
     await expect(page.locator(destination.fromReady).first()).toBeVisible();
     await page.waitForLoadState("networkidle");
@@ -70,12 +72,12 @@ for (const destination of destinations) {
 
     await entry.hover();
     await expect.poll(() => scripts.some((path) => path.includes(destination.code))).toBe(true);
-    await page.waitForLoadState("networkidle");
+    await network.settled();
     expect(await reads()).toBe(before);
 
     await entry.click();
     await expect(page.locator(`main ${destination.ready}`).first()).toBeVisible();
-    await page.waitForLoadState("networkidle");
+    await network.settled();
     expect(await reads()).toBe(before + 1);
   });
 }

@@ -1,5 +1,6 @@
 import { expect, test, type Page } from "../support/test";
 import { storeSession, tokenFor, users } from "../support/directoryUsers";
+import { followNetwork } from "../support/network";
 import { resetService } from "../support/service";
 
 test.beforeEach(async ({ request }) => {
@@ -31,6 +32,7 @@ test("every entry of the top menus and of the palette opens a page that renders"
 }) => {
   test.setTimeout(600_000);
   await storeSession(page, await tokenFor(request, users.admin));
+  const network = followNetwork(page);
   await page.goto("/dashboard");
   await expect(page.locator(".app-topbar")).toBeVisible();
 
@@ -60,7 +62,7 @@ test("every entry of the top menus and of the palette opens a page that renders"
       await expectPageRendered(page, `${label} (${href})`);
       // A quick create's dialog loads its code when it opens: the page settles before it is
       // looked for, so that it does not open over the next entry.
-      if (isCreate) await page.waitForLoadState("networkidle");
+      if (isCreate) await network.settled();
       await closeOpenDialog(page, `${label} (${href})`);
       walked += 1;
     }
