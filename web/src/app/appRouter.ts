@@ -3,7 +3,7 @@ import * as auth from "../foundation/auth/routes";
 import { parseSearchValue } from "../foundation/format/searchValues";
 import { homeRoute } from "../foundation/frame/homeRoute";
 import { installRootGuard, notFoundPage, rootRoute, type GuardLocation } from "../foundation/frame/rootRoute";
-import { startRouteData } from "../foundation/navigation/startData";
+import { drawWithStartedAnswers, startRouteData } from "../foundation/navigation/startData";
 import { getToken } from "../foundation/session/tokenStorage";
 import type { routeTree } from "./router";
 import { rootGuard, startUserChecks } from "./rootGuard";
@@ -36,7 +36,7 @@ export function createAppRouter() {
     }
     return rootGuard(location, () => {
       const [matched, params] = router.getMatchedRoutes(location.pathname);
-      startRouteData(matched, location.search, params);
+      startRouteData(matched, location.search, params, location.href);
     });
   });
   return router;
@@ -69,6 +69,7 @@ export function loadAllRoutes(router: AppRouter): Promise<void> {
         // The whole tree hangs from the same root route as the first screen's: build the
         // router's lookup tables again from it.
         router.setRoutes(router.buildRouteTree());
+        drawWithStartedAnswers(router);
         complete.add(router);
         preloadStartPage(router);
       },

@@ -1,4 +1,4 @@
-import { queryClient } from "../../foundation/api/queryClient";
+import { startQuery } from "../../foundation/navigation/startData";
 import { getUserSettings, loadUserSettings } from "../../foundation/preferences/userSettings";
 import { accountListSearch } from "../accountListSearch";
 import { accountListQuery } from "../api/accountRecords";
@@ -11,7 +11,5 @@ import { accountListParams } from "./accountListRequest";
 export async function startAccountList(search: Record<string, unknown>): Promise<void> {
   // Loaded settings are read at once, so that the request goes out before the page draws.
   const settings = getUserSettings() ?? (await loadUserSettings());
-  await queryClient.prefetchQuery(
-    accountListQuery(accountListParams(accountListSearch.parse(search), settings)),
-  );
+  await startQuery(accountListQuery(accountListParams(accountListSearch.parse(search), settings)));
 }

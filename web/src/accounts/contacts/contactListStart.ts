@@ -1,4 +1,4 @@
-import { queryClient } from "../../foundation/api/queryClient";
+import { startQuery } from "../../foundation/navigation/startData";
 import { listSearchSchema } from "../../foundation/table/listSearchSchema";
 import { listParamsOf, type ListPageDefaults } from "../../foundation/table/useListPage";
 import { contactListQuery } from "../api/contacts";
@@ -11,7 +11,5 @@ export const contactListDefaults: ListPageDefaults = { sort: "lastName", scopes:
  * page's code rather than after it; the page reads it under the same key.
  */
 export function startContactList(search: Record<string, unknown>): Promise<void> {
-  return queryClient.prefetchQuery(
-    contactListQuery(listParamsOf(listSearchSchema.parse(search), contactListDefaults)),
-  );
+  return startQuery(contactListQuery(listParamsOf(listSearchSchema.parse(search), contactListDefaults)));
 }

@@ -1,4 +1,4 @@
-import { queryClient } from "../../foundation/api/queryClient";
+import { startQuery } from "../../foundation/navigation/startData";
 import { getUserSettings, loadUserSettings } from "../../foundation/preferences/userSettings";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
 import { getListPageSize } from "../../foundation/table/pageSize";
@@ -22,5 +22,5 @@ export async function startDocumentList(slug: string, search: Record<string, unk
     parseSortSetting(settings?.sortDocumentBy),
     getListPageSize(documentListPageKey(type)),
   );
-  await queryClient.prefetchQuery(documentListQueryOptions(query));
+  await startQuery(documentListQueryOptions(query));
 }

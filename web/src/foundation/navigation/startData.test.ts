@@ -1,5 +1,7 @@
-import { describe, expect, it, vi } from "vitest";
-import { startFromModule } from "./startData";
+import type { AnyRoute } from "@tanstack/react-router";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { queryClient } from "../api/queryClient";
+import { startFromModule, startQuery, startRouteData, startedAnswers } from "./startData";
 
 describe("a start kept in a module of its own", () => {
   it("waits for the module the first time, and runs at once, within the call, once it is loaded", async () => {
@@ -55,5 +57,41 @@ describe("a start kept in a module of its own", () => {
     await new Promise((resolve) => setTimeout(resolve, 10));
     process.off("unhandledRejection", unhandled);
     expect(unhandled).not.toHaveBeenCalled();
+  });
+});
+
+describe("a page's first answers", () => {
+  afterEach(() => queryClient.clear());
+
+  it("are drawn from the cache at once when it holds them, while a newer answer is asked for", async () => {
+    queryClient.setQueryData(["rows"], ["held"]);
+    let arrive: (rows: string[]) => void = () => undefined;
+    const queryFn = vi.fn(() => new Promise<string[]>((resolve) => (arrive = resolve)));
+    const started = startQuery({ queryKey: ["rows"], queryFn, staleTime: 0 });
+    await expect(started).resolves.toBeUndefined();
+    expect(queryFn).toHaveBeenCalledTimes(1);
+    arrive(["new"]);
+    await vi.waitFor(() => expect(queryClient.getQueryData(["rows"])).toEqual(["new"]));
+  });
+
+  it.each([
+    ["comes", () => Promise.resolve(["row"])],
+    ["is refused", () => Promise.reject(new Error("refused"))],
+  ])("are waited for when the cache holds none, until the answer %s", async (_name, queryFn) => {
+    let settled = false;
+    const started = startQuery({ queryKey: ["rows"], queryFn, retry: false }).then(() => (settled = true));
+    expect(settled).toBe(false);
+    await started;
+    expect(settled).toBe(true);
+  });
+
+  it("are waited for under the address they were started for only, and no longer than the limit", async () => {
+    const never = () => new Promise<never>(() => undefined);
+    const route = { options: { staticData: { startData: never } } } as unknown as AnyRoute;
+    startRouteData([route], {}, {}, "/list?page=1");
+    await expect(startedAnswers("/other", 10_000)).resolves.toBeUndefined();
+    const before = Date.now();
+    await startedAnswers("/list?page=1", 30);
+    expect(Date.now() - before).toBeGreaterThanOrEqual(25);
   });
 });

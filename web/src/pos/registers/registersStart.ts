@@ -1,4 +1,4 @@
-import { queryClient } from "../../foundation/api/queryClient";
+import { startQuery } from "../../foundation/navigation/startData";
 import { registersQuery } from "../api/registers";
 
 /**
@@ -6,5 +6,5 @@ import { registersQuery } from "../api/registers";
  * rather than after its first render; the page reads it under the same key.
  */
 export function startRegisters(): Promise<void> {
-  return queryClient.prefetchQuery(registersQuery());
+  return startQuery(registersQuery());
 }

@@ -1,4 +1,4 @@
-import { queryClient } from "../../foundation/api/queryClient";
+import { startQuery } from "../../foundation/navigation/startData";
 import { getUserSettings, loadUserSettings } from "../../foundation/preferences/userSettings";
 import type { UserSettings } from "../../foundation/preferences/userSettingsSchema";
 import { parseSortSetting } from "../../foundation/session/sortSetting";
@@ -30,5 +30,5 @@ export function productListParams(search: ListSearch, settings: UserSettings | n
 export async function startProductList(search: Record<string, unknown>): Promise<void> {
   // Loaded settings are read at once, so that the request goes out before the page draws.
   const settings = getUserSettings() ?? (await loadUserSettings());
-  await queryClient.prefetchQuery(productsQuery(productListParams(listSearchSchema.parse(search), settings)));
+  await startQuery(productsQuery(productListParams(listSearchSchema.parse(search), settings)));
 }

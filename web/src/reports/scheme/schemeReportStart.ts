@@ -1,4 +1,4 @@
-import { queryClient } from "../../foundation/api/queryClient";
+import { startQuery } from "../../foundation/navigation/startData";
 import { reportQuery } from "../api/reports";
 import { catalogueEntry, reportSearchSchema } from "./catalogue";
 
@@ -11,7 +11,7 @@ export async function startSchemeReport(path: string, search: Record<string, unk
   const entry = catalogueEntry(path);
   if (entry === undefined) return;
   const { cacheName } = entry;
-  await queryClient.prefetchQuery(
+  await startQuery(
     reportQuery(cacheName ?? entry.name, reportSearchSchema(entry).parse(search), {
       path: cacheName === undefined ? undefined : `/api/v1/report/${entry.name}`,
     }),
