@@ -23,6 +23,7 @@ import { watchInstallPrompt } from "../foundation/frame/installPrompt";
 import { installMenuLoader } from "../foundation/navigation/menuRegistry";
 import { loadAppMenus } from "./menus/loadAppMenus";
 import { blurNumberInputsOnWheel } from "../foundation/ui/blurNumberInputsOnWheel";
+import { loadCurrencyFacesWhenIdle } from "../foundation/format/textFaces";
 
 async function boot(): Promise<void> {
   installMenuLoader(loadAppMenus);
@@ -55,6 +56,11 @@ async function boot(): Promise<void> {
       <RouterProvider router={router} />
     </StrictMode>,
   );
+  // After the first page is drawn, not beside its own requests.
+  const drawn = router.subscribe("onResolved", () => {
+    drawn();
+    loadCurrencyFacesWhenIdle();
+  });
 }
 
 void boot();

@@ -1,6 +1,7 @@
 import { useQueryClient, type QueryKey } from "@tanstack/react-query";
 import { useGuardedMutation } from "../actions/useGuardedMutation";
 import type { z } from "zod";
+import { loadFacesForAnswer } from "../format/textFaces";
 import { translate } from "../i18n/i18n";
 import { ApiRequestError, readApiError } from "./apiError";
 import { apiFetch } from "./apiFetch";
@@ -15,11 +16,26 @@ export function parseAnswer<S extends z.ZodType>(schema: S, body: unknown, statu
   );
 }
 
+/**
+ * An answer's JSON body, or undefined when it has none that can be read. The faces of the text
+ * font its characters need start loading as it arrives, before the page draws it.
+ */
+async function readBody(response: Response): Promise<unknown> {
+  const text = await response.text().catch(() => undefined);
+  if (text === undefined) return undefined;
+  loadFacesForAnswer(text);
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    return undefined;
+  }
+}
+
 /** A signed-in GET read with `schema`; a failed answer throws the service's error. */
 export async function getJson<S extends z.ZodType>(path: string, schema: S): Promise<z.output<S>> {
   const response = await apiFetch(path);
   if (!response.ok) throw await readApiError(response);
-  return parseAnswer(schema, await response.json().catch(() => undefined), response.status);
+  return parseAnswer(schema, await readBody(response), response.status);
 }
 
 /** A signed-in write with a JSON body, or none; the caller reads the answer. */
@@ -41,7 +57,7 @@ export async function writeJson<S extends z.ZodType>(
 ): Promise<z.output<S>> {
   const response = await sendJson(method, path, body);
   if (!response.ok) throw await readApiError(response);
-  return parseAnswer(schema, await response.json().catch(() => undefined), response.status);
+  return parseAnswer(schema, await readBody(response), response.status);
 }
 
 /**

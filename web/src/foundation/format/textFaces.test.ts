@@ -100,4 +100,25 @@ describe("faces of the text font asked for ahead of the page", () => {
     const { loadFacesFor } = await import("./textFaces");
     expect(() => loadFacesFor("₹")).not.toThrow();
   });
+
+  it.each([
+    ["a name with an accent beyond Latin-1", '{"rows":[{"name":"Łukasz"}]}', ["latin-ext"]],
+    ["an escaped Cyrillic name", '{"name":"\\u0418\\u0432\\u0430\\u043d"}', ["cyrillic"]],
+    ["plain ASCII", '{"rows":[{"name":"Ada","total":"12.50"}]}', []],
+    ["Latin-1 the loaded face draws", '{"name":"José"}', []],
+  ])("asks for the faces an answer with %s needs as it arrives", async (_name, answer, expected) => {
+    const { loadFacesForAnswer } = await import("./textFaces");
+    loadFacesForAnswer(answer);
+    expect(loadedFaces()).toEqual(expected);
+  });
+
+  it("asks for the currency signs' face once the window is first idle", async () => {
+    let idle: () => void = () => undefined;
+    vi.stubGlobal("window", { requestIdleCallback: (run: () => void) => (idle = run) });
+    const { loadCurrencyFacesWhenIdle } = await import("./textFaces");
+    loadCurrencyFacesWhenIdle();
+    expect(loadedFaces()).toEqual([]);
+    idle();
+    expect(loadedFaces()).toEqual(["latin-ext"]);
+  });
 });
