@@ -24,6 +24,7 @@ import { installMenuLoader } from "../foundation/navigation/menuRegistry";
 import { loadAppMenus } from "./menus/loadAppMenus";
 import { blurNumberInputsOnWheel } from "../foundation/ui/blurNumberInputsOnWheel";
 import { loadCurrencyFacesWhenIdle } from "../foundation/format/textFaces";
+import { getToken } from "../foundation/session/tokenStorage";
 
 async function boot(): Promise<void> {
   installMenuLoader(loadAppMenus);
@@ -56,8 +57,10 @@ async function boot(): Promise<void> {
       <RouterProvider router={router} />
     </StrictMode>,
   );
-  // After the first page is drawn, not beside its own requests.
+  // After the first signed-in page is drawn: not beside its own requests, nor on the sign-in
+  // pages, which fetch only what their forms need.
   const drawn = router.subscribe("onResolved", () => {
+    if (getToken() === null) return;
     drawn();
     loadCurrencyFacesWhenIdle();
   });
