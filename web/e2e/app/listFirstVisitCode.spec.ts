@@ -1,7 +1,7 @@
 import { expect, test } from "../support/test";
 import { demoAccountToken, storeSession } from "../support/directoryUsers";
 import { lists } from "../support/lists";
-import { followNetwork } from "../support/network";
+import { followNetwork } from "../support/followNetwork.mjs";
 import { resetService } from "../support/service";
 
 // The first visit of a list in a session fetches the list's own code: the table, its columns and

@@ -1,6 +1,6 @@
 import { expect, test } from "../support/test";
 import { demoAccountToken, storeSession } from "../support/directoryUsers";
-import { followNetwork } from "../support/network";
+import { followNetwork } from "../support/followNetwork.mjs";
 import { resetService, serviceRequests } from "../support/service";
 
 test.beforeEach(async ({ request }) => {

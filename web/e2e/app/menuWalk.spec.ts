@@ -1,6 +1,6 @@
 import { expect, test, type Page } from "../support/test";
 import { storeSession, tokenFor, users } from "../support/directoryUsers";
-import { followNetwork } from "../support/network";
+import { followNetwork } from "../support/followNetwork.mjs";
 import { resetService } from "../support/service";
 
 test.beforeEach(async ({ request }) => {

@@ -1,4 +1,4 @@
-import type { Page, Request } from "@playwright/test";
+// Shared by the browser flows and the client benches.
 
 /**
  * Follows a page's requests from now on; `settled()` resolves once none has been under way for
@@ -7,14 +7,14 @@ import type { Page, Request } from "@playwright/test";
  * for again after a press or a switch inside the app, it returns at once, before the requests
  * that started are done.
  */
-export function followNetwork(page: Page, quietMs = 500) {
-  const open = new Set<Request>();
+export function followNetwork(page, quietMs = 500) {
+  const open = new Set();
   let changed = Date.now();
-  const start = (request: Request) => {
+  const start = (request) => {
     open.add(request);
     changed = Date.now();
   };
-  const end = (request: Request) => {
+  const end = (request) => {
     open.delete(request);
     changed = Date.now();
   };
@@ -22,7 +22,7 @@ export function followNetwork(page: Page, quietMs = 500) {
   page.on("requestfinished", end);
   page.on("requestfailed", end);
   return {
-    async settled(timeoutMs = 30_000): Promise<void> {
+    async settled(timeoutMs = 30_000) {
       const limit = Date.now() + timeoutMs;
       changed = Math.max(changed, Date.now());
       for (;;) {
@@ -32,7 +32,9 @@ export function followNetwork(page: Page, quietMs = 500) {
           throw new Error(
             `requests still under way after ${timeoutMs} ms: ${[...open].map((request) => request.url()).join(", ")}`,
           );
-        await new Promise((resolve) => setTimeout(resolve, open.size === 0 ? quietMs - quiet : 50));
+        await new Promise((resolve) =>
+          globalThis.setTimeout(resolve, open.size === 0 ? quietMs - quiet : 50),
+        );
       }
     },
   };
