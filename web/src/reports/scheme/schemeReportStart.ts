@@ -1,4 +1,5 @@
 import { startQuery } from "../../foundation/navigation/startData";
+import { loadChartLibrary } from "../../foundation/ui/reportBlocks/chartLibrary";
 import { reportQuery } from "../api/reports";
 import { catalogueEntry, reportSearchSchema } from "./catalogue";
 
@@ -11,9 +12,15 @@ export async function startSchemeReport(path: string, search: Record<string, unk
   const entry = catalogueEntry(path);
   if (entry === undefined) return;
   const { cacheName } = entry;
-  await startQuery(
-    reportQuery(cacheName ?? entry.name, reportSearchSchema(entry).parse(search), {
-      path: cacheName === undefined ? undefined : `/api/v1/report/${entry.name}`,
-    }),
-  );
+  await Promise.all([
+    startQuery(
+      reportQuery(cacheName ?? entry.name, reportSearchSchema(entry).parse(search), {
+        path: cacheName === undefined ? undefined : `/api/v1/report/${entry.name}`,
+      }),
+    ),
+    // The page's blocks draw with the chart library, which its code would ask for only once it
+    // has loaded itself: asked for now, it comes beside that code, and the page's charts are drawn
+    // with the page. A failed fetch is tried again by the first chart.
+    loadChartLibrary().catch(() => undefined),
+  ]);
 }
