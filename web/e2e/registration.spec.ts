@@ -49,6 +49,9 @@ test("register, see the inbox with its countdown, verify through the returned li
   await expect(page.getByText("(0%, 5%, 12%, 18%, 28%) and the local tax return layout")).toBeVisible();
   await page.locator("select[name=countryCode]").selectOption("US");
   await expect(page.getByText("Pick your state and your codes start at its statutory rate.")).toBeVisible();
+  // The country's address fields come with its address format, which may answer after its tax
+  // panel: the submit below flags the fields the user sees (a US address has a ZIP code).
+  await expect(page.getByLabel("ZIP code")).toBeVisible();
   // An empty submit flags every field that is still needed, not only the first.
   await page.getByRole("button", { name: "Create company & continue" }).click();
   await expect(page.getByText("Company name is required.")).toBeVisible();
