@@ -1,4 +1,5 @@
 import { useLayoutEffect, useRef, useState, type RefObject } from "react";
+import { flushSync } from "react-dom";
 import type { DataTableColumn, TableRow } from "./columnTypes";
 import { columnsToFit } from "./columns";
 
@@ -6,8 +7,8 @@ import { columnsToFit } from "./columns";
  * The shown columns less those set aside so that the table fits its box. Whenever the box
  * or the table in it changes size, a table wider than its box sets aside the columns that
  * may give way until it fits; a box that grew, or another choice of shown columns, starts
- * again from every shown column. The observer answers before the page paints, so the wide
- * table never shows.
+ * again from every shown column. The observer answers before the page paints, and its answer is
+ * drawn at once, in the same frame, so the wide table never shows.
  */
 export function useFittedColumns<Row extends TableRow>(
   box: RefObject<HTMLElement | null>,
@@ -34,8 +35,10 @@ export function useFittedColumns<Row extends TableRow>(
       const width = element.clientWidth;
       const grew = width > lastWidth;
       lastWidth = width;
+      // Drawn now rather than in a later task: the frame being made would paint the table as
+      // it was, and the next would draw it again.
       if (grew) {
-        setSetAside((current) => (current.size === 0 ? current : new Set()));
+        flushSync(() => setSetAside((current) => (current.size === 0 ? current : new Set())));
         return;
       }
       const table = element.querySelector(":scope > table");
@@ -50,7 +53,7 @@ export function useFittedColumns<Row extends TableRow>(
         })),
         excess,
       );
-      if (more.length > 0) setSetAside((current) => new Set([...current, ...more]));
+      if (more.length > 0) flushSync(() => setSetAside((current) => new Set([...current, ...more])));
     });
     watcher.observe(element);
     observer.current = watcher;
