@@ -225,19 +225,28 @@ describe("DataTable, drawing rows again", () => {
   const column = (render: Cell, extra: Partial<DataTableColumn<Row>> = {}): DataTableColumn<Row>[] => [
     { key: "name", label: "Name", render, ...extra },
   ];
-  it.each<[string, (render: Cell) => Partial<DataTableProps<Row>>, number]>([
-    ["a new header label", (render) => ({ columns: column(render, { label: "Named" }) }), 0],
-    ["the loading state", (render) => ({ columns: column(render), isLoading: true }), 0],
-    ["another cell class", (render) => ({ columns: column(render, { cellClassName: "text-end" }) }), 2],
-    ["another renderer", () => ({ columns: column(counted()) }), 2],
-    ["other rows", (render) => ({ columns: column(render), rows: [...rows] }), 2],
-  ])("after %s draws %i cells", (_, next, redrawn) => {
+  const cities: DataTableColumn<Row>[] = [{ key: "city", label: "City", render: (row) => row.city }];
+  it.each<[string, number, (render: Cell) => Partial<DataTableProps<Row>>]>([
+    ["a new header label", 0, (render) => ({ columns: [...column(render, { label: "Named" }), ...cities] })],
+    ["the loading state", 0, (render) => ({ columns: [...column(render), ...cities], isLoading: true })],
+    // The rows are drawn again with the cells they have: React passes over those.
+    [
+      "another cell class",
+      0,
+      (render) => ({ columns: [...column(render, { cellClassName: "text-end" }), ...cities] }),
+    ],
+    ["a column set aside", 0, (render) => ({ columns: column(render) })],
+    ["another renderer", 2, () => ({ columns: [...column(counted()), ...cities] })],
+    ["other rows", 2, (render) => ({ columns: [...column(render), ...cities], rows: [...rows] })],
+  ])("after %s draws %i cells", (_, redrawn, next) => {
     const render = counted();
-    const table = renderTable({ columns: column(render) });
+    const table = renderTable({ columns: [...column(render), ...cities] });
     draws = 0;
     table.rerender(next(render));
     expect(draws).toBe(redrawn);
-    expect(screen.getAllByRole("cell").map((cell) => cell.textContent)).toEqual(["Alder", "Birch"]);
+    expect(
+      screen.getAllByRole("row").map((row) => within(row).queryAllByRole("cell")[0]?.textContent),
+    ).toEqual([undefined, "Alder", "Birch"]);
   });
 });
 

@@ -1,4 +1,4 @@
-import { memo, useContext, useEffect, useRef, useState, type ReactNode } from "react";
+import { memo, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { useUserSettings } from "../preferences/useUserSettings";
 import { EmptyState } from "../ui/EmptyState";
@@ -68,6 +68,27 @@ function cellOf<Row extends TableRow>(column: DataTableColumn<Row>, row: Row): R
   return value === null || value === undefined ? "" : String(value);
 }
 
+/** The cells drawn for each record of one list of rows, by the renderer (or key) of their column. */
+type DrawnCells = WeakMap<object, Map<unknown, ReactNode>>;
+
+/**
+ * The cell of `column` for `row`, the one drawn before while the rows are the same list. A
+ * column's renderer is kept while what it draws stays the same (see `TableRows`), so rows drawn
+ * again with the same records, because a column was set aside or shown, give React the cells it
+ * already has, and it passes over them. New rows draw every cell anew.
+ */
+function drawnCellOf<Row extends TableRow>(drawn: DrawnCells, column: DataTableColumn<Row>, row: Row): ReactNode {
+  const by = column.render ?? column.key;
+  let cells = drawn.get(row);
+  if (cells === undefined) {
+    cells = new Map();
+    drawn.set(row, cells);
+  } else if (cells.has(by)) return cells.get(by);
+  const cell = cellOf(column, row);
+  cells.set(by, cell);
+  return cell;
+}
+
 type TableRowsProps<Row extends TableRow> = {
   rows: Row[];
   columns: DataTableColumn<Row>[];
@@ -99,13 +120,15 @@ const sameCells = <Row extends TableRow>(
  */
 const TableRows = memo(
   function TableRows<Row extends TableRow>({ rows, columns, start, end, windowed }: TableRowsProps<Row>) {
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- a new list of rows starts anew
+    const drawn = useMemo<DrawnCells>(() => new WeakMap(), [rows]);
     return (
       <>
         {rows.slice(start, end).map((row, index) => (
           <tr key={start + index} aria-rowindex={windowed ? start + index + 2 : undefined}>
             {columns.map((column) => (
               <td key={column.key} className={column.cellClassName}>
-                {cellOf(column, row)}
+                {drawnCellOf(drawn, column, row)}
               </td>
             ))}
           </tr>
