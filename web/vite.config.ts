@@ -51,6 +51,26 @@ export function startScreenFiles(entry = join(srcRoot, "app", "main.tsx")): stri
   return [...found];
 }
 
+/**
+ * The first line of a chunk made mostly of the client's own code (its pages, forms and the shared
+ * pieces they draw with): it asks the browser to compile every function of the chunk as the
+ * chunk arrives, on a background thread, since a page runs nearly all of its code when it is
+ * first drawn. Without it each function is compiled on the main thread at its first call, in the
+ * middle of that drawing. Library chunks, of which a page uses a part, are left to compile as
+ * they are called. Engines that do not know the comment pass over it.
+ */
+export function eagerCompileHint(chunk: {
+  modules: Record<string, { renderedLength: number }>;
+}): string {
+  let own = 0;
+  let all = 0;
+  for (const [id, module] of Object.entries(chunk.modules)) {
+    all += module.renderedLength;
+    if (id.startsWith(srcRoot)) own += module.renderedLength;
+  }
+  return all > 0 && own * 2 >= all ? "//# allFunctionsCalledOnLoad" : "";
+}
+
 type SourceWords = { words: Set<string>; prefixes: string[] };
 
 /**
@@ -169,6 +189,8 @@ export default defineConfig(({ command }) => ({
     target: "es2022",
     // Fonts stay files: a page fetches only the faces it draws with.
     assetsInlineLimit: (file) => (/\.woff2?$/.test(file) ? false : undefined),
+    // After minifying, which would take the comment out.
+    rolldownOptions: { output: { postBanner: eagerCompileHint } },
   },
   preview: {
     host: "127.0.0.1",
