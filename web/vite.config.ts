@@ -59,9 +59,7 @@ export function startScreenFiles(entry = join(srcRoot, "app", "main.tsx")): stri
  * middle of that drawing. Library chunks, of which a page uses a part, are left to compile as
  * they are called. Engines that do not know the comment pass over it.
  */
-export function eagerCompileHint(chunk: {
-  modules: Record<string, { renderedLength: number }>;
-}): string {
+export function eagerCompileHint(chunk: { modules: Record<string, { renderedLength: number }> }): string {
   let own = 0;
   let all = 0;
   for (const [id, module] of Object.entries(chunk.modules)) {

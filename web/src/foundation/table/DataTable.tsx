@@ -77,7 +77,11 @@ type DrawnCells = WeakMap<object, Map<unknown, ReactNode>>;
  * again with the same records, because a column was set aside or shown, give React the cells it
  * already has, and it passes over them. New rows draw every cell anew.
  */
-function drawnCellOf<Row extends TableRow>(drawn: DrawnCells, column: DataTableColumn<Row>, row: Row): ReactNode {
+function drawnCellOf<Row extends TableRow>(
+  drawn: DrawnCells,
+  column: DataTableColumn<Row>,
+  row: Row,
+): ReactNode {
   const by = column.render ?? column.key;
   let cells = drawn.get(row);
   if (cells === undefined) {
