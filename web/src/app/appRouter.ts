@@ -6,7 +6,7 @@ import { installRootGuard, notFoundPage, rootRoute, type GuardLocation } from ".
 import { drawWithStartedAnswers, startRouteData } from "../foundation/navigation/startData";
 import { getToken } from "../foundation/session/tokenStorage";
 import type { routeTree } from "./router";
-import { rootGuard, startUserChecks } from "./rootGuard";
+import { pageAllowedAtOnce, rootGuard, startUserChecks } from "./rootGuard";
 import { loadWholeStyleSheet } from "./wholeStyleSheet";
 
 /**
@@ -35,9 +35,31 @@ export function createAppRouter() {
       throw redirect({ href: location.href, replace: true });
     }
     return rootGuard(location, () => {
+      if (startedEarly === location.href) {
+        startedEarly = undefined;
+        return;
+      }
       const [matched, params] = router.getMatchedRoutes(location.pathname);
       startRouteData(matched, location.search, params, location.href);
     });
+  });
+  // The address a navigation inside the app started its page for as the address changed.
+  let startedEarly: string | undefined;
+  // Subscribed before the router's own load, so that this runs first: the page's code and
+  // requests leave with the change of address, before the router draws its pending state and
+  // runs the guard, when the guard's answer is already known (see `pageAllowedAtOnce`). The
+  // guard then finds them on their way rather than starting them again.
+  router.history.subscribe(({ location: changed }) => {
+    startedEarly = undefined;
+    if (!hasAllRoutes(router)) return;
+    const location = router.parseLocation(changed);
+    if (!pageAllowedAtOnce(location.pathname, location.searchStr)) return;
+    const [matched, params] = router.getMatchedRoutes(location.pathname);
+    // The requests first: a start whose code is still to come asks for that code before the
+    // page's own, so that its answers are on their way while the rest of the page's code comes.
+    startRouteData(matched, location.search, params, location.href);
+    startPageCode(router, matched);
+    startedEarly = location.href;
   });
   return router;
 }
@@ -92,10 +114,17 @@ export function loadAllRoutes(router: AppRouter): Promise<void> {
  */
 function preloadStartPage(router: AppRouter): void {
   const [matched] = router.getMatchedRoutes(window.location.pathname);
-  for (const route of matched) {
-    void Promise.resolve(router.loadRouteChunk(route)).catch(() => {});
-    void route.options.staticData?.loadStart?.().catch(() => {});
-  }
+  startPageCode(router, matched);
+}
+
+/**
+ * Fetches the code of `routes`' starts, then of their pages (the browser takes a few files at a
+ * time, in the order asked: the start's requests can leave once its code is in, while the page's
+ * code still comes); a failed fetch is the navigation's.
+ */
+function startPageCode(router: AppRouter, routes: ReturnType<AppRouter["getMatchedRoutes"]>[0]): void {
+  for (const route of routes) void route.options.staticData?.loadStart?.().catch(() => {});
+  for (const route of routes) void Promise.resolve(router.loadRouteChunk(route)).catch(() => {});
 }
 
 /**

@@ -1,9 +1,13 @@
 // @vitest-environment jsdom
 import { isRedirect } from "@tanstack/react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { rootGuard, SIGN_IN_LOAD_WAIT_MS } from "./rootGuard";
+import { pageAllowedAtOnce, rootGuard, SIGN_IN_LOAD_WAIT_MS } from "./rootGuard";
 
-const state = vi.hoisted(() => ({ token: null as string | null, loading: null as string | null }));
+const state = vi.hoisted(() => ({
+  token: null as string | null,
+  loading: null as string | null,
+  known: null as Record<string, unknown> | null,
+}));
 
 vi.mock("../foundation/session/tokenStorage", async (original) => ({
   ...(await original<object>()),
@@ -18,6 +22,7 @@ vi.mock("../foundation/api/pageNavigation", () => ({
 vi.mock("../foundation/session/currentUser", () => ({
   fetchMe: () => Promise.resolve(null),
   fetchMeForGuard: () => Promise.resolve(null),
+  knownUser: () => state.known,
 }));
 vi.mock("../foundation/frame/signedInChrome", () => ({ loadSignedInChrome: () => Promise.resolve() }));
 
@@ -81,5 +86,27 @@ describe("the guard while the browser already loads the sign-in page", () => {
       await vi.advanceTimersByTimeAsync(0);
     }
     expect(seen).toEqual({ to: "/auth/login", settled: true });
+  });
+});
+
+describe("a page allowed at once", () => {
+  const user = { locale: "en", registerConfirmed: true, hasCompany: true, companies: [], permissions: [] };
+  afterEach(() => {
+    state.token = null;
+    state.known = null;
+  });
+
+  it.each<[string, string | null, Record<string, unknown> | null, string, boolean]>([
+    ["a signed-in user already read", "t1", user, "/notifications", true],
+    ["nobody signed in", null, user, "/notifications", false],
+    ["a user still to be read", "t1", null, "/notifications", false],
+    ["a public page", "t1", user, "/auth/login", false],
+    ["a user to be verified first", "t1", { ...user, registerConfirmed: false }, "/notifications", false],
+    ["a user without a company", "t1", { ...user, hasCompany: false }, "/notifications", false],
+    ["a user whose language is still to be shown", "t1", { ...user, locale: "de" }, "/notifications", false],
+  ])("%s", (_case, token, known, path, allowed) => {
+    state.token = token;
+    state.known = known;
+    expect(pageAllowedAtOnce(path, "")).toBe(allowed);
   });
 });

@@ -3,7 +3,7 @@ import { pageBeingLoaded } from "../foundation/api/pageNavigation";
 import type { GuardLocation } from "../foundation/frame/rootRoute";
 import { i18next } from "../foundation/i18n/i18n";
 import { isLanguageManual, setLanguage } from "../foundation/i18n/language";
-import { fetchMe, fetchMeForGuard } from "../foundation/session/currentUser";
+import { fetchMe, fetchMeForGuard, knownUser } from "../foundation/session/currentUser";
 import { rememberReturnPath } from "../foundation/session/returnPath";
 import { loadSignedInChrome } from "../foundation/frame/signedInChrome";
 import { getToken } from "../foundation/session/tokenStorage";
@@ -33,6 +33,21 @@ export function startUserChecks(path: string, search: string): void {
     if (user !== null && decideForUser(path, user).loadSettings) void loadUserSettings();
   });
   void loadSignedInChrome().catch(() => null);
+}
+
+/**
+ * Whether the guard will let the page at `path` be seen with nothing to wait for: by a
+ * signed-in user already read, who may see it, in the language already shown. The page's
+ * requests may then leave as the address changes rather than once the guard has run (see
+ * `rootGuard`'s `pageAllowed`). `search` is the raw query string.
+ */
+export function pageAllowedAtOnce(path: string, search: string): boolean {
+  if (decideBeforeUser(guardRequest(path, search)).kind !== "needsUser") return false;
+  const user = knownUser();
+  if (user === null) return false;
+  if (languageForUser(user.locale, isLanguageManual(), i18next.language) !== null) return false;
+  const next = decideForUser(path, user);
+  return next.redirectTo === null && next.loadSettings;
 }
 
 /** How long the guard leaves a load of the sign-in page under way to come (see below). */

@@ -19,10 +19,9 @@ export function usePageCodePreload(): (target: PageTarget) => void {
           typeof router.buildLocation
         >[0]);
         const [routes] = router.getMatchedRoutes(pathname);
-        for (const route of routes) {
-          void router.loadRouteChunk(route)?.catch(() => undefined);
-          void route.options.staticData?.loadStart?.().catch(() => undefined);
-        }
+        // The start's code first: the browser takes a few files at a time, in the order asked.
+        for (const route of routes) void route.options.staticData?.loadStart?.().catch(() => undefined);
+        for (const route of routes) void router.loadRouteChunk(route)?.catch(() => undefined);
       } catch {
         // The press loads it.
       }

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { clearSession } from "./clearSession";
-import { fetchMe, resetMeCache } from "./currentUser";
+import { fetchMe, knownUser, resetMeCache } from "./currentUser";
 
 const user = {
   firstName: "Ann",
@@ -63,5 +63,44 @@ describe("fetchMe", () => {
     expect(await fetchMe()).toBeNull();
     expect(await fetchMe()).toMatchObject({ firstName: "Ann" });
     expect(fetchMock).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe("knownUser", () => {
+  it("is the kept user once its answer is in, and nobody while it is asked for again", async () => {
+    let answer: (response: Response) => void = () => {};
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(() => new Promise<Response>((resolve) => (answer = resolve))),
+    );
+    const first = fetchMe();
+    expect(knownUser()).toBeNull();
+    answer(json(user));
+    await first;
+    expect(knownUser()).toMatchObject({ email: "ann@example.com" });
+    const again = fetchMe(true);
+    expect(knownUser()).toBeNull();
+    answer(json({ ...user, email: "ann@berg.example" }));
+    await again;
+    expect(knownUser()).toMatchObject({ email: "ann@berg.example" });
+    resetMeCache();
+    expect(knownUser()).toBeNull();
+  });
+
+  it("is nobody without a token, and after an answer that is not a user", async () => {
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => json(user)),
+    );
+    await fetchMe();
+    localStorage.removeItem("qv_jwt");
+    expect(knownUser()).toBeNull();
+    localStorage.setItem("qv_jwt", "t1");
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => json({ message: "down" }, 500)),
+    );
+    await fetchMe(true);
+    expect(knownUser()).toBeNull();
   });
 });

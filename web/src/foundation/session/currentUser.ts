@@ -5,6 +5,8 @@ import { sessionTimeoutSignal } from "../api/requestTimeout";
 import { getToken } from "./tokenStorage";
 
 let cached: Promise<CurrentUser | null> | null = null;
+/** The user the kept request answered, once it has: readable without waiting. */
+let answered: { request: Promise<CurrentUser | null>; user: CurrentUser } | null = null;
 
 /** The signed-in user could not be read: no answer, a failed answer or one without the needed fields. */
 export class CurrentUserUnavailableError extends Error {
@@ -64,10 +66,19 @@ export function fetchMe(force = false): Promise<CurrentUser | null> {
   if (cached) return cached;
   const request = requestMe().then((user) => {
     if (user === null && cached === request) cached = null;
+    if (user !== null) answered = { request, user };
     return user;
   });
   cached = request;
   return request;
+}
+
+/**
+ * The kept user when its answer is already in, else null (nobody signed in, not asked yet, on
+ * its way, or dropped): what `fetchMe` would give, without waiting for it.
+ */
+export function knownUser(): CurrentUser | null {
+  return getToken() && answered !== null && answered.request === cached ? answered.user : null;
 }
 
 /** Drops the kept user, so that the next `fetchMe` asks the service again. */
