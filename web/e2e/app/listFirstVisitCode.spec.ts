@@ -72,3 +72,26 @@ test("a list's first visit fetches the list's code, not its editor's or its dial
     });
   }
 });
+
+test("the code the lists share comes once the first signed-in page is idle, never on sign-in", async ({
+  page,
+  request,
+}) => {
+  const tableCode = () =>
+    page.evaluate(() =>
+      performance
+        .getEntriesByType("resource")
+        .some((entry) => /\/assets\/DataTable-[^/]*\.js$/.test(new URL(entry.name).pathname)),
+    );
+  await page.goto("/auth/login");
+  await expect(page.getByRole("button", { name: "Sign in" })).toBeVisible();
+  await page.waitForLoadState("networkidle");
+  expect(await tableCode(), "sign-in fetched the lists' table").toBe(false);
+
+  await storeSession(page, await demoAccountToken(request));
+  const network = followNetwork(page);
+  await page.goto("/pos/registers");
+  await expect(page.locator(".pos-register-card").first()).toBeVisible();
+  await network.settled();
+  await expect.poll(tableCode).toBe(true);
+});

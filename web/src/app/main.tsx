@@ -24,6 +24,7 @@ import { installMenuLoader } from "../foundation/navigation/menuRegistry";
 import { loadAppMenus } from "./menus/loadAppMenus";
 import { blurNumberInputsOnWheel } from "../foundation/ui/blurNumberInputsOnWheel";
 import { loadCurrencyFacesWhenIdle } from "../foundation/format/textFaces";
+import { loadListCodeWhenIdle } from "./listCode";
 import { getToken } from "../foundation/session/tokenStorage";
 
 async function boot(): Promise<void> {
@@ -63,6 +64,7 @@ async function boot(): Promise<void> {
     if (getToken() === null) return;
     drawn();
     loadCurrencyFacesWhenIdle();
+    loadListCodeWhenIdle();
   });
 }
 

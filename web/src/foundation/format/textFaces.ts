@@ -1,3 +1,5 @@
+import { whenIdle } from "../async/whenIdle";
+
 /**
  * The text font comes in faces by script (basic Latin, extended Latin, Cyrillic, …), each
  * declared with the characters it draws and fetched only once a page lays out one of them. A
@@ -84,8 +86,5 @@ const currencySigns = String.fromCodePoint(...Array.from({ length: 0x21 }, (_, i
  * be laid out a second time when that face arrives, after its rows were drawn.
  */
 export function loadCurrencyFacesWhenIdle(): void {
-  if (typeof window === "undefined") return;
-  const load = () => loadFacesFor(currencySigns);
-  if (typeof window.requestIdleCallback === "function") window.requestIdleCallback(load, { timeout: 5_000 });
-  else window.setTimeout(load, 1_000);
+  whenIdle(() => loadFacesFor(currencySigns));
 }
