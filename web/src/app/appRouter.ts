@@ -4,6 +4,7 @@ import { parseSearchValue } from "../foundation/format/searchValues";
 import { homeRoute } from "../foundation/frame/homeRoute";
 import { installRootGuard, notFoundPage, rootRoute, type GuardLocation } from "../foundation/frame/rootRoute";
 import { drawWithStartedAnswers, startRouteData } from "../foundation/navigation/startData";
+import { loadPageCode } from "../foundation/navigation/usePageCodePreload";
 import { getToken } from "../foundation/session/tokenStorage";
 import type { routeTree } from "./router";
 import { pageAllowedAtOnce, rootGuard, startUserChecks } from "./rootGuard";
@@ -58,7 +59,7 @@ export function createAppRouter() {
     // The requests first: a start whose code is still to come asks for that code before the
     // page's own, so that its answers are on their way while the rest of the page's code comes.
     startRouteData(matched, location.search, params, location.href);
-    startPageCode(router, matched);
+    loadPageCode(router, matched);
     startedEarly = location.href;
   });
   return router;
@@ -113,18 +114,7 @@ export function loadAllRoutes(router: AppRouter): Promise<void> {
  * navigation itself.
  */
 function preloadStartPage(router: AppRouter): void {
-  const [matched] = router.getMatchedRoutes(window.location.pathname);
-  startPageCode(router, matched);
-}
-
-/**
- * Fetches the code of `routes`' starts, then of their pages (the browser takes a few files at a
- * time, in the order asked: the start's requests can leave once its code is in, while the page's
- * code still comes); a failed fetch is the navigation's.
- */
-function startPageCode(router: AppRouter, routes: ReturnType<AppRouter["getMatchedRoutes"]>[0]): void {
-  for (const route of routes) void route.options.staticData?.loadStart?.().catch(() => {});
-  for (const route of routes) void Promise.resolve(router.loadRouteChunk(route)).catch(() => {});
+  loadPageCode(router, router.getMatchedRoutes(window.location.pathname)[0]);
 }
 
 /**

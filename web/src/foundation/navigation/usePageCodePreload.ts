@@ -1,7 +1,18 @@
-import { useRouter } from "@tanstack/react-router";
+import { useRouter, type AnyRoute, type AnyRouter } from "@tanstack/react-router";
 import { useCallback } from "react";
 
 export type PageTarget = { to?: string; params?: Record<string, string> };
+
+/**
+ * Fetches the code of `routes`' starts, then of their pages: the browser takes a few files at a
+ * time, in the order asked, so the start's requests can leave once its code is in while the
+ * page's code still comes. A failed fetch is left to the navigation, which fetches it again and
+ * shows its failure.
+ */
+export function loadPageCode(router: AnyRouter, routes: readonly AnyRoute[]): void {
+  for (const route of routes) void route.options.staticData?.loadStart?.().catch(() => undefined);
+  for (const route of routes) void Promise.resolve(router.loadRouteChunk(route)).catch(() => undefined);
+}
 
 /**
  * Loads the code of the page a menu entry leads to while the pointer rests on it or the
@@ -18,10 +29,7 @@ export function usePageCodePreload(): (target: PageTarget) => void {
         const { pathname } = router.buildLocation({ to, params } as Parameters<
           typeof router.buildLocation
         >[0]);
-        const [routes] = router.getMatchedRoutes(pathname);
-        // The start's code first: the browser takes a few files at a time, in the order asked.
-        for (const route of routes) void route.options.staticData?.loadStart?.().catch(() => undefined);
-        for (const route of routes) void router.loadRouteChunk(route)?.catch(() => undefined);
+        loadPageCode(router, router.getMatchedRoutes(pathname)[0]);
       } catch {
         // The press loads it.
       }
