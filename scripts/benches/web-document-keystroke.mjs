@@ -1,8 +1,10 @@
 // Typing in the 200-line demo invoice, in Chromium: for each key press, the time from the event's
-// own time stamp to the end of the first frame painted after the page handled it (the frame's
-// style, layout and paint included), in a line's description and in its quantity, beside a plain
-// input added to the same page and typed in between, as the reference. Also the work each key
-// costs the page: its handlers up to the input event's end plus that frame's own work.
+// own time stamp to the end of the first frame the page ran after handling it (that frame's
+// style, layout, paint and commit included), in a line's description and in its quantity, beside
+// a plain input added to the same page and typed in between, as the reference. Also the work each
+// key costs the page: the processor time of its main thread's tasks from the one that dispatched
+// the key to the one that ran that frame, read from a trace of the typing, so that idle time
+// between them is not counted as work.
 // Figures: the p95 latency of each field as a ratio to the plain input's (goal <= 1.2 x), and the
 // p95 work per key (goal <= 16 ms, one frame at 60 Hz).
 import { loadavg } from "node:os";
@@ -13,6 +15,7 @@ import {
   percentile,
   root,
 } from "./browserBench.mjs";
+import { keyFrameCosts } from "../lib/key-frame-costs.mjs";
 
 const { figure, notMeasured } = await import(
   join(root, "scripts", "benches", "figures.mjs")
@@ -40,7 +43,8 @@ if (missing) {
   process.exit(0);
 }
 
-// In the page: each key press's latency and work, handed to the bench through `next()`.
+// In the page: each key press marked for the trace as it reaches the page and in the frame after
+// its input event; `next()` is told once that frame is done.
 function installProbe() {
   const plain = document.createElement("input");
   plain.id = "keystroke-bench-plain";
@@ -48,13 +52,16 @@ function installProbe() {
   plain.style.cssText =
     "position:fixed;left:8px;bottom:8px;z-index:99999;width:12rem";
   document.body.appendChild(plain);
-  const state = { pending: null, key: null };
+  const state = { pending: null, key: null, count: 0 };
   window.__keystrokeBench = state;
   // The first listener the key reaches, and the last one its input event reaches.
   window.addEventListener(
     "keydown",
     (event) => {
-      state.key = { stamp: event.timeStamp, handling: performance.now() };
+      const name = `key-${state.count}`;
+      state.count += 1;
+      state.key = { name, stamp: event.timeStamp };
+      performance.mark(`${name}:down`);
     },
     true,
   );
@@ -64,23 +71,10 @@ function installProbe() {
     if (!key || !done) return;
     state.key = null;
     state.pending = null;
-    const handled = performance.now();
     requestAnimationFrame(() => {
-      const frame = performance.now();
-      // Handled once the frame that began here has done its style, layout and paint. A task of
-      // the highest priority runs right after that frame; a plain message would wait behind the
-      // tasks queued before it (the page's deferred renders, the browser's own form tracking
-      // after a field changes), which are neither that frame nor the key's handling.
-      scheduler.postTask(
-        () => {
-          const end = performance.now();
-          done({
-            latency: end - key.stamp,
-            work: handled - key.handling + (end - frame),
-          });
-        },
-        { priority: "user-blocking" },
-      );
+      performance.mark(`${key.name}:frame`);
+      // Once that frame has done its style, layout and paint, the next key may come.
+      scheduler.postTask(() => done(key), { priority: "user-blocking" });
     });
   });
 }
@@ -104,6 +98,9 @@ try {
   await firstLine.waitFor({ timeout: 60_000 });
   await page.waitForSelector("[data-testid=document-total]");
   await page.evaluate(installProbe);
+  await browser.startTracing(page, {
+    categories: ["toplevel", "blink.user_timing"],
+  });
   const targets = {
     description: firstLine.getByRole("combobox", {
       name: "Description / Product",
@@ -148,6 +145,10 @@ try {
     await press("plain", run);
     await press("quantity", run);
     await press("plain", run);
+  }
+  const { traceEvents } = JSON.parse(String(await browser.stopTracing()));
+  for (const [target, keys] of Object.entries(samples)) {
+    samples[target] = keyFrameCosts(traceEvents, keys);
   }
 
   const p95 = (list, key) =>
