@@ -95,3 +95,47 @@ test("the code the lists share comes once the first signed-in page is idle, neve
   await network.settled();
   await expect.poll(tableCode).toBe(true);
 });
+
+test("the modules that start the pages' requests come once the first page is idle, the chart library does not", async ({
+  page,
+  request,
+}) => {
+  const fetched = (pattern: RegExp) =>
+    page.evaluate(
+      (source) =>
+        performance
+          .getEntriesByType("resource")
+          .some((entry) => new RegExp(source).test(new URL(entry.name).pathname)),
+      pattern.source,
+    );
+  await storeSession(page, await demoAccountToken(request));
+  const network = followNetwork(page);
+  await page.goto("/pos/registers");
+  await expect(page.locator(".pos-register-card").first()).toBeVisible();
+  await expect.poll(() => fetched(/\/assets\/productListStart-[^/]*\.js$/)).toBe(true);
+  await network.settled();
+  expect(await fetched(/\/assets\/chartTypes-[^/]*\.js$/), "the chart library came before any chart").toBe(
+    false,
+  );
+
+  // A list's first visit then asks for its rows before it fetches the page's code.
+  const before = await page.evaluate(() => performance.getEntriesByType("resource").length);
+  await page.evaluate(() => {
+    history.pushState(history.state, "", "/product");
+    dispatchEvent(new PopStateEvent("popstate", { state: history.state }));
+  });
+  await expect(page.locator("main table tbody tr td").first()).toBeVisible();
+  const started = await page.evaluate(
+    (from) =>
+      performance
+        .getEntriesByType("resource")
+        .slice(from)
+        .map((entry) => ({ path: new URL(entry.name).pathname, at: entry.startTime })),
+    before,
+  );
+  const rows = started.find((entry) => entry.path === "/api/v1/products");
+  const scripts = started.filter((entry) => entry.path.endsWith(".js"));
+  expect(rows, "the products request").toBeDefined();
+  expect(scripts.length, "the page's code was fetched on the switch").toBeGreaterThan(0);
+  expect(rows?.at).toBeLessThanOrEqual(Math.min(...scripts.map((script) => script.at)));
+});

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import type { AnyRoute } from "@tanstack/react-router";
-import { describe, expect, it } from "vitest";
-import { createAppRouter, hasAllRoutes, loadAllRoutes } from "./appRouter";
+import { describe, expect, it, vi } from "vitest";
+import { createAppRouter, hasAllRoutes, loadAllRoutes, loadPageStartsWhenIdle } from "./appRouter";
 
 const router = createAppRouter();
 
@@ -40,5 +40,34 @@ describe("the app router", () => {
   it.each(firstScreen)("still answers %s the same way with every route", async (address, id) => {
     await loadAllRoutes(router);
     expect(routeIdAt(address)).toBe(id);
+  });
+});
+
+describe("the pages' start modules", () => {
+  it("are all fetched once the main thread is idle, and nothing else of their pages", async () => {
+    await loadAllRoutes(router);
+    const idle: Array<() => void> = [];
+    vi.stubGlobal("requestIdleCallback", (work: () => void) => idle.push(work));
+    const routes = Object.values(router.routesById as Record<string, AnyRoute>);
+    const starts = routes.flatMap((route) => {
+      const staticData = route.options.staticData as { loadStart?: () => Promise<unknown> } | undefined;
+      if (!staticData?.loadStart) return [];
+      const loadStart = vi.fn(() => Promise.resolve());
+      staticData.loadStart = loadStart;
+      return [loadStart];
+    });
+    const pageCode = vi.spyOn(router, "loadRouteChunk");
+    try {
+      loadPageStartsWhenIdle(router);
+      expect(starts.some((start) => start.mock.calls.length > 0)).toBe(false);
+      for (const work of idle) work();
+      // Every list, report and register page that starts its requests early has one.
+      expect(starts.length).toBeGreaterThanOrEqual(10);
+      for (const start of starts) expect(start).toHaveBeenCalledTimes(1);
+      expect(pageCode).not.toHaveBeenCalled();
+    } finally {
+      vi.unstubAllGlobals();
+      pageCode.mockRestore();
+    }
   });
 });

@@ -1,4 +1,5 @@
-import { createRouter, parseSearchWith, redirect } from "@tanstack/react-router";
+import { createRouter, parseSearchWith, redirect, type AnyRoute } from "@tanstack/react-router";
+import { whenIdle } from "../foundation/async/whenIdle";
 import * as auth from "../foundation/auth/routes";
 import { parseSearchValue } from "../foundation/format/searchValues";
 import { homeRoute } from "../foundation/frame/homeRoute";
@@ -115,6 +116,20 @@ export function loadAllRoutes(router: AppRouter): Promise<void> {
  */
 function preloadStartPage(router: AppRouter): void {
   loadPageCode(router, router.getMatchedRoutes(window.location.pathname)[0]);
+}
+
+/**
+ * Fetches, once the main thread is first idle, the small modules that start the pages' requests
+ * (a few tens of kilobytes for all of them): a page's first visit then sends its requests as the
+ * address changes, beside its code, instead of after a module's fetch. Only those modules: their
+ * pages' code, and a chart library one of them asks for, still come when a page is opened. A
+ * failed fetch is left to the page's visit, which fetches it again.
+ */
+export function loadPageStartsWhenIdle(router: AppRouter): void {
+  whenIdle(() => {
+    for (const route of Object.values(router.routesById as Record<string, AnyRoute>))
+      void route.options.staticData?.loadStart?.().catch(() => undefined);
+  });
 }
 
 /**

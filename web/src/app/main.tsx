@@ -14,7 +14,7 @@ import { isTitleBarMode } from "../foundation/desktop/shellDetection";
 import { prepareTitleBarMount } from "../foundation/desktop/titleBarMount";
 import { startInLanguage, startLanguage } from "../foundation/i18n/language";
 import { trackPageViews, currentRouteId } from "../foundation/navigation/pageViews";
-import { createAppRouter, loadRestOfRoutes } from "./appRouter";
+import { createAppRouter, loadPageStartsWhenIdle, loadRestOfRoutes } from "./appRouter";
 import { startUserChecks } from "./rootGuard";
 import { applyTillManifest } from "../pos/till/till";
 import { initImpersonation } from "../foundation/session/impersonation";
@@ -65,6 +65,7 @@ async function boot(): Promise<void> {
     drawn();
     loadCurrencyFacesWhenIdle();
     loadListCodeWhenIdle();
+    loadPageStartsWhenIdle(router);
   });
 }
 

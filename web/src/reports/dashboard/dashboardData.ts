@@ -4,7 +4,7 @@ import { i18next } from "../../foundation/i18n/i18n";
 import { homeDashboardQuery, setupStatusQuery } from "../api/dashboard";
 import { reportQuery } from "../api/reports";
 import type { ReportParams } from "../../foundation/ui/reportBlocks/ReportToolbar";
-import { loadChartLibrary } from "../../foundation/ui/reportBlocks/chartLibrary";
+import { loadChartLibrary } from "../../foundation/ui/reportBlocks/chartLibraryLoad";
 import { monthFormat } from "../../foundation/ui/reportBlocks/figures";
 import {
   dashboardLayoutQuery,

@@ -1,5 +1,5 @@
 import { startQuery } from "../../foundation/navigation/startData";
-import { loadChartLibrary } from "../../foundation/ui/reportBlocks/chartLibrary";
+import { loadChartLibrary } from "../../foundation/ui/reportBlocks/chartLibraryLoad";
 import { reportQuery } from "../api/reports";
 import { catalogueEntry, reportSearchSchema } from "./catalogue";
 

@@ -1,17 +1,8 @@
 import type { Chart, ChartConfiguration } from "chart.js";
 import { useLayoutEffect, useMemo, useRef, type RefObject } from "react";
-import { loadOnce } from "../../async/loadOnce";
-import type * as ChartTypes from "./chartTypes";
+import { loadChartLibrary, loadedChartLibrary, type ChartModule } from "./chartLibraryLoad";
 
-type ChartModule = typeof ChartTypes;
-
-// A failed fetch is tried again by the next chart.
-const library = loadOnce<ChartModule>(() => import("./chartTypes"));
-
-/** The chart library, fetched on the first chart shown, with the chart types the app draws registered. */
-export function loadChartLibrary(): Promise<ChartModule> {
-  return library.load();
-}
+export { loadChartLibrary };
 
 // Only code that draws charts imports this module, so the library is fetched with that code (as a
 // page's code loads, or while a menu entry under the pointer loads it) rather than once the page
@@ -47,7 +38,7 @@ export function useChartOnCanvas(config: ChartConfiguration): {
       if (left || !canvas) return;
       chart = new ChartClass(canvas, config);
     };
-    const loaded = library.loaded();
+    const loaded = loadedChartLibrary();
     if (loaded !== undefined) draw(loaded);
     else void loadChartLibrary().then(draw);
     return () => {
