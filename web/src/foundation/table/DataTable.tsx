@@ -283,6 +283,10 @@ export function DataTable<Row extends TableRow>({
         : "none"
       : undefined;
     const labelText = columnLabelText(column);
+    const filterText =
+      filteringOn && column.filter
+        ? t("label.filter_x", { column: labelText, defaultValue: "Filter {{column}}" })
+        : undefined;
     const className = [headerClassOf(column), column.key === "select" ? "qv-table__select" : ""]
       .filter(Boolean)
       .join(" ");
@@ -306,12 +310,12 @@ export function DataTable<Row extends TableRow>({
           ) : (
             column.label
           )}
-          {filteringOn && column.filter && (
+          {filterText !== undefined && (
             <button
               type="button"
               className={`qv-table__funnel${filtered ? " is-filtered" : ""}`}
-              aria-label={t("label.filter_x", { column: labelText, defaultValue: "Filter {{column}}" })}
-              title={t("label.filter_x", { column: labelText, defaultValue: "Filter {{column}}" })}
+              aria-label={filterText}
+              title={filterText}
               onClick={(event) => setOpenFilter({ key: column.key, anchor: event.currentTarget })}
             >
               <i className="fas fa-filter" aria-hidden="true" />
