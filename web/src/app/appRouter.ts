@@ -5,7 +5,7 @@ import { parseSearchValue } from "../foundation/format/searchValues";
 import { homeRoute } from "../foundation/frame/homeRoute";
 import { installRootGuard, notFoundPage, rootRoute, type GuardLocation } from "../foundation/frame/rootRoute";
 import { drawWithStartedAnswers, startRouteData } from "../foundation/navigation/startData";
-import { loadPageCode } from "../foundation/navigation/usePageCodePreload";
+import { loadPageCode, loadPageStarts } from "../foundation/navigation/usePageCodePreload";
 import { getToken } from "../foundation/session/tokenStorage";
 import type { routeTree } from "./router";
 import { pageAllowedAtOnce, rootGuard, startUserChecks } from "./rootGuard";
@@ -126,10 +126,7 @@ function preloadStartPage(router: AppRouter): void {
  * failed fetch is left to the page's visit, which fetches it again.
  */
 export function loadPageStartsWhenIdle(router: AppRouter): void {
-  whenIdle(() => {
-    for (const route of Object.values(router.routesById as Record<string, AnyRoute>))
-      void route.options.staticData?.loadStart?.().catch(() => undefined);
-  });
+  whenIdle(() => loadPageStarts(Object.values(router.routesById as Record<string, AnyRoute>)));
 }
 
 /**

@@ -3,6 +3,11 @@ import { useCallback } from "react";
 
 export type PageTarget = { to?: string; params?: Record<string, string> };
 
+/** Fetches the modules that start `routes`' requests; a failed fetch is left to the navigation. */
+export function loadPageStarts(routes: readonly AnyRoute[]): void {
+  for (const route of routes) void route.options.staticData?.loadStart?.().catch(() => undefined);
+}
+
 /**
  * Fetches the code of `routes`' starts, then of their pages: the browser takes a few files at a
  * time, in the order asked, so the start's requests can leave once its code is in while the
@@ -10,7 +15,7 @@ export type PageTarget = { to?: string; params?: Record<string, string> };
  * shows its failure.
  */
 export function loadPageCode(router: AnyRouter, routes: readonly AnyRoute[]): void {
-  for (const route of routes) void route.options.staticData?.loadStart?.().catch(() => undefined);
+  loadPageStarts(routes);
   for (const route of routes) void Promise.resolve(router.loadRouteChunk(route)).catch(() => undefined);
 }
 
