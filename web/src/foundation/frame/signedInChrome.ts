@@ -1,4 +1,4 @@
-import { useEffect, useState, type ComponentType } from "react";
+import { memo, useEffect, useState, type ComponentType } from "react";
 import type { GlobalPageHeaderProps } from "../navigation/GlobalPageHeader";
 import { loadMenus } from "../navigation/menuRegistry";
 
@@ -28,7 +28,8 @@ export function loadSignedInChrome(): Promise<SignedInChrome> {
       loaded = {
         ChromeTop: top.ChromeTop,
         GlobalPageHeader: header.GlobalPageHeader,
-        AppFooter: footer.AppFooter,
+        // The footer takes no props: a page switch leaves it as it is.
+        AppFooter: memo(footer.AppFooter),
       };
       return loaded;
     },
