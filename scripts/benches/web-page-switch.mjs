@@ -330,7 +330,7 @@ try {
         );
       }
     } catch (error) {
-      for (const visit of ["first", "second"])
+      for (const visit of visits)
         notMeasured(
           goalName(destination, visit),
           goalText,
