@@ -1,19 +1,19 @@
 import { act, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, expect, it, vi } from "vitest";
-import { installMenus, topMenus } from "../navigation/menuRegistry";
+import { installMenus, useMenus } from "../navigation/menuRegistry";
 import type { MenuSection } from "../navigation/menuTypes";
 import { ChromeTop } from "./ChromeTop";
 
-// The bar shows the sections it reads as it draws; the palette and the banner only count.
+// The bar shows the installed sections, as the real one does; the palette and the banner only count.
 const drawn = vi.hoisted(() => ({ bar: 0, palette: 0, banner: 0 }));
 vi.mock("./menus/TopBar", () => ({
   TopBar: () => {
     drawn.bar += 1;
     return (
       <nav>
-        {topMenus()
-          .map((section) => section.label)
+        {useMenus()
+          .top.map((section) => section.label)
           .join(", ")}
       </nav>
     );

@@ -6,7 +6,7 @@ import { queryClient } from "../api/queryClient";
 import { getClientBuildStatus, subscribeClientBuild } from "../api/clientBuildGate";
 import { isDesktopShell } from "../desktop/shellDetection";
 import { TitleBarPortal } from "../desktop/TitleBarPortal";
-import { subscribeMenus, topMenus } from "../navigation/menuRegistry";
+import { useMenus } from "../navigation/menuRegistry";
 import { PageTitleProvider } from "../navigation/PageTitleContext";
 import { resolvePageTitle } from "../navigation/pageTitle";
 import { isOnboardingPath, isPublicPath } from "../navigation/publicPaths";
@@ -61,7 +61,7 @@ export function RootLayout() {
     getClientBuildStatus,
   );
   // Page titles take their labels from the menus, so their arrival derives them again.
-  const menus = useSyncExternalStore(subscribeMenus, topMenus);
+  const menus = useMenus().top;
   const { title, pageTitle, crumbs } = useMemo(
     () => resolvePageTitle(path, routePaths.split("\n")),
     // The labels are translated, so a language change derives them again.

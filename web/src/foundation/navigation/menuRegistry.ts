@@ -1,3 +1,4 @@
+import { useSyncExternalStore } from "react";
 import type { MenuSection, SettingsGroup } from "./menuTypes";
 
 /** The menus the frame shows; the app installs them from the subsystems' menus. */
@@ -44,6 +45,14 @@ export function loadMenus(): Promise<void> {
 export function subscribeMenus(listener: () => void): () => void {
   listeners.add(listener);
   return () => listeners.delete(listener);
+}
+
+/**
+ * The installed menus, for a component that draws from them: it is drawn again when other menus
+ * are installed, whatever its parents do.
+ */
+export function useMenus(): AppMenus {
+  return useSyncExternalStore(subscribeMenus, () => installed);
 }
 
 export function topMenus(): MenuSection[] {

@@ -9,7 +9,7 @@ import { useRefreshKeys } from "../../desktop/useRefreshKeys";
 import { useTaxTerm } from "../../format/taxTerm";
 import type { MenuSection } from "../../navigation/menuTypes";
 import { translateNavLabel } from "../../navigation/navLabels";
-import { topMenus } from "../../navigation/menuRegistry";
+import { useMenus } from "../../navigation/menuRegistry";
 import { CompanySwitcher } from "../company/CompanySwitcher";
 import { PendingInvitationsMenu } from "../company/PendingInvitationsMenu";
 import { adminPermission, isMenuSectionVisible, type SettingsAccess } from "../../navigation/visibility";
@@ -42,7 +42,7 @@ export function TopBar() {
   const searchText = t("nav.search_placeholder", { defaultValue: "Search…" });
   const searchShortcut = isApplePlatform() ? "⌘ K" : "Ctrl K";
   useRefreshKeys();
-  const sections = topMenus().filter((section) => isMenuSectionVisible(section, isEnabled, isSettingOn));
+  const sections = useMenus().top.filter((section) => isMenuSectionVisible(section, isEnabled, isSettingOn));
   const access: SettingsAccess = { isAdmin: can(adminPermission), inDemo, isModuleEnabled: isEnabled };
 
   const [openKey, setOpenKey] = useState<string | null>(null);

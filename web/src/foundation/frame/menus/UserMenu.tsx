@@ -1,4 +1,5 @@
 import { Link, useNavigate } from "@tanstack/react-router";
+import { useMenus } from "../../navigation/menuRegistry";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { isTitleBarMode } from "../../desktop/shellDetection";
@@ -39,7 +40,7 @@ export function UserMenu({ access, term }: UserMenuProps) {
   const shownName = fullName || fallback;
   const companies = user?.companies ?? [];
   const activeCompany = companies.find((company) => company.isActive);
-  const companyItems = visibleSettingsGroups(access, {}).flatMap((group) =>
+  const companyItems = visibleSettingsGroups(access, {}, useMenus().settings).flatMap((group) =>
     group.heading === "Company" || group.heading === "Security"
       ? group.items.filter(
           (item) => item.to !== "/settings/company-information" && item.to !== "/settings/company-users",

@@ -1,4 +1,5 @@
 import "./palette.css";
+import { useMenus } from "../../navigation/menuRegistry";
 import { useQueries } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
@@ -73,9 +74,10 @@ export function CommandPalette() {
     return () => window.clearTimeout(timer);
   }, [typed]);
 
+  const { top } = useMenus();
   const menuEntries = useMemo(
-    () => buildPaletteEntries(isEnabled, isSettingOn, regime),
-    [isEnabled, isSettingOn, regime],
+    () => buildPaletteEntries(isEnabled, isSettingOn, regime, top),
+    [isEnabled, isSettingOn, regime, top],
   );
   const searches = paletteSearches();
   const answers = useQueries({ queries: searches.map((search) => paletteSearchQuery(search, term, open)) });

@@ -1,4 +1,5 @@
 import { Link, useRouterState } from "@tanstack/react-router";
+import { useMenus } from "../../navigation/menuRegistry";
 import { useTaxTerm } from "../../format/taxTerm";
 import { adminPermission } from "../../navigation/visibility";
 import { menuHeading, menuItemLabel } from "../menus/menuLabel";
@@ -15,6 +16,7 @@ export function SettingsSidebar() {
   const groups = visibleSettingsGroups(
     { isAdmin: can(adminPermission), inDemo, isModuleEnabled: isEnabled },
     { keepHidden: true },
+    useMenus().settings,
   );
   return (
     <nav className="card settings-sidebar">
