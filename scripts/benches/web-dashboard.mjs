@@ -61,7 +61,15 @@ const watchPainted = (jwt) => {
   window.localStorage.setItem("qv_analytics_consent", "denied");
   window.__watchDashboard = () =>
     new Promise((resolve) => {
-      const check = () => {
+      // Checked in each animation frame: a dashboard found whole there is painted by that frame;
+      // found whole at once (outside a frame), by the next. A task of the highest priority posted
+      // from the frame runs once its style, layout and paint are done, before the tasks the page
+      // queued meanwhile, which a plain timer would wait behind though they come after the frame.
+      const painted = () =>
+        scheduler.postTask(() => resolve(performance.now()), {
+          priority: "user-blocking",
+        });
+      const check = (inFrame) => {
         const main = document.querySelector("main");
         const sections = main
           ? main.querySelectorAll(".dashboard-controls").length
@@ -76,14 +84,13 @@ const watchPainted = (jwt) => {
           !loading &&
           drawn
         ) {
-          requestAnimationFrame(() =>
-            setTimeout(() => resolve(performance.now()), 0),
-          );
+          if (inFrame) painted();
+          else requestAnimationFrame(painted);
         } else {
-          requestAnimationFrame(check);
+          requestAnimationFrame(() => check(true));
         }
       };
-      check();
+      check(false);
     });
 };
 

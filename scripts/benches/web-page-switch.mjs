@@ -117,27 +117,33 @@ const preparePage = (jwt) => {
       return false;
     return !/Loading…/.test(main.textContent ?? "");
   };
+  // Called from an animation frame, resolves with the time at the end of that frame: a task of
+  // the highest priority posted from it runs once the frame's style, layout and paint are done,
+  // before the tasks the page queued meanwhile (the effects that follow a render), which a plain
+  // message would wait behind though they come after the frame.
+  window.__afterFrame = (resolve) =>
+    scheduler.postTask(() => resolve(performance.now()), {
+      priority: "user-blocking",
+    });
   window.__watchWhole = (path, ready) =>
     new Promise((resolve, reject) => {
       const stuck = setTimeout(
         () => reject(new Error(`${path} was not whole within 30 s`)),
         30_000,
       );
-      const check = () => {
+      const frameEnd = () => window.__afterFrame(resolve);
+      // Checked in each animation frame: a page found whole there is painted by that frame, not
+      // the next. Found whole at once (outside a frame), it is painted by the next frame.
+      const check = (inFrame) => {
         if (!isWhole(path, ready)) {
-          requestAnimationFrame(check);
+          requestAnimationFrame(() => check(true));
           return;
         }
         clearTimeout(stuck);
-        // The end of the frame that paints it: a message posted from its animation frame is
-        // handled once that frame's style, layout and paint are done.
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => resolve(performance.now());
-          channel.port2.postMessage(null);
-        });
+        if (inFrame) frameEnd();
+        else requestAnimationFrame(frameEnd);
       };
-      check();
+      check(false);
     });
   // A menu link's navigation: the entry pushed and the router told. Resolves with the switch's
   // time and its longest main-thread task.
@@ -211,11 +217,7 @@ const drawInPlace = async ({ markup, sheets }) => {
   );
   const frameEnd = () =>
     new Promise((resolve) =>
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resolve(performance.now());
-        channel.port2.postMessage(null);
-      }),
+      requestAnimationFrame(() => window.__afterFrame(resolve)),
     );
   await frameEnd();
   const start = performance.now();
