@@ -42,7 +42,7 @@ export function loadMenus(): Promise<void> {
 }
 
 /** Calls `listener` whenever other menus are installed; returns the unsubscribe. */
-export function subscribeMenus(listener: () => void): () => void {
+function subscribeMenus(listener: () => void): () => void {
   listeners.add(listener);
   return () => listeners.delete(listener);
 }

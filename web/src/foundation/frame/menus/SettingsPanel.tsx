@@ -1,7 +1,7 @@
 import { useEffect, useRef } from "react";
-import { useMenus } from "../../navigation/menuRegistry";
 import { useTranslation } from "react-i18next";
 import { moveMenuFocus } from "../../ui/focusMoves";
+import { useMenus } from "../../navigation/menuRegistry";
 import type { SettingsAccess } from "../../navigation/visibility";
 import { menuHeading } from "./menuLabel";
 import { MenuPanelItem } from "./MenuPanelItem";
@@ -18,7 +18,7 @@ export type SettingsPanelProps = {
 /** The cog's panel: the settings groups except those of the user menu. */
 export function SettingsPanel({ access, term, onClose, onEscape }: SettingsPanelProps) {
   const { t } = useTranslation();
-  const groups = visibleSettingsGroups(access, { withoutAccountGroups: true }, useMenus().settings);
+  const groups = visibleSettingsGroups(useMenus().settings, access, { withoutAccountGroups: true });
   const panelRef = useRef<HTMLDivElement>(null);
   const onEscapeRef = useRef(onEscape);
   useEffect(() => {

@@ -1,5 +1,4 @@
 import { Link, useNavigate } from "@tanstack/react-router";
-import { useMenus } from "../../navigation/menuRegistry";
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { isTitleBarMode } from "../../desktop/shellDetection";
@@ -9,6 +8,7 @@ import { CompanyBrandBadge } from "../company/CompanySwitcher";
 import { logout } from "../../session/logout";
 import { getToken } from "../../session/tokenStorage";
 import { resetUserSettings } from "../../preferences/userSettings";
+import { useMenus } from "../../navigation/menuRegistry";
 import type { SettingsAccess } from "../../navigation/visibility";
 import { useToast } from "../../ui/ToastProvider";
 import { promptInstall, useInstallPrompt } from "../installPrompt";
@@ -40,7 +40,7 @@ export function UserMenu({ access, term }: UserMenuProps) {
   const shownName = fullName || fallback;
   const companies = user?.companies ?? [];
   const activeCompany = companies.find((company) => company.isActive);
-  const companyItems = visibleSettingsGroups(access, {}, useMenus().settings).flatMap((group) =>
+  const companyItems = visibleSettingsGroups(useMenus().settings, access).flatMap((group) =>
     group.heading === "Company" || group.heading === "Security"
       ? group.items.filter(
           (item) => item.to !== "/settings/company-information" && item.to !== "/settings/company-users",

@@ -1,5 +1,5 @@
 import type { SettingsGroup } from "../../navigation/menuTypes";
-import { isAccountMenuGroup, settingsMenu } from "../../navigation/menuRegistry";
+import { isAccountMenuGroup } from "../../navigation/menuRegistry";
 import { visibleSettingsItems, type SettingsAccess } from "../../navigation/visibility";
 
 export type SettingsGroupFilter = {
@@ -11,11 +11,14 @@ export type SettingsGroupFilter = {
   keepHidden?: boolean;
 };
 
-/** The settings groups a user sees: module on, allowed entries only, no empty group. */
+/**
+ * The settings groups a user sees of `groups` (a component's from `useMenus`): module on, allowed
+ * entries only, no empty group.
+ */
 export function visibleSettingsGroups(
+  groups: SettingsGroup[],
   access: SettingsAccess,
   filter: SettingsGroupFilter = {},
-  groups: SettingsGroup[] = settingsMenu(),
 ): SettingsGroup[] {
   return groups
     .filter((group) => !(filter.withoutAccountGroups && isAccountMenuGroup(group)))

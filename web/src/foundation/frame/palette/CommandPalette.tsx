@@ -1,11 +1,11 @@
 import "./palette.css";
-import { useMenus } from "../../navigation/menuRegistry";
 import { useQueries } from "@tanstack/react-query";
 import { useNavigate } from "@tanstack/react-router";
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { useTaxTerm } from "../../format/taxTerm";
+import { useMenus } from "../../navigation/menuRegistry";
 import { useFocusTrap } from "../../ui/useFocusTrap";
 import { useCompanyNavSettings } from "../useCompanyNavSettings";
 import { useModules } from "../useModules";

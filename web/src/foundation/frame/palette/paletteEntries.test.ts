@@ -6,7 +6,7 @@ import { isMenuSectionVisible, visibleColumns } from "../../navigation/visibilit
 import { buildPaletteEntries, rankPaletteEntries, type PaletteEntry } from "./paletteEntries";
 
 const allOn = () => true;
-const entries = buildPaletteEntries(allOn, allOn, "vat_eu");
+const entries = buildPaletteEntries(allOn, allOn, "vat_eu", topMenus());
 const labelsOf = (list: PaletteEntry[]) => list.map((entry) => entry.label);
 
 describe("palette entries", () => {
@@ -33,12 +33,14 @@ describe("palette entries", () => {
   });
 
   it("follow the regime, the modules and the company settings", () => {
-    expect(labelsOf(buildPaletteEntries(allOn, allOn, "gst_in"))).toContain("GSTR-1");
+    expect(labelsOf(buildPaletteEntries(allOn, allOn, "gst_in", topMenus()))).toContain("GSTR-1");
     expect(labelsOf(entries)).not.toContain("GSTR-1");
-    const withoutPos = labelsOf(buildPaletteEntries((module) => module !== "pos", allOn, "vat_eu"));
+    const withoutPos = labelsOf(
+      buildPaletteEntries((module) => module !== "pos", allOn, "vat_eu", topMenus()),
+    );
     expect(withoutPos).not.toContain("POS sales report");
     expect(withoutPos).not.toContain("Registers");
-    expect(labelsOf(buildPaletteEntries(allOn, () => false, "vat_eu"))).not.toContain("Reports");
+    expect(labelsOf(buildPaletteEntries(allOn, () => false, "vat_eu", topMenus()))).not.toContain("Reports");
   });
 });
 
@@ -112,7 +114,7 @@ describe("palette entries and the top menus", () => {
   ])(
     "under %s with %s offer every page and quick create of the menus, with the menus' targets",
     (regime, _, modules) => {
-      const offered = buildPaletteEntries(modules, allOn, regime)
+      const offered = buildPaletteEntries(modules, allOn, regime, topMenus())
         .filter((entry) => entry.hint !== "Section")
         .map((entry) => target(entry.label, entry.to, entry.params, entry.search, entry.href))
         .sort();

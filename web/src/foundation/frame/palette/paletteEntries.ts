@@ -1,5 +1,4 @@
 import { singularize } from "../../navigation/pageTitle";
-import { topMenus } from "../../navigation/menuRegistry";
 import type { MenuItem, MenuSection } from "../../navigation/menuTypes";
 import { isItemAvailable, isMenuColumnVisible, isMenuSectionVisible } from "../../navigation/visibility";
 
@@ -44,12 +43,15 @@ function createEntry(item: MenuItem): PaletteEntry {
   };
 }
 
-/** The palette's navigation and create entries for the company's modules, settings and regime. */
+/**
+ * The palette's navigation and create entries of the top menus `sections` (a component's from
+ * `useMenus`) for the company's modules, settings and regime.
+ */
 export function buildPaletteEntries(
   isModuleEnabled: (module: string) => boolean,
   isSettingOn: (name: string) => boolean,
   regime: string,
-  sections: MenuSection[] = topMenus(),
+  sections: MenuSection[],
 ): PaletteEntry[] {
   const entries: PaletteEntry[] = [];
   const seen = new Set<string>();

@@ -1,6 +1,6 @@
 import { Link, useRouterState } from "@tanstack/react-router";
-import { useMenus } from "../../navigation/menuRegistry";
 import { useTaxTerm } from "../../format/taxTerm";
+import { useMenus } from "../../navigation/menuRegistry";
 import { adminPermission } from "../../navigation/visibility";
 import { menuHeading, menuItemLabel } from "../menus/menuLabel";
 import { visibleSettingsGroups } from "../menus/settingsGroups";
@@ -14,9 +14,9 @@ export function SettingsSidebar() {
   const { term } = useTaxTerm();
   const path = useRouterState({ select: (state) => state.location.pathname });
   const groups = visibleSettingsGroups(
+    useMenus().settings,
     { isAdmin: can(adminPermission), inDemo, isModuleEnabled: isEnabled },
     { keepHidden: true },
-    useMenus().settings,
   );
   return (
     <nav className="card settings-sidebar">

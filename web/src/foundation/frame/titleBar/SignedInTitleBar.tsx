@@ -2,6 +2,7 @@ import { useNavigate } from "@tanstack/react-router";
 import { useMemo } from "react";
 import { DesktopTitleBar } from "../../desktop/DesktopTitleBar";
 import { useTaxTerm } from "../../format/taxTerm";
+import { useMenus } from "../../navigation/menuRegistry";
 import { adminPermission } from "../../navigation/visibility";
 import { useExtensions } from "../../ui/useExtensions";
 import { useModules } from "../useModules";
@@ -17,12 +18,19 @@ export function SignedInTitleBar() {
   const { can, inDemo } = usePermissions();
   const { term } = useTaxTerm();
   const isAdmin = can(adminPermission);
+  const { settings } = useMenus();
   const menus = useMemo(() => {
     const go = (target: MenuTarget) => {
       if ("href" in target) window.location.assign(target.href);
       else void navigate({ to: target.to, params: target.params ?? {}, search: target.search ?? {} });
     };
-    return signedInTitleBarMenus(extensions ?? [], { isAdmin, inDemo, isModuleEnabled: isEnabled }, term, go);
-  }, [extensions, isAdmin, inDemo, isEnabled, term, navigate]);
+    return signedInTitleBarMenus(
+      extensions ?? [],
+      settings,
+      { isAdmin, inDemo, isModuleEnabled: isEnabled },
+      term,
+      go,
+    );
+  }, [extensions, settings, isAdmin, inDemo, isEnabled, term, navigate]);
   return <DesktopTitleBar appMenus={menus} tools={<DisplayToolbar />} />;
 }

@@ -1,5 +1,6 @@
 import "../../../test/installAppMenus";
 import { describe, expect, it, vi } from "vitest";
+import { settingsMenu } from "../../navigation/menuRegistry";
 import type { Extension } from "../../ui/useExtensions";
 import { signedInTitleBarMenus, type MenuTarget } from "./signedInMenus";
 
@@ -29,6 +30,7 @@ describe("the title bar's application menus", () => {
         extension(2, "Crm", true),
         extension(3, "Pos", false),
       ],
+      settingsMenu(),
       { isAdmin: false, inDemo: false, isModuleEnabled: allOn },
       "VAT",
       go,
@@ -58,6 +60,7 @@ describe("the title bar's application menus", () => {
   it("have no separator without active extensions, and follow modules and the tax word", () => {
     const menus = signedInTitleBarMenus(
       [],
+      settingsMenu(),
       { isAdmin: true, inDemo: false, isModuleEnabled: (module) => module !== "crm" },
       "GST",
       () => {},

@@ -1,6 +1,6 @@
 import type { TitleBarMenu, TitleBarMenuItem } from "../../desktop/titleBarMenu";
 import { translate } from "../../i18n/i18n";
-import type { MenuItem } from "../../navigation/menuTypes";
+import type { MenuItem, SettingsGroup } from "../../navigation/menuTypes";
 import type { SettingsAccess } from "../../navigation/visibility";
 import type { Extension } from "../../ui/useExtensions";
 import { menuHeading, menuItemLabel } from "../menus/menuLabel";
@@ -13,6 +13,7 @@ export type MenuTarget =
 /** The application menus of the desktop title bar: extensions, then the settings groups. */
 export function signedInTitleBarMenus(
   extensions: readonly Extension[],
+  settingsGroups: SettingsGroup[],
   access: SettingsAccess,
   term: string,
   go: (target: MenuTarget) => void,
@@ -44,7 +45,7 @@ export function signedInTitleBarMenus(
     label: translate("label.desktop_menu_extensions", "Extensions"),
     items: extensionItems,
   };
-  const settingsMenus = visibleSettingsGroups(access, {
+  const settingsMenus = visibleSettingsGroups(settingsGroups, access, {
     withoutHeadings: ["Company", "Security", "Extensions"],
   }).map((group): TitleBarMenu => ({
     id: `settings-${group.heading}`,
