@@ -37,19 +37,21 @@ test("no analytics script loads before consent; allowing loads it once and repor
   await page.evaluate((value) => localStorage.setItem("qv_jwt", value), token);
   await page.goto("/security/password-reset/secret-reset-token");
   await expect(consentBar(page)).toBeHidden();
-  const views = await page.evaluate(() =>
-    (window.dataLayer ?? [])
-      .map((entry) => Array.from(entry as ArrayLike<unknown>))
-      .filter((args) => args[0] === "event" && args[1] === "page_view")
-      .map((args) => args[2] as Record<string, string>),
-  );
-  expect(views).toEqual([
+  const pageViews = () =>
+    page.evaluate(() =>
+      (window.dataLayer ?? [])
+        .map((entry) => Array.from(entry as ArrayLike<unknown>))
+        .filter((args) => args[0] === "event" && args[1] === "page_view")
+        .map((args) => args[2] as Record<string, string>),
+    );
+  // The view is reported once the page has resolved, after the session's checks.
+  await expect.poll(pageViews).toEqual([
     expect.objectContaining({
       page_path: "/security/password-reset/:token",
       page_title: "Password Reset · Kestrane",
     }),
   ]);
-  expect(JSON.stringify(views)).not.toContain("secret-reset-token");
+  expect(JSON.stringify(await pageViews())).not.toContain("secret-reset-token");
 });
 
 test("declining loads nothing, and the footer then offers to change the choice", async ({
