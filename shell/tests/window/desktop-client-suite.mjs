@@ -618,6 +618,13 @@ await test("a menu entry under the real pointer loads its page's code, and the p
   await d.navigate("app://localhost/pos/registers");
   await waitFor("the registers", () => d.execute("return !!document.querySelector('.pos-register-card');"));
   const id = await waitFor("the managed window", () => windowId());
+  // The pointer rests where an earlier case left it, which a panel may open under; it waits
+  // in the display's far corner, away from every menu, until the case moves it.
+  const [displayWidth, displayHeight] = execFileSync("xdotool", ["getdisplaygeometry"], { encoding: "utf8" })
+    .trim()
+    .split(/\s+/)
+    .map(Number);
+  execFileSync("xdotool", ["mousemove", String(displayWidth - 1), String(displayHeight - 1)]);
   const entry = '.app-panel a.app-menu-link[href="/documents/invoice"]';
   const sections = await d.execute("return document.querySelectorAll('.app-topbar-sections .app-topbar-section').length;");
   let shown = false;
