@@ -413,6 +413,32 @@ async function held(device) {
   return (await answer.json()).held;
 }
 
+/** The lines of the active open sale the page's device holds (0 when it holds none). */
+const storedActiveLines = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const opened = indexedDB.open("kestrane-pos");
+        opened.onerror = () => reject(opened.error);
+        opened.onsuccess = () => {
+          const db = opened.result;
+          if (!db.objectStoreNames.contains("cache")) {
+            db.close();
+            resolve(0);
+            return;
+          }
+          const read = db.transaction("cache").objectStore("cache").get("open-sales");
+          read.onsuccess = () => {
+            db.close();
+            const stored = read.result;
+            const active = stored?.sales?.find((sale) => sale.id === stored.activeId);
+            resolve(active?.lines?.length ?? 0);
+          };
+          read.onerror = () => reject(read.error);
+        };
+      }),
+  );
+
 /** The orders the page's queue still holds to send (the page's own database). */
 const waitingOnDevice = (page) =>
   page.evaluate(
@@ -647,7 +673,17 @@ async function killThroughThePage(target, random) {
     const restarted = target.page();
     await toSaleScreen(restarted);
     if (interrupted) {
-      interrupted.cartOpen = (await restarted.locator(".pos-cart__line").count()) > 0;
+      // The page shows its sale screen before it has read the open sales from the device, so an
+      // empty cart just after the start says nothing yet: the open sales the device holds decide
+      // whether the cart stayed open, and the page must then show that cart.
+      const lines = await storedActiveLines(restarted);
+      interrupted.cartOpen = lines > 0;
+      if (interrupted.cartOpen)
+        await waitFor(
+          "the page to show the cart the device holds",
+          async () => (await restarted.locator(".pos-cart__line").count()) === lines,
+          startTime,
+        );
       record.interrupted.push(interrupted);
       if (interrupted.cartOpen) {
         const { amount, complete } = await payOpenCart(restarted);
