@@ -413,50 +413,44 @@ async function held(device) {
   return (await answer.json()).held;
 }
 
-/** The lines of the active open sale the page's device holds (0 when it holds none). */
-const storedActiveLines = (page) =>
+/**
+ * What the page's own database holds in `store`: the record under `key`, or every record when
+ * no key is given (undefined while the page has not made the store).
+ */
+const readDevice = (page, store, key) =>
   page.evaluate(
-    () =>
+    ([name, wanted]) =>
       new Promise((resolve, reject) => {
         const opened = indexedDB.open("kestrane-pos");
         opened.onerror = () => reject(opened.error);
         opened.onsuccess = () => {
           const db = opened.result;
-          if (!db.objectStoreNames.contains("cache")) {
+          if (!db.objectStoreNames.contains(name)) {
             db.close();
-            resolve(0);
+            resolve(undefined);
             return;
           }
-          const read = db.transaction("cache").objectStore("cache").get("open-sales");
+          const objects = db.transaction(name).objectStore(name);
+          const read = wanted === null ? objects.getAll() : objects.get(wanted);
           read.onsuccess = () => {
             db.close();
-            const stored = read.result;
-            const active = stored?.sales?.find((sale) => sale.id === stored.activeId);
-            resolve(active?.lines?.length ?? 0);
+            resolve(read.result);
           };
           read.onerror = () => reject(read.error);
         };
       }),
+    [store, key ?? null],
   );
 
+/** The lines of the active open sale the page's device holds (0 when it holds none). */
+const storedActiveLines = async (page) => {
+  const stored = await readDevice(page, "cache", "open-sales");
+  return stored?.sales?.find((sale) => sale.id === stored.activeId)?.lines?.length ?? 0;
+};
+
 /** The orders the page's queue still holds to send (the page's own database). */
-const waitingOnDevice = (page) =>
-  page.evaluate(
-    () =>
-      new Promise((resolve, reject) => {
-        const opened = indexedDB.open("kestrane-pos");
-        opened.onerror = () => reject(opened.error);
-        opened.onsuccess = () => {
-          const db = opened.result;
-          const all = db.transaction("orders").objectStore("orders").getAll();
-          all.onsuccess = () => {
-            db.close();
-            resolve(all.result.filter((entry) => entry.state === "pending").length);
-          };
-          all.onerror = () => reject(all.error);
-        };
-      }),
-  );
+const waitingOnDevice = async (page) =>
+  ((await readDevice(page, "orders")) ?? []).filter((entry) => entry.state === "pending").length;
 
 const completeNotice = /Sale ([A-Z0-9]+-\d+-\d+) complete\./;
 
